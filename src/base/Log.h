@@ -1,0 +1,55 @@
+// The app's log, usable from any thread.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "base/Describe.h"
+#include "base/Event.h"
+
+enum class LogLevel { Info, Warning, Error, Exception };
+BOOST_DESCRIBE_ENUM(LogLevel, Info, Warning, Error, Exception)
+
+struct LogEntry {
+    LogLevel Level;
+    std::string Text;
+};
+
+/// Each level takes either a finished text or a format and its arguments. The terminal stays quiet unless the
+/// environment variable EUCHRE_LOG names the lowest level to print: "info", "warning" or "error".
+namespace Log {
+
+void Write(LogLevel level, std::string_view text);
+
+/// Raised on the thread that logs. What a listener logs itself reaches no listener.
+Event<const LogEntry&>& OnWritten();
+
+inline void Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+inline void Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+inline void Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
+void Exception(const std::exception& error);
+void Exception(const std::exception_ptr& error);
+
+template <class First, class... Rest>
+void Info(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    Info(fmt::format(format, first, rest...));
+}
+template <class First, class... Rest>
+void Warning(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    Warning(fmt::format(format, first, rest...));
+}
+template <class First, class... Rest>
+void Error(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
+    Error(fmt::format(format, first, rest...));
+}
+
+}  // namespace Log
