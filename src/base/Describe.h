@@ -53,17 +53,28 @@ constexpr FieldNote NoteOf(Value Owner::*, std::string_view member) {
     return found;
 }
 
+template <bool StoredOnly, class T, class Visitor>
+void VisitFields(T& record, Visitor& visit) {
+    namespace describe = boost::describe;
+    using Fields = describe::describe_members<std::remove_cv_t<T>, describe::mod_any_access | describe::mod_inherited>;
+    boost::mp11::mp_for_each<Fields>([&](auto field) {
+        static constexpr FieldNote note = NoteOf(decltype(field)::pointer, decltype(field)::name);
+        if constexpr (note.IsStored || !StoredOnly) visit(note, record.*field.pointer);
+    });
+}
+
 }  // namespace Detail
 
 /// Calls `visit(note, value)` for every described field, inherited ones first. `note.Name` is always filled.
 template <Described T, class Visitor>
 void ForEachField(T& record, Visitor&& visit) {
-    namespace describe = boost::describe;
-    using Fields = describe::describe_members<std::remove_cv_t<T>, describe::mod_any_access | describe::mod_inherited>;
-    boost::mp11::mp_for_each<Fields>([&](auto field) {
-        static constexpr FieldNote note = Detail::NoteOf(decltype(field)::pointer, decltype(field)::name);
-        visit(note, record.*field.pointer);
-    });
+    Detail::VisitFields<false>(record, visit);
+}
+
+/// The same for the stored fields: the visitor need not compile for the others.
+template <Described T, class Visitor>
+void ForEachStoredField(T& record, Visitor&& visit) {
+    Detail::VisitFields<true>(record, visit);
 }
 
 template <class Enum>

@@ -9,6 +9,7 @@
 
 #include "base/Describe.h"
 #include "base/Event.h"
+#include "base/text/Format.h"
 
 enum class LogLevel { Info, Warning, Error, Exception };
 BOOST_DESCRIBE_ENUM(LogLevel, Info, Warning, Error, Exception)

@@ -1,0 +1,30 @@
+// JSON values to and from text, in the dialect that the app stores.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Errors.h"
+#include "base/json/JsonFwd.h"
+
+/// Malformed JSON, or a value that does not fit the type it is read into. It never quotes the text, which may be
+/// secret.
+class JsonError : public FormatError {
+public:
+    using FormatError::FormatError;
+};
+
+inline constexpr int MaxJsonDepth = 128;
+
+/// Reads standard JSON and what `WriteJson` adds to it. Throws JsonError, also for nesting beyond `MaxJsonDepth`.
+Json ParseJson(std::string_view text);
+std::optional<Json> TryParseJson(std::string_view text);
+
+enum class JsonLayout { Compact, Pretty };
+
+/// Writes only ASCII, and a fraction always with a point or an exponent. Beyond the standard, BEL and NUL are "\a" and
+/// "\0", and NaN, Infinity and -Infinity are bare words; so for another program's eyes, use `Json::dump`.
+std::string WriteJson(const Json& value, JsonLayout layout = JsonLayout::Compact);

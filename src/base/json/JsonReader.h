@@ -1,0 +1,167 @@
+// Reads JSON values into typed values. Use it through Serialization.h.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/Describe.h"
+#include "base/Version.h"
+#include "base/json/Json.h"
+#include "base/json/JsonShapes.h"
+#include "base/time/DateTime.h"
+
+class JsonReader {
+public:
+    explicit JsonReader(const Json& document) : _document(document) {}
+
+    template <class T>
+    void ReadDocument(T& value) {
+        Read(_document, value);
+    }
+
+private:
+    struct SharedObject {
+        const Json* Definition = nullptr;
+        std::shared_ptr<void> Value;
+        std::optional<TypeId> Type;
+    };
+
+    using Members = std::vector<std::pair<std::string_view, const Json*>>;
+
+    template <class T>
+    void Read(const Json& tagged, T& value) {
+        using namespace JsonShapes;
+        const Json& json = Content(tagged);
+        if constexpr (std::same_as<T, Json>) {
+            value = tagged;
+        } else if constexpr (OwnForm<T>) {
+            value = T::FromStored(ReadNew<std::remove_cvref_t<decltype(value.ToStored())>>(json));
+        } else if constexpr (requires { ReadScalar(json, value); }) {
+            ReadScalar(json, value);
+        } else if constexpr (std::signed_integral<T>) {
+            value = static_cast<T>(ReadSigned(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+        } else if constexpr (std::unsigned_integral<T>) {
+            value = static_cast<T>(ReadUnsigned(json, std::numeric_limits<T>::max()));
+        } else if constexpr (DescribedEnum<T>) {
+            ReadEnum(json, value);
+        } else if constexpr (Optional<T>) {
+            value.reset();
+            if (!json.is_null()) Read(json, value.emplace());
+        } else if constexpr (Unique<T>) {
+            value = json.is_null() ? nullptr : std::make_unique<typename T::element_type>();
+            if (value) Read(json, *value);
+        } else if constexpr (Shared<T>) {
+            value = ReadShared<std::remove_const_t<typename T::element_type>>(tagged);
+        } else if constexpr (Described<T>) {
+            ReadRecord(json, value);
+        } else if constexpr (Map<T>) {
+            ReadMap(json, value);
+        } else if constexpr (FixedList<T>) {
+            const auto& items = Items(json);
+            if (items.size() != value.size()) Fail("a list of " + std::to_string(value.size()));
+            for (std::size_t i = 0; i < items.size(); ++i) Read(items[i], value[i]);
+        } else {
+            static_assert(std::ranges::range<T>, "Describe this type, or give it ToStored and FromStored.");
+            value.clear();
+            for (const Json& item : Items(json)) value.insert(value.end(), ReadNew<typename T::value_type>(item));
+        }
+    }
+
+    template <class T>
+    T ReadNew(const Json& json) {
+        T value = T();
+        Read(json, value);
+        return value;
+    }
+
+    template <class T>
+    void ReadMember(const Json& object, std::string_view name, T& value) {
+        if (const Json* member = EnterMember(object, name)) {
+            Read(*member, value);
+            _path.pop_back();
+        }
+    }
+
+    template <class T>
+    void ReadRecord(const Json& json, T& record) {
+        if (!HoldsRecord(json)) return;
+        ForEachStoredField(record, [&](const FieldNote& note, auto& field) { ReadMember(json, note.Name, field); });
+        if constexpr (requires { record.OnAfterRead(); }) record.OnAfterRead();
+    }
+
+    template <class T>
+    void ReadEnum(const Json& json, T& value) {
+        const auto valueOf = [](std::string_view name) -> std::optional<std::int64_t> {
+            if (const auto member = ParseEnum<T>(name)) return static_cast<std::int64_t>(*member);
+            return std::nullopt;
+        };
+        value = static_cast<T>(ReadNew<std::underlying_type_t<T>>(EnumNumber(json, FlagSet<T>, valueOf)));
+    }
+
+    template <class T>
+    void ReadMap(const Json& json, T& map) {
+        using Key = T::key_type;
+        using Value = T::mapped_type;
+        map.clear();
+        if (JsonShapes::NamedMap<T> && json.is_object()) {
+            for (const auto& [name, item] : UntaggedMembers(json)) {
+                map.insert_or_assign(ReadNew<Key>(name), ReadNew<Value>(*item));
+            }
+            return;
+        }
+        for (const Json& entry : Items(json)) {
+            map.insert_or_assign(ReadNew<Key>(Required(entry, "Key")), ReadNew<Value>(Required(entry, "Value")));
+        }
+    }
+
+    template <class T>
+    std::shared_ptr<T> ReadShared(const Json& json) {
+        if (json.is_null()) return nullptr;
+        SharedObject* shared = FindShared(json, TypeId::Of<T>());
+        if (shared && shared->Value) return std::static_pointer_cast<T>(shared->Value);
+        auto value = std::make_shared<T>();
+        if (shared) shared->Value = value;
+        Read(shared ? *shared->Definition : json, *value);
+        return value;
+    }
+
+    void ReadScalar(const Json& json, bool& value) const;
+    void ReadScalar(const Json& json, float& value) const;
+    void ReadScalar(const Json& json, double& value) const;
+    void ReadScalar(const Json& json, std::string& value) const;
+    void ReadScalar(const Json& json, DateTime& value) const;
+    void ReadScalar(const Json& json, TimeSpan& value) const;
+    void ReadScalar(const Json& json, Version& value) const;
+    std::int64_t ReadSigned(const Json& json, std::int64_t min, std::int64_t max) const;
+    std::uint64_t ReadUnsigned(const Json& json, std::uint64_t max) const;
+    Json EnumNumber(const Json& json, bool isFlagSet, std::optional<std::int64_t> (*valueOf)(std::string_view)) const;
+
+    template <class T>
+    T Parsed(const Json& json, std::string_view expected) const;
+
+    static const Json& Content(const Json& tagged);
+    static Members UntaggedMembers(const Json& object);
+    const Json::array_t& Items(const Json& json) const;
+    const Json& Required(const Json& object, std::string_view name) const;
+    bool HoldsRecord(const Json& json) const;
+
+    /// Adds the member to the path when the object has it.
+    const Json* EnterMember(const Json& object, std::string_view name);
+
+    /// Null for a value that has neither "$id" nor "$ref".
+    SharedObject* FindShared(const Json& json, TypeId type);
+    void FindDefinitions(const Json& json);
+
+    [[noreturn]] void Fail(std::string_view expected) const;
+
+    const Json& _document;
+    std::vector<std::string_view> _path;
+    std::map<std::string, SharedObject> _shared;
+};

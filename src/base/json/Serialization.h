@@ -1,0 +1,49 @@
+// Described records, and the values they are made of, to and from JSON. Include it from source files only.
+//
+// - A record is an object of its stored fields, in order. On reading, a missing member keeps its default, an unknown
+//   one is ignored, and the record's `void OnAfterRead()` runs last if it has one.
+// - An enumerator is its name and a flag set its names joined by ","; numbers are read too.
+// - An empty optional or pointer is null. Null empties a text, list or map, and leaves a nested record as it is.
+// - An object behind several shared pointers is written once with an "$id", and elsewhere as a "$ref".
+// - A map with text or enumeration keys is an object, any other a list of "Key" and "Value" pairs.
+// - A type stores another value in its place by having `Other ToStored() const` and `static T FromStored(Other)`.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/json/Json.h"
+#include "base/json/JsonReader.h"
+#include "base/json/JsonWriter.h"
+
+template <class T>
+Json ToJson(const T& value) {
+    return JsonWriter().WriteDocument(value);
+}
+
+/// Reads over what `value` holds. Throws JsonError, and `value` may then be partly read.
+template <class T>
+void FromJson(const Json& json, T& value) {
+    JsonReader(json).ReadDocument(value);
+}
+
+/// Throws JsonError. Where null is a valid document, read an optional or a pointer.
+template <class T>
+T FromJson(const Json& json) {
+    T value = T();
+    FromJson(json, value);
+    return value;
+}
+
+template <class T>
+std::string SerializeJson(const T& value, JsonLayout layout = JsonLayout::Compact) {
+    return WriteJson(ToJson(value), layout);
+}
+
+template <class T>
+T DeserializeJson(std::string_view text) {
+    return FromJson<T>(ParseJson(text));
+}
+
+/// Adds "$type" to an object, and wraps any other value as the "$content" of one. Readers see through both.
+Json WithTypeTag(Json value, std::string_view typeName);
