@@ -1,0 +1,74 @@
+#include "engine/tasks/Wait.h"
+
+#include "engine/tasks/Scheduler.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+/// Frame times are rounded to clock ticks, and that must not cost a wait one more frame.
+constexpr double Slack = 1e-4;
+
+Wait WaitOn(double (*now)(), double seconds, std::stop_token token) {
+    return Wait({.IsOver = [now, end = now() + seconds - Slack] { return now() >= end; }, .Token = std::move(token)});
+}
+
+}  // namespace
+
+void Wait::await_resume() const {
+    if (_error) std::rethrow_exception(_error);
+}
+
+bool Wait::Poll() {
+    try {
+        const bool isCancelled = _terms.Token.stop_requested();
+        const bool mayEnd = !isCancelled || _terms.CanEndAtOnce;
+        if (mayEnd && (!_terms.IsOver || _terms.IsOver())) return true;
+        if (!isCancelled) return false;
+        _error = std::make_exception_ptr(OperationCancelled());
+    } catch (...) {
+        _error = std::current_exception();
+    }
+    return true;
+}
+
+void Wait::Schedule(Detail::TaskState& waiter) {
+    Scheduler::Current().Add(waiter, *this);
+}
+
+Wait NextFrame(std::stop_token token) {
+    return Wait({.Token = std::move(token)});
+}
+
+Wait WaitFrames(int count, std::stop_token token) {
+    const auto isOver = [end = Time::FrameCount() + count] { return Time::FrameCount() >= end; };
+    return Wait({.IsOver = isOver, .Token = std::move(token)});
+}
+
+Wait WaitEndOfFrame() {
+    return Wait({.Point = WaitPoint::EndOfFrame});
+}
+
+Wait WaitFixedStep() {
+    return Wait({.Point = WaitPoint::FixedStep});
+}
+
+Wait WaitSeconds(double seconds, std::stop_token token) {
+    return WaitOn(Time::Now, seconds, std::move(token));
+}
+
+Wait WaitRealSeconds(double seconds, std::stop_token token) {
+    return WaitOn(Time::UnscaledNow, seconds, std::move(token));
+}
+
+Wait Delay(TimeSpan duration, std::stop_token token) {
+    return WaitOn([] { return Clock::Monotonic().TotalSeconds(); }, duration.TotalSeconds(), std::move(token));
+}
+
+Wait WaitUntil(std::function<bool()> condition, std::stop_token token) {
+    return Wait({.IsOver = std::move(condition), .Token = std::move(token), .CanEndAtOnce = true});
+}
+
+Wait WaitWhile(std::function<bool()> condition, std::stop_token token) {
+    return WaitUntil(std::not_fn(std::move(condition)), std::move(token));
+}
