@@ -78,6 +78,6 @@ def card_shape(fill, inset=0, **attributes):
 
 def card(*children):
     """A whole document: a white card with a hairline edge, and the children on it."""
-    edge = card_shape("none", inset=1.5, stroke="#aab0ba", stroke_width=3)
+    edge = card_shape("none", inset=1.5, stroke="#979eab", stroke_width=3)
     paper = card_shape("#fff", inset=1)
     return document(CARD_WIDTH, CARD_HEIGHT, paper, *children, edge, data_pixels_per_unit=CARD_PIXELS_PER_UNIT)

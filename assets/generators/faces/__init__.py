@@ -1,0 +1,1 @@
+"""The designs of the card faces, and the lettering and figures that they share."""
