@@ -5,6 +5,7 @@
 #include "base/Global.h"
 #include "base/Random.h"
 #include "engine/app/UncaughtErrors.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/tasks/MainThread.h"
 #include "engine/tasks/Scheduler.h"
@@ -67,7 +68,7 @@ FrameNode Engine::StandardFrame() {
 
     FrameNode root;
     root.Children = {
-        Phase(FramePhase::EarlyUpdate, {Scenes::LoadRequested, starts}),
+        Phase(FramePhase::EarlyUpdate, {Input::BeginFrame, Scenes::LoadRequested, starts}),
         Phase(FramePhase::FixedUpdate, {waits(WaitPoint::FixedStep)}),
         Phase(FramePhase::Update,
               {
@@ -118,6 +119,7 @@ void Engine::Step(TimeSpan duration) {
 
 void Engine::SendToBackground() {
     if (IsInBackground()) return;
+    Input::CancelPointers();
     ChangeFocus(false);
     ChangePause(true);
     RunFrame();
