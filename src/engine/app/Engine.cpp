@@ -7,6 +7,7 @@
 #include "engine/app/UncaughtErrors.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/tasks/MainThread.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tasks/Worker.h"
@@ -57,6 +58,7 @@ Engine::~Engine() {
     Scheduler::Current().StopAll();
     MainThread::DropPosted();
     RaiseGuarded(Application::Events().Stopped);
+    PreferenceStore::Save();
     GlobalSlots::Clear();
 }
 
@@ -123,6 +125,7 @@ void Engine::SendToBackground() {
     ChangeFocus(false);
     ChangePause(true);
     RunFrame();
+    PreferenceStore::Save();
 }
 
 void Engine::BringToForeground() {

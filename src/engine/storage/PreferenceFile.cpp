@@ -1,0 +1,144 @@
+#include "engine/storage/PreferenceFile.h"
+
+#include <limits>
+#include <memory>
+#include <stdexcept>
+
+#include <sqlite3.h>
+
+#include "base/Files.h"
+#include "base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int LockPatienceMilliseconds = 1000;
+
+class Damaged : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+/// A transaction that is still open when the connection closes is rolled back.
+class Connection {
+public:
+    explicit Connection(const fs::path& path) {
+        sqlite3* database = nullptr;
+        const int result = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+        _database.reset(database);
+        Check(result);
+        sqlite3_busy_timeout(database, LockPatienceMilliseconds);
+    }
+
+    void Run(const char* sql) const { Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr)); }
+
+    Statement Prepare(const char* sql) const {
+        sqlite3_stmt* statement = nullptr;
+        Check(sqlite3_prepare_v2(_database.get(), sql, -1, &statement, nullptr));
+        return {statement, sqlite3_finalize};
+    }
+
+    /// True when the statement has come to a row.
+    bool Step(const Statement& statement) const { return Check(sqlite3_step(statement.get())) == SQLITE_ROW; }
+
+    int Check(int result) const {
+        if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
+        const char* message = sqlite3_errmsg(_database.get());
+        // Our statements are fixed, so the generic error means a table that is not ours.
+        if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
+        throw std::runtime_error(message);
+    }
+
+private:
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _database{nullptr, sqlite3_close};
+};
+
+std::string TextAt(const Statement& row, int column) {
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(row.get(), column));
+    return {text, text + sqlite3_column_bytes(row.get(), column)};
+}
+
+PreferenceFile::Value ValueAt(const Statement& row, int column) {
+    switch (sqlite3_column_type(row.get(), column)) {
+        case SQLITE_INTEGER: return sqlite3_column_int(row.get(), column);
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row.get(), column));
+        case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // how SQLite stores one
+        default: return TextAt(row, column);
+    }
+}
+
+int Bind(const Statement& statement, int index, int value) {
+    return sqlite3_bind_int(statement.get(), index, value);
+}
+
+int Bind(const Statement& statement, int index, float value) {
+    return sqlite3_bind_double(statement.get(), index, static_cast<double>(value));
+}
+
+int Bind(const Statement& statement, int index, const std::string& value) {
+    return sqlite3_bind_text64(statement.get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+PreferenceFile::Entries ReadEntries(const fs::path& path) {
+    const Connection connection(path);
+    PreferenceFile::Entries entries;
+    // No table at all is what a first save leaves when it is cut short.
+    if (!connection.Step(connection.Prepare("SELECT 1 FROM sqlite_schema"))) return entries;
+    const Statement rows = connection.Prepare("SELECT key, value FROM preferences");
+    while (connection.Step(rows)) entries.emplace(TextAt(rows, 0), ValueAt(rows, 1));
+    return entries;
+}
+
+void WriteEntries(const fs::path& path, const PreferenceFile::Entries& entries) {
+    fs::create_directories(path.parent_path());
+    if (!fs::exists(path)) AppendToFile(path, "");  // SQLite would make it readable by everyone
+
+    const Connection connection(path);
+    connection.Run(
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value);"
+        "DELETE FROM preferences");
+    const Statement insert = connection.Prepare("INSERT INTO preferences (key, value) VALUES (?, ?)");
+    for (const auto& [key, value] : entries) {
+        connection.Check(Bind(insert, 1, key));
+        connection.Check(std::visit([&insert](const auto& typed) { return Bind(insert, 2, typed); }, value));
+        connection.Step(insert);
+        sqlite3_reset(insert.get());
+    }
+    connection.Run("COMMIT");
+}
+
+}  // namespace
+
+PreferenceFile::Entries PreferenceFile::Read() const {
+    if (!fs::exists(_path)) return {};
+    try {
+        return ReadEntries(_path);
+    } catch (const Damaged& damage) {
+        SetAside(damage);
+        return {};
+    }
+}
+
+void PreferenceFile::Write(const Entries& entries) const {
+    try {
+        WriteEntries(_path, entries);
+    } catch (const Damaged& damage) {
+        SetAside(damage);
+        WriteEntries(_path, entries);
+    }
+}
+
+void PreferenceFile::SetAside(const std::exception& damage) const {
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged-{}", _path.string(), number);
+    }
+    fs::rename(_path, aside);
+    std::error_code none;
+    fs::rename(_path.string() + "-journal", aside + "-journal", none);
+    Log::Error("The preferences are damaged ({}) and have been set aside as {}", damage.what(), aside);
+}
