@@ -1,0 +1,82 @@
+// One frame's picture, as triangles in the order in which they are painted.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "base/Color.h"
+#include "base/Geometry.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
+
+/// Shapes are given in a space of the caller's, with the mapping from there to screen pixels (y up).
+class DrawList {
+public:
+    struct Vertex {
+        Vec2 Position;
+        /// From the picture's top left, 0 to 1.
+        Vec2 Uv;
+        Rgba Tint;
+
+        bool operator==(const Vertex&) const = default;
+    };
+
+    /// A run of triangles that share a picture and a clip rectangle.
+    struct Batch {
+        /// Empty for plain colour.
+        Sprite Picture;
+        int Level = 0;
+        std::uint64_t Revision = 0;
+        Rect Clip;
+        int IndexCount = 0;
+
+        bool operator==(const Batch&) const = default;
+    };
+
+    /// Starts over. `pixelScale` is the number of the window's pixels to one of the screen's.
+    void Reset(Vec2 screenSize, float pixelScale, Color background);
+
+    Vec2 ScreenSize() const { return _screenSize; }
+    float PixelScale() const { return _pixelScale; }
+    Color Background() const { return _background; }
+
+    /// Until the matching `PopClip`, draws only where this screen rectangle overlaps the present one.
+    void PushClip(Rect screenRect);
+    void PopClip();
+    /// False when nothing within `rect` could show.
+    bool IsVisible(Rect rect, const Affine& toScreen) const;
+
+    void AddRect(Rect rect, const Affine& toScreen, Color color);
+    /// Stretches `part` of the sprite, in fractions from its bottom left, over `rect`. An empty sprite is plain white.
+    void AddSprite(const Sprite& sprite, Rect rect, const Affine& toScreen, Color tint, Rect part = {0, 0, 1, 1});
+    /// Stretches only the middle. One pixel of the border is `borderScale` units wide, or less where `rect` is too
+    /// small for that.
+    void AddSliced(const Sprite& sprite, Rect rect, const Affine& toScreen, Color tint, float borderScale);
+    /// As it stands: edges are not smoothed. The corners go round the shape.
+    void AddQuad(const Sprite& sprite, std::span<const Vertex, 4> corners);
+
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const int> Indices() const { return _indices; }
+    std::span<const Batch> Batches() const { return _batches; }
+
+    bool operator==(const DrawList&) const = default;
+
+private:
+    struct Cuts;
+
+    void AddGrid(const Sprite& sprite, float magnification, Cuts columns, Cuts rows, const Affine& toScreen,
+                 Color tint);
+    void JoinQuad(const Sprite& sprite, int level, int a, int b, int c, int d);
+
+    Vec2 _screenSize;
+    float _pixelScale = 1;
+    Color _background = Color::Black();
+    std::vector<Rect> _clips{Rect()};
+    std::vector<Vertex> _vertices;
+    std::vector<Batch> _batches;
+    std::vector<int> _indices;
+};
+
+/// The upright bounds of a mapped rectangle.
+Rect BoundsOf(Rect rect, const Affine& mapping);

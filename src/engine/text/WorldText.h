@@ -1,0 +1,37 @@
+// A label that stands in the world.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/graphics/Drawable.h"
+#include "engine/text/TextLayout.h"
+
+/// The text is set in a box of `size` around the object's origin. The box and the style's sizes are in world units.
+class WorldText : public WorldDrawable {
+public:
+    WorldText(std::string text, TextStyle style, Vec2 size, Color tint = Color::White());
+
+    const std::string& Text() const { return _text; }
+    void SetText(std::string text);
+    const TextStyle& Style() const { return _style; }
+    void SetStyle(TextStyle style);
+    Vec2 Size() const { return _size; }
+    void SetSize(Vec2 size);
+    Color Tint() const { return _tint; }
+    void SetTint(Color tint) { _tint = tint; }
+
+    /// The upright bounds of the lines in the world.
+    Rect Bounds() const;
+
+    void Draw(DrawList& list) override;
+
+private:
+    const TextLayout& Layout() const;
+
+    std::string _text;
+    TextStyle _style;
+    Vec2 _size;
+    Color _tint;
+    mutable std::optional<TextLayout> _layout;
+};
