@@ -35,7 +35,13 @@ def scales(ink):
 
 
 def petals(ink):
-    return tiled(56, 56, around(4, path("M0 0A28 28 0 0 1 28 28A28 28 0 0 1 0 0Z", ink, opacity=0.7)), circle(28, 0, 3.5, ink), circle(0, 28, 3.5, ink))
+    return tiled(
+        56,
+        56,
+        around(4, path("M0 0A28 28 0 0 1 28 28A28 28 0 0 1 0 0Z", ink, opacity=0.7)),
+        circle(28, 0, 3.5, ink),
+        circle(0, 28, 3.5, ink),
+    )
 
 
 def quatrefoil(ink):
@@ -55,7 +61,12 @@ def chevrons(ink):
 
 
 def waves(ink):
-    return tiled(64, 32, line("M-32 0C-16 0-16-14 0-14S16 0 32 0", ink, 5), line("M-32 14C-16 14-16 0 0 0S16 14 32 14", ink, 1.5))
+    return tiled(
+        64,
+        32,
+        line("M-32 0C-16 0-16-14 0-14S16 0 32 0", ink, 5),
+        line("M-32 14C-16 14-16 0 0 0S16 14 32 14", ink, 1.5),
+    )
 
 
 def tartan(ink):

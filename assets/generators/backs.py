@@ -52,7 +52,8 @@ def pearls(p):
 
 
 def octagram(p):
-    return svg.path(star(8, 136, 104), p.dark, stroke=p.accent, stroke_width=4) + svg.line(star(8, 122, 93), p.accent, 2)
+    inner = svg.line(star(8, 122, 93), p.accent, 2)
+    return svg.path(star(8, 136, 104), p.dark, stroke=p.accent, stroke_width=4) + inner
 
 
 def ogee(p):
@@ -189,5 +190,8 @@ def generate():
     yield "themes/card-backs.json", json.dumps(catalogue, indent=2)
 
     sprites = {back.motif: back.sprite for back in WEEKLY}
-    holidays = [{"eventId": name, "day": day, "month": month, "asset": sprites[motif]} for name, month, day, motif in HOLIDAYS]
+    holidays = [
+        {"eventId": name, "day": day, "month": month, "asset": sprites[motif]}
+        for name, month, day, motif in HOLIDAYS
+    ]
     yield "themes/holidays.json", json.dumps({"holidays": holidays}, indent=2)

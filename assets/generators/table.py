@@ -3,8 +3,19 @@
 import backgrounds
 import suits
 import svg
-from shapes import DARK_GOLD, GOLD, INK, PALE_GOLD
-from shapes import around, blurred, faceted_star, radial_gradient, sparkle, star, vertical_gradient
+from shapes import (
+    DARK_GOLD,
+    GOLD,
+    INK,
+    PALE_GOLD,
+    around,
+    blurred,
+    faceted_star,
+    radial_gradient,
+    sparkle,
+    star,
+    vertical_gradient,
+)
 
 METAL = "url(#metal)"
 CARD_MARGIN = 40  # room round a card for a shadow or a glow
@@ -33,8 +44,13 @@ def card_shadow():
 
 
 def trump_highlight():
-    glow = blurred("glow", 8, svg.card_shape("none", -2, stroke=GOLD, stroke_width=14))
-    return card_overlay(svg.card_shape("#ffc61a", opacity=0.24), glow, svg.card_shape("none", 4, stroke=GOLD, stroke_width=13))
+    # The wash is light enough to leave the reds red; the dark line parts two trumps that overlap.
+    return card_overlay(
+        svg.card_shape("#ffd21f", opacity=0.17),
+        blurred("glow", 6, svg.card_shape("none", -8, stroke=GOLD, stroke_width=10)),
+        svg.card_shape("none", -1, stroke="#ffc21f", stroke_width=18),
+        svg.card_shape("none", -10, stroke=DARK_GOLD, stroke_width=3),
+    )
 
 
 def winner_glow():
@@ -44,7 +60,10 @@ def winner_glow():
 
 def deck():
     """The edges of the cards under the top one."""
-    sheets = [svg.placed(2 * depth, 5 * depth, svg.card_shape("#f4f4f0", 1, stroke="#8d949f", stroke_width=1.5)) for depth in (3, 2, 1, 0)]
+    sheets = [
+        svg.placed(2 * depth, 5 * depth, svg.card_shape("#f4f4f0", 1, stroke="#8d949f", stroke_width=1.5))
+        for depth in (3, 2, 1, 0)
+    ]
     return card_overlay(blurred("soft", 7, svg.placed(6, 18, svg.card_shape("#000", opacity=0.5))), *sheets)
 
 
@@ -106,6 +125,11 @@ def plate(*children, margin=0):
     return sprite(width, height, *children, data_border=f"{height // 2} 0 {height // 2} 0")
 
 
+def name_glow():
+    edge = pill("none", -2, stroke=PALE_GOLD, stroke_width=7)
+    return plate(blurred("glow", 13, pill(GOLD, -10)), edge, margin=48)
+
+
 def icon():
     """The two bowers, with hearts as trump."""
 
@@ -133,7 +157,7 @@ def generate():
         "star-won": star_won(),
         "star-particle": star_particle(),
         "name-plate": plate(pill(INK, 2, stroke="#5d7185", stroke_width=3)),
-        "name-glow": plate(blurred("glow", 13, pill(GOLD, -10)), pill("none", -2, stroke=PALE_GOLD, stroke_width=7), margin=48),
+        "name-glow": name_glow(),
         "turn-plate": plate(pill(METAL, 2, stroke=DARK_GOLD, stroke_width=3)),
     }
     for name, document in sprites.items():
