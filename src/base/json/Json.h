@@ -25,6 +25,6 @@ std::optional<Json> TryParseJson(std::string_view text);
 
 enum class JsonLayout { Compact, Pretty };
 
-/// Writes only ASCII, and a fraction always with a point or an exponent. Beyond the standard, BEL and NUL are "\a" and
-/// "\0", and NaN, Infinity and -Infinity are bare words; so for another program's eyes, use `Json::dump`.
+/// Writes only ASCII, a fraction always with a point or an exponent, and NaN and the infinities as texts. Beyond the
+/// standard, BEL and NUL are "\a" and "\0"; so for another program's eyes, use `Json::dump`.
 std::string WriteJson(const Json& value, JsonLayout layout = JsonLayout::Compact);

@@ -106,4 +106,5 @@ public:
 private:
     std::int64_t _ticks = 0;
     DateTimeKind _kind = DateTimeKind::Unspecified;
+    bool _prefersSummer = false;  ///< Tells apart the two passes of the hour that repeats when summer time ends.
 };
