@@ -1,0 +1,28 @@
+// An amount of one kind of item, as the inventory holds it and as the settings grant it.
+#pragma once
+
+#include <string>
+
+#include "base/Describe.h"
+
+namespace TessoraCore::Inventory {
+
+struct Item {
+    std::string ItemId;
+    int Count = 0;
+
+    bool operator==(const Item&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(Item, (), (ItemId, Count))
+
+struct ItemConfig {
+    std::string ItemId;
+    int Count = 1;
+    int Seconds = 0;
+    bool ExpandTime = true;
+
+    bool operator==(const ItemConfig&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(ItemConfig, (), (ItemId, Count, Seconds, ExpandTime))
+
+}  // namespace TessoraCore::Inventory
