@@ -87,6 +87,7 @@ TEST_F(SceneObjects, AHookMayDestroyItsOwnObjectOrThrowAndTheLoopGoesOn) {
     EXPECT_FALSE(parent || child);
     EXPECT_EQ(frames, 120);
     EXPECT_THAT(TakeUncaught(), ElementsAre("parent"));
+    Quit();  // its last frame still counts into a local
 }
 
 TEST_F(SceneObjects, ARoutineThatDeactivatesItsHostFinishesOnlyThatStep) {
