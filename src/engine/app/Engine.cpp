@@ -13,6 +13,7 @@
 #include "engine/tasks/Worker.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenRunner.h"
 
 using UncaughtErrors::Guard;
 using UncaughtErrors::RaiseGuarded;
@@ -55,6 +56,7 @@ Engine::~Engine() {
     Scheduler::Current().ResumeCancelled();
     Worker::StopAll();
     Stage::Current().UnloadAll();
+    Tween::CancelAll();
     Scheduler::Current().StopAll();
     MainThread::DropPosted();
     RaiseGuarded(Application::Events().Stopped);
@@ -72,13 +74,13 @@ FrameNode Engine::StandardFrame() {
     root.Children = {
         Phase(FramePhase::EarlyUpdate, {Input::BeginFrame, Scenes::LoadRequested, starts}),
         Phase(FramePhase::FixedUpdate, {waits(WaitPoint::FixedStep)}),
-        Phase(FramePhase::Update,
-              {
-                  starts,
-                  [&stage] { stage.RunFrames(); },
-                  waits(WaitPoint::Update),
-                  MainThread::RunPosted,
-              }),
+        Phase(FramePhase::Update, {
+                                      starts,
+                                      [&stage] { stage.RunFrames(); },
+                                      waits(WaitPoint::Update),
+                                      MainThread::RunPosted,
+                                      [] { TweenRunner::Current().RunFrame(); },
+                                  }),
         Phase(FramePhase::LateUpdate, {starts, [&stage] { stage.RunLateFrames(); }}),
         Phase(FramePhase::PostLateUpdate, {
                                               starts,

@@ -6,11 +6,9 @@
 
 namespace {
 
-/// Frame times are rounded to clock ticks, and that must not cost a wait one more frame.
-constexpr double Slack = 1e-4;
-
 Wait WaitOn(double (*now)(), double seconds, std::stop_token token) {
-    return Wait({.IsOver = [now, end = now() + seconds - Slack] { return now() >= end; }, .Token = std::move(token)});
+    return Wait(
+        {.IsOver = [now, end = now() + seconds - Time::Slack] { return now() >= end; }, .Token = std::move(token)});
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 class Time {
 public:
+    /// Frame times are rounded to clock ticks, and that must not cost what is timed one more frame.
+    static constexpr double Slack = 1e-4;
+
     /// Game time, which follows the time scale.
     static double Now();
     static float Delta();
