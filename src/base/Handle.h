@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 #include "base/TypeId.h"
 
@@ -40,6 +41,8 @@ public:
     Handle(std::nullptr_t) {}
     Handle(T* target) : _target(target), _life(target ? target->Life() : Lifetime()) {}
     Handle(T& target) : Handle(&target) {}
+    /// For a target that is not `Trackable`, and lives as long as something else does.
+    Handle(T* target, Lifetime life) : _target(target), _life(std::move(life)) {}
 
     template <class Derived>
         requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)

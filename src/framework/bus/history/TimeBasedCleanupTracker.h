@@ -1,0 +1,29 @@
+// A history that forgets a type's old messages when a newer one of that type is recorded.
+#pragma once
+
+#include "framework/bus/history/HistoryTracker.h"
+
+namespace TessoraCore::Mediator::HistoryTracking {
+
+class TimeBasedCleanupTracker final : public IHistoryTracker {
+public:
+    explicit TimeBasedCleanupTracker(int cleanupIntervalInSeconds)
+        : _cleanupIntervalInSeconds(cleanupIntervalInSeconds) {}
+
+    int CleanupIntervalInSeconds() const { return _cleanupIntervalInSeconds; }
+
+    std::span<const TypeHistory> GetCompleteHistory() const override { return _historyTracker.GetCompleteHistory(); }
+    void ClearData() override { _historyTracker.ClearData(); }
+    std::span<const HistoryEntry> EntriesOf(const MessageType& type) const override {
+        return _historyTracker.EntriesOf(type);
+    }
+    bool HasHistoryBeenErased() const override { return _hasHistoryBeenErased; }
+    void Record(const MessageType& type, std::any message) override;
+
+private:
+    bool _hasHistoryBeenErased = false;
+    int _cleanupIntervalInSeconds;
+    HistoryTracker _historyTracker;
+};
+
+}  // namespace TessoraCore::Mediator::HistoryTracking

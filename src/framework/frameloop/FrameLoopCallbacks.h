@@ -1,0 +1,45 @@
+// Runs code once a frame, at a fixed point of it, for those who have no scene component.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "base/Global.h"
+#include "base/Handler.h"
+#include "engine/app/FrameLoop.h"
+
+namespace TessoraCore::FrameLoop {
+
+class IFrameLoopCallbacks {
+public:
+    virtual ~IFrameLoopCallbacks() = default;
+
+    /// Runs after the late updates of every frame. An empty callback, or one that is there already, is ignored.
+    virtual void AddEndOfFrameCallback(Handler<> callback) = 0;
+    virtual void RemoveEndOfFrameCallback(const Handler<>& callback) = 0;
+};
+
+/// Main thread only. A callback that throws is logged and dropped.
+class FrameLoopCallbacks final : public IFrameLoopCallbacks {
+public:
+    /// Its first use hooks the frame loop, from the next frame on.
+    static FrameLoopCallbacks& Instance() { return Global<FrameLoopCallbacks>::Get(); }
+
+    void AddEndOfFrameCallback(Handler<> callback) override;
+    void RemoveEndOfFrameCallback(const Handler<>& callback) override;
+
+private:
+    friend class Global<FrameLoopCallbacks>;
+    using Callbacks = std::vector<Handler<>>;
+
+    FrameLoopCallbacks();
+
+    static void InsertFrameLoopCallback(FrameNode& loop, std::string_view phase, Callbacks& callbacks);
+    static void SafeInvoke(Callbacks& callbacks);
+
+    Callbacks _updateCallbacks;
+    Callbacks _fixedStepCallbacks;
+    Callbacks _endOfFrameCallbacks;
+};
+
+}  // namespace TessoraCore::FrameLoop

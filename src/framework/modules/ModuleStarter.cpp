@@ -1,0 +1,159 @@
+#include "framework/modules/ModuleStarter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "base/Errors.h"
+#include "base/Log.h"
+#include "engine/tasks/Wait.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+#include "framework/modules/IAwaitableModule.h"
+
+namespace TessoraCore::Initialization {
+
+namespace {
+
+/// The milliseconds since the last lap.
+int Lap(Stopwatch& stopwatch) {
+    return static_cast<int>(std::exchange(stopwatch, Stopwatch()).ElapsedMilliseconds());
+}
+
+template <class Status>
+bool AllHave(const ModuleMap& map, const std::vector<TypeId>& modules, Status ModuleInitInfo::* field, Status status) {
+    return std::ranges::all_of(modules, [&](TypeId module) { return (*map.at(module)).*field == status; });
+}
+
+}  // namespace
+
+void LogException(const std::exception_ptr& error, const std::stop_token& token, std::string_view message) {
+    if (token.stop_requested()) {
+        Log::Warning("Operation was cancelled.");
+        return;
+    }
+    Log::Exception(error);
+    if (!message.empty()) Log::Error(message);
+}
+
+ModuleStarter::ModuleStarter(const ModuleMap& map, std::stop_token exitToken)
+    : _map(map), _exitToken(std::move(exitToken)) {}
+
+Task<> ModuleStarter::InitializeModules(std::vector<Record> modules) {
+    std::vector<Task<>> started;
+    for (const Record& module : modules) {
+        ThrowIfCancelled();
+        CheckDependenciesExist(*module);
+        started.push_back(InitializeModule(module));
+        _moduleTasks.push_back(started.back());  // so that it goes on if this task fails
+    }
+    try {
+        for (const Task<>& task : started) co_await task;
+    } catch (...) {
+        LogException(std::current_exception(), _exitToken);
+        throw;
+    }
+}
+
+void ModuleStarter::FreeModules() {
+    _postInits.StopAll();
+    _moduleTasks.clear();
+    for (const auto& [key, module] : _map) module->Instance.reset();
+    while (!_instances.empty()) _instances.pop_back();
+}
+
+void ModuleStarter::CheckDependenciesExist(const ModuleInitInfo& module) const {
+    const auto check = [&](const std::vector<TypeId>& dependencies, std::string_view kind) {
+        if (std::ranges::all_of(dependencies, [this](TypeId key) { return _map.contains(key); })) return;
+        throw InvalidOperation(fmt::format("One or more {} of {} are not registered.", kind, module));
+    };
+    check(module.Dependencies, "dependencies");
+    check(module.PostInitDependencies, "post-init dependencies");
+}
+
+Task<> ModuleStarter::InitializeModule(Record module) {
+    ThrowIfCancelled();
+    Stopwatch stopwatch;
+    co_await WaitUntil([&] { return HasReached(module->LoadType); }, _exitToken);
+    if (!co_await WaitForDependencies(module)) co_return;
+    ThrowIfCancelled();
+    module->DependenciesWaitTime = Lap(stopwatch);
+
+    try {
+        co_await CreateModule(module);
+    } catch (...) {
+        LogFailure(*module, "initialization");
+        co_return;
+    }
+    module->InitializationTime = Lap(stopwatch);
+    if (module->PostInitMethod) _postInits.Start(RunPostInit(module));
+}
+
+Task<bool> ModuleStarter::WaitForDependencies(Record module) {
+    const auto areCreated = [&] {
+        return AllHave(_map, module->Dependencies, &ModuleInitInfo::Status, ModuleStatus::Initialized);
+    };
+    if (!areCreated()) module->Status = ModuleStatus::Waiting;
+    try {
+        co_await WaitUntil(areCreated, _exitToken);
+        co_return true;
+    } catch (...) {
+        LogFailure(*module, "waiting for dependencies");
+        co_return false;
+    }
+}
+
+Task<> ModuleStarter::CreateModule(Record module) {
+    module->Status = ModuleStatus::Initializing;
+    std::vector<void*> dependencies;
+    for (const TypeId key : module->Dependencies) dependencies.push_back(_map.at(key)->InstanceAs(key));
+    if (module->Instance) _instances.push_back(module->Instance);  // whoever was given the old one may still hold it
+    module->Instance = _instances.emplace_back(module->Create(dependencies));
+    module->InitFrame = Time::FrameCount();
+
+    if (auto* awaitable = module->InstanceAs<IAwaitableModule>()) {
+        module->IsAwaitableModule = true;
+        ThrowIfCancelled();
+        co_await awaitable->IsModuleReady(_exitToken);
+    }
+    module->Status = ModuleStatus::Initialized;
+    module->InitOrder = _initOrder++;
+    OnModuleInitialized.Raise(*module);
+}
+
+Task<> ModuleStarter::RunPostInit(Record module) {
+    const auto areDone = [&] {
+        return AllHave(_map, module->PostInitDependencies, &ModuleInitInfo::PostInitStatus, PostInitStatus::Done);
+    };
+    Stopwatch stopwatch;
+    if (!areDone()) module->PostInitStatus = PostInitStatus::Waiting;
+    try {
+        co_await WaitUntil(areDone, _exitToken);
+        ThrowIfCancelled();
+        module->PostInitDepWaitTime = Lap(stopwatch);
+
+        module->IsPostInitAwaitable = module->PostInitMethod->IsAwaitable;
+        co_await module->PostInitMethod->Run(module->Instance.get(), _exitToken);
+        ThrowIfCancelled();
+        module->PostInitMethodTime = Lap(stopwatch);
+        module->PostInitStatus = PostInitStatus::Done;
+    } catch (...) {
+        LogFailure(*module, "post-init");
+        module->PostInitStatus = PostInitStatus::Error;
+    }
+}
+
+bool ModuleStarter::HasReached(Attributes::ModuleLoadPhase phase) const {
+    return (_runtimeLoadType & RuntimeTypesExtensions::ToRuntimeLoadTypes(phase)) != RuntimeLoadType::None;
+}
+
+void ModuleStarter::ThrowIfCancelled() const {
+    if (_exitToken.stop_requested()) throw OperationCancelled();
+}
+
+void ModuleStarter::LogFailure(const ModuleInitInfo& module, std::string_view step) const {
+    LogException(std::current_exception(), _exitToken, fmt::format("{} {} failed.", module, step));
+}
+
+}  // namespace TessoraCore::Initialization

@@ -1,0 +1,103 @@
+#include "framework/modules/TessoraInitializer.h"
+
+#include <algorithm>
+#include <ranges>
+#include <utility>
+
+#include "base/Errors.h"
+#include "base/Global.h"
+#include "engine/time/Clock.h"
+#include "framework/modules/InitializerModule.h"
+#include "framework/modules/ModuleDiscovery.h"
+#include "framework/modules/ModuleStarter.h"
+
+namespace TessoraCore::Initialization {
+
+namespace {
+
+struct StartUp {
+    ModuleMap Map;
+    OrderedMap<std::string, std::int64_t> TimePerProcess;
+    ModuleStarter Starter{Map, Application::ExitToken()};
+    TaskScope Tasks;
+};
+
+StartUp& State() {
+    return Global<StartUp>::Get();
+}
+
+enum class Group { Main, Debug };
+
+/// Those with the fewest dependencies first, which lets most of a chain be created in one frame.
+std::vector<ModuleStarter::Record> StartOrder(Group group) {
+    auto modules = DistinctModules(State().Map);
+    std::erase_if(modules, [group](const auto& module) {
+        return module->IsDebugModule != (group == Group::Debug) || module->Status == ModuleStatus::Initialized;
+    });
+    std::ranges::sort(modules, {}, [](const auto& module) { return module->Dependencies.size(); });
+    return modules;
+}
+
+Task<> InitializeGroup(Group group, std::string step) {
+    const Stopwatch stopwatch;
+    try {
+        co_await State().Starter.InitializeModules(StartOrder(group));
+        State().TimePerProcess[step] = stopwatch.ElapsedMilliseconds();
+    } catch (...) {
+        LogException(std::current_exception(), Application::ExitToken());
+    }
+}
+
+Task<> Run(Catalogues catalogues) {
+    const Stopwatch stopwatch;
+    State().Map = DiscoverModules(catalogues.Modules, catalogues.Configurations.Load());
+    State().TimePerProcess["Generate Info Map"] = stopwatch.ElapsedMilliseconds();
+
+    co_await InitializeGroup(Group::Main, "Initialize Modules");
+
+    auto* initializer = TessoraInitializer::Find<InitializerModule>();
+    if (!initializer) throw InvalidOperation("InitializerModule has not been created.");
+    initializer->SetModuleMap(State().Map);
+
+    co_await InitializeGroup(Group::Debug, "Initialize Debug Modules");
+}
+
+StartupHook Reaching(StartupPhase phase, RuntimeLoadType flag) {
+    return {phase, [flag] { State().Starter.Reach(flag); }};
+}
+
+}  // namespace
+
+std::vector<StartupHook> TessoraInitializer::Hooks(Catalogues catalogues) {
+    const auto start = [catalogues = std::move(catalogues)] {
+        State().Starter.Reach(RuntimeLoadType::AfterCodeLoaded);
+        Application::Events().Stopped.Add([] { State().Starter.FreeModules(); });
+        State().Tasks.Start(Run(catalogues));
+    };
+    return {
+        Reaching(StartupPhase::SubsystemRegistration, RuntimeLoadType::SubsystemRegistration),
+        {StartupPhase::AfterCodeLoaded, start},
+        Reaching(StartupPhase::BeforeSplashScreen, RuntimeLoadType::BeforeSplashScreen),
+        Reaching(StartupPhase::BeforeSceneLoad, RuntimeLoadType::BeforeSceneLoad),
+        Reaching(StartupPhase::AfterSceneLoad, RuntimeLoadType::AfterSceneLoad),
+    };
+}
+
+const ModuleMap& TessoraInitializer::ModuleInfoMap() {
+    return State().Map;
+}
+
+std::vector<std::shared_ptr<ModuleInitInfo>> TessoraInitializer::ExistingModules() {
+    const auto modules = std::views::values(State().Map);
+    return {modules.begin(), modules.end()};
+}
+
+Event<const ModuleInitInfo&>& TessoraInitializer::OnModuleInitialized() {
+    return State().Starter.OnModuleInitialized;
+}
+
+const OrderedMap<std::string, std::int64_t>& TessoraInitializer::TimePerProcess() {
+    return State().TimePerProcess;
+}
+
+}  // namespace TessoraCore::Initialization
