@@ -112,6 +112,10 @@ bool Input::WasPressed(Key key) {
     return std::ranges::count(State().Keys, key) > 0;
 }
 
+void Input::Swallow(Key key) {
+    std::erase(State().Keys, key);
+}
+
 std::span<const InputEvent> Input::Events() {
     return State().ThisFrame;
 }

@@ -50,6 +50,8 @@ public:
     static Vec2 PointerPosition();
     /// True for one frame for each press.
     static bool WasPressed(Key key);
+    /// Hides this frame's press from those who would poll for it later.
+    static void Swallow(Key key);
     /// All that was reported since the last frame, in order.
     static std::span<const InputEvent> Events();
 

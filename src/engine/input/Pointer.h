@@ -31,6 +31,8 @@ protected:
 /// A drag begins once the finger has gone a little way. It ends the press of any other object, without a click.
 class DragListener {
 public:
+    /// A drag that sets off in a direction which is not wanted goes to an ancestor that wants it, if there is one.
+    virtual bool WantsDrag(Vec2 /*direction*/) const { return true; }
     /// The finger is down, and may or may not go on to drag.
     virtual void OnDragPossible(const PointerEvent& /*event*/) {}
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}

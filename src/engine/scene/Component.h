@@ -98,3 +98,11 @@ T& SceneObject::Add(Args&&... args) {
     Attach(std::move(component), Component::HasFrameHooks<T>);
     return added;
 }
+
+template <class T>
+T* SceneObject::FindEnabled() const {
+    for (const auto& component : _components) {
+        if (auto* found = component->IsEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) return found;
+    }
+    return nullptr;
+}

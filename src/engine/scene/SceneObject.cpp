@@ -98,6 +98,7 @@ SceneObject* SceneObject::FindDescendant(std::string_view name) const {
 }
 
 void SceneObject::Attach(std::unique_ptr<Component> component, bool hasFrameHooks) {
+    UiRect::InvalidateLayout();
     component->_object = this;
     component->_hasFrameHooks = hasFrameHooks;
     _components.emplace_back(std::move(component))->Refresh();
@@ -119,10 +120,12 @@ std::unique_ptr<SceneObject> SceneObject::TakeFromOwner() {
     const auto place = siblings.begin() + SiblingIndex();
     auto owned = std::move(*place);
     siblings.erase(place);
+    UiRect::InvalidateLayout();
     return owned;
 }
 
 void SceneObject::InheritActive() {
+    UiRect::InvalidateLayout();
     _isActive = _isActiveSelf && (!_parent || _parent->_isActive);
     for (const auto& child : _children) child->InheritActive();
 }

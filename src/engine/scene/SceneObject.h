@@ -89,6 +89,10 @@ public:
         return nullptr;
     }
 
+    /// Like `Find`, but passes over disabled components.
+    template <class T>
+    T* FindEnabled() const;
+
     /// Like `Find`, but throws `EmptyHandle` when there is none.
     template <class T>
     T& Get() const {

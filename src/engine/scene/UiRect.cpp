@@ -1,16 +1,24 @@
 #include "engine/scene/UiRect.h"
 
+#include <utility>
+
+#include "base/Global.h"
 #include "engine/scene/SceneObject.h"
 
+namespace {
+
+struct LayoutChanges {
+    std::uint64_t Count = 1;
+};
+
+}  // namespace
+
 UiRect& UiRect::SetAnchors(Vec2 min, Vec2 max) {
-    _anchorMin = min;
-    _anchorMax = max;
-    return *this;
+    return Change(_anchorMin, min).Change(_anchorMax, max);
 }
 
 UiRect& UiRect::SetPivot(Vec2 pivot) {
-    _pivot = pivot;
-    return *this;
+    return Change(_pivot, pivot);
 }
 
 Vec2 UiRect::AnchoredPosition() const {
@@ -24,8 +32,7 @@ UiRect& UiRect::SetAnchoredPosition(Vec2 position) {
 }
 
 UiRect& UiRect::SetSizeDelta(Vec2 sizeDelta) {
-    _sizeDelta = sizeDelta;
-    return *this;
+    return Change(_sizeDelta, sizeDelta);
 }
 
 UiRect& UiRect::SetOffsets(Vec2 min, Vec2 max) {
@@ -63,6 +70,19 @@ Rect UiRect::World() const {
 Vec2 UiRect::AnchorPoint() const {
     const Rect parent = ParentRect();
     return parent.Min() + parent.Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
+}
+
+std::uint64_t UiRect::LayoutRevision() {
+    return Global<LayoutChanges>::Get().Count;
+}
+
+void UiRect::InvalidateLayout() {
+    ++Global<LayoutChanges>::Get().Count;
+}
+
+UiRect& UiRect::Change(Vec2& member, Vec2 value) {
+    if (std::exchange(member, value) != value) InvalidateLayout();
+    return *this;
 }
 
 Rect UiRect::ParentRect() const {

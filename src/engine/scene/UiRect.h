@@ -1,6 +1,8 @@
 // The rectangle of a UI object, anchored in that of its parent.
 #pragma once
 
+#include <cstdint>
+
 #include "base/Geometry.h"
 
 class SceneObject;
@@ -46,8 +48,13 @@ public:
     /// The point that `AnchoredPosition` counts from, in the parent's space.
     Vec2 AnchorPoint() const;
 
+    /// Differs after any change that a layout could depend on: a size, the hierarchy, an active flag, a text.
+    static std::uint64_t LayoutRevision();
+    static void InvalidateLayout();
+
 private:
     Rect ParentRect() const;
+    UiRect& Change(Vec2& member, Vec2 value);
 
     SceneObject& _object;
     Vec2 _anchorMin{0.5f, 0.5f};
