@@ -5,6 +5,7 @@
 #include "base/Global.h"
 #include "base/Random.h"
 #include "engine/app/UncaughtErrors.h"
+#include "engine/graphics/Overlay.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/PreferenceStore.h"
@@ -85,6 +86,7 @@ FrameNode Engine::StandardFrame() {
         Phase(FramePhase::PostLateUpdate, {
                                               starts,
                                               [&stage] { stage.RunDestructions(); },
+                                              Overlay::BeginFrame,
                                               [&stage] { stage.RunOverlays(); },
                                               waits(WaitPoint::EndOfFrame),
                                           }),

@@ -23,7 +23,6 @@ public:
     /// The part of the world that is in view.
     Rect View() const;
 
-    /// Depth is left as it is.
     Affine WorldToScreen() const;
     Vec2 WorldToScreen(Vec3 point) const { return WorldToScreen().Point(point).Xy(); }
     /// At depth 0.

@@ -63,11 +63,14 @@ public:
     bool operator==(const DrawList&) const = default;
 
 private:
-    struct Cuts;
+    class Cuts;
 
-    void AddGrid(const Sprite& sprite, float magnification, Cuts columns, Cuts rows, const Affine& toScreen,
+    void AddGrid(const Sprite& sprite, int level, const Cuts& columns, const Cuts& rows, const Affine& toScreen,
                  Color tint);
-    void JoinQuad(const Sprite& sprite, int level, int a, int b, int c, int d);
+    void AddCrisp(const Sprite& sprite, int level, Cuts columns, Cuts rows, const Affine& toScreen, Color tint);
+    void AddSmooth(const Sprite& sprite, int level, Cuts columns, Cuts rows, const Affine& toScreen, Color tint);
+    Batch& BatchFor(const Sprite& sprite, int level);
+    void Join(Batch& batch, int a, int b, int c, int d);
 
     Vec2 _screenSize;
     float _pixelScale = 1;
@@ -80,3 +83,6 @@ private:
 
 /// The upright bounds of a mapped rectangle.
 Rect BoundsOf(Rect rect, const Affine& mapping);
+
+/// Whether a mapping keeps horizontal lines horizontal and vertical ones vertical.
+bool IsUpright(const Affine& mapping);

@@ -7,18 +7,19 @@
 #include "base/Color.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/tween/ITintable.h"
 
 /// A card is a face with its back as a child a hair behind it: turned about y, it narrows, and past 90 degrees the
 /// back is the one in front. Disable the component to hide the sprite.
-class SpriteRenderer : public WorldDrawable {
+class SpriteRenderer : public WorldDrawable, public ITintable {
 public:
     explicit SpriteRenderer(Sprite sprite = {}, Color tint = Color::White())
         : _sprite(std::move(sprite)), _tint(tint) {}
 
     const Sprite& GetSprite() const { return _sprite; }
     void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
-    Color Tint() const { return _tint; }
-    void SetTint(Color tint) { _tint = tint; }
+    Color Tint() const override { return _tint; }
+    void SetTint(Color tint) override { _tint = tint; }
 
     /// Mirrors the sprite about its pivot.
     void SetFlip(bool x, bool y) { _flip = {x ? -1.0f : 1.0f, y ? -1.0f : 1.0f, 1}; }

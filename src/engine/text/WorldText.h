@@ -6,9 +6,10 @@
 
 #include "engine/graphics/Drawable.h"
 #include "engine/text/TextLayout.h"
+#include "engine/tween/ITintable.h"
 
 /// The text is set in a box of `size` around the object's origin. The box and the style's sizes are in world units.
-class WorldText : public WorldDrawable {
+class WorldText : public WorldDrawable, public ITintable {
 public:
     WorldText(std::string text, TextStyle style, Vec2 size, Color tint = Color::White());
 
@@ -18,8 +19,8 @@ public:
     void SetStyle(TextStyle style);
     Vec2 Size() const { return _size; }
     void SetSize(Vec2 size);
-    Color Tint() const { return _tint; }
-    void SetTint(Color tint) { _tint = tint; }
+    Color Tint() const override { return _tint; }
+    void SetTint(Color tint) override { _tint = tint; }
 
     /// The upright bounds of the lines in the world.
     Rect Bounds() const;

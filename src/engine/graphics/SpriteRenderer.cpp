@@ -1,0 +1,49 @@
+#include "engine/graphics/SpriteRenderer.h"
+
+#include "engine/graphics/DrawList.h"
+
+namespace {
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.X * b.Y - a.Y * b.X;
+}
+
+}  // namespace
+
+Vec2 SpriteRenderer::Size() const {
+    return _size.value_or(_sprite ? _sprite.Bounds().Size() : Vec2());
+}
+
+Rect SpriteRenderer::Bounds() const {
+    return BoundsOf(LocalRect(), Pose().LocalToWorld() * Mirror());
+}
+
+bool SpriteRenderer::Contains(Vec2 worldPoint) const {
+    const Affine toWorld = Pose().LocalToWorld() * Mirror();
+    const Vec2 across = toWorld.AxisX.Xy();
+    const Vec2 up = toWorld.AxisY.Xy();
+    const Vec2 offset = worldPoint - toWorld.Origin.Xy();
+    const float area = Cross(across, up);
+    return area != 0 && LocalRect().Contains(Vec2{Cross(offset, up), Cross(across, offset)} / area);
+}
+
+void SpriteRenderer::Draw(DrawList& list) {
+    if (!_sprite) return;
+    const Affine toScreen = LocalToScreen();
+    if (_isOneSided && Cross(toScreen.AxisX.Xy(), toScreen.AxisY.Xy()) < 0) return;
+    if (_size) {
+        list.AddSliced(_sprite, LocalRect(), toScreen * Mirror(), _tint, 1 / _sprite.PixelsPerUnit());
+    } else {
+        list.AddSprite(_sprite, LocalRect(), toScreen * Mirror(), _tint);
+    }
+}
+
+Rect SpriteRenderer::LocalRect() const {
+    const Vec2 size = Size();
+    const Vec2 min = -(size * (_sprite ? _sprite.Pivot() : Vec2{0.5f, 0.5f}));
+    return Rect::Between(min, min + size);
+}
+
+Affine SpriteRenderer::Mirror() const {
+    return {.AxisX = {_flip.X, 0, 0}, .AxisY = {0, _flip.Y, 0}};
+}

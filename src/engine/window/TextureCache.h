@@ -1,0 +1,37 @@
+// The pictures that a renderer holds: loaded when first shown, and dropped when long unused.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Sdl.h"
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {}
+
+    /// Null for a picture that cannot be loaded, which is reported once.
+    SDL_Texture* Find(const DrawList::Batch& batch);
+    void DropUnused();
+    void Clear() { _entries.clear(); }
+
+private:
+    /// An asset's name or a shared texture, and the level.
+    using Key = std::tuple<std::string, const Texture*, int>;
+
+    struct Entry {
+        /// Keeps a shared texture's address from being used again.
+        Sprite Picture;
+        SdlPtr<SDL_Texture> Uploaded;
+        std::uint64_t Revision = 0;
+        std::chrono::steady_clock::time_point UsedAt;
+    };
+
+    void Upload(Entry& entry, int level);
+
+    SDL_Renderer& _renderer;
+    std::map<Key, Entry> _entries;
+};

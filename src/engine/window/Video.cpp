@@ -1,0 +1,50 @@
+#include "engine/window/Video.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "engine/window/Window.h"
+
+namespace {
+
+constexpr const char* OffScreenDriver = "offscreen";
+
+/// Left to itself, SDL falls back on a driver that shows nothing. The user's SDL_VIDEODRIVER overrides this.
+std::string DisplayDrivers() {
+    std::string drivers;
+    if (std::getenv("DISPLAY")) drivers = "x11,";
+    if (std::getenv("WAYLAND_DISPLAY")) drivers += "wayland";
+    if (drivers.empty() && !std::getenv("SDL_VIDEODRIVER")) {
+        throw NoDisplay("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set.");
+    }
+    return drivers;
+}
+
+}  // namespace
+
+Video::Video(Need need) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (need == Need::Display) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
+    } else {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffScreenDriver, SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw NoDisplay(std::string("Cannot open the display: ") + SDL_GetError());
+}
+
+Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Video::HasDesktop() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != OffScreenDriver;
+}
