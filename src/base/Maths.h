@@ -5,6 +5,7 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <type_traits>
 
 /// NaN gives 0.
 constexpr float Clamp01(float value) {
@@ -17,6 +18,13 @@ constexpr float LerpUnclamped(float from, float to, float t) {
 
 constexpr float Lerp(float from, float to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
+}
+
+/// For points and colours.
+template <class Value>
+    requires std::is_class_v<Value>
+constexpr Value Lerp(Value from, Value to, float t) {
+    return from * (1 - Clamp01(t)) + to * Clamp01(t);
 }
 
 /// Where the value lies between the two, from 0 to 1; 0 when they are equal.
