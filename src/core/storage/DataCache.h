@@ -1,0 +1,81 @@
+// The app's one key-value store: texts, records and integers.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Describe.h"
+#include "base/json/Serialization.h"
+#include "framework/TryDeserialize.h"
+
+namespace TessoraCore::Storage::DataCache::Scripts {
+
+/// Texts and records are stored in Base64, and with `storeId` their keys are entered in a list, which costs a reading
+/// of that list. Values reach the disk when the app loses the focus. Main thread only.
+class DataCache {
+public:
+    struct IdsList {
+        /// Each of these says whether it changed the list.
+        bool Add(std::string_view id);
+        bool Remove(std::string_view id);
+        bool Contains(std::string_view id) const;
+
+        /// In the order of their first save.
+        std::vector<std::string> Ids;
+
+        BOOST_DESCRIBE_CLASS(IdsList, (), (Ids), (), ())
+    };
+
+    static bool HasData(std::string_view id);
+    static void RemoveData(std::string_view id);
+
+    static void SaveString(std::string_view id, std::string_view value, bool storeId = true);
+    /// Nothing for a missing key and for an empty text. Throws FormatError for an entry that is not Base64.
+    static std::optional<std::string> LoadString(std::string_view id);
+
+    template <class T>
+    static void SaveData(std::string_view id, const T& data, bool storeId = true) {
+        SaveString(id, Serialize(data), storeId);
+    }
+
+    /// Nothing for a missing key. Throws FormatError for a damaged record.
+    template <class T>
+    static std::optional<T> LoadData(std::string_view id) {
+        const auto json = LoadString(id);
+        return json ? Deserialize<std::optional<T>>(*json) : std::nullopt;
+    }
+
+    static void SaveInt(std::string_view id, int value);
+    /// 0 when missing.
+    static int GetInt(std::string_view id);
+    static void SaveLong(std::string_view id, std::int64_t value);
+    /// 0 when missing or not a number.
+    static std::int64_t GetLong(std::string_view id);
+
+    static std::optional<IdsList> GetIdsList();
+
+    template <class T>
+    static std::string Serialize(const T& value, bool prettyJson = false) {
+        return SerializeJson(value, prettyJson ? JsonLayout::Pretty : JsonLayout::Compact);
+    }
+
+    template <class T>
+    static T Deserialize(std::string_view json) {
+        return DeserializeJson<T>(json);
+    }
+
+    /// Logs a failure and gives nothing.
+    template <class T>
+    static std::optional<T> TryDeserialize(std::string_view json, std::exception_ptr* exception = nullptr) {
+        return TessoraCore::TryDeserialize<T>(json, exception);
+    }
+};
+
+}  // namespace TessoraCore::Storage::DataCache::Scripts
+
+// Nearly every module keeps something here.
+using TessoraCore::Storage::DataCache::Scripts::DataCache;

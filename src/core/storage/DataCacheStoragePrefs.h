@@ -1,0 +1,28 @@
+// The data cache's values as entries of the preference store.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "base/text/Parse.h"
+#include "core/storage/IDataCacheStorage.h"
+#include "core/storage/PreferencesSaver.h"
+#include "engine/storage/PreferenceStore.h"
+
+namespace TessoraCore::Storage::DataCache::Scripts::Storages {
+
+class DataCacheStoragePrefs final : public IDataCacheStorage {
+public:
+    void SetString(std::string_view key, std::string_view value) override { PreferenceStore::SetString(key, value); }
+    std::string GetString(std::string_view key) const override { return PreferenceStore::GetString(key); }
+    void SetInt(std::string_view key, int value) override { PreferenceStore::SetInt(key, value); }
+    int GetInt(std::string_view key) const override { return PreferenceStore::GetInt(key); }
+    void SetLong(std::string_view key, std::int64_t value) override { SetString(key, std::to_string(value)); }
+    std::int64_t GetLong(std::string_view key) const override { return TryParseLong(GetString(key)).value_or(0); }
+    bool HasKey(std::string_view key) const override { return PreferenceStore::HasKey(key); }
+    void DeleteKey(std::string_view key) override { PreferenceStore::DeleteKey(key); }
+    void Save() override { Preferences::PreferencesSaver::Save(); }
+};
+
+}  // namespace TessoraCore::Storage::DataCache::Scripts::Storages

@@ -1,0 +1,28 @@
+// What the data cache keeps its values in.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace TessoraCore::Storage::DataCache::Scripts::Storages {
+
+/// A missing key reads as the empty text or 0.
+class IDataCacheStorage {
+public:
+    virtual ~IDataCacheStorage() = default;
+
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual std::string GetString(std::string_view key) const = 0;
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual int GetInt(std::string_view key) const = 0;
+    virtual void SetLong(std::string_view key, std::int64_t value) = 0;
+    virtual std::int64_t GetLong(std::string_view key) const = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+
+    /// Asks for a write to disk, which may come later.
+    virtual void Save() = 0;
+};
+
+}  // namespace TessoraCore::Storage::DataCache::Scripts::Storages

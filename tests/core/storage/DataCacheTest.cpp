@@ -1,0 +1,144 @@
+#include "base/text/Encoding.h"
+#include "core/storage/DataCache.h"
+#include "core/storage/DataCacheIntMigrator.h"
+#include "core/storage/DataHandler.h"
+#include "core/storage/PreferencesSaver.h"
+#include "engine/storage/PreferenceStore.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Tessora::Modules::Statistics_::DataHandler;
+using Tessora::Modules::Statistics_::IDataMigrator;
+using TessoraCore::Preferences::PreferencesSaver;
+using TessoraCore::Storage::DataCache::Scripts::DataCacheIntMigrator;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+struct Tally {
+    int Wins = 7;
+};
+BOOST_DESCRIBE_STRUCT(Tally, (), (Wins))
+
+using DataCacheTest = EngineTest;
+
+std::string StoredKeyList() {
+    return FromBase64(PreferenceStore::GetString("data_cache_keylist"));
+}
+
+TEST_F(DataCacheTest, StoresEachKindInItsOwnForm) {
+    DataCache::SaveString("k", "é");
+    DataCache::SaveData("tally", Tally{3}, false);
+    DataCache::SaveInt("int", -4);
+    DataCache::SaveLong("long", 9007199254740993);
+    Restart();
+
+    EXPECT_EQ(PreferenceStore::GetString("k"), "w6k=");
+    EXPECT_EQ(StoredKeyList(), R"({"Ids":["k"]})");
+    EXPECT_EQ(DataCache::LoadString("tally"), R"({"Wins":3})");
+    EXPECT_EQ(DataCache::LoadData<Tally>("tally").value().Wins, 3);
+    EXPECT_EQ(PreferenceStore::GetInt("int"), -4);
+    EXPECT_EQ(PreferenceStore::GetString("long"), "9007199254740993");
+    EXPECT_EQ(DataCache::GetLong("long"), 9007199254740993);
+}
+
+TEST_F(DataCacheTest, MissingAndEmptyEntriesReadAsNothingAndDamagedOnesThrow) {
+    DataCache::SaveString("empty", "");
+    DataCache::SaveString("broken", "{");
+    PreferenceStore::SetString("raw", "abc!");
+
+    EXPECT_TRUE(DataCache::HasData("empty"));
+    EXPECT_EQ(DataCache::LoadString("empty"), std::nullopt);
+    EXPECT_FALSE(DataCache::LoadData<Tally>("missing"));
+    EXPECT_EQ(DataCache::GetLong("raw"), 0);
+    EXPECT_THROW(DataCache::LoadString("raw"), FormatError);
+    EXPECT_THROW(DataCache::LoadData<Tally>("broken"), FormatError);
+}
+
+TEST_F(DataCacheTest, ListsKeysOnceInTheOrderOfTheirFirstSave) {
+    for (const char* key : {"a", "b", "a", "c"}) DataCache::SaveString(key, "text");
+    DataCache::RemoveData("b");
+    DataCache::RemoveData("unlisted");
+
+    EXPECT_THAT(DataCache::GetIdsList().value().Ids, ElementsAre("a", "c"));
+    EXPECT_FALSE(DataCache::HasData("b"));
+}
+
+TEST_F(DataCacheTest, AnUnreadableKeyListStartsAnew) {
+    PreferenceStore::SetString("data_cache_keylist", "not Base64!");
+    DataCache::SaveString("a", "text");
+    EXPECT_EQ(StoredKeyList(), R"({"Ids":["a"]})");
+
+    PreferenceStore::SetString("data_cache_keylist", ToBase64("[1"));
+    DataCache::RemoveData("a");
+    EXPECT_EQ(StoredKeyList(), R"({"Ids":[]})");
+    EXPECT_THAT(Logged(LogLevel::Error), SizeIs(2));
+}
+
+TEST_F(DataCacheTest, TryDeserializeLogsOneLineInsteadOfThrowing) {
+    std::exception_ptr error;
+    EXPECT_FALSE(DataCache::TryDeserialize<Tally>("", &error));
+    EXPECT_TRUE(error);
+    EXPECT_EQ(DataCache::TryDeserialize<Tally>("{}", &error).value().Wins, 7);
+    EXPECT_FALSE(error);
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("Error deserializing json")));
+}
+
+TEST_F(DataCacheTest, FocusLossesWithinAFrameEndInOneWrite) {
+    for (int loss = 0; loss < 3; ++loss) {
+        DataCache::SaveString("losses", std::to_string(loss));
+        Application::Events().FocusChanged.Raise(false);
+    }
+    EXPECT_EQ(PreferenceStore::WriteCount(), 0);
+    RunFrames();
+    EXPECT_EQ(PreferenceStore::WriteCount(), 1);
+
+    DataCache::SaveInt("later", 1);
+    Application::Events().FocusChanged.Raise(true);
+    RunFrames();
+    EXPECT_EQ(PreferenceStore::WriteCount(), 1);
+
+    PreferencesSaver::Save();
+    RunFrames();
+    EXPECT_EQ(PreferenceStore::WriteCount(), 2);
+}
+
+TEST_F(DataCacheTest, OldIntegerTextsAreConvertedOnce) {
+    PreferenceStore::SetString("targeted_ads", "1");
+    PreferenceStore::SetString("consent3_terms", "yes");
+    DataCacheIntMigrator::MigrateData();
+    EXPECT_EQ(DataCache::GetInt("targeted_ads"), 1);
+    EXPECT_EQ(PreferenceStore::GetString("consent3_terms"), "yes");
+
+    PreferenceStore::SetString("consent3_terms", "1");
+    DataCacheIntMigrator::MigrateData();
+    EXPECT_EQ(PreferenceStore::GetString("consent3_terms"), "1");
+}
+
+TEST_F(DataCacheTest, AHandlerMigratesOnlyWhenNothingIsStoredAndSurvivesDamage) {
+    struct OldTally : IDataMigrator<Tally> {
+        std::optional<Tally> TryMigrateData() override { return Tally{40}; }
+    } migrator;
+    const auto loadedWins = [&migrator] {
+        DataHandler<Tally> handler("tally");
+        handler.LoadData(&migrator);
+        return handler.Data().Wins;
+    };
+    EXPECT_EQ(loadedWins(), 40);
+
+    DataHandler<Tally> handler("tally");
+    handler.LoadData();
+    ++handler.Data().Wins;
+    handler.SaveData();
+    EXPECT_EQ(loadedWins(), 8);
+
+    DataCache::SaveString("tally", "{");
+    EXPECT_EQ(loadedWins(), 7);
+
+    handler.RemoveData();
+    EXPECT_FALSE(handler.HasData());
+    EXPECT_EQ(handler.Data().Wins, 7);
+}
+
+}  // namespace
