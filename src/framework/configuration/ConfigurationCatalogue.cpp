@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "base/Files.h"
 #include "base/Log.h"
 #include "base/json/Json.h"
-#include "engine/app/Application.h"
+#include "engine/resources/Resources.h"
 #include "framework/configuration/ConfigurationManager.h"
 
 namespace TessoraCore::Configuration {
@@ -14,7 +13,7 @@ std::vector<ConfigurationAsset> ConfigurationCatalogue::Load() const {
     std::vector<ConfigurationAsset> assets;
     for (const ConfigurationRow& row : _rows) {
         const auto path = fmt::format("{}/{}.json", ConfigurationManager::ConfigurationPath, row.Type.Name());
-        const auto text = TryReadFile(Application::Facts().AssetsPath / path);
+        const auto text = Resources::TryLoadText(path);
         if (!text) continue;
         try {
             assets.push_back({row.Type, row.Read(ParseJson(*text))});

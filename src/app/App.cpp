@@ -1,0 +1,47 @@
+#include "app/App.h"
+
+#include <utility>
+#include <vector>
+
+#include "app/ConfigurationCatalogue.h"
+#include "app/ModuleCatalogue.h"
+#include "app/SceneCatalogue.h"
+#include "core/storage/DataCacheIntMigrator.h"
+#include "core/threading/ThreadManager.h"
+#include "framework/modules/Services.h"
+
+namespace App {
+
+using namespace TessoraCore;
+
+namespace {
+
+/// The order within a phase matters: modules use the main thread's dispatcher and the migrated store from their
+/// constructors, and the locator publishes what the initializer has found.
+std::vector<StartupHook> Hooks(Catalogues catalogues) {
+    using enum StartupPhase;
+    using Utilities::Threading::ThreadManagerStartup;
+
+    std::vector<StartupHook> hooks = {
+        {AfterCodeLoaded, ThreadManagerStartup::InitializeAfterCodeLoaded},
+        {AfterCodeLoaded, Storage::DataCache::Scripts::DataCacheIntMigrator::MigrateData},
+        {AfterSceneLoad, ThreadManagerStartup::InitializeAfterSceneLoad},
+    };
+    for (StartupHook& hook : Initialization::TessoraInitializer::Hooks(std::move(catalogues))) {
+        hooks.push_back(std::move(hook));
+    }
+    hooks.push_back({AfterCodeLoaded, Services::FollowModules});
+    return hooks;
+}
+
+}  // namespace
+
+Catalogues ShippedCatalogues() {
+    return {.Modules = AllModules(), .Configurations = AllConfigurations()};
+}
+
+AppDefinition Define(Catalogues catalogues) {
+    return {.Hooks = Hooks(std::move(catalogues)), .Scenes = AllScenes(), .Templates = AllTemplates()};
+}
+
+}  // namespace App

@@ -1,0 +1,16 @@
+// Every module of the app, a list for each layer. framework/modules/Module.h tells how to write a row.
+#pragma once
+
+#include "framework/modules/ModuleDeclaration.h"
+
+namespace App {
+
+using TessoraCore::Initialization::ModuleCatalogue;
+
+/// Of two real modules that offer one interface, the earlier gets it.
+ModuleCatalogue AllModules();
+
+ModuleCatalogue FrameworkModules();
+ModuleCatalogue PlaceholderModules();
+
+}  // namespace App

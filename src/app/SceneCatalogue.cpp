@@ -1,0 +1,30 @@
+#include "app/SceneCatalogue.h"
+
+#include "engine/graphics/Camera.h"
+#include "framework/lifecycle/NextSceneLoader.h"
+
+namespace App {
+
+namespace {
+
+void BuildInitScene() {
+    SceneObject& camera = SceneObject::Create("Camera");
+    camera.SetActive(false);
+    auto& loader = SceneObject::Create("NextSceneLoader").Add<TessoraCore::Initialization::NextSceneLoader>();
+    loader._camera = camera.Add<Camera>();
+}
+
+}  // namespace
+
+std::vector<SceneDefinition> AllScenes() {
+    return {
+        {"Init", BuildInitScene},
+        {"Shell", [] {}},
+    };
+}
+
+TemplateCatalogue AllTemplates() {
+    return {};
+}
+
+}  // namespace App
