@@ -1,0 +1,28 @@
+#include "rules/rounds/RoundsHistory.h"
+
+#include "base/Errors.h"
+
+namespace EuchreGame {
+
+Round& RoundsHistory::CurrentRound() const {
+    if (Rounds.empty()) throw InvalidOperation("The game has no round yet.");
+    return *Rounds.back();
+}
+
+void RoundsHistory::MakeNewRound(const PlayerList& players) {
+    Rounds.push_back(std::make_shared<Round>(players));
+}
+
+void RoundsHistory::MakeNewTrick(Seat starter) {
+    auto trick = std::make_shared<Trick>();
+    trick->SetStarter(starter);
+    CurrentRound().AddTrick(std::move(trick));
+}
+
+int RoundsHistory::GetTotalScoreForTeam(TeamType teamType) const {
+    int total = 0;
+    for (const RoundPtr& round : Rounds) total += round->GetScore(teamType);
+    return total;
+}
+
+}  // namespace EuchreGame
