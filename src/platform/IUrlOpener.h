@@ -7,10 +7,12 @@ namespace Platform {
 
 class IUrlOpener {
 public:
+    /// Followed by an asset's path, such as "pages/terms.html", it is the address of a page that ships with the app.
+    static constexpr std::string_view PackagedPages = "file:///android_asset/";
+
     virtual ~IUrlOpener() = default;
 
-    /// Opens http, https and mailto addresses, and the "file://" addresses of pages among the app's assets. Any other
-    /// is refused with a warning. From any thread.
+    /// Opens http, https and mailto addresses and packaged pages, and refuses any other. From any thread.
     virtual void Open(std::string_view url) = 0;
 };
 

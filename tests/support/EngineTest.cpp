@@ -36,6 +36,7 @@ void EngineTest::TearDown() {
 
 void EngineTest::Restart() {
     Quit();
+    OnEngineStarting();
     _engine.emplace(Options);
     Log::OnWritten().Add([this](const LogEntry& entry) {
         const std::scoped_lock lock(_mutex);

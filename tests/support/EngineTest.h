@@ -28,7 +28,8 @@ protected:
     void Quit();
     Engine& Running() { return _engine.value(); }
 
-    /// Called for each new engine, to install what a fixture's tests share, and again once that engine is gone.
+    /// Called for each new engine: to settle its options, to install what a fixture's tests share, and once it is gone.
+    virtual void OnEngineStarting() {}
     virtual void OnEngineStarted() {}
     virtual void OnEngineStopped() {}
 

@@ -38,6 +38,9 @@ private:
     JavaObject Construct(const JavaArguments& arguments) const;
 };
 
+/// An object of the class, made without arguments when it is first asked for and then kept for the run.
+JavaObject KeptInstance(std::string_view className);
+
 JavaObject CurrentActivity();
 
 /// Hands the action to the current activity, to run later on Android's UI thread, in the order of the calls.

@@ -1,0 +1,59 @@
+#include "core/native/popups/AndroidNativePopups.h"
+
+#include <memory>
+
+#include "core/native/popups/AlertDialog.h"
+#include "core/threading/ThreadManager.h"
+
+namespace TessoraCore::Popups::Android {
+
+using namespace Bridge;
+
+namespace {
+
+/// Answers arrive on a Java thread, where no code of the caller may run.
+void Post(const Handler<>& callback) {
+    Utilities::Threading::ThreadManager::Instance().RunOnMainThread([callback] { callback(); });
+}
+
+}  // namespace
+
+void NativePopups::Notify(std::string_view title, std::string_view message, std::string_view buttonText,
+                          Handler<> onButtonClicked) {
+    const auto listener = std::make_shared<AlertResponseListener>();
+    listener->OnPositiveResponse.Add([onButtonClicked] { Post(onButtonClicked); });
+    AlertDialog().SetTitle(title).SetMessage(message).SetPositiveText(buttonText).ShowAlert(listener);
+}
+
+void NativePopups::Question(std::string_view title, std::string_view message, std::string_view positiveButtonText,
+                            Handler<> onPositiveButtonClicked, std::string_view negativeButtonText,
+                            Handler<> onNegativeButtonClicked) {
+    const auto listener = std::make_shared<AlertResponseListener>();
+    listener->OnPositiveResponse.Add([onPositiveButtonClicked] { Post(onPositiveButtonClicked); });
+    listener->OnNegativeResponse.Add([onNegativeButtonClicked] { Post(onNegativeButtonClicked); });
+    AlertDialog()
+        .SetTitle(title)
+        .SetMessage(message)
+        .SetPositiveText(positiveButtonText)
+        .SetNegativeText(negativeButtonText)
+        .ShowAlert(listener);
+}
+
+void NativePopups::Input(std::string_view title, std::string_view message, std::string_view hint,
+                         std::string_view positiveButtonText, Handler<const std::string&> onPositiveButtonClicked,
+                         std::string_view negativeButtonText, Handler<> onNegativeButtonClicked) {
+    const auto listener = std::make_shared<InputAlertResponseListener>();
+    listener->OnPositiveResponse.Add([onPositiveButtonClicked](const InputAlertPositiveResponseEventArgs& response) {
+        Post([onPositiveButtonClicked, response] { onPositiveButtonClicked(response.Key); });
+    });
+    listener->OnNegativeResponse.Add([onNegativeButtonClicked] { Post(onNegativeButtonClicked); });
+    AlertDialog()
+        .SetHintText(hint)
+        .SetTitle(title)
+        .SetMessage(message)
+        .SetPositiveText(positiveButtonText)
+        .SetNegativeText(negativeButtonText)
+        .ShowInput(listener);
+}
+
+}  // namespace TessoraCore::Popups::Android

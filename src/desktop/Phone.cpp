@@ -1,0 +1,59 @@
+#include "desktop/Phone.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "desktop/StandIns.h"
+#include "platform/Platform.h"
+
+namespace Desktop {
+namespace {
+
+template <class Service, class Value>
+Value& Installed(std::shared_ptr<Value> value) {
+    Platform::Install<Service>(value);
+    return *value;
+}
+
+}  // namespace
+
+Phone::Phone(DeviceProfile profile, const std::filesystem::path& dataFolder)
+    : _profile(std::move(profile)),
+      _folder(std::make_shared<DataFolder>(dataFolder)),
+      _journal(_folder->JournalFile()) {
+    ApplyLocale(_profile, UserLocale());
+}
+
+void Phone::Describe(EngineOptions& options) const {
+    options.App.Platform = _profile.Platform;
+    options.App.IsEditor = _profile.IsEditor;
+    options.App.IsDebugBuild = _profile.IsDebugBuild;
+    options.App.PersistentDataPath = _folder->AppFiles();
+    options.App.CachePath = _folder->AppCache();
+    options.App.PreferencesPath = _folder->Preferences();
+    options.Device = {
+        .Id = _folder->DeviceId(),
+        .Model = _profile.Model,
+        .OperatingSystem = fmt::format("Android OS / API-{}", _profile.ApiLevel),
+        .Language = _profile.Language,
+        .MemoryMegabytes = _profile.MemoryMegabytes,
+        .ProcessorCount = _profile.ProcessorCount,
+    };
+    options.Screen = _profile.Screen;
+}
+
+const Device& Phone::SwitchOn() {
+    Application::SetReachability(_profile.Network);
+    const Device& device = Installed<Device>(std::make_shared<Device>(Device{
+        .Profile = _profile,
+        .Folder = Installed<Platform::ISettings>(_folder),
+        .Journal = _journal,
+        .Java = Installed<Platform::IJavaRuntime>(std::make_shared<JavaRuntime>()),
+        .Dialogs = Installed<DialogQueue>(std::make_shared<DialogQueue>()),
+    }));
+    InstallStandIns(device);
+    return device;
+}
+
+}  // namespace Desktop

@@ -1,0 +1,96 @@
+#include "desktop/StandIns.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "desktop/Device.h"
+#include "desktop/android/Activity.h"
+#include "desktop/android/NativeAlert.h"
+#include "desktop/android/NativeLogger.h"
+#include "desktop/android/NativePackageManager.h"
+#include "desktop/android/NativeRating.h"
+#include "desktop/android/NativeShare.h"
+#include "desktop/android/NativeUtility.h"
+#include "desktop/device/StrictJson.h"
+#include "desktop/services/CrashReporter.h"
+#include "desktop/services/UrlOpener.h"
+#include "platform/Platform.h"
+
+namespace Desktop {
+namespace {
+
+struct StandInRow {
+    void (*Install)(const Device&);
+    std::string_view Section;
+    void (*Check)(const Json& services) = nullptr;
+};
+
+template <class StandIn>
+concept Steerable = requires { StandIn::Section; };
+
+template <Steerable StandIn>
+auto BehaviourOf(const Json& services) {
+    return FromStrictJson<typename StandIn::Behaviour>(services.value(StandIn::Section, Json::object()));
+}
+
+template <class StandIn, class... Interfaces>
+void Install(const Device& device) {
+    std::shared_ptr<StandIn> standIn;
+    if constexpr (Steerable<StandIn>) {
+        standIn = std::make_shared<StandIn>(device, BehaviourOf<StandIn>(device.Profile.Services));
+    } else {
+        standIn = std::make_shared<StandIn>(device);
+    }
+    Platform::Install(standIn);
+    (Platform::Install<Interfaces>(standIn), ...);
+}
+
+template <class StandIn, class... Interfaces>
+constexpr StandInRow Row() {
+    StandInRow row{.Install = Install<StandIn, Interfaces...>};
+    if constexpr (Steerable<StandIn>) {
+        row.Section = StandIn::Section;
+        row.Check = [](const Json& services) { BehaviourOf<StandIn>(services); };
+    }
+    return row;
+}
+
+constexpr StandInRow Catalogue[] = {
+    // Android, and the plug-ins that wrap it
+    Row<Activity>(),
+    Row<UrlOpener, Platform::IUrlOpener>(),
+    Row<NativeUtility>(),
+    Row<NativeAlert>(),
+    Row<NativePackageManager>(),
+    Row<NativeLogger>(),
+    Row<NativeRating>(),
+    Row<NativeShare>(),
+
+    // Outside services
+    Row<CrashReporter, Platform::ICrashReporter>(),
+};
+
+}  // namespace
+
+void CheckServices(const Json& services) {
+    for (const auto& section : services.items()) {
+        const auto* row = std::ranges::find(Catalogue, section.key(), &StandInRow::Section);
+        if (row == std::end(Catalogue) || !row->Check) {
+            throw JsonError(fmt::format("unknown service {:?}", section.key()));
+        }
+        try {
+            row->Check(services);
+        } catch (const JsonError& error) {
+            throw JsonError(fmt::format("Services.{}: {}", section.key(), error.what()));
+        }
+    }
+}
+
+void InstallStandIns(const Device& device) {
+    for (const StandInRow& row : Catalogue) row.Install(device);
+}
+
+}  // namespace Desktop

@@ -1,0 +1,63 @@
+// The folder in which one installation keeps everything.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/Settings.h"
+
+namespace Desktop {
+
+/// Holds the folder's lock for as long as it lives. What it creates is private to the user.
+class DataFolder final : public Platform::ISettings {
+public:
+    /// "euchre" in the user's XDG data folder.
+    static std::filesystem::path DefaultRoot();
+
+    /// Creates what is missing. Throws SetupError when the folder cannot be written, when another copy of the program
+    /// has it, or when its settings are malformed.
+    explicit DataFolder(const std::filesystem::path& root);
+
+    const std::filesystem::path& Root() const { return _root; }
+
+    // The app's own.
+    std::filesystem::path AppFiles() const { return _root / "app/files"; }
+    std::filesystem::path AppCache() const { return _root / "app/cache"; }
+    std::filesystem::path Preferences() const { return _root / "app/preferences.db"; }
+
+    /// For the stand-ins' state. The app never sees it, so it outlasts a wipe of the app's data.
+    std::filesystem::path DeviceFiles() const { return _root / "device"; }
+    /// For what a phone would have sent to somebody.
+    std::filesystem::path Outbox() const { return DeviceFiles() / "outbox"; }
+    std::filesystem::path JournalFile() const { return DeviceFiles() / "journal.jsonl"; }
+
+    /// One JSON object of texts, read once.
+    std::filesystem::path SettingsFile() const { return _root / "settings.json"; }
+    std::string Text(std::string_view name) const override;
+
+    const std::string& DeviceId() const { return _deviceId; }
+
+private:
+    class Lock {
+    public:
+        explicit Lock(const std::filesystem::path& folder);
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        ~Lock();
+
+    private:
+        int _descriptor;
+    };
+
+    void ReadSettings();
+    void CreateContents();
+
+    std::filesystem::path _root;
+    Lock _lock;
+    std::map<std::string, std::string, std::less<>> _settings;
+    std::string _deviceId;
+};
+
+}  // namespace Desktop

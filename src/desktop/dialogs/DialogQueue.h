@@ -1,0 +1,42 @@
+// Shows the stand-ins' dialogs over the app, one at a time.
+#pragma once
+
+#include <atomic>
+#include <deque>
+#include <functional>
+
+#include "base/Handle.h"
+#include "desktop/dialogs/Dialog.h"
+
+namespace Desktop {
+
+/// A dialog takes all input, works while game time stands still, outlasts a change of scene, and answers once.
+class DialogQueue {
+public:
+    using Ticket = int;
+
+    /// From any thread. The dialog appears once those before it have closed.
+    Ticket Show(Dialog dialog);
+
+    /// From any thread. Takes a dialog away without an answer, whether it shows or still waits.
+    void Close(Ticket ticket);
+
+    /// On the main thread.
+    bool IsShowing(Ticket ticket) const { return !_entries.empty() && _entries.front().Id == ticket; }
+
+private:
+    struct Entry {
+        Ticket Id;
+        Dialog Content;
+    };
+
+    void Remove(Ticket ticket);
+    void ShowFirst();
+    std::function<void()> Closing(Ticket ticket, std::function<void()> answer);
+
+    std::atomic<Ticket> _lastTicket = 0;
+    std::deque<Entry> _entries;  // the first is on the screen
+    Handle<SceneObject> _view;
+};
+
+}  // namespace Desktop

@@ -1,0 +1,27 @@
+#include "desktop/services/CrashReporter.h"
+
+#include "base/Errors.h"
+
+namespace Desktop {
+
+void CrashReporter::SetUserId(std::string_view id) {
+    Record("set_user_id", {{"id", id}});
+}
+
+void CrashReporter::SetCustomKey(std::string_view key, std::string_view value) {
+    Record("set_custom_key", {{"key", key}, {"value", value}});
+}
+
+void CrashReporter::Log(std::string_view message) {
+    Record("log", {{"message", message}});
+}
+
+void CrashReporter::LogException(const std::exception_ptr& error) {
+    Record("log_exception", {{"message", MessageOf(error)}});
+}
+
+void CrashReporter::Record(std::string_view call, const Json& details) {
+    if (_isCollecting) _journal.Record("crash_reporter", call, details);
+}
+
+}  // namespace Desktop

@@ -1,0 +1,30 @@
+// Stands in for the crash reporter: the journal gets what it would have sent.
+#pragma once
+
+#include <atomic>
+
+#include "desktop/Device.h"
+#include "platform/ICrashReporter.h"
+
+namespace Desktop {
+
+class CrashReporter final : public Platform::ICrashReporter {
+public:
+    explicit CrashReporter(const Device& device) : _journal(device.Journal) {}
+
+    bool IsCollectionEnabled() const override { return _isCollecting; }
+    void SetCollectionEnabled(bool isEnabled) override { _isCollecting = isEnabled; }
+
+    void SetUserId(std::string_view id) override;
+    void SetCustomKey(std::string_view key, std::string_view value) override;
+    void Log(std::string_view message) override;
+    void LogException(const std::exception_ptr& error) override;
+
+private:
+    void Record(std::string_view call, const Json& details);
+
+    Journal& _journal;
+    std::atomic<bool> _isCollecting = false;
+};
+
+}  // namespace Desktop
