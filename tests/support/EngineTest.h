@@ -5,12 +5,15 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "base/Log.h"
+#include "drive/Player.h"
 #include "engine/app/Engine.h"
 #include "support/TemporaryFolder.h"
 
@@ -37,6 +40,15 @@ protected:
     /// Unscaled seconds, in frames of a sixtieth.
     void RunFor(double seconds);
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 60);
+
+    /// As `Drive::Player` does them.
+    void Tap(std::string_view textOrName) { Drive::Player(Running()).Tap(textOrName); }
+    void TapAt(Vec2 position) { Drive::Player(Running()).TapAt(position); }
+    void Drag(Vec2 from, Vec2 to) { Drive::Player(Running()).Drag(from, to); }
+    void Type(std::string text) { Drive::Player(Running()).Type(std::move(text)); }
+    void PressKey(Key key) { Drive::Player(Running()).PressKey(key); }
+    static bool IsVisible(std::string_view textOrName) { return Drive::Player::IsVisible(textOrName); }
+    static bool CanTap(std::string_view textOrName) { return Drive::Player::CanTap(textOrName); }
 
     /// The lines logged at a level since the test began.
     std::vector<std::string> Logged(LogLevel level) const;

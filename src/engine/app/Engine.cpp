@@ -15,6 +15,8 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputRouter.h"
 
 using UncaughtErrors::Guard;
 using UncaughtErrors::RaiseGuarded;
@@ -73,7 +75,8 @@ FrameNode Engine::StandardFrame() {
 
     FrameNode root;
     root.Children = {
-        Phase(FramePhase::EarlyUpdate, {Input::BeginFrame, Scenes::LoadRequested, starts}),
+        Phase(FramePhase::EarlyUpdate,
+              {Input::BeginFrame, Scenes::LoadRequested, Canvas::RefreshAll, starts, InputRouter::RouteFrame}),
         Phase(FramePhase::FixedUpdate, {waits(WaitPoint::FixedStep)}),
         Phase(FramePhase::Update, {
                                       starts,
@@ -86,6 +89,7 @@ FrameNode Engine::StandardFrame() {
         Phase(FramePhase::PostLateUpdate, {
                                               starts,
                                               [&stage] { stage.RunDestructions(); },
+                                              Canvas::RefreshAll,
                                               Overlay::BeginFrame,
                                               [&stage] { stage.RunOverlays(); },
                                               waits(WaitPoint::EndOfFrame),

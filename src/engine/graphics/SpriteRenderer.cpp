@@ -1,14 +1,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 
 #include "engine/graphics/DrawList.h"
-
-namespace {
-
-float Cross(Vec2 a, Vec2 b) {
-    return a.X * b.Y - a.Y * b.X;
-}
-
-}  // namespace
+#include "engine/graphics/Projection.h"
 
 Vec2 SpriteRenderer::Size() const {
     return _size.value_or(_sprite ? _sprite.Bounds().Size() : Vec2());
@@ -19,12 +12,7 @@ Rect SpriteRenderer::Bounds() const {
 }
 
 bool SpriteRenderer::Contains(Vec2 worldPoint) const {
-    const Affine toWorld = Pose().LocalToWorld() * Mirror();
-    const Vec2 across = toWorld.AxisX.Xy();
-    const Vec2 up = toWorld.AxisY.Xy();
-    const Vec2 offset = worldPoint - toWorld.Origin.Xy();
-    const float area = Cross(across, up);
-    return area != 0 && LocalRect().Contains(Vec2{Cross(offset, up), Cross(across, offset)} / area);
+    return Covers(LocalRect(), Pose().LocalToWorld() * Mirror(), worldPoint);
 }
 
 void SpriteRenderer::Draw(DrawList& list) {

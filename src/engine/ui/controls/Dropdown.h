@@ -42,7 +42,7 @@ protected:
 
 private:
     void BuildList(SceneObject& list);
-    SceneObject& AddRow(SceneObject& content, int index);
+    void AddRow(SceneObject& content, int index);
     Rect PanelRect(Rect screen) const;
 
     std::vector<std::string> _options;

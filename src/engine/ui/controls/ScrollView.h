@@ -67,6 +67,7 @@ private:
     };
 
     SceneObject& View() const { return *Content->Parent(); }
+    bool Scrolls(Axis axis) const;
     Extent Measure() const;
     void MoveTo(Vec2 offset);
     void Coast(const Extent& extent, float seconds);

@@ -56,6 +56,8 @@ protected:
     void OnDisable() override;
 
 private:
+    int Length() const;
+    void Submit();
     void Erase(int index);
     void Commit(std::u32string_view characters, int caret);
     void MoveCaret(int index);

@@ -1,0 +1,52 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+
+#include "engine/graphics/DrawList.h"
+
+namespace {
+
+Rect PartOf(Rect rect, Rect part) {
+    return Rect::Between(rect.Min() + rect.Size() * part.Min(), rect.Min() + rect.Size() * part.Max());
+}
+
+Rect FitInside(Rect rect, Vec2 proportions) {
+    const Vec2 size = proportions * std::min(rect.Width / proportions.X, rect.Height / proportions.Y);
+    return Rect::Between(rect.Center() - size / 2, rect.Center() + size / 2);
+}
+
+}  // namespace
+
+void Image::Draw(DrawList& list, Rect rect, const Affine& toScreen, Color shade) {
+    if (_fillAmount <= 0 || rect.IsEmpty()) return;
+    const Rect filled = PartOf(rect, FilledPart());
+    const Color tint = Tint() * shade;
+
+    if (_shape) DrawRounded(list, *_shape, filled, toScreen, _sprite ? Color::White() : Tint(), shade);
+    if (tint.A <= 0) return;
+    if (_sprite) {
+        DrawSprite(list, rect, toScreen, tint);
+    } else if (!_shape) {
+        list.AddRect(filled, toScreen, tint);
+    }
+}
+
+Rect Image::FilledPart() const {
+    switch (_fillOrigin) {
+        case FillOrigin::Left: return {0, 0, _fillAmount, 1};
+        case FillOrigin::Right: return {1 - _fillAmount, 0, _fillAmount, 1};
+        case FillOrigin::Bottom: return {0, 0, 1, _fillAmount};
+        case FillOrigin::Top: return {0, 1 - _fillAmount, 1, _fillAmount};
+    }
+    return {};
+}
+
+void Image::DrawSprite(DrawList& list, Rect rect, const Affine& toScreen, Color tint) const {
+    const Rect part = FilledPart();
+    if (_fit == SpriteFit::Sliced) {
+        list.AddSliced(_sprite, PartOf(rect, part), toScreen, tint, _borderScale);
+        return;
+    }
+    if (_fit == SpriteFit::KeepAspect) rect = FitInside(rect, _sprite.Size());
+    list.AddSprite(_sprite, PartOf(rect, part), toScreen, tint, part);
+}
