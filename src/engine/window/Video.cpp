@@ -8,6 +8,21 @@
 
 #include "engine/window/Window.h"
 
+#if __has_feature(address_sanitizer)
+// Graphics drivers keep memory to the end. They stay loaded, so that the leak checker can tell theirs from ours.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL\nleak:libGL\nleak:libX11\nleak:libdbus\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace {
 
 constexpr const char* OffScreenDriver = "offscreen";

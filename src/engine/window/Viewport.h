@@ -9,7 +9,7 @@
 /// A window's pixels count from its top left.
 struct Viewport {
     Viewport(Vec2 screenSize, Vec2 windowSize)
-        : Scale(std::min(windowSize.X / screenSize.X, windowSize.Y / screenSize.Y)),
+        : Scale(ScaleFor(screenSize, windowSize)),
           Origin{std::floor((windowSize.X - std::round(screenSize.X * Scale)) / 2),
                  std::ceil((windowSize.Y + std::round(screenSize.Y * Scale)) / 2)} {}
 
@@ -19,4 +19,11 @@ struct Viewport {
     float Scale;
     /// The screen's bottom left corner, on a whole pixel so that snapped shapes stay sharp.
     Vec2 Origin;
+
+private:
+    /// A window that has the screen's shape but for rounding is filled, rather than left with a hairline of a bar.
+    static float ScaleFor(Vec2 screenSize, Vec2 windowSize) {
+        const auto [fitting, filling] = std::minmax({windowSize.X / screenSize.X, windowSize.Y / screenSize.Y});
+        return (screenSize * filling - windowSize).Length() <= 1.5f ? filling : fitting;
+    }
 };
