@@ -61,7 +61,10 @@ Button& AddTextButton(SceneObject& parent, std::string text, RoundedShape shape,
     TextStyle style = OneLine(StyleOf(TextRole::Body, TextAlign::Center));
     style.Weight = FontWeight::Bold;
     object.AddChild("Text").Add<Label>(std::move(text), style, ink);
-    return MakeButton(object, std::move(onClick));
+
+    auto& button = object.Add<Button>();
+    button.OnClick.Add(std::move(onClick));
+    return button;
 }
 
 SceneObject& AddField(SceneObject& parent, std::string name, float height) {
@@ -98,11 +101,16 @@ void BuildOptionRow(SceneObject& row, const std::string& option, bool isChosen) 
 }  // namespace
 
 Button& AddPrimaryButton(SceneObject& parent, std::string text, Handler<> onClick) {
-    return AddTextButton(parent, std::move(text), Shapes::PrimaryButton, Colors::OnAccent, std::move(onClick));
+    Button& button =
+        AddTextButton(parent, std::move(text), Shapes::PrimaryButton, Colors::OnAccent, std::move(onClick));
+    button.Shades.Disabled = {0.52f, 0.6f, 0.9f, 1};  // dulled rather than faded, which would drown its dark text
+    return button;
 }
 
 Button& AddSecondaryButton(SceneObject& parent, std::string text, Handler<> onClick) {
-    return AddTextButton(parent, std::move(text), Shapes::SecondaryButton, Colors::Text, std::move(onClick));
+    Button& button = AddTextButton(parent, std::move(text), Shapes::SecondaryButton, Colors::Text, std::move(onClick));
+    FadeWhenDisabled(button);
+    return button;
 }
 
 Button& AddIconButton(SceneObject& parent, std::string name, std::string_view icon, Handler<> onClick) {

@@ -41,7 +41,7 @@ Image& AddBackdrop(SceneObject& parent) {
 }
 
 SceneObject& AddPanel(SceneObject& parent, std::string name, float width) {
-    SceneObject& panel = AddColumn(parent, std::move(name), Gap, Insets::All(Margin));
+    SceneObject& panel = AddColumn(parent, std::move(name), 16, Insets::All(Margin));
     panel.Box().SetSize({width, 0});
     panel.Add<FitToContent>();
     panel.Add<Image>(Color::White(), Shapes::Panel);
