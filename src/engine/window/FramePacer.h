@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 /// Frames follow the target rate while anything happens. Once the picture has stood still and nobody has touched the
@@ -10,13 +11,12 @@ class FramePacer {
 public:
     using Moment = std::chrono::steady_clock::time_point;
 
-    static constexpr std::chrono::seconds DozesAfter{2};
-    static constexpr int DozingRate = 10;
-
     /// A rate of zero or less means the usual one.
     Moment NextFrame(int targetRate) const {
         int rate = targetRate > 0 ? targetRate : UsualRate;
-        if (_lastFrame - _lastActivity > DozesAfter) rate = std::min(rate, DozingRate);
+        for (const Doze& doze : Dozes) {
+            if (_lastFrame - _lastActivity > doze.After) rate = std::min(rate, doze.Rate);
+        }
         return _lastFrame + Moment::duration(std::chrono::seconds(1)) / rate;
     }
 
@@ -25,6 +25,12 @@ public:
     void NoteActivity(Moment now) { _lastActivity = now; }
 
 private:
+    struct Doze {
+        std::chrono::seconds After;
+        int Rate;
+    };
+
+    static constexpr std::array<Doze, 2> Dozes{{{std::chrono::seconds(2), 10}, {std::chrono::seconds(4), 4}}};
     static constexpr int UsualRate = 60;
     static constexpr std::chrono::milliseconds Tolerance{4};
 

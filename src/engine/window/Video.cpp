@@ -28,14 +28,14 @@ namespace {
 constexpr const char* OffScreenDriver = "offscreen";
 
 /// Left to itself, SDL falls back on a driver that shows nothing. The user's SDL_VIDEODRIVER overrides this.
-std::string DisplayDrivers() {
-    std::string drivers;
-    if (std::getenv("DISPLAY")) drivers = "x11,";
-    if (std::getenv("WAYLAND_DISPLAY")) drivers += "wayland";
-    if (drivers.empty() && !std::getenv("SDL_VIDEODRIVER")) {
+const char* DisplayDrivers() {
+    const bool hasX11 = std::getenv("DISPLAY") != nullptr;
+    const bool hasWayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!hasX11 && !hasWayland && !std::getenv("SDL_VIDEODRIVER")) {
         throw NoDisplay("There is no display: neither DISPLAY nor WAYLAND_DISPLAY is set.");
     }
-    return drivers;
+    if (hasX11 && hasWayland) return "x11,wayland";
+    return hasX11 ? "x11" : "wayland";
 }
 
 }  // namespace
@@ -47,12 +47,13 @@ Video::Video(Need need) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (need == Need::Display) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers());
     } else {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OffScreenDriver, SDL_HINT_OVERRIDE);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw NoDisplay(std::string("Cannot open the display: ") + SDL_GetError());
+    }
 }
 
 Video::~Video() {
