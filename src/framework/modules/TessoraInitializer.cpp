@@ -10,6 +10,7 @@
 #include "framework/modules/InitializerModule.h"
 #include "framework/modules/ModuleDiscovery.h"
 #include "framework/modules/ModuleStarter.h"
+#include "framework/typecache/GlobalTypeCache.h"
 
 namespace TessoraCore::Initialization {
 
@@ -24,6 +25,28 @@ struct StartUp {
 
 StartUp& State() {
     return Global<StartUp>::Get();
+}
+
+/// The type cache's one entry: every class that is declared a module.
+void RecordModules(const ModuleCatalogue& catalogue) {
+    using namespace RuntimeTypeCache::Serialized;
+    SerializedTypeCache cache;
+    const auto record = [&cache](TypeId type) {
+        RuntimeTypeCache::TypeRegistry::Current().Add(type);
+        return SerializedType::Serialize(type, cache.TypeStore);
+    };
+    auto& entry = cache.TypesWithAttribute.emplace_back();
+    entry.AttributeType = record(TypeId::Of<Attributes::ModuleAttribute>());
+    for (const ModuleDeclaration& module : catalogue) entry.Matches.push_back(record(module.Type));
+    SerializedTypeCacheAsset::Install(std::move(cache));
+}
+
+ModuleCatalogue GetAllModules(const ModuleCatalogue& catalogue) {
+    ModuleCatalogue modules;
+    for (const TypeId type : RuntimeTypeCache::GlobalTypeCache::GetTypesWithAttribute<Attributes::ModuleAttribute>()) {
+        modules.push_back(*std::ranges::find(catalogue, type, &ModuleDeclaration::Type));
+    }
+    return modules;
 }
 
 enum class Group { Main, Debug };
@@ -50,7 +73,8 @@ Task<> InitializeGroup(Group group, std::string step) {
 
 Task<> Run(Catalogues catalogues) {
     const Stopwatch stopwatch;
-    State().Map = DiscoverModules(catalogues.Modules, catalogues.Configurations.Load());
+    RecordModules(catalogues.Modules);
+    State().Map = DiscoverModules(GetAllModules(catalogues.Modules), catalogues.Configurations.Load());
     State().TimePerProcess["Generate Info Map"] = stopwatch.ElapsedMilliseconds();
 
     co_await InitializeGroup(Group::Main, "Initialize Modules");

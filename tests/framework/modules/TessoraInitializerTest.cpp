@@ -1,0 +1,163 @@
+#include <stdexcept>
+
+#include "engine/tasks/Completion.h"
+#include "framework/configuration/AssetRow.h"
+#include "framework/contracts/remoteconfig/RemoteConfigConfiguration.h"
+#include "framework/modules/InitializerModule.h"
+#include "framework/modules/Module.h"
+#include "framework/modules/TessoraInitializer.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace TessoraCore::Attributes;
+using namespace TessoraCore::Configuration;
+using namespace TessoraCore::Initialization;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Switch = TessoraCore::Firebase::RemoteConfigConfiguration;
+
+struct IService {
+    virtual ~IService() = default;
+};
+struct Real : IService {};
+struct Rival : IService {};
+struct StandIn : IService {};
+struct Plain {};
+
+/// Ready, and then done, when the test says so. Its interface is not its first base.
+struct Slow : IAwaitableModule, IService {
+    Task<> IsModuleReady(std::stop_token) override { return Ready.AsTask(); }
+    Task<> PostInit(std::stop_token) { return Done.AsTask(); }
+
+    Completion<> Ready;
+    Completion<> Done;
+};
+
+struct Client {
+    Client(const IService& service, Plain&) : Service(service) {}
+    ~Client() { EXPECT_NE(dynamic_cast<const void*>(&Service), nullptr); }  // reads the service, which must still live
+    void PostInit() { HasRunPostInit = true; }
+
+    const IService& Service;
+    bool HasRunPostInit = false;
+};
+
+struct Broken : IService {
+    Broken() { throw std::runtime_error("no room"); }
+};
+
+class InitializerTest : public EngineTest {
+protected:
+    void Launch(ModuleCatalogue modules, bool isSwitchedOn = true) {
+        modules.insert(modules.begin(), Module<InitializerModule>());
+        ConfigurationCatalogue configurations({Asset<Switch>()});
+        configurations.Override<Switch>([isSwitchedOn](Switch& asset) { asset.Enabled = isSwitchedOn; });
+        Running().Launch({.Hooks = TessoraInitializer::Hooks({std::move(modules), std::move(configurations)})});
+        RunFrames(3);
+    }
+
+    template <class T>
+    static const ModuleInitInfo& Info() {
+        return *TessoraInitializer::ModuleInfoMap().at(TypeId::Of<T>());
+    }
+
+    /// "Key=Class" for each of the test's own types.
+    static std::string Mapping() {
+        std::vector<std::string> entries;
+        for (const auto& [key, module] : TessoraInitializer::ModuleInfoMap()) {
+            if (!key.FullName().starts_with("TessoraCore"))
+                entries.push_back(fmt::format("{}={}", key.Name(), *module));
+        }
+        return Join(" ", entries);
+    }
+};
+
+TEST_F(InitializerTest, DiscoveryChoosesBetweenRealModulesAndPlaceholders) {
+    const ModuleDeclaration real = Module<Real, IService>().EnabledBy<Switch>();
+    const ModuleDeclaration standIn = Module<StandIn, IService>().PlaceholderFor<Switch>();
+    const ModuleDeclaration iosOnly = Module<Real, IService>().OnlyOn(PlatformConfigurations::Ios);
+    const struct {
+        ModuleCatalogue modules;
+        bool isSwitchedOn;
+        std::string mapping;
+    } cases[] = {
+        {{standIn, real}, true, "Real=Real IService=Real"},
+        {{standIn, real}, false, "StandIn=StandIn IService=StandIn"},
+        {{iosOnly, Module<StandIn, IService>().Placeholder()}, true, "IService=StandIn"},
+        {{real, Module<Rival, IService>()}, true, "Real=Real IService=Real Rival=Rival"},
+        {{Module<Plain>().PlaceholderFor<Switch>()}, true, ""},
+        {{Module<Plain>().PlaceholderFor<Switch>()}, false, "Plain=Plain"},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        Launch(c.modules, c.isSwitchedOn);
+        EXPECT_EQ(Mapping(), c.mapping);
+    }
+}
+
+TEST_F(InitializerTest, TheEditorHasOnlyTheModulesOfAllPlatforms) {
+    Options.App.IsEditor = true;
+    Restart();
+    Launch({Module<Real>().OnlyOn(PlatformConfigurations::Android), Module<Plain>()});
+    EXPECT_EQ(Mapping(), "Plain=Plain");
+}
+
+TEST_F(InitializerTest, AModuleWaitsForReadinessAndItsPostInitForOthers) {
+    Launch({Module<Client>().PostInitAfter<IService>(), Module<Slow, IService>(), Module<Plain>(),
+            Module<Rival>().Debug()});
+    Slow& slow = *TessoraInitializer::Find<Slow>();
+    EXPECT_EQ(Info<Slow>().Status, ModuleStatus::Initializing);
+    EXPECT_EQ(Info<Client>().Status, ModuleStatus::Waiting);
+    EXPECT_EQ(Info<Rival>().Status, ModuleStatus::None);
+
+    slow.Ready.Set();
+    RunFor(1);
+    const Client& client = *TessoraInitializer::Find<Client>();
+    EXPECT_EQ(&client.Service, &slow);
+    EXPECT_EQ(Info<Client>().PostInitStatus, PostInitStatus::Waiting);
+    EXPECT_FALSE(client.HasRunPostInit);
+    EXPECT_EQ(Info<Rival>().InitOrder, Info<Client>().InitOrder + 1);
+    EXPECT_EQ(TessoraInitializer::Find<InitializerModule>()->ModuleMap(), TessoraInitializer::ModuleInfoMap());
+
+    slow.Done.Set();
+    RunFrames();
+    EXPECT_TRUE(client.HasRunPostInit);
+    EXPECT_EQ(Info<Client>().PostInitStatus, PostInitStatus::Done);
+    EXPECT_EQ(Info<Plain>().PostInitStatus, PostInitStatus::None);
+    EXPECT_NEAR(Info<Slow>().PostInitMethodTime, 1000, 20);
+}
+
+TEST_F(InitializerTest, AFailedCreationHoldsItsDependentsUntilTheAppQuits) {
+    Launch({Module<Broken, IService>(), Module<Client>(), Module<Plain>()});
+    EXPECT_EQ(Info<Broken>().Status, ModuleStatus::Initializing);
+    EXPECT_EQ(Info<Client>().Status, ModuleStatus::Waiting);
+    EXPECT_EQ(Info<Plain>().Status, ModuleStatus::Initialized);
+    Quit();
+    EXPECT_THAT(Logged(LogLevel::Exception), ElementsAre(HasSubstr("no room")));
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("Broken initialization failed."));
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre("Operation was cancelled."));
+}
+
+TEST_F(InitializerTest, AFailedPostInitIsLoggedAndNeverDone) {
+    Launch({Module<Slow>()});
+    Slow& slow = *TessoraInitializer::Find<Slow>();
+    slow.Ready.Set();
+    slow.Done.Fail(std::make_exception_ptr(std::runtime_error("offline")));
+    RunFrames();
+    EXPECT_EQ(Info<Slow>().PostInitStatus, PostInitStatus::Error);
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("Slow post-init failed."));
+}
+
+TEST_F(InitializerTest, AMissingDependencyStopsOnlyTheMainModulesAfterIt) {
+    Launch({Module<Client>(), Module<Plain>().In(ModuleLoadPhase::AfterSceneLoad), Module<Rival>().Debug()});
+    EXPECT_THAT(Logged(LogLevel::Exception),
+                ElementsAre(HasSubstr("One or more dependencies of Client are not registered.")));
+    EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
+    EXPECT_EQ(Info<Client>().Status, ModuleStatus::None);
+    EXPECT_EQ(Info<Plain>().Status, ModuleStatus::Initialized);
+    EXPECT_EQ(Info<Rival>().Status, ModuleStatus::Initialized);
+}
+
+}  // namespace
