@@ -84,6 +84,7 @@ struct Affine {
 
     constexpr Vec3 Direction(Vec3 v) const { return AxisX * v.X + AxisY * v.Y + AxisZ * v.Z; }
     constexpr Vec3 Point(Vec3 point) const { return Origin + Direction(point); }
+    bool operator==(const Affine&) const = default;
 
     friend constexpr Affine operator*(const Affine& outer, const Affine& inner) {
         return {outer.Direction(inner.AxisX), outer.Direction(inner.AxisY), outer.Direction(inner.AxisZ),

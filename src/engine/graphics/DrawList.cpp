@@ -142,6 +142,14 @@ void DrawList::AddQuad(const Sprite& sprite, std::span<const Vertex, 4> corners)
     Join(BatchFor(sprite, 0), first, first + 1, first + 2, first + 3);
 }
 
+void DrawList::AddMesh(std::span<const Vertex> vertices, std::span<const int> indices) {
+    const int first = static_cast<int>(_vertices.size());
+    _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+    BatchFor({}, 0).IndexCount += static_cast<int>(indices.size());
+    const auto added = _indices.insert(_indices.end(), indices.begin(), indices.end());
+    std::for_each(added, _indices.end(), [first](int& index) { index += first; });
+}
+
 void DrawList::AddCrisp(const Sprite& sprite, int level, Cuts columns, Cuts rows, const Affine& toScreen, Color tint) {
     if (!IsUpright(toScreen)) return AddSmooth(sprite, level, columns, rows, toScreen, tint);
     columns.Snap(toScreen.Origin.X * _pixelScale, toScreen.AxisX.X * _pixelScale);

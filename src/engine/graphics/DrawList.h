@@ -55,6 +55,8 @@ public:
     void AddSliced(const Sprite& sprite, Rect rect, const Affine& toScreen, Color tint, float borderScale);
     /// As it stands: edges are not smoothed. The corners go round the shape.
     void AddQuad(const Sprite& sprite, std::span<const Vertex, 4> corners);
+    /// Plain colour, as it stands. Each three indices into `vertices` make a triangle.
+    void AddMesh(std::span<const Vertex> vertices, std::span<const int> indices);
 
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const int> Indices() const { return _indices; }

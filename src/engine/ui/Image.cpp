@@ -22,7 +22,7 @@ void Image::Draw(DrawList& list, Rect rect, const Affine& toScreen, Color shade)
     const Rect filled = PartOf(rect, FilledPart());
     const Color tint = Tint() * shade;
 
-    if (_shape) DrawRounded(list, *_shape, filled, toScreen, _sprite ? Color::White() : Tint(), shade);
+    if (_shape) _mesh.Draw(list, *_shape, filled, toScreen, _sprite ? Color::White() : Tint(), shade);
     if (tint.A <= 0) return;
     if (_sprite) {
         DrawSprite(list, rect, toScreen, tint);

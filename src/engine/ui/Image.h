@@ -47,6 +47,7 @@ private:
     SpriteFit _fit = SpriteFit::KeepAspect;
     float _borderScale = 1;
     std::optional<RoundedShape> _shape;
+    RoundedMesh _mesh;
     float _fillAmount = 1;
     FillOrigin _fillOrigin = FillOrigin::Left;
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/Inspection.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/app/Screen.h"
@@ -66,13 +67,24 @@ void AddUi(std::vector<ScreenItem>& items, const Placement& placement) {
     }
 }
 
-/// In view or not, and without tap points, which are the costly part.
-std::vector<ScreenItem> Survey() {
+bool Mentions(const Placement& placement, std::string_view textOrName) {
+    return placement.Object->Name() == textOrName || std::ranges::any_of(placement.Graphics, [&](Graphic* graphic) {
+               const auto* label = dynamic_cast<const Label*>(graphic);
+               return label && label->PlainText() == textOrName;
+           });
+}
+
+/// In view or not, and without tap points, which are the costly part. A canvas that has nothing of what is sought is
+/// passed over, so that waiting for a text is cheap.
+std::vector<ScreenItem> Survey(std::optional<std::string_view> sought = {}) {
     Canvas::RefreshAll();
     std::vector<ScreenItem> items;
     AddWorld(items);
     for (Canvas* canvas : Canvas::All()) {
-        for (const Placement& placement : canvas->Placements()) AddUi(items, placement);
+        const auto placements = canvas->Placements();
+        if (sought && std::ranges::none_of(placements, [&](const auto& one) { return Mentions(one, *sought); }))
+            continue;
+        for (const Placement& placement : placements) AddUi(items, placement);
     }
     return items;
 }
@@ -105,7 +117,7 @@ std::vector<ScreenItem> Inspection::Items() {
 }
 
 std::optional<ScreenItem> Inspection::Find(std::string_view textOrName) {
-    auto items = Survey();
+    auto items = Survey(textOrName);
     std::erase_if(items, [&](const ScreenItem& item) { return IsOutOfView(item) || !item.Matches(textOrName); });
     if (items.empty()) return std::nullopt;
 
@@ -120,7 +132,7 @@ std::optional<ScreenItem> Inspection::Find(std::string_view textOrName) {
 }
 
 std::vector<ScreenItem> Inspection::FindOutOfView(std::string_view textOrName) {
-    auto items = Survey();
+    auto items = Survey(textOrName);
     std::erase_if(items, [&](const ScreenItem& item) { return !IsOutOfView(item) || !item.Matches(textOrName); });
     return items;
 }

@@ -21,8 +21,9 @@ void Label::SetText(std::string text) {
     Forget();
 }
 
-std::string Label::PlainText() const {
-    return _style.IsRich ? TextLayout::PlainText(_text) : _text;
+const std::string& Label::PlainText() const {
+    if (!_plainText) _plainText = _style.IsRich ? TextLayout::PlainText(_text) : _text;
+    return *_plainText;
 }
 
 void Label::SetStyle(TextStyle style) {
@@ -68,6 +69,7 @@ void Label::Draw(DrawList& list, Rect rect, const Affine& toScreen, Color shade)
 
 void Label::Forget() {
     _lines.reset();
+    _plainText.reset();
     _preferredWidth.reset();
     _wrappedSize.reset();
     if (IsLive()) UiRect::InvalidateLayout();

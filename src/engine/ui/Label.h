@@ -16,7 +16,7 @@ public:
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
     /// As a reader sees it: without tags.
-    std::string PlainText() const;
+    const std::string& PlainText() const;
 
     const TextStyle& Style() const { return _style; }
     void SetStyle(TextStyle style);
@@ -46,6 +46,7 @@ private:
 
     std::optional<TextLayout> _lines;
     Rect _linesRect;
+    mutable std::optional<std::string> _plainText;
     mutable std::optional<float> _preferredWidth;
     /// A width, and the height of the text at that width.
     mutable std::optional<Vec2> _wrappedSize;

@@ -4,10 +4,8 @@
 #include <array>
 #include <numbers>
 #include <span>
-#include <vector>
 
 #include "base/Maths.h"
-#include "engine/graphics/DrawList.h"
 
 namespace {
 
@@ -22,71 +20,81 @@ struct Ring {
     }
 };
 
-/// Paints the bands between rings of one rounded rectangle.
-class RingPainter {
+/// Adds the triangles between the rings of one rounded rectangle.
+class RingBuilder {
 public:
     /// `pixel` is the size of one of the window's pixels.
-    RingPainter(DrawList& list, const Affine& toScreen, Rect rect, float radius, float pixel)
-        : _list(list), _toScreen(toScreen), _rect(rect), _radius(std::clamp(radius, 0.0f, HalfSide())) {
+    RingBuilder(std::vector<DrawList::Vertex>& vertices, std::vector<int>& indices, const Affine& toScreen, Rect rect,
+                float radius, float pixel)
+        : _vertices(vertices),
+          _indices(indices),
+          _toScreen(toScreen),
+          _rect(rect),
+          _radius(std::clamp(radius, 0.0f, HalfSide())) {
         // So many chords stay within a tenth of a pixel of the arc.
         const int chords = std::clamp(CeilToInt(1.8f * std::sqrt(_radius / pixel)), 1, 24);
+        _arc.reserve(chords + 1);
         for (int i = 0; i <= chords; ++i) {
             const float angle = std::numbers::pi_v<float> / 2 * static_cast<float>(i) / static_cast<float>(chords);
             _arc.push_back({std::sin(angle), std::cos(angle)});
         }
     }
 
-    /// From the outermost ring inwards. Returns the last ring's outline.
-    std::vector<DrawList::Vertex> PaintBands(std::span<const Ring> rings) {
-        auto outer = Outline(rings.front());
+    /// From the outermost ring inwards.
+    void AddBands(std::span<const Ring> rings) {
+        AddRing(rings.front());
         for (const Ring& ring : rings.subspan(1)) {
-            auto inner = Outline(ring);
-            for (std::size_t i = 0, last = outer.size() - 1; i < outer.size(); last = i++) {
-                _list.AddQuad({}, std::array{outer[last], outer[i], inner[i], inner[last]});
+            const int outer = LastRing();
+            AddRing(ring);
+            const int inner = LastRing();
+            for (int i = 0, last = RingSize() - 1; i < RingSize(); last = i++) {
+                Join(outer + last, outer + i, inner + i, inner + last);
             }
-            outer = std::move(inner);
         }
-        return outer;
     }
 
     /// Also fills the inside of the last ring.
-    void PaintSolid(std::span<const Ring> rings) {
-        const auto outline = PaintBands(rings);
-        for (std::size_t right = 0, left = outline.size() - 1; right + 1 < left; ++right, --left) {
-            _list.AddQuad({}, std::array{outline[right], outline[right + 1], outline[left - 1], outline[left]});
+    void AddSolid(std::span<const Ring> rings) {
+        AddBands(rings);
+        for (int right = LastRing(), left = right + RingSize() - 1; right + 1 < left; ++right, --left) {
+            Join(right, right + 1, left - 1, left);
         }
     }
 
 private:
     float HalfSide() const { return std::min(_rect.Width, _rect.Height) / 2; }
+    int RingSize() const { return 4 * static_cast<int>(_arc.size()); }
+    int LastRing() const { return static_cast<int>(_vertices.size()) - RingSize(); }
+
+    void Join(int a, int b, int c, int d) {
+        for (const int index : {a, b, c, a, c, d}) _indices.push_back(index);
+    }
 
     /// Clockwise from the top right corner, so that the second half mirrors the first.
-    std::vector<DrawList::Vertex> Outline(const Ring& ring) const {
+    void AddRing(const Ring& ring) {
         const float inset = std::min(ring.Inset, HalfSide());
         const float radius = _radius > 0 ? std::max(_radius - inset, 0.0f) : 0;
         const Vec2 reach = _rect.Size() / 2 - Vec2{inset + radius, inset + radius};
         const bool isFlat = ring.Top == ring.Bottom;
         const Rgba flat = Rgba::From(ring.Top);
 
-        std::vector<DrawList::Vertex> outline;
-        outline.reserve(4 * _arc.size());
         for (const Vec2 corner : {Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, -1}, Vec2{-1, 1}}) {
             for (std::size_t i = 0; i < _arc.size(); ++i) {
                 const Vec2 direction = _arc[corner.X == corner.Y ? i : _arc.size() - 1 - i];
                 const Vec2 point = _rect.Center() + (reach + direction * radius) * corner;
                 const Rgba tint = isFlat ? flat : Rgba::From(Gradient(ring, point.Y));
-                outline.push_back({_toScreen.Point(Vec3::From(point)).Xy(), {}, tint});
+                _vertices.push_back({_toScreen.Point(Vec3::From(point)).Xy(), {}, tint});
             }
         }
-        return outline;
     }
 
     Color Gradient(const Ring& ring, float y) const {
         return ring.Bottom + (ring.Top - ring.Bottom) * InverseLerp(_rect.Y, _rect.Max().Y, y);
     }
 
-    DrawList& _list;
-    const Affine& _toScreen;
+    std::vector<DrawList::Vertex>& _vertices;
+    std::vector<int>& _indices;
+    Affine _toScreen;
     Rect _rect;
     float _radius;
     std::vector<Vec2> _arc;
@@ -105,43 +113,55 @@ Rect SnapToPixels(Rect rect, const Affine& toScreen, float pixelScale) {
             size.Y / scale.Y};
 }
 
-void PaintShadow(DrawList& list, const RoundedShape& shape, Rect rect, const Affine& toScreen, Color color,
-                 float pixel) {
-    const float blur = std::max(shape.ShadowBlur, pixel / 2);
+std::array<Ring, 6> ShadowRings(Color color, float blur) {
     const Ring full{0, color, color};
-    const std::array rings{full.Faded(0, -blur),        full.Faded(0.05f, -blur * 0.6f), full.Faded(0.23f, -blur / 4),
-                           full.Faded(0.77f, blur / 4), full.Faded(0.95f, blur * 0.6f),  full.Faded(1, blur)};
-    const Rect cast = Rect::Between(rect.Min() + shape.ShadowOffset, rect.Max() + shape.ShadowOffset);
-    RingPainter(list, toScreen, cast, std::max(shape.Radius, blur), pixel * 4).PaintSolid(rings);
+    return {full.Faded(0, -blur),        full.Faded(0.05f, -blur * 0.6f), full.Faded(0.23f, -blur / 4),
+            full.Faded(0.77f, blur / 4), full.Faded(0.95f, blur * 0.6f),  full.Faded(1, blur)};
 }
 
 }  // namespace
 
-void DrawRounded(DrawList& list, const RoundedShape& shape, Rect rect, const Affine& toScreen, Color tint,
-                 Color shade) {
-    const float scale = std::min(toScreen.AxisX.Xy().Length(), toScreen.AxisY.Xy().Length()) * list.PixelScale();
+void RoundedMesh::Draw(DrawList& list, const RoundedShape& shape, Rect rect, const Affine& toScreen, Color tint,
+                       Color shade) {
     const float shadowReach = shape.ShadowBlur + shape.ShadowOffset.Length();
     const Vec2 margin{shadowReach, shadowReach};
-    if (rect.IsEmpty() || scale <= 0) return;
-    if (!list.IsVisible(Rect::Between(rect.Min() - margin, rect.Max() + margin), toScreen)) return;
+    if (rect.IsEmpty() || !list.IsVisible(Rect::Between(rect.Min() - margin, rect.Max() + margin), toScreen)) return;
 
+    const Recipe recipe{shape, rect, toScreen, tint, shade, list.PixelScale()};
+    if (_builtFrom != recipe) Build(recipe);
+    if (!_indices.empty()) list.AddMesh(_vertices, _indices);
+}
+
+void RoundedMesh::Build(const Recipe& recipe) {
+    _builtFrom = recipe;
+    _vertices.clear();
+    _indices.clear();
+    const auto& [shape, area, toScreen, tint, shade, pixelScale] = recipe;
+    const float scale = std::min(toScreen.AxisX.Xy().Length(), toScreen.AxisY.Xy().Length()) * pixelScale;
+    if (scale <= 0) return;
     const float pixel = 1 / scale;
-    rect = SnapToPixels(rect, toScreen, list.PixelScale());
-    const Color shadow = shape.ShadowColor * shade * Color::White().WithAlpha(tint.A);
-    if (shadow.A > 0) PaintShadow(list, shape, rect, toScreen, shadow, pixel);
-
-    RingPainter painter(list, toScreen, rect, shape.Radius, pixel);
     const float half = pixel / 2;
+    const Rect rect = SnapToPixels(area, toScreen, pixelScale);
+
+    if (const Color shadow = shape.ShadowColor * shade * Color::White().WithAlpha(tint.A); shadow.A > 0) {
+        const float blur = std::max(shape.ShadowBlur, half);
+        const Rect cast = Rect::Between(rect.Min() + shape.ShadowOffset, rect.Max() + shape.ShadowOffset);
+        const float coarsePixel = pixel * 4;  // a soft edge hides longer chords
+        RingBuilder(_vertices, _indices, toScreen, cast, std::max(shape.Radius, blur), coarsePixel)
+            .AddSolid(ShadowRings(shadow, blur));
+    }
+
+    RingBuilder builder(_vertices, _indices, toScreen, rect, shape.Radius, pixel);
     const float border = shape.BorderWidth > 0 ? std::max(std::round(shape.BorderWidth * scale), 1.0f) * pixel : 0;
     const Ring fill{0, shape.Top * tint * shade, shape.Bottom * tint * shade};
     if (fill.Top.A > 0 || fill.Bottom.A > 0) {
         // Ending under an opaque border, the fill leaves no fringe outside it.
         const float edge = shape.BorderColor.A >= 1 ? border / 2 : 0;
-        painter.PaintSolid(std::array{fill.Faded(0, edge - half), fill.Faded(1, edge + half)});
+        builder.AddSolid(std::array{fill.Faded(0, edge - half), fill.Faded(1, edge + half)});
     }
     if (border > 0) {
         const Ring line{0, shape.BorderColor * shade, shape.BorderColor * shade};
-        painter.PaintBands(std::array{line.Faded(0, -half), line.Faded(1, half), line.Faded(1, border - half),
-                                      line.Faded(0, border + half)});
+        builder.AddBands(std::array{line.Faded(0, -half), line.Faded(1, half), line.Faded(1, border - half),
+                                    line.Faded(0, border + half)});
     }
 }

@@ -1,10 +1,12 @@
 // A rounded rectangle made of triangles, so that it is sharp at any size.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "base/Color.h"
 #include "base/Geometry.h"
-
-class DrawList;
+#include "engine/graphics/DrawList.h"
 
 /// Lengths are in the units of the canvas.
 struct RoundedShape {
@@ -27,5 +29,27 @@ struct RoundedShape {
     bool operator==(const RoundedShape&) const = default;
 };
 
-/// `shade` multiplies the fill, the border and the shadow alike.
-void DrawRounded(DrawList& list, const RoundedShape& shape, Rect rect, const Affine& toScreen, Color tint, Color shade);
+/// Keeps a shape's triangles for as long as it looks the same and stays where it is.
+class RoundedMesh {
+public:
+    /// `shade` multiplies the fill, the border and the shadow alike.
+    void Draw(DrawList& list, const RoundedShape& shape, Rect rect, const Affine& toScreen, Color tint, Color shade);
+
+private:
+    struct Recipe {
+        RoundedShape Shape;
+        Rect Area;
+        Affine ToScreen;
+        Color Tint;
+        Color Shade;
+        float PixelScale;
+
+        bool operator==(const Recipe&) const = default;
+    };
+
+    void Build(const Recipe& recipe);
+
+    std::optional<Recipe> _builtFrom;
+    std::vector<DrawList::Vertex> _vertices;
+    std::vector<int> _indices;
+};

@@ -21,6 +21,10 @@ bool Control::AcceptsInput() const {
 
 void Control::OnEnable() {
     Box();
+    ShowState();
+}
+
+void Control::ShowState() {
     if (Graphic* graphic = ShadedGraphic()) graphic->SetShade(StateShade());
 }
 

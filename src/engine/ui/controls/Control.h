@@ -36,9 +36,12 @@ public:
 
 protected:
     void OnEnable() override;
+    /// Shows the state again, for the parts that were wired after the control was added.
+    void OnStart() override { ShowState(); }
     void OnDisable() override { SetPressed(false); }
 
 private:
+    void ShowState();
     void SetPressed(bool isPressed);
     void ChangeState(ControlState state);
     Graphic* ShadedGraphic() const;

@@ -68,6 +68,11 @@ void Dropdown::OnFocusLost() {
     list->Destroy();
 }
 
+void Dropdown::OnStart() {
+    Control::OnStart();
+    if (!_options.empty()) SetValueSilently(_value);
+}
+
 void Dropdown::OnDisable() {
     Control::OnDisable();
     Close();

@@ -38,6 +38,7 @@ public:
     void OnFocusLost() override;
 
 protected:
+    void OnStart() override;
     void OnDisable() override;
 
 private:

@@ -31,6 +31,11 @@ bool Slider::WantsDrag(Vec2 direction) const {
     return AcceptsInput() && std::abs(direction.X) >= std::abs(direction.Y);
 }
 
+void Slider::OnStart() {
+    Control::OnStart();
+    SetValueSilently(_value);
+}
+
 void Slider::Follow(const PointerEvent& event) {
     if (!AcceptsInput()) return;
     SceneObject& track = Knob ? *Knob->Parent() : Object();

@@ -25,7 +25,7 @@ public:
     void OnDrag(const PointerEvent& event) override { Follow(event); }
 
 protected:
-    void OnStart() override { SetValueSilently(_value); }
+    void OnStart() override;
 
 private:
     void Follow(const PointerEvent& event);

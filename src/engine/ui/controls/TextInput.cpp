@@ -120,6 +120,11 @@ void TextInput::OnFocusLost() {
     OnDeselect.Raise(std::string(_text));
 }
 
+void TextInput::OnStart() {
+    Control::OnStart();
+    Show();
+}
+
 void TextInput::OnLateFrame() {
     if (IsEditing() && TextLabel) ShowCaret();
 }

@@ -51,7 +51,7 @@ public:
     void OnFocusLost() override;
 
 protected:
-    void OnStart() override { Show(); }
+    void OnStart() override;
     void OnLateFrame() override;
     void OnDisable() override;
 

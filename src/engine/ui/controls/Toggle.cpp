@@ -14,3 +14,8 @@ void Toggle::SetOnSilently(bool isOn) {
 void Toggle::OnPointerClick(const PointerEvent& /*event*/) {
     if (AcceptsInput()) SetOn(!_isOn);
 }
+
+void Toggle::OnStart() {
+    Control::OnStart();
+    SetOnSilently(_isOn);
+}

@@ -18,7 +18,7 @@ public:
     void OnPointerClick(const PointerEvent& event) override;
 
 protected:
-    void OnStart() override { SetOnSilently(_isOn); }
+    void OnStart() override;
 
 private:
     bool _isOn;

@@ -13,7 +13,7 @@ struct LinearLayoutSettings {
     /// Every child counts as flexible.
     bool ExpandsWidth = false;
     bool ExpandsHeight = false;
-    /// A scaled child takes up its scaled size.
+    /// A scaled child takes up its scaled size. A change of scale alone starts no new layout.
     bool UsesScaleInWidth = false;
     bool UsesScaleInHeight = false;
 };
