@@ -26,6 +26,7 @@ endfunction()
 # A HOT layer runs on every frame, so it is optimised even under the sanitizers.
 function(add_layer name)
     cmake_parse_arguments(LAYER "HOT" "" "ON;USES" ${ARGN})
+    list(TRANSFORM LAYER_ON REPLACE ".+" "$<TARGET_NAME:\\0>")  # a bare "debug" is a keyword to target_link_libraries
     list_sources(sources ${name})
     if(NOT sources)
         add_library(${name} INTERFACE)

@@ -1,5 +1,6 @@
 #include "app/ConfigurationCatalogue.h"
 
+#include "core/native/statusbar/StatusBar.h"
 #include "framework/configuration/AndroidConfiguration.h"
 #include "framework/configuration/AssetRow.h"
 #include "framework/configuration/CoreConfiguration.h"
@@ -16,6 +17,7 @@ Configuration::ConfigurationCatalogue AllConfigurations() {
         Asset<CoreConfigurations::CoreConfiguration>(),
         Asset<CoreConfigurations::AndroidConfiguration>(),
         Asset<CoreConfigurations::IosConfiguration>(),
+        Asset<Tessora::TessoraPlugins::StatusBarManager::StatusBarConfiguration>(),
         Asset<Firebase::RemoteConfigConfiguration>(),
     });
 }

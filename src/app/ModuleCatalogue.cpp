@@ -8,6 +8,7 @@ namespace App {
 ModuleCatalogue AllModules() {
     const ModuleCatalogue layers[] = {
         FrameworkModules(),
+        DeviceModules(),
         PlaceholderModules(),
     };
     ModuleCatalogue all;

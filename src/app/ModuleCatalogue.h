@@ -11,6 +11,7 @@ using TessoraCore::Initialization::ModuleCatalogue;
 ModuleCatalogue AllModules();
 
 ModuleCatalogue FrameworkModules();
+ModuleCatalogue DeviceModules();
 ModuleCatalogue PlaceholderModules();
 
 }  // namespace App
