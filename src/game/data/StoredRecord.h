@@ -1,0 +1,33 @@
+// Reading a record that may have been damaged. Include it from source files only.
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "base/Errors.h"
+#include "base/Log.h"
+#include "core/storage/DataCache.h"
+
+namespace EuchreGame {
+
+/// A record that cannot be read, or that `isSound` turns down, is logged and counts as not stored.
+template <class T>
+std::optional<T> LoadStoredRecord(std::string_view key, bool (*isSound)(const T&) = nullptr) {
+    try {
+        auto record = DataCache::LoadData<T>(key);
+        if (record && isSound && !isSound(*record)) throw FormatError("Its content makes no sense.");
+        return record;
+    } catch (const FormatError& error) {
+        Log::Error("Ignoring the stored record \"{}\": {}", key, error.what());
+        return std::nullopt;
+    }
+}
+
+/// A stored number can be read into an enumeration that has no such member.
+template <DescribedEnum Enum>
+bool IsNamed(Enum value) {
+    return std::ranges::count(EnumValues<Enum>, value) > 0;
+}
+
+}  // namespace EuchreGame

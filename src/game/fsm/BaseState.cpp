@@ -1,0 +1,40 @@
+#include "game/fsm/BaseState.h"
+
+#include "core/diagnostics/CrashBreadcrumbHistory.h"
+#include "rules/Exceptions.h"
+
+namespace EuchreGame {
+
+void BaseState::NoteEntry(std::string_view breadcrumb) {
+    CrashBreadcrumbHistory::LogHistory(breadcrumb);
+    Game.SetStateId(_id);
+}
+
+void BaseState::RequireGameInProgress() const {
+    if (!Game.IsGameInProgress()) throw Exceptions::GameNotInProgressException();
+}
+
+void BaseState::RequireTurnInProgress() const {
+    RequireGameInProgress();
+    if (!Game.IsTurnInProgress()) throw Exceptions::TurnNotInProgressException();
+}
+
+void BaseState::Discard(const CardPtr& card, bool playSound) {
+    Game.CurrentRound().AddToDiscard(card);
+    Events().DiscardCard(card, playSound);
+}
+
+void BaseState::GoAlone() {
+    IPlayerController& player = CurrentPlayer();
+    Game.GetBid(player.Seat()).SetAlone(true);
+
+    Hand& partnerHand = Game.GetHand(Game.GetPartner(player).Seat());
+    for (const CardPtr& card : HandHelper::GetAllCards(partnerHand)) {
+        partnerHand.RemoveCard(card);
+        Discard(card);
+    }
+    Events().GoAlone(player);
+    Game.DealerLogic().UpdatePlayerOrderBasedOnCurrentStarterSeat();
+}
+
+}  // namespace EuchreGame

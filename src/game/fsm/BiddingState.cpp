@@ -1,0 +1,106 @@
+#include "game/fsm/BiddingState.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/text/Format.h"
+#include "game/fsm/TrickState.h"
+#include "game/fsm/TrumpDecisionState.h"
+#include "rules/Rules.h"
+
+namespace EuchreGame {
+
+void BiddingState::OnEnterState() {
+    NoteEntry("[STATES]:Entering Bidding State");
+    Game.SetIsRoundInShufflingState(false);
+    StartBidDecision();
+}
+
+void BiddingState::StartBidDecision() {
+    RequireGameInProgress();
+    Game.SetIsTurnInProgress(true);
+    if (IsDiscardPending()) {
+        AskDealerToDiscard();  // only in a resumed game
+    } else {
+        CurrentPlayer().AskForBidDecision();
+    }
+    Events().StartBidTurn(CurrentPlayer());
+}
+
+void BiddingState::ExecuteBidDecision(BidDecisionType decision, bool isGoingAlone, int playerId) {
+    RequireTurnInProgress();
+    if (playerId != CurrentPlayer().Id()) {
+        throw std::invalid_argument(
+            Format("A player is trying to execute the bid in the wrong time. ID:{0}, should be {1}", playerId,
+                   CurrentPlayer().Id()));
+    }
+
+    const bool mustGoAlone = Game.Configs().CanadianLoner && IsPartnerDealer();
+    Game.CurrentRound().GetBid(playerId).SetBiddingDecision(decision);
+    switch (decision) {
+        case BidDecisionType::OrderUp: return OrderUpTrumpCandidate(isGoingAlone || mustGoAlone);
+        case BidDecisionType::Pass: return PassBidding();
+    }
+    throw std::out_of_range(Format("bidDecisionDecision: {0}", decision));
+}
+
+void BiddingState::PassBidding() {
+    Game.SetIsTurnInProgress(false);
+    Events().PlayerPassBid(CurrentPlayer());
+    Game.DealerLogic().UpdateCurrentPlayer();
+
+    const Round& round = Game.CurrentRound();
+    if (!std::ranges::all_of(round.Bids, &BidInfo::HasAskedOrderedUpChoice)) return StartBidDecision();
+    Discard(round.TrumpInfo.Candidate);
+    Fsm.PushState<TrumpDecisionState>();
+}
+
+void BiddingState::OrderUpTrumpCandidate(bool isGoingAlone) {
+    if (isGoingAlone) GoAlone();
+
+    Round& round = Game.CurrentRound();
+    const CardPtr upCard = round.TrumpInfo.Candidate;
+    round.SetBidderTeam(CurrentPlayer().Team());
+
+    const bool dealerSitsOut = isGoingAlone && IsPartnerDealer();
+    if (!dealerSitsOut) {
+        DealerHand().AddCard(upCard);
+        AskDealerToDiscard();
+    }
+    round.TrumpInfo.ElectTrumpSuit(upCard->Suit);
+    Game.SortHandsAccordingToTrump();
+    Events().ElectTrumpByOrderUp(Dealer(), CurrentPlayer(), upCard);
+
+    if (dealerSitsOut) {
+        Game.DealerLogic().ChangeStarterPlayerToNextOneClockwise(true);
+        Fsm.PushState<TrickState>();
+        Discard(upCard);
+    }
+}
+
+void BiddingState::AskDealerToDiscard() {
+    DealerHand().MakeAllCardsPlayable();
+    Dealer().AskForDiscardDecision();
+}
+
+void BiddingState::DiscardCardFromHand(Rank rank, Suit suit, int playerId) {
+    RequireTurnInProgress();
+    const CardPtr card = DealerHand().GetCard(suit, rank);
+    if (playerId != Dealer().Id() || !IsDiscardPending() || !card) return;
+
+    Game.SetIsTurnInProgress(false);
+    DealerHand().RemoveCard(card);
+    Discard(card);
+    Game.DealerLogic().ChangeStarterPlayerToNextOneClockwise(false);
+    Fsm.PushState<TrickState>();
+}
+
+bool BiddingState::IsPartnerDealer() const {
+    return Game.GetPartner(CurrentPlayer()).Seat() == Dealer().Seat();
+}
+
+bool BiddingState::IsDiscardPending() const {
+    return DealerHand().Size() == Rules::CardsHandAmount + 1;
+}
+
+}  // namespace EuchreGame

@@ -1,0 +1,33 @@
+#include "game/fsm/TrickState.h"
+
+#include "game/fsm/RoundState.h"
+#include "game/fsm/TurnState.h"
+
+namespace EuchreGame {
+
+void TrickState::OnEnterState() {
+    NoteEntry("[STATES]:Entering Trick State");
+    RequireGameInProgress();
+    if (Game.IsTrickInProgress()) return CleanTableUp();
+    StartNewTrick();
+}
+
+void TrickState::StartNewTrick() {
+    Game.SetIsTrickInProgress(true);
+    Game.History().MakeNewTrick(Game.DealerLogic().StarterSeat);
+    Fsm.PushState<TurnState>();
+}
+
+void TrickState::CleanTableUp() {
+    Game.SetIsTrickInProgress(false);
+    const Round& round = Game.CurrentRound();
+    const Seat winner = round.CurrentTrick().EvaluateWinnerSeat(round.TrumpInfo.Trump);
+    round.CurrentTrick().SetWinner(winner);
+    Game.DealerLogic().SetStarterPlayerToAndUpdatePlayerOrder(winner, true);
+    Events().FinishTrick(Game, round.GetCurrentTrick());
+
+    if (round.IsComplete()) return Fsm.PushState<RoundState>();
+    StartNewTrick();
+}
+
+}  // namespace EuchreGame

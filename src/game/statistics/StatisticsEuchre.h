@@ -1,0 +1,40 @@
+// Counts the user's results, and stores them after every trick, hand and game.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "core/utilities/SceneSingleton.h"
+#include "game/statistics/StatisticsData.h"
+#include "rules/match/IGame.h"
+
+namespace EuchreGame::Statistics {
+
+class StatisticsEuchre : public SceneSingleton<StatisticsEuchre> {
+public:
+    using Data = StatisticsData;
+
+    static constexpr std::string_view DataCacheKey = "statistics-euchre";
+
+    const Data& CurrentData() const { return _data; }
+    /// Starts again from nothing, and stores that at once.
+    void Clear();
+
+protected:
+    void OnAwake() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void OnFinishTrick(IGame& game, const TrickPtr& trick);
+    void OnFinishRound(IGame& game);
+    void OnFinishGame(IGame& game);
+    void CountHand(const IGame& game);
+    void Save() const;
+
+    Data _data;
+    float _timeFraction = 0;
+    std::weak_ptr<Round> _lastCounted;
+};
+
+}  // namespace EuchreGame::Statistics
