@@ -9,6 +9,7 @@ ModuleCatalogue AllModules() {
     const ModuleCatalogue layers[] = {
         FrameworkModules(),
         DeviceModules(),
+        CoreModules(),
         PlaceholderModules(),
     };
     ModuleCatalogue all;

@@ -12,6 +12,7 @@ ModuleCatalogue AllModules();
 
 ModuleCatalogue FrameworkModules();
 ModuleCatalogue DeviceModules();
+ModuleCatalogue CoreModules();
 ModuleCatalogue PlaceholderModules();
 
 }  // namespace App

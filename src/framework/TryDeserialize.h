@@ -1,26 +1,16 @@
-// Reads a record from JSON that may be damaged. Include it from source files only.
+// Reads a record from JSON that may be damaged.
 #pragma once
 
 #include <exception>
-#include <optional>
+#include <functional>
 #include <string_view>
 
-#include "base/HandledException.h"
-#include "base/json/Serialization.h"
+#include "base/json/JsonFwd.h"
 
 namespace TessoraCore {
 
-/// On failure it logs one line, gives nothing, and puts the error into `exception` if that is given.
-template <class T>
-std::optional<T> TryDeserialize(std::string_view json, std::exception_ptr* exception = nullptr) {
-    if (exception) *exception = nullptr;
-    try {
-        return DeserializeJson<T>(json);
-    } catch (const std::exception& error) {
-        if (exception) *exception = std::current_exception();
-        const HandledException logged(error, "Error deserializing json");
-        return std::nullopt;
-    }
-}
+/// Parses the text and hands its value, which must not be null, to `read`. Returns the error, after logging it, when
+/// either step fails.
+std::exception_ptr TryDeserialize(std::string_view text, const std::function<void(const Json&)>& read);
 
 }  // namespace TessoraCore

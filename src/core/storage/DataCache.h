@@ -71,7 +71,11 @@ public:
     /// Logs a failure and gives nothing.
     template <class T>
     static std::optional<T> TryDeserialize(std::string_view json, std::exception_ptr* exception = nullptr) {
-        return TessoraCore::TryDeserialize<T>(json, exception);
+        std::optional<T> record;
+        const auto error =
+            TessoraCore::TryDeserialize(json, [&record](const Json& value) { record = FromJson<T>(value); });
+        if (exception) *exception = error;
+        return record;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "base/Global.h"
@@ -16,6 +17,7 @@ struct Store {
         try {
             File.emplace(Application::Facts().PreferencesPath);
             Entries = File->Read();
+            for (const auto& [key, value] : Entries) KeysAtLaunch.insert(key);
         } catch (const std::exception& error) {
             File.reset();  // what could neither be read nor set aside must not be written over
             Log::Error("The preferences cannot be kept in this run: {}", error.what());
@@ -24,6 +26,7 @@ struct Store {
 
     std::optional<PreferenceFile> File;
     PreferenceFile::Entries Entries;
+    std::set<std::string, std::less<>> KeysAtLaunch;
     bool IsChanged = false;
     int WriteCount = 0;
 };
@@ -76,6 +79,10 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 
 bool PreferenceStore::HasKey(std::string_view key) {
     return Current().Entries.contains(key);
+}
+
+bool PreferenceStore::HadKeyAtLaunch(std::string_view key) {
+    return Current().KeysAtLaunch.contains(key);
 }
 
 std::vector<std::string> PreferenceStore::Keys() {

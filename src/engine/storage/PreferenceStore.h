@@ -18,6 +18,8 @@ public:
     static void SetFloat(std::string_view key, float value);
 
     static bool HasKey(std::string_view key);
+    /// Whether an earlier run left that key behind, whatever has happened to it since.
+    static bool HadKeyAtLaunch(std::string_view key);
     /// In alphabetical order.
     static std::vector<std::string> Keys();
     static void DeleteKey(std::string_view key);

@@ -5,7 +5,7 @@
 
 namespace TessoraCore::CustomEventsLib {
 
-class PlaceholderCustomEventsLib final : public ICustomEventLib {
+class PlaceholderCustomEventsLib : public ICustomEventLib {
 public:
     int NumDaysSinceInstallation() const override { return 0; }
     std::int64_t TotalDailySessions() const override { return 0; }

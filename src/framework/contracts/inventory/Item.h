@@ -1,6 +1,7 @@
 // An amount of one kind of item, as the inventory holds it and as the settings grant it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "base/Describe.h"
@@ -24,5 +25,11 @@ struct ItemConfig {
     bool operator==(const ItemConfig&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(ItemConfig, (), (ItemId, Count, Seconds, ExpandTime))
+
+struct TempItem {
+    std::string ItemId;
+    std::int64_t ExpirationDate = 0;
+};
+BOOST_DESCRIBE_STRUCT(TempItem, (), (ItemId, ExpirationDate))
 
 }  // namespace TessoraCore::Inventory

@@ -2,7 +2,8 @@
 
 #include <exception>
 
-#include "base/HandledException.h"
+#include "base/Errors.h"
+#include "framework/TryDeserialize.h"
 
 namespace TessoraCore::Firebase::RemoteConfig {
 
@@ -21,16 +22,9 @@ bool RemoteConfigExtensions::HasFetchEnded(const IRemoteConfig& config) {
 
 bool RemoteConfigExtensions::TryRead(std::string_view text, std::string_view key, std::string_view logTag,
                                      const std::function<void(const Json&)>& read) {
-    try {
-        const Json json = ParseJson(text);
-        if (json.is_null()) throw JsonError("Expected a record, but the value is null.");
-        read(json);
-        return true;
-    } catch (const std::exception& error) {
-        const HandledException logged(error, "Error deserializing json");
-        Log::Warning(ErrorDeserializingMessage, logTag, key, error.what());
-        return false;
-    }
+    const std::exception_ptr error = TryDeserialize(text, read);
+    if (error) Log::Warning(ErrorDeserializingMessage, logTag, key, MessageOf(error));
+    return !error;
 }
 
 }  // namespace TessoraCore::Firebase::RemoteConfig

@@ -1,0 +1,142 @@
+#include "core/installation/InfoProvider.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+
+#include "base/Log.h"
+#include "base/text/Format.h"
+#include "core/installation/FirstInstallationTimeMigrator.h"
+#include "core/storage/DataCache.h"
+#include "engine/app/Application.h"
+#include "engine/time/Clock.h"
+#include "framework/bus/MediatorExtensions.h"
+
+namespace TessoraCore::InstallationInfo {
+namespace {
+
+using Mediator::IMediator;
+using Mediator::MediatorExtensions;
+
+/// A first run is stored as whole seconds since 1970.
+struct FirstRun {
+    std::int64_t ToStored() const { return std::max<std::int64_t>(0, Time.ToUnixSeconds()); }
+    static FirstRun FromStored(std::int64_t seconds) {
+        return {DateTime::FromUnixSeconds(std::max<std::int64_t>(0, seconds))};
+    }
+    operator DateTime() const { return Time; }
+
+    DateTime Time;
+};
+
+/// One stored list, whose entries are written as `Stored`.
+template <class Entry, class Stored>
+struct History {
+    std::vector<Entry> Load(IMediator& mediator) const {
+        std::optional<std::vector<Stored>> stored;
+        try {
+            const std::string text = DataCache::LoadString(Key).value_or("");
+            MediatorExtensions::LogCrashlytics(
+                mediator, Format("Loaded {0}: `{1}` | hasKey: {2}", Name, text, DataCache::HasData(Key)));
+            if (!text.empty()) stored = DataCache::Deserialize<std::vector<Stored>>(text);
+        } catch (const std::exception& error) {
+            Log::Error("The stored {} is unreadable and counts as empty: {}", Name, error.what());
+        }
+        return stored ? std::vector<Entry>(stored->begin(), stored->end()) : std::vector<Entry>();
+    }
+
+    void Save(IMediator& mediator, const std::vector<Entry>& entries) const {
+        const std::string text = DataCache::Serialize(std::vector<Stored>(entries.begin(), entries.end()));
+        DataCache::SaveString(Key, text);
+        MediatorExtensions::LogCrashlytics(mediator,
+                                           Format("Serialized {0} `{1}`, count of {2}", Name, text, entries.size()));
+    }
+
+    std::string_view Name;
+    std::string_view Key;
+};
+
+constexpr History<Version, Version> StoredVersions{"VersionHistory", InfoProvider::VersionHistoryKey};
+constexpr History<DateTime, FirstRun> StoredFirstRuns{"FirstRunHistory", InfoProvider::FirstRunHistoryKey};
+
+void SaveInstalledVersion(Version version) {
+    DataCache::SaveString(InfoProvider::InstalledVersionKey, version.ToString());
+}
+
+}  // namespace
+
+InfoProvider::InfoProvider(Version emulatedFirstVersion, IMediator& mediator,
+                           const CustomEventsLib::ICustomEventLib& cel)
+    : _mediator(mediator), _currentVersion(Version::Parse(Application::Facts().Version)) {
+    std::optional<Version> installed = LoadInstalledVersion();
+    if (!installed && CheckForExistingInstallation(emulatedFirstVersion, cel)) installed = emulatedFirstVersion;
+    _launchType = DecideLaunchType(installed);
+    MediatorExtensions::LogCrashlytics(_mediator, "InstallationInfo Provider initialized.");
+}
+
+std::optional<Version> InfoProvider::LoadInstalledVersion() const {
+    if (!DataCache::HasData(InstalledVersionKey)) return std::nullopt;
+    try {
+        return Version::Parse(DataCache::LoadString(InstalledVersionKey).value_or(""));
+    } catch (const FormatError& error) {
+        Log::Error("The installed version is unreadable: {}", error.what());
+    }
+    if (Versions().empty()) return std::nullopt;
+    SaveInstalledVersion(Versions().back());
+    return Versions().back();
+}
+
+bool InfoProvider::CheckForExistingInstallation(Version emulatedFirstVersion,
+                                                const CustomEventsLib::ICustomEventLib& cel) {
+    const auto installedAt = FirstInstallationTimeMigrator::MigrateInstallationTime(cel);
+    if (!installedAt) return false;
+    _versionHistory = std::vector{emulatedFirstVersion};
+    _firstRunHistory = std::vector{std::max(*installedAt, DateTime::UnixEpoch())};
+    SaveInstalledVersion(emulatedFirstVersion);
+    MediatorExtensions::LogCrashlytics(_mediator, Format("Serialized VersionHistory count of {0}", Versions().size()));
+    return true;
+}
+
+LaunchTypes InfoProvider::DecideLaunchType(std::optional<Version> installed) {
+    if (installed == _currentVersion) return LaunchTypes::Normal;
+    UpdateVersionInfo();
+    if (!installed) return LaunchTypes::FirstLaunch;
+    return _currentVersion > *installed ? LaunchTypes::Updated : LaunchTypes::Downgraded;
+}
+
+void InfoProvider::UpdateVersionInfo() {
+    SaveInstalledVersion(_currentVersion);
+    Versions().push_back(_currentVersion);
+    StoredVersions.Save(_mediator, Versions());
+    FirstRuns().push_back(Clock::LocalNow());
+    StoredFirstRuns.Save(_mediator, FirstRuns());
+    CheckSavedData();
+}
+
+void InfoProvider::CheckSavedData() const {
+    const auto versions = StoredVersions.Load(_mediator);
+    const auto firstRuns = StoredFirstRuns.Load(_mediator);
+    if (versions.size() == Versions().size() && firstRuns.size() == FirstRuns().size()) return;
+
+    MediatorExtensions::LogCrashlytics(
+        _mediator,
+        Format("VersionHistory({0}) and SavedVersionHistory({1})\n", Versions().size(), versions.size()) +
+            Format("FirstRunHistory({0}) and SavedFirstRunHistory({1})\n", FirstRuns().size(), firstRuns.size()) +
+            Format("VersionHistory: {0} | SavedVersionHistory: {1}\n", Join("|", Versions()), Join("|", versions)) +
+            Format("FirstRunHistory: {0} | SavedFirstRunHistory: {1}\n", Join("|", FirstRuns()), Join("|", firstRuns)));
+    MediatorExtensions::LogException(
+        _mediator, std::runtime_error(
+                       "Version and FirstRun history have discrepancies between their list data and the saved data"));
+}
+
+std::vector<Version>& InfoProvider::Versions() const {
+    if (!_versionHistory) _versionHistory = StoredVersions.Load(_mediator);
+    return *_versionHistory;
+}
+
+std::vector<DateTime>& InfoProvider::FirstRuns() const {
+    if (!_firstRunHistory) _firstRunHistory = StoredFirstRuns.Load(_mediator);
+    return *_firstRunHistory;
+}
+
+}  // namespace TessoraCore::InstallationInfo

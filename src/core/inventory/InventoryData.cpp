@@ -1,0 +1,61 @@
+#include "core/inventory/InventoryData.h"
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "core/inventory/InventoryExtension.h"
+#include "core/storage/DataCache.h"
+#include "engine/storage/PreferenceStore.h"
+
+namespace TessoraCore::Inventory {
+namespace {
+
+constexpr std::string_view LegacyKey = "data-cloud-cache";
+constexpr std::string_view LegacyMigratedKey = "data-cloud-cache-migrated";
+
+InventoryData ReadStored() {
+    return DataCache::LoadData<InventoryData>(InventoryData::DataKey).value_or(InventoryData());
+}
+
+InventoryData ReadLegacy() {
+    const Json cache = ParseJson(DataCache::LoadString(LegacyKey).value_or(""));
+    const auto content = cache.find("CloudContent");
+    if (content == cache.end() || !content->is_array()) return {};
+    for (const Json& entry : *content) {
+        if (!entry.is_object() || entry.value("Id", Json()) != Json(InventoryData::DataKey)) continue;
+        Json data = entry.value("Data", Json());
+        if (data.is_string()) data = data == "" ? Json() : ParseJson(data.get<std::string>());
+        return data.is_null() ? InventoryData() : FromJson<InventoryData>(data);
+    }
+    return {};
+}
+
+}  // namespace
+
+InventoryData InventoryData::Load() {
+    const bool migrates = PreferenceStore::HasKey(LegacyKey) && !PreferenceStore::HasKey(LegacyMigratedKey);
+    InventoryData data;
+    try {
+        data = migrates ? ReadLegacy() : ReadStored();
+    } catch (const FormatError& error) {
+        Log::Error("The stored inventory is unreadable and starts empty: {}", error.what());
+    }
+    if (migrates) {
+        PreferenceStore::SetString(LegacyMigratedKey, "true");
+        data.Save();
+    }
+    return data;
+}
+
+void InventoryData::Save() const {
+    DataCache::SaveData(DataKey, *this);
+}
+
+void InventoryData::MergeItemsForHigherValue(const InventoryData& otherData) {
+    for (const Item& other : otherData.Items) {
+        Item& own = InventoryExtension::FindOrAppend(Items, other);
+        own.Count = std::max(own.Count, other.Count);
+    }
+}
+
+}  // namespace TessoraCore::Inventory

@@ -1,0 +1,112 @@
+#include "core/installation/InstallationInfo.h"
+#include "core/storage/DataCache.h"
+#include "engine/storage/PreferenceStore.h"
+#include "framework/bus/messages/AnalyticsMessages.h"
+#include "framework/bus/messages/SharedMessages.h"
+#include "framework/contracts/custom_events/Data.h"
+#include "framework/contracts/custom_events/PlaceholderCustomEventsLib.h"
+#include "support/ServiceTest.h"
+
+namespace {
+
+using namespace TessoraCore;
+using InstallationInfo::InfoProvider;
+using InstallationInfo::LaunchTypes;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+using Info = InstallationInfo::InstallationInfo;
+
+constexpr const char* EventsKey = "custom_event_lib_data";
+
+/// Like the real one, it saves its record as soon as it exists.
+struct StoringEventLib : CustomEventsLib::PlaceholderCustomEventsLib {
+    StoringEventLib() {
+        if (!DataCache::HasData(EventsKey)) DataCache::SaveData(EventsKey, CustomEventsLib::Data());
+    }
+    std::string DataId() const override { return EventsKey; }
+};
+
+class InstallationInfoTest : public ServiceTest {
+protected:
+    Info& Launch(std::string version) {
+        Options.App.Version = std::move(version);
+        Restart();
+        Bus().Listen([this](const Analytics::UserProperty& sent) { Sent[sent.Name] = sent.Value; });
+        Bus().Listen([this](const Firebase::Crashlytics::CustomKey& sent) { Sent[sent.Key] = sent.Value; });
+        return Create<Info>(Bus(), Create<StoringEventLib>());
+    }
+
+    static void StoreOldInstallation(DateTime date) {
+        CustomEventsLib::Data data;
+        data.InstalationDate = date;
+        DataCache::SaveData(EventsKey, data);
+    }
+
+    std::map<std::string, std::string> Sent;
+};
+
+TEST_F(InstallationInfoTest, FollowsAnInstallationThroughItsVersions) {
+    const struct {
+        const char* version;
+        LaunchTypes type;
+        const char* previous;
+    } launches[] = {
+        {"1.2", LaunchTypes::FirstLaunch, "0.0"},
+        {"1.2", LaunchTypes::Normal, "0.0"},
+        {"1.10", LaunchTypes::Updated, "1.2"},
+        {"1.2", LaunchTypes::Downgraded, "1.10"},
+    };
+    for (const auto& launch : launches) {
+        const Info& info = Launch(launch.version);
+        EXPECT_EQ(info.LaunchType(), launch.type);
+        EXPECT_EQ(info.PreviousVersion().ToString(), launch.previous);
+        EXPECT_EQ(info.FirstInstallationDateTime(), DateTime(2026, 3, 10, 12));
+        EXPECT_EQ(Sent["ts-launch"], EnumName(launch.type));
+        EXPECT_EQ(Sent["first_install_version"], "1.2");
+        Clock::SetNow(Clock::UtcNow().AddDays(1));
+    }
+    EXPECT_EQ(DataCache::LoadString(InfoProvider::VersionHistoryKey), R"(["1.2","1.10","1.2"])");
+    EXPECT_EQ(DataCache::LoadString(InfoProvider::FirstRunHistoryKey), "[1773144000,1773316800,1773403200]");
+    EXPECT_THAT(
+        Launch("1.2").InfoString(),
+        testing::StartsWith("Launch Type: Normal\n\n#1. v1.2 at 3/10/2026 12:00:00 PM\n#2. v1.10 at 3/12/2026"));
+}
+
+TEST_F(InstallationInfoTest, AnEarlierRunsEventRecordMeansAnOldInstallation) {
+    StoreOldInstallation(DateTime(2020, 5, 1, 0, 0, 0, DateTimeKind::Utc));
+    const Info& info = Launch("1.2");
+
+    EXPECT_EQ(info.LaunchType(), LaunchTypes::Updated);
+    EXPECT_THAT(info.VersionHistory(), ElementsAre(Version{0, 0, 1}, Version{1, 2}));
+    EXPECT_EQ(info.FirstInstallationDateTime(), DateTime(2020, 5, 1));
+    EXPECT_EQ(Sent["first_install_version"], "0.0.1");
+}
+
+TEST_F(InstallationInfoTest, ADateBefore1970IsMovedUpToIt) {
+    StoreOldInstallation(DateTime());
+    EXPECT_EQ(Launch("1.2").FirstInstallationDateTime(), DateTime::UnixEpoch());
+    EXPECT_EQ(DataCache::LoadString(InfoProvider::FirstRunHistoryKey), "[0,1773144000]");
+}
+
+TEST_F(InstallationInfoTest, AnUnreadableInstalledVersionIsRepairedFromTheHistory) {
+    Launch("1.2");
+    PreferenceStore::SetString(InfoProvider::InstalledVersionKey, "not Base64!");
+
+    EXPECT_EQ(Launch("1.2").LaunchType(), LaunchTypes::Normal);
+    EXPECT_EQ(DataCache::LoadString(InfoProvider::InstalledVersionKey), "1.2");
+    EXPECT_THAT(Logged(LogLevel::Error), SizeIs(1));
+}
+
+TEST_F(InstallationInfoTest, AnUnreadableHistoryIsEmptyAndTheMismatchIsReported) {
+    Launch("1.2");
+    DataCache::SaveString(InfoProvider::VersionHistoryKey, R"(["one"])");
+    Sent.clear();
+    Info& info = Launch("1.2");
+
+    EXPECT_EQ(Sent["first_install_version"], "1.2");
+    EXPECT_THAT(info.HistoryString(), HasSubstr("VersionHistory(0) and FirstRunHistory(1) lengths do not match."));
+    EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), SizeIs(1));
+}
+
+}  // namespace
