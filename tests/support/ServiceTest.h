@@ -12,15 +12,18 @@
 #include "framework/bus/Mediator.h"
 #include "framework/configuration/ConfigurationManager.h"
 #include "framework/modules/Services.h"
+#include "support/DesktopTest.h"
 #include "support/EngineTest.h"
 #include "support/FakeRemoteConfig.h"
 
 /// Each engine gets a new real bus, an empty registry of configurations and a fake remote configuration, all published
 /// through `Services`. A fixture that overrides `OnEngineStarted` calls this one's first.
-class ServiceTest : public EngineTest {
+template <class Base>
+class WithServices : public Base {
 protected:
     void OnEngineStarted() override {
         using namespace TessoraCore;
+        Base::OnEngineStarted();
         Application::Events().Stopped.Add([this] {
             while (!_modules.empty()) _modules.pop_back();
         });
@@ -37,7 +40,7 @@ protected:
     template <class T>
     T& Configure() {
         Configurations().Register(T());
-        return Configurations().Get<T>();
+        return Configurations().template Get<T>();
     }
 
     /// Makes an object that lives as a module does: until the engine stops, and no longer than those made before it.
@@ -77,3 +80,7 @@ private:
     TessoraCore::Configuration::IConfigurationManager* _configurations = nullptr;
     FakeRemoteConfig* _remote = nullptr;
 };
+
+using ServiceTest = WithServices<EngineTest>;
+/// For a module that also needs the phone.
+using PhoneServiceTest = WithServices<DesktopTest>;

@@ -1,0 +1,37 @@
+#include <thread>
+
+#include "desktop/device/Journal.h"
+#include "platform/ICrashReporter.h"
+#include "platform/Platform.h"
+#include "support/DesktopTest.h"
+
+using Journal = DesktopTest;
+
+TEST_F(Journal, StaysUnderItsCapWithWholeLinesWhileThreadsWrite) {
+    constexpr std::size_t capacity = 4000;
+    Desktop::Journal journal(Device().Folder.JournalFile(), capacity);
+    const auto write = [&journal] {
+        for (int i = 0; i < 60; ++i) journal.Record("test", "count", {{"number", i}, {"not_utf8", "\xff"}});
+    };
+    {
+        const std::jthread first(write);
+        const std::jthread second(write);
+    }
+    journal.Record("test", "huge", {{"text", std::string(capacity, 'x')}});
+
+    EXPECT_LE(file_size(Device().Folder.JournalFile()), capacity);
+    EXPECT_EQ(Journalled("test", "count").back()["number"], 59);
+    EXPECT_TRUE(Journalled("test", "huge").at(0).contains("omitted_bytes"));
+}
+
+TEST_F(Journal, GetsCrashReportsOnlyWhileCollectionIsOn) {
+    auto& reporter = Platform::Get<Platform::ICrashReporter>();
+    reporter.Log("before");
+    reporter.SetCollectionEnabled(true);
+    reporter.LogException(std::make_exception_ptr(InvalidOperation("during")));
+    reporter.SetCollectionEnabled(false);
+    reporter.SetCustomKey("after", "");
+
+    ASSERT_EQ(JournalOf().size(), 1u);
+    EXPECT_EQ(Journalled("crash_reporter", "log_exception").at(0)["message"], "during");
+}
