@@ -24,8 +24,8 @@ void Focus::Give(Component& holder) {
 }
 
 void Focus::Clear() {
-    Component* old = std::exchange(Global<FocusState>::Get().Holder, nullptr).Get();
-    if (old) UncaughtErrors::Guard([old] { dynamic_cast<KeyListener&>(*old).OnFocusLost(); });
+    auto* old = dynamic_cast<KeyListener*>(std::exchange(Global<FocusState>::Get().Holder, nullptr).Get());
+    if (old) UncaughtErrors::Guard([old] { old->OnFocusLost(); });
 }
 
 void Focus::TakeFrom(const Component& holder) {

@@ -22,7 +22,7 @@ class Focus {
 public:
     /// Null when nothing has the focus.
     static Component* Holder();
-    /// For a component that is a `KeyListener`.
+    /// A holder that is not a `KeyListener` is merely selected, and leaves the keys to the app.
     static void Give(Component& holder);
     static void Clear();
     /// Clears the focus if that component has it.
