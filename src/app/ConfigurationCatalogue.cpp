@@ -5,7 +5,18 @@
 #include "framework/configuration/AssetRow.h"
 #include "framework/configuration/CoreConfiguration.h"
 #include "framework/configuration/IosConfiguration.h"
+#include "framework/contracts/ads/AdsConfiguration.h"
+#include "framework/contracts/ads_reminder/PersonalizedAdsReminderConfiguration.h"
+#include "framework/contracts/attribution/AppsFlyerConfiguration.h"
+#include "framework/contracts/cross_promo/CrossPromoConfiguration.h"
+#include "framework/contracts/facebook/FacebookConfiguration.h"
+#include "framework/contracts/firebase/FirebaseConfiguration.h"
+#include "framework/contracts/group_events/WendrixConfiguration.h"
+#include "framework/contracts/notifications/NotificationsConfiguration.h"
+#include "framework/contracts/rating/AppRatingConfiguration.h"
 #include "framework/contracts/remoteconfig/RemoteConfigConfiguration.h"
+#include "framework/contracts/share/ShareConfiguration.h"
+#include "framework/contracts/support/CustomerSupportConfiguration.h"
 
 namespace App {
 
@@ -19,6 +30,17 @@ Configuration::ConfigurationCatalogue AllConfigurations() {
         Asset<CoreConfigurations::IosConfiguration>(),
         Asset<Tessora::TessoraPlugins::StatusBarManager::StatusBarConfiguration>(),
         Asset<Firebase::RemoteConfigConfiguration>(),
+        Asset<Ads::Configurations::AdsConfiguration>(),
+        Asset<PersonalizedAdsReminder::PersonalizedAdsReminderConfiguration>(),
+        Asset<AppsFlyer::AppsFlyerConfiguration>(),
+        Asset<CrossPromo::CrossPromoConfiguration>(),
+        Asset<Facebook::FacebookConfiguration>(),
+        Asset<Firebase::FirebaseConfiguration>(),
+        Asset<Tessora::Modules::Wendrix::WendrixConfiguration>(),
+        Asset<Notifications::NotificationsConfiguration>(),
+        Asset<Tessora::Modules::AppRating::AppRatingConfiguration>(),
+        Asset<Share::ShareConfiguration>(),
+        Asset<CustomerSupport::CustomerSupportConfiguration>(),
     });
 }
 
