@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr float SmallCapitalScale = 0.8f;
+
 constexpr std::size_t LongestTag = 2048;
 constexpr float SmallestScale = 0.05f;
 constexpr float LargestScale = 20;
@@ -127,10 +129,11 @@ private:
 
     void Append(char32_t code) {
         if (!_links.empty()) AppendUtf8(_result.Links[_links.back()].Text, code);
-        if (_style.Case != TextCase::AsWritten) code = _style.Case == TextCase::Upper ? ToUpper(code) : ToLower(code);
+        const bool isSmallCapital = _style.Case == TextCase::SmallCaps && ToUpper(code) != code;
+        if (_style.Case != TextCase::AsWritten) code = _style.Case == TextCase::Lower ? ToLower(code) : ToUpper(code);
         _result.Characters.push_back({
             .Code = code,
-            .Scale = Innermost(_scales).value_or(1),
+            .Scale = Innermost(_scales).value_or(1) * (isSmallCapital ? SmallCapitalScale : 1),
             .Weight = _bold > 0 ? FontWeight::Bold : _style.Weight,
             .IsItalic = _italic > 0 || _style.IsItalic,
             .IsUnderlined = _underlined > 0 || _style.IsUnderlined,

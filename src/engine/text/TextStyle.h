@@ -6,7 +6,7 @@
 enum class FontWeight { Regular, Medium, Bold };
 enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
-enum class TextCase { AsWritten, Upper, Lower };
+enum class TextCase { AsWritten, Upper, Lower, SmallCaps };
 
 /// What becomes of text that does not fit its box.
 enum class TextOverflow { Show, Ellipsis };
