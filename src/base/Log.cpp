@@ -42,6 +42,11 @@ void Log::Write(LogLevel level, std::string_view text) {
     state.OnWritten.Raise({level, std::string(text)});
 }
 
+bool Log::IsHeard(LogLevel level) {
+    const auto& state = Global<LogState>::Get();
+    return state.Terminal.should_log(TerminalLevel(level)) || !state.OnWritten.IsEmpty();
+}
+
 Event<const LogEntry&>& Log::OnWritten() {
     return Global<LogState>::Get().OnWritten;
 }

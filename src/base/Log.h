@@ -25,6 +25,9 @@ namespace Log {
 
 void Write(LogLevel level, std::string_view text);
 
+/// Whether the terminal or a listener would get a line of this level. Lets a hot path skip composing one.
+bool IsHeard(LogLevel level);
+
 /// Raised on the thread that logs. What a listener logs itself reaches no listener.
 Event<const LogEntry&>& OnWritten();
 
