@@ -6,7 +6,7 @@
 
 namespace TessoraCore::Ads {
 
-class PlaceholderAds final : public IAds {
+class PlaceholderAds : public IAds {
 public:
     Types::AdsMediationType MediationType() const override { return Types::AdsMediationType::None; }
     static bool ShouldStartAmazon() { return false; }

@@ -8,7 +8,7 @@
 namespace TessoraCore::Firebase {
 
 /// A default that does not read as the type asked for counts as none.
-class PlaceholderRemoteConfig : public RemoteConfig::IRemoteConfig {
+class PlaceholderRemoteConfig final : public RemoteConfig::IRemoteConfig {
 public:
     explicit PlaceholderRemoteConfig(const Configuration::IConfigurationManager& configurations);
 
