@@ -31,6 +31,10 @@ public:
     /// Those directly in a folder, by name.
     static std::vector<Sprite> LoadFolder(std::string_view folder);
 
+    /// In JSON a sprite is its name, and an empty sprite an empty text.
+    std::string ToStored() const { return *this ? Name() : std::string(); }
+    static Sprite FromStored(const std::string& name) { return name.empty() ? Sprite() : Load(name); }
+
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Sprite&) const = default;
 
