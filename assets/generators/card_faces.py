@@ -1,12 +1,14 @@
 """The card-face sets: each has 24 faces, and three small spreads of cards that stand for it in the menus."""
 
+import json
 import re
 
 import suits
 import svg
 from faces import classic, large_print, modern
 
-RANKS = "9TJQKA"
+RANKS = {"9": "Nine", "T": "Ten", "J": "Jack", "Q": "Queen", "K": "King", "A": "Ace"}
+SUIT_NAMES = ["Diamonds", "Hearts", "Clubs", "Spades"]
 SETS = {"classic": classic, "modern": modern, "large_print": large_print}
 
 # For each display sprite: its width and height, its cards, and the degrees between one card and the next.
@@ -33,6 +35,20 @@ def _display(design, width, height, names, spread):
     return svg.document(width, height, svg.placed(width / 2, height * 0.45, *cards, scale=0.31))
 
 
+def _catalogue_entry(set_name):
+    folder = f"cards/faces/{set_name}"
+    return {
+        "entries": [
+            {"rank": rank_name, "suit": suit_name, "sprite": f"{folder}/{rank}{suit_name[0]}"}
+            for suit_name in SUIT_NAMES
+            for rank, rank_name in RANKS.items()
+        ],
+        "thumbNail": f"{folder}/thumbnail",
+        "thumbNailSettingsMainMenu": f"{folder}/thumbnail_main_menu",
+        "settingsChooseFrontSprite": f"{folder}/choose_front",
+    }
+
+
 def generate():
     for set_name, design in SETS.items():
         folder = f"sprites/cards/faces/{set_name}"
@@ -41,3 +57,4 @@ def generate():
                 yield f"{folder}/{rank}{suit}.svg", svg.card(*design.face(rank, suit))
         for name, layout in DISPLAYS.items():
             yield f"{folder}/{name}.svg", _display(design, *layout)
+    yield "themes/card-sets.json", json.dumps({"database": [_catalogue_entry(name) for name in SETS]}, indent=2)

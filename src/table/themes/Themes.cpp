@@ -1,0 +1,23 @@
+#include "table/themes/Themes.h"
+
+#include "table/sounds/Sounds.h"
+#include "table/themes/BackgroundTheme.h"
+#include "table/themes/CardsBackTheme.h"
+#include "table/themes/CardsFrontTheme.h"
+#include "table/themes/PlayerNamesTheme.h"
+#include "table/themes/catalogues/ThemeCatalogues.h"
+
+namespace EuchreGame {
+
+void AddThemesAndSounds(SceneObject& parent, std::shared_ptr<Configurations>) {
+    const ThemeCatalogues catalogues = ThemeCatalogues::Load();
+    parent.AddChild("BackgroundTheme").Add<BackgroundTheme>(catalogues.Backgrounds);
+    parent.AddChild("CardsBackTheme").Add<CardsBackTheme>(catalogues.CardBacks);
+    parent.AddChild("CardsFrontTheme").Add<CardsFrontTheme>(catalogues.CardSets);
+    parent.AddChild("PlayerNamesTheme").Add<PlayerNamesTheme>();
+
+    SceneObject& speaker = parent.AddChild("Sounds");
+    speaker.Add<Sounds>(speaker.Add<AudioSource>(), Sounds::Clips::Load());
+}
+
+}  // namespace EuchreGame
