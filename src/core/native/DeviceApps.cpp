@@ -1,13 +1,23 @@
 #include "core/native/DeviceApps.h"
 
+#include <memory>
+
 #include "base/Global.h"
 #include "core/native/apps/AndroidDeviceApps.h"
 
 namespace TessoraCore::DeviceApps {
 namespace {
 
+struct DeviceAppsFactory {
+    static std::unique_ptr<Common::IDeviceApps> CreateInstance() { return std::make_unique<Android::DeviceApps>(); }
+};
+
+struct Facade {
+    std::unique_ptr<Common::IDeviceApps> Implementation = DeviceAppsFactory::CreateInstance();
+};
+
 Common::IDeviceApps& Implementation() {
-    return Global<Android::DeviceApps>::Get();
+    return *Global<Facade>::Get().Implementation;
 }
 
 }  // namespace

@@ -12,8 +12,14 @@
 namespace TessoraCore::Utilities {
 namespace {
 
+struct NativeUtilsFactory {
+    static std::unique_ptr<Common::INativeUtils> CreateImplementation() {
+        return std::make_unique<Android::NativeUtils>();
+    }
+};
+
 struct NativeState {
-    std::unique_ptr<Common::INativeUtils> Utils = std::make_unique<Android::NativeUtils>();
+    std::unique_ptr<Common::INativeUtils> Utils = NativeUtilsFactory::CreateImplementation();
     std::shared_ptr<const INativeUtilsSupplier> Supplier;
     std::optional<float> DpToPxScalingFactor;
     std::optional<float> PxToDpScalingFactor;

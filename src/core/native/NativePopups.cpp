@@ -1,5 +1,6 @@
 #include "core/native/NativePopups.h"
 
+#include <memory>
 #include <utility>
 
 #include "base/Global.h"
@@ -8,8 +9,18 @@
 namespace TessoraCore::Popups {
 namespace {
 
+struct NativePopupsFactory {
+    static std::unique_ptr<Common::INativePopups> CreateImplementation() {
+        return std::make_unique<Android::NativePopups>();
+    }
+};
+
+struct Facade {
+    std::unique_ptr<Common::INativePopups> Implementation = NativePopupsFactory::CreateImplementation();
+};
+
 Common::INativePopups& Implementation() {
-    return Global<Android::NativePopups>::Get();
+    return *Global<Facade>::Get().Implementation;
 }
 
 }  // namespace

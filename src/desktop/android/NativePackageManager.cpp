@@ -26,7 +26,8 @@ bool NativePackageManager::Launch(const std::string& package) const {
     _device.Journal.Record("apps", "launch", {{"package", package}});
     _device.Dialogs.Show({
         .Title = "Another app",
-        .Message = fmt::format("A phone would now switch to {}.\n\n{}", package, KeptInJournal),
+        .Message = fmt::format("A phone would now switch to {}.", package),
+        .Footnote = KeptInJournal,
         .Buttons = {{"OK"}},
     });
     return true;

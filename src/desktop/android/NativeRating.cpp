@@ -54,8 +54,9 @@ void NativeRating::ShowReviewDialog(Object listener) const {
     };
     _device.Dialogs.Show({
         .Title = fmt::format("Review {}", Application::Facts().ProductName),
-        .Message = fmt::format("A phone would post your review in the store.\n\n{}", KeptInJournal),
+        .Message = "A phone would post your review in the store.",
         .AddContent = [stars](SceneObject& column) { AddStarBar(column, [stars](int rating) { *stars = rating; }); },
+        .Footnote = KeptInJournal,
         .Buttons = {{"Submit", submit}, {"Not now", finish}},
         .OnBack = finish,
     });

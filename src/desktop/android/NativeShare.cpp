@@ -23,7 +23,8 @@ void ShowShareSheet(const Device& device, const std::string& title, const std::s
     device.Journal.Record("share", "open_sheet", {{"title", title}, {"text", text}});
     device.Dialogs.Show({
         .Title = title,
-        .Message = fmt::format("{}\n\nNothing is sent from here. Copy the text and paste it wherever you like.", text),
+        .Message = text,
+        .Footnote = "Nothing is sent from here. Copy the text and paste it wherever you like.",
         .Buttons = {{"Copy", [text] { Clipboard::SetText(text); }}, {"Cancel"}},
     });
 }

@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class SceneObject;
@@ -11,7 +10,7 @@ class SceneObject;
 namespace Desktop {
 
 /// The sentence with which a stand-in owns up to having reached nobody.
-inline constexpr std::string_view KeptInJournal =
+inline constexpr const char* KeptInJournal =
     "Nothing leaves this computer: it is only noted in device/journal.jsonl, in the game's data folder.";
 
 /// A tap closes the dialog and then runs the action, if there is one, on the main thread.
@@ -27,6 +26,9 @@ struct Dialog {
 
     /// Adds parts of the kit to the column below the message.
     std::function<void(SceneObject& column)> AddContent;
+
+    /// Small print above the buttons, such as `KeptInJournal`.
+    std::string Footnote;
 
     /// The first is the primary one.
     std::vector<DialogButton> Buttons;

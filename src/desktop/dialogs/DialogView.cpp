@@ -82,6 +82,7 @@ SceneObject& BuildDialogView(const Dialog& dialog) {
     if (!dialog.Title.empty()) AddPlainText(panel, dialog.Title, Kit::TextRole::Title);
     const ScrollView* message = dialog.Message.empty() ? nullptr : &AddMessage(panel, dialog.Message);
     if (dialog.AddContent) dialog.AddContent(panel);
+    if (!dialog.Footnote.empty()) AddPlainText(panel, dialog.Footnote, Kit::TextRole::Caption);
     AddButtons(panel, dialog.Buttons);
 
     if (message) {

@@ -1,13 +1,17 @@
 #include "core/native/popups/AndroidNativePopups.h"
 
 #include <memory>
+#include <utility>
 
+#include "core/localization/LocalizationController.h"
 #include "core/native/popups/AlertDialog.h"
 #include "core/threading/ThreadManager.h"
+#include "engine/app/Application.h"
 
 namespace TessoraCore::Popups::Android {
 
 using namespace Bridge;
+using Trelvok::Localization::Core::LocalizationController;
 
 namespace {
 
@@ -54,6 +58,10 @@ void NativePopups::Input(std::string_view title, std::string_view message, std::
         .SetPositiveText(positiveButtonText)
         .SetNegativeText(negativeButtonText)
         .ShowInput(listener);
+}
+
+void NativePopups::Notify(std::string_view message, Handler<> onButtonClicked) {
+    Notify(Application::Facts().ProductName, message, LocalizationController::Get("ok"), std::move(onButtonClicked));
 }
 
 }  // namespace TessoraCore::Popups::Android

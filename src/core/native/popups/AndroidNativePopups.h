@@ -15,6 +15,9 @@ public:
     void Input(std::string_view title, std::string_view message, std::string_view hint,
                std::string_view positiveButtonText, Handler<const std::string&> onPositiveButtonClicked,
                std::string_view negativeButtonText, Handler<> onNegativeButtonClicked) override;
+
+    /// Under the app's name, with a translated "OK".
+    void Notify(std::string_view message, Handler<> onButtonClicked);
 };
 
 }  // namespace TessoraCore::Popups::Android
