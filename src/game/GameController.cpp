@@ -4,11 +4,9 @@
 
 #include "base/Errors.h"
 #include "base/text/Format.h"
+#include "core/utilities/TessoraCommons.h"
 #include "engine/app/Screen.h"
 #include "engine/graphics/Overlay.h"
-#include "framework/bus/IMediator.h"
-#include "framework/bus/messages/ApplicationMessages.h"
-#include "framework/modules/Services.h"
 #include "game/PlayerController.h"
 #include "game/data/GameData.h"
 #include "game/fsm/BiddingState.h"
@@ -45,7 +43,7 @@ void GameController::OnStart() {
 }
 
 Task<> GameController::StartWhenAllowed() {
-    co_await TessoraCore::Services::Mediator()->Request<TessoraCore::Initialization::CanProceedToGameplay>();
+    co_await Tessora::Utilities::TessoraCommons::CanProceedToGameplay();
     co_await Delay(TimeSpan::FromMilliseconds(FirstGameDelayMilliseconds));
     StartNewGameFromGdpr();
 }

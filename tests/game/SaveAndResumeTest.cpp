@@ -1,0 +1,182 @@
+#include <set>
+
+#include "base/Random.h"
+#include "core/storage/DataCache.h"
+#include "support/GameTest.h"
+
+namespace EuchreGame {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class SaveAndResume : public GameTest {
+protected:
+    SaveAndResume() {
+        Arrange = [](auto& settings) {
+            SeatComputers(settings);
+            settings.OverrideAutomaticAi = true;
+        };
+    }
+
+    struct Moment {
+        std::string Stored;
+        Random Generator;
+        std::size_t EventsBefore;
+        Seat CurrentSeat;
+    };
+
+    /// Plays the hand out, and returns each of its waits.
+    std::vector<Moment> PlayHand() {
+        std::vector<Moment> moments;
+        Trace.clear();
+        for (; CurrentGame().IsRoundInProgress(); SkipWait()) {
+            const Seat seat = CurrentGame().DealerLogic().CurrentSeat;
+            moments.push_back({SerializeJson(CurrentGame()), Random::Shared(), Trace.size(), seat});
+        }
+        return moments;
+    }
+
+    void Relaunch(std::string_view storedGame) {
+        Restart();
+        DataCache::SaveString(GameData::DataCacheKey, storedGame);
+        LoadScene();
+        Trace.clear();
+        Controller().StartNewGameFromGdpr();
+    }
+
+    void ExpectSameEndFromEveryWait() {
+        const std::vector<Moment> moments = PlayHand();
+        const std::vector<std::string> trace = Trace;
+        const std::string end = SerializeJson(CurrentGame());
+        for (const Moment& moment : moments) {
+            Relaunch(moment.Stored);
+            // The question is put again, and everything after it happens as it did.
+            ASSERT_THAT(Trace, testing::ElementsAre(testing::EndsWith(EnumName(moment.CurrentSeat))));
+            if (moment.EventsBefore > 0) Trace.clear();
+            Random::Shared() = moment.Generator;
+            SkipToEndOfHand();
+            ASSERT_THAT(Trace, testing::ElementsAreArray(std::span(trace).subspan(moment.EventsBefore)));
+            ASSERT_EQ(SerializeJson(CurrentGame()), end);
+        }
+    }
+
+    /// How trump came about in the hand that has just ended.
+    std::string KindOfHand() {
+        const Round& round = CurrentGame().CurrentRound();
+        if (round.IsTie) return "misdeal";
+        const bool isAlone = round.IsTeamGoingAlone(*round.Bidders);
+        if (round.Bids[static_cast<int>(round.Dealer)].HasAskedOrderedUpChoice && !isAlone) {
+            return round.TrumpInfo.Trump == round.TrumpInfo.CandidateSuit ? "picked up" : "named";
+        }
+        return isAlone ? "alone" : "ordered up";
+    }
+};
+
+TEST_F(SaveAndResume, AHandEndsTheSameFromEveryQuestionAndWait) {
+    Options.App.PreferencesPath.clear();
+    Restart();
+    LoadScene();
+
+    std::set<std::string> kinds;
+    for (std::uint64_t seed = 0; kinds.size() < 5; ++seed) {
+        ASSERT_LT(seed, 500u);
+        const auto deal = [&] {
+            Random::Seed(seed);
+            Controller().StartNewGame(false);
+        };
+        deal();
+        SkipToEndOfHand();
+        if (!kinds.insert(KindOfHand()).second) continue;
+
+        SCOPED_TRACE(KindOfHand());
+        deal();
+        ExpectSameEndFromEveryWait();
+
+        const Seat dealer = CurrentGame().CurrentRound().Dealer;
+        Relaunch(SerializeJson(CurrentGame()));  // behind the result window
+        EXPECT_EQ(CurrentGame().History().Size(), 2);
+        EXPECT_EQ(CurrentGame().CurrentRound().Dealer,
+                  CurrentGame().DealerLogic().PredictNextPlayerSeatClockwise(dealer));
+    }
+}
+
+TEST_F(SaveAndResume, QuittingBeforeTheGateOpensKeepsTheGameAndItsRules) {
+    StartPlaying();
+    SkipUntil([] { return CurrentGame().IsTrickInProgress(); });
+    Settings().ApplyStickToTheDealerNextRound = true;
+    const GamePtr before = GameData::Instance()->game;
+
+    Restart();
+    AddGameLogic(SceneObject::Create("Game"), {});  // quits before its first frame
+    Restart();
+    LoadScene();
+    Restart();
+    StartPlaying();
+    EXPECT_TRUE(GameData::ValidateData(CurrentGame(), *before));
+    EXPECT_FALSE(Settings().StickToTheDealer);
+
+    Controller().StartNewGame(true);
+    EXPECT_TRUE(Settings().StickToTheDealer);
+    EXPECT_FALSE(CurrentGame().IsTrickInProgress());
+}
+
+TEST_F(SaveAndResume, TheUpCardIsStoredOnceAndComesBackAsOneObject) {
+    Arrange = nullptr;
+    StartPlaying();
+    SkipToBidding();
+    Controller().ExecuteBidDecision(BidDecisionType::OrderUp, false,
+                                    CurrentGame().DealerLogic().GetCurrentPlayer().Id());
+    const std::string stored = SerializeJson(CurrentGame());
+    EXPECT_THAT(stored, testing::StartsWith(R"({"CurrentStateId":"BiddingState","IsGameInProgress":true,)"));
+    EXPECT_THAT(stored, HasSubstr(R"("Candidate":{"$ref":)"));
+
+    Relaunch(stored);
+    const Round& round = CurrentGame().CurrentRound();
+    const CardPtr up = round.TrumpInfo.Candidate;
+    EXPECT_EQ(CurrentGame().GetHand(round.Dealer).GetCard(up->Suit, up->Rank).get(), up.get());
+}
+
+TEST_F(SaveAndResume, ADamagedGameIsLoggedAndANewOneStarts) {
+    StartPlaying();
+    SkipToBidding();
+    const Json sound = ToJson(CurrentGame());
+    const std::pair<const char*, Json> damages[] = {
+        {"", "no game at all"},
+        {"/CurrentStateId", "NapState"},
+        {"/CurrentStateId", "StartGameState"},
+        {"/CurrentStateId", "TurnState"},  // with no trick to play to
+        {"/History/Rounds", Json::array()},
+        {"/Hands", Json::array()},
+        {"/Hands/1/Cards/0", nullptr},
+        {"/Hands/1/Cards/0/Suit", 7},
+        {"/DealerLogic/CurrentSeat", 4},
+    };
+    for (std::size_t logged = 0; const auto& [path, value] : damages) {
+        Json damaged = sound;
+        damaged[Json::json_pointer(path)] = value;
+        Relaunch(damaged.dump());
+        EXPECT_TRUE(CurrentGame().IsRoundInShufflingState()) << path;
+        EXPECT_EQ(Logged(LogLevel::Error).size(), ++logged) << path;
+    }
+}
+
+TEST_F(SaveAndResume, OtherDamagedRecordsStartFromTheirDefaults) {
+    const auto keys = {"save-preferences", "ai_difficulty_manager", "statistics-euchre"};
+    for (const char* key : keys) DataCache::SaveString(key, "{\"");
+    StartPlaying();
+    EXPECT_EQ(GameData::Instance()->CurrentAiDifficulty(), AiType::AiNormal);
+    for (const char* key : keys) EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr(key)));
+}
+
+TEST_F(SaveAndResume, AFinishedGameIsNotResumed) {
+    StartPlaying();
+    Controller().FinishGame(true);
+    Restart();
+    StartPlaying();
+    EXPECT_EQ(CurrentGame().GetScore(TeamType::Us), 0);
+    EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace EuchreGame

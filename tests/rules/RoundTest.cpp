@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "rules/Exceptions.h"
+#include "support/QuietTable.h"
+
+namespace EuchreGame {
+namespace {
+
+TEST(Trick, WinnerFollowsBowersThenTrumpThenLedSuit) {
+    const struct {
+        Suit trump;
+        std::string_view cards;
+        Seat winner;
+    } cases[] = {
+        {Suit::Hearts, "9S AS JD AH", Seat::Top},     // the left bower beats the ace of trump
+        {Suit::Hearts, "JD JH AH KH", Seat::Left},    // the right bower beats the left
+        {Suit::Hearts, "AS 9H KS TH", Seat::Right},   // the higher of two ruffs
+        {Suit::Hearts, "KS AC QS 9D", Seat::Bottom},  // an ace off the led suit is nothing
+        {Suit::Clubs, "9D KD", Seat::Left},           // a trick in progress
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QuietTable().PlayTrick(Seat::Bottom, c.cards).EvaluateWinnerSeat(c.trump), c.winner) << c.cards;
+    }
+}
+
+TEST(Trick, RefusesAFifthCardAndHasNoWinnerWhileEmpty) {
+    QuietTable table;
+    EXPECT_THROW(table.PlayTrick(Seat::Top, "9S TS JS QS KS"), Exceptions::IncorrectNumberOfTurns);
+    EXPECT_TRUE(table.Game.CurrentRound().CurrentTrick().IsComplete(false));
+    EXPECT_ANY_THROW(Trick().EvaluateWinnerSeat(Suit::Clubs));
+}
+
+TEST(Round, ScoresByTheMakersTricks) {
+    const struct {
+        int tricks;
+        bool isAlone;
+        int makers, defenders;
+    } cases[] = {
+        {0, false, 0, 2}, {2, true, 0, 2}, {3, false, 1, 0}, {4, true, 1, 0}, {5, false, 2, 0}, {5, true, 4, 0},
+    };
+    for (const auto& c : cases) {
+        QuietTable table;
+        table.MakeTrump(Suit::Clubs, Seat::Right, c.isAlone);
+        for (int i = 0; i < 5; ++i) table.PlayTrick(Seat::Top, "").SetWinner(i < c.tricks ? Seat::Right : Seat::Top);
+        table.Game.CurrentRound().DecideRoundWinner();
+
+        EXPECT_EQ(table.Game.GetScore(TeamType::Them), c.makers) << c.tricks;
+        EXPECT_EQ(table.Game.GetScore(TeamType::Us), c.defenders) << c.tricks;
+        EXPECT_EQ(table.Game.CurrentRound().Winner, c.tricks >= 3 ? TeamType::Them : TeamType::Us);
+    }
+}
+
+TEST(DealerLogic, NumbersAStarterWhoSitsOutLast) {
+    const struct {
+        Seat caller;
+        bool isAlone;
+        std::vector<int> order;
+    } cases[] = {
+        {Seat::Top, false, {1, 2, 3, 4}},
+        {Seat::Top, true, {4, 1, 2, 3}},
+        {Seat::Right, true, {1, 2, 3, 4}},  // Left sits out, and keeps its number
+    };
+    for (const auto& c : cases) {
+        QuietTable table(Seat::Right);
+        table.MakeTrump(Suit::Clubs, c.caller, c.isAlone);
+        std::vector<int> order;
+        for (const QuietSeat& seat : table.Seats) order.push_back(seat.OrderOfPlayerInThisTurn());
+        EXPECT_EQ(order, c.order);
+    }
+}
+
+TEST(Game, NeedsFourPlayersAndTeamsOfTwoSeats) {
+    QuietSeat seat;
+    EXPECT_THROW(Game(std::make_shared<Configurations>(), {&seat, &seat, &seat}), std::invalid_argument);
+    EXPECT_THROW(Team(TeamType::Us, {&seat, &seat}), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace EuchreGame

@@ -1,0 +1,116 @@
+// The fixture for tests of the game flow: the game's logic in an empty scene, with nothing wired to it.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/bus/messages/ApplicationMessages.h"
+#include "game/GameLogic.h"
+#include "game/data/GameData.h"
+#include "rules/EuchreGameEvents.h"
+#include "rules/hooks/Wiring.h"
+#include "support/CardText.h"
+#include "support/ServiceTest.h"
+
+namespace EuchreGame {
+
+/// Every seat is human unless `Arrange` says otherwise, so the test gives all the answers.
+class GameTest : public ServiceTest, public Trackable {
+protected:
+    /// Hands in seat order.
+    struct ScriptedDeal : IScriptedDeal {
+        std::array<std::string_view, 4> Hands;
+        std::string_view Up;
+
+        bool IsTicketReady() const override { return true; }
+        CardPtr TrumpCard() const override { return CardOf(Up); }
+        CardPtr GetTicketDummyCard(Seat seat, int place) const override {
+            return CardsOf(Hands[static_cast<int>(seat)]).at(place);
+        }
+    };
+
+    static void SeatComputers(EuchreGame::Configurations& settings) {
+        for (const Seat seat : EnumValues<Seat>) settings.GetProfile(seat).PlayerType = PlayerType::Ai;
+    }
+
+    static void Script(std::array<std::string_view, 4> hands, std::string_view up) {
+        const auto deal = std::make_shared<ScriptedDeal>();
+        deal->Hands = hands;
+        deal->Up = up;
+        Wire<IScriptedDeal>(deal);
+    }
+
+    static GameController& Controller() { return *GameController::Instance(); }
+    static Game& CurrentGame() { return GameData::Instance()->CurrentGame(); }
+    static EuchreGame::Configurations& Settings() { return *Controller().configurations; }
+
+    /// Builds the scene and runs its first frame. The gameplay gate stays shut.
+    void LoadScene() {
+        const GameAssets assets;
+        if (Arrange) Arrange(*assets.Settings);
+        AddGameLogic(SceneObject::Create("Game"), assets);
+        FollowEvents(*EuchreGameEvents::Instance());
+        RunFrames();
+    }
+
+    /// Returns in the frame in which the first game is dealt or resumed.
+    void StartPlaying() {
+        using TessoraCore::Initialization::CanProceedToGameplay;
+        Bus().RegisterResponse<CanProceedToGameplay>([] { return CanProceedToGameplay(); });
+        LoadScene();
+        ASSERT_TRUE(RunUntil([] { return GameData::Instance()->game != nullptr; }));
+    }
+
+    /// One frame, long enough to end whatever the game is waiting for.
+    void SkipWait() { Running().Step(TimeSpan::FromSeconds(10)); }
+
+    void SkipUntil(const std::function<bool()>& condition) {
+        for (int frames = 0; !condition(); ++frames) {
+            if (frames > 100) throw InvalidOperation("The game has stalled.");
+            SkipWait();
+        }
+    }
+    void SkipToBidding() {
+        SkipUntil([] { return CurrentGame().CurrentStateId() == "BiddingState"; });
+    }
+    void SkipToEndOfHand() {
+        SkipUntil([] { return !CurrentGame().IsRoundInProgress(); });
+    }
+
+    /// Changes the settings of each scene that is loaded.
+    std::function<void(EuchreGame::Configurations&)> Arrange;
+    /// The events from the bidding on, such as "Left passes" and "turn Top".
+    std::vector<std::string> Trace;
+
+private:
+    void FollowEvents(EuchreGameEvents& events) {
+        const auto noteSeat = [this](std::string_view format) {
+            return [this, format](IPlayerController& player, const auto&...) {
+                Trace.push_back(Format(format, player.Seat()));
+            };
+        };
+        const auto note = [this](const char* text) { return [this, text](const auto&...) { Trace.push_back(text); }; };
+
+        events.OnStartBid.Add(this, noteSeat("bid {0}"));
+        events.OnStartTrumpDecision.Add(this, noteSeat("trump {0}"));
+        events.OnStartTurn.Add(this, noteSeat("turn {0}"));
+        events.OnPlayerPassBid.Add(this, noteSeat("{0} passes"));
+        events.OnPlayerPassTrump.Add(this, noteSeat("{0} passes"));
+        events.OnGoAlone.Add(this, noteSeat("{0} alone"));
+        events.OnPlayCard.Add(this, noteSeat("{0} plays"));
+        events.OnElectTrumpByOrderUp.Add(this, note("ordered up"));
+        events.OnElectTrumpByChoice.Add(this, note("named"));
+        events.OnTieRound.Add(this, note("misdeal"));
+        events.OnFinishRound.Add(this, note("hand over"));
+        events.OnFinishGame.Add(this, note("game over"));
+        events.OnDiscardCard.Add(this, [this](const CardPtr& card, bool isHeard) {
+            if (isHeard) Trace.push_back("discard " + card->ToString());
+        });
+    }
+};
+
+}  // namespace EuchreGame
