@@ -18,18 +18,18 @@ const IAiStrategy& Shared() {
 Card ChooseCard(const PlayStateAnalysis& analysis, const IAiStrategy& strategy) {
     if (analysis.PlayableCards.Size() == 1) return analysis.PlayableCards.First();
 
-    auto cards = CreateRankedCardsList(analysis.PlayableCards);
+    auto rankedCards = CreateRankedCardsList(analysis.PlayableCards);
     if (analysis.IsFirstPlayer) {
-        strategy.GivePointsAsLeader(analysis, cards);
+        strategy.GivePointsAsLeader(analysis, rankedCards);
     } else if (analysis.IsSecondPlayer) {
-        strategy.GivePointsAsSecond(analysis, cards);
+        strategy.GivePointsAsSecond(analysis, rankedCards);
     } else if (analysis.IsThirdPlayer) {
-        strategy.GivePointsAsThird(analysis, cards);
+        strategy.GivePointsAsThird(analysis, rankedCards);
     } else if (analysis.IsLastPlayer) {
-        strategy.GivePointsAsLast(analysis, cards);
+        strategy.GivePointsAsLast(analysis, rankedCards);
     }
-    SortRankedCards(cards);
-    return cards.at(0).Card;
+    SortRankedCards(rankedCards);
+    return rankedCards.at(0).Card;
 }
 
 }  // namespace

@@ -36,31 +36,31 @@ float GetTrumpScoreLowToHigh(const Card& trumpCard, Suit trumpSuit) {
     return 25 - GetTrumpScoreHighToLow(trumpCard, trumpSuit);
 }
 
-void GivePointsToHighestTrump(RankedCards& cards, const CardGroup& trumpCards, Suit trumpSuit) {
-    for (auto& entry : Among(cards, trumpCards)) entry.Points1 += GetTrumpScoreHighToLow(entry.Card, trumpSuit);
+void GivePointsToHighestTrump(RankedCards& rankedCards, const CardGroup& trumpCards, Suit trumpSuit) {
+    for (auto& entry : Among(rankedCards, trumpCards)) entry.Points1 += GetTrumpScoreHighToLow(entry.Card, trumpSuit);
 }
 
-void GivePointsToLowestTrump(RankedCards& cards, const CardGroup& trumpCards, Suit trumpSuit) {
-    for (auto& entry : Among(cards, trumpCards)) entry.Points1 += GetTrumpScoreLowToHigh(entry.Card, trumpSuit);
+void GivePointsToLowestTrump(RankedCards& rankedCards, const CardGroup& trumpCards, Suit trumpSuit) {
+    for (auto& entry : Among(rankedCards, trumpCards)) entry.Points1 += GetTrumpScoreLowToHigh(entry.Card, trumpSuit);
 }
 
-void GivePointsToHighestTrump(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    GivePointsToHighestTrump(cards, analysis.TrumpCards, analysis.TrumpSuit);
+void GivePointsToHighestTrump(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    GivePointsToHighestTrump(rankedCards, analysis.TrumpCards, analysis.TrumpSuit);
 }
 
-void GivePointsToLowestTrump(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    GivePointsToLowestTrump(cards, analysis.TrumpCards, analysis.TrumpSuit);
+void GivePointsToLowestTrump(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    GivePointsToLowestTrump(rankedCards, analysis.TrumpCards, analysis.TrumpSuit);
 }
 
-void GivePointsForBossOrHighestTrump(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    for (auto& entry : Among(cards, analysis.TrumpCards)) {
+void GivePointsForBossOrHighestTrump(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    for (auto& entry : Among(rankedCards, analysis.TrumpCards)) {
         auto& points = analysis.TrumpBosses.Has(entry.Card) ? entry.Points1 : entry.Points2;
         points += GetTrumpScoreHighToLow(entry.Card, analysis.TrumpSuit);
     }
 }
 
-void GivePointsForBossOrLowestTrump(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    for (auto& entry : Among(cards, analysis.TrumpCards)) {
+void GivePointsForBossOrLowestTrump(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    for (auto& entry : Among(rankedCards, analysis.TrumpCards)) {
         if (analysis.TrumpBosses.Has(entry.Card)) {
             entry.Points1 += GetTrumpScoreHighToLow(entry.Card, analysis.TrumpSuit);
         } else {
@@ -69,26 +69,26 @@ void GivePointsForBossOrLowestTrump(const PlayStateAnalysis& analysis, RankedCar
     }
 }
 
-void GivePointsForHighestNonBossOrBossTrump(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    for (auto& entry : Among(cards, analysis.TrumpCards)) {
+void GivePointsForHighestNonBossOrBossTrump(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    for (auto& entry : Among(rankedCards, analysis.TrumpCards)) {
         auto& points = analysis.TrumpBosses.Has(entry.Card) ? entry.Points2 : entry.Points1;
         points += GetTrumpScoreHighToLow(entry.Card, analysis.TrumpSuit);
     }
 }
 
-void GivePointsToLowestRank(RankedCards& cards) {
-    for (auto& entry : cards) entry.Points1 += LowRank(entry.Card);
+void GivePointsToLowestRank(RankedCards& rankedCards) {
+    for (auto& entry : rankedCards) entry.Points1 += LowRank(entry.Card);
 }
 
-bool GivePointsToFirstOf(RankedCards& cards, const CardGroup& wanted) {
-    auto entries = Among(cards, wanted);
+bool GivePointsToFirstOf(RankedCards& rankedCards, const CardGroup& wanted) {
+    auto entries = Among(rankedCards, wanted);
     if (entries.empty()) return false;
     entries.front().Points1 += 10;
     return true;
 }
 
-void GivePointsGeneralSlough(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    for (auto& entry : cards) {
+void GivePointsGeneralSlough(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    for (auto& entry : rankedCards) {
         const Card& card = entry.Card;
         if (card.IsTrump(analysis.TrumpSuit)) {
             entry.Points1 -= GetTrumpScoreHighToLow(card, analysis.TrumpSuit);
@@ -103,18 +103,18 @@ void GivePointsGeneralSlough(const PlayStateAnalysis& analysis, RankedCards& car
     }
 }
 
-void GivePointsToCheapestRuff(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    if (!analysis.WinningCard().IsTrump(analysis.TrumpSuit)) return GivePointsToLowestTrump(analysis, cards);
+void GivePointsToCheapestRuff(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    if (!analysis.WinningCard().IsTrump(analysis.TrumpSuit)) return GivePointsToLowestTrump(analysis, rankedCards);
 
     const auto overtrumps = GetTrumpCardsGreaterThan(analysis.WinningCard(), analysis.TrumpCards, analysis.TrumpSuit);
-    if (overtrumps.IsEmpty()) return GivePointsGeneralSlough(analysis, cards);
-    GivePointsToLowestTrump(cards, overtrumps, analysis.TrumpSuit);
+    if (overtrumps.IsEmpty()) return GivePointsGeneralSlough(analysis, rankedCards);
+    GivePointsToLowestTrump(rankedCards, overtrumps, analysis.TrumpSuit);
 }
 
-void GivePointsToSideSuitLead(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    if (analysis.OffSuitCards.IsEmpty()) return GivePointsForBossOrLowestTrump(analysis, cards);
+void GivePointsToSideSuitLead(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    if (analysis.OffSuitCards.IsEmpty()) return GivePointsForBossOrLowestTrump(analysis, rankedCards);
 
-    for (auto& entry : Among(cards, analysis.OffSuitCards)) {
+    for (auto& entry : Among(rankedCards, analysis.OffSuitCards)) {
         if (analysis.OffSuitSingletonAces.Has(entry.Card)) entry.Points1 += 20;
         if (analysis.BossCardsNotTrump.Has(entry.Card)) entry.Points1 += HighRank(entry.Card);
         entry.Points2 += Shortness(analysis.CardsBySuit[entry.Card.Suit].Size());

@@ -23,30 +23,30 @@ float GetTrumpScoreHighToLow(const Card& trumpCard, Suit trumpSuit);
 float GetTrumpScoreLowToHigh(const Card& trumpCard, Suit trumpSuit);
 
 /// Of the seat's playable trumps.
-void GivePointsToHighestTrump(const PlayStateAnalysis& analysis, RankedCards& cards);
-void GivePointsToLowestTrump(const PlayStateAnalysis& analysis, RankedCards& cards);
-void GivePointsForBossOrHighestTrump(const PlayStateAnalysis& analysis, RankedCards& cards);
-void GivePointsForBossOrLowestTrump(const PlayStateAnalysis& analysis, RankedCards& cards);
-void GivePointsForHighestNonBossOrBossTrump(const PlayStateAnalysis& analysis, RankedCards& cards);
+void GivePointsToHighestTrump(const PlayStateAnalysis& analysis, RankedCards& rankedCards);
+void GivePointsToLowestTrump(const PlayStateAnalysis& analysis, RankedCards& rankedCards);
+void GivePointsForBossOrHighestTrump(const PlayStateAnalysis& analysis, RankedCards& rankedCards);
+void GivePointsForBossOrLowestTrump(const PlayStateAnalysis& analysis, RankedCards& rankedCards);
+void GivePointsForHighestNonBossOrBossTrump(const PlayStateAnalysis& analysis, RankedCards& rankedCards);
 
 /// Of the given trumps.
-void GivePointsToHighestTrump(RankedCards& cards, const CardGroup& trumpCards, Suit trumpSuit);
-void GivePointsToLowestTrump(RankedCards& cards, const CardGroup& trumpCards, Suit trumpSuit);
+void GivePointsToHighestTrump(RankedCards& rankedCards, const CardGroup& trumpCards, Suit trumpSuit);
+void GivePointsToLowestTrump(RankedCards& rankedCards, const CardGroup& trumpCards, Suit trumpSuit);
 
 /// By rank alone, trump or not.
-void GivePointsToLowestRank(RankedCards& cards);
+void GivePointsToLowestRank(RankedCards& rankedCards);
 
 /// Favours the first entry that is one of `wanted`, and tells whether there is one.
-bool GivePointsToFirstOf(RankedCards& cards, const CardGroup& wanted);
+bool GivePointsToFirstOf(RankedCards& rankedCards, const CardGroup& wanted);
 
 /// For throwing a card away: a short suit, then one that a rival would trump, then a low rank.
-void GivePointsGeneralSlough(const PlayStateAnalysis& analysis, RankedCards& cards);
+void GivePointsGeneralSlough(const PlayStateAnalysis& analysis, RankedCards& rankedCards);
 
 /// For taking a side suit's trick from a rival as cheaply as possible, or sloughing when no trump is high enough.
-void GivePointsToCheapestRuff(const PlayStateAnalysis& analysis, RankedCards& cards);
+void GivePointsToCheapestRuff(const PlayStateAnalysis& analysis, RankedCards& rankedCards);
 
 /// For a lead that leaves trump alone while it can: a singleton Ace, then a boss, then low from a short suit.
-void GivePointsToSideSuitLead(const PlayStateAnalysis& analysis, RankedCards& cards);
+void GivePointsToSideSuitLead(const PlayStateAnalysis& analysis, RankedCards& rankedCards);
 
 }  // namespace AiPlayScore
 }  // namespace EuchreGame::Ai

@@ -12,10 +12,10 @@ class IAiStrategy {
 public:
     virtual ~IAiStrategy() = default;
 
-    virtual void GivePointsAsLeader(const PlayStateAnalysis& analysis, RankedCards& cards) const = 0;
-    virtual void GivePointsAsSecond(const PlayStateAnalysis& analysis, RankedCards& cards) const = 0;
-    virtual void GivePointsAsThird(const PlayStateAnalysis& analysis, RankedCards& cards) const = 0;
-    virtual void GivePointsAsLast(const PlayStateAnalysis& analysis, RankedCards& cards) const = 0;
+    virtual void GivePointsAsLeader(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const = 0;
+    virtual void GivePointsAsSecond(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const = 0;
+    virtual void GivePointsAsThird(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const = 0;
+    virtual void GivePointsAsLast(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const = 0;
 };
 
 }  // namespace EuchreGame::Ai

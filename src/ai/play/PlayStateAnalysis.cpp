@@ -22,8 +22,8 @@ CardGroup PlayableCardsOf(const Hand& hand) {
     return marked.IsEmpty() ? all : marked;
 }
 
-/// When someone went alone, the partner who sits out.
-std::optional<Seat> FindPlayerWhoIsNotPlaying(const Round& round) {
+/// If so, gives the seat of the partner who sits out.
+std::optional<Seat> SomeoneWentAlone(const Round& round) {
     const auto alone = std::ranges::find_if(round.Bids, &BidInfo::IsAlone);
     if (alone == round.Bids.end()) return std::nullopt;
     return TeamTypeHelper::GetOppositeSeat(alone->Seat);
@@ -51,7 +51,7 @@ PlayStateAnalysis::PlayStateAnalysis(const IGame& game, const IPlayerController&
     : PlayableCards(PlayableCardsOf(game.GetHand(playerController.Seat()))),
       TablePosition(playerController.OrderOfPlayerInThisTurn()) {
     const Round& round = game.CurrentRound();
-    const auto playerWhoIsNotPlaying = FindPlayerWhoIsNotPlaying(round);
+    const auto playerWhoIsNotPlaying = SomeoneWentAlone(round);
     ReadSeats(game, playerController);
     ReadPosition(game, playerWhoIsNotPlaying);
     ReadBidding(round);

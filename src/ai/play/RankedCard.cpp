@@ -8,9 +8,9 @@
 namespace EuchreGame::Ai {
 namespace {
 
-RankedCard& EntryOf(const Card& card, RankedCards& cards) {
-    const auto found = std::ranges::find(cards, card, &RankedCard::Card);
-    return found != cards.end() ? *found : cards.emplace_back(RankedCard{card});
+RankedCard& EntryOf(const Card& card, RankedCards& rankedCards) {
+    const auto found = std::ranges::find(rankedCards, card, &RankedCard::Card);
+    return found != rankedCards.end() ? *found : rankedCards.emplace_back(RankedCard{card});
 }
 
 bool SwapIfBetter(RankedCard& earlier, RankedCard& later) {
@@ -21,16 +21,16 @@ bool SwapIfBetter(RankedCard& earlier, RankedCard& later) {
 
 }  // namespace
 
-void RankedCard::AddPoints1(float points1, const EuchreGame::Card& card, RankedCards& cards) {
-    EntryOf(card, cards).Points1 += points1;
+void RankedCard::AddPoints1(float points1, const EuchreGame::Card& card, RankedCards& rankedCards) {
+    EntryOf(card, rankedCards).Points1 += points1;
 }
 
-void RankedCard::AddPoints2(float points2, const EuchreGame::Card& card, RankedCards& cards) {
-    EntryOf(card, cards).Points2 += points2;
+void RankedCard::AddPoints2(float points2, const EuchreGame::Card& card, RankedCards& rankedCards) {
+    EntryOf(card, rankedCards).Points2 += points2;
 }
 
-void RankedCard::AddPoints3(float points3, const EuchreGame::Card& card, RankedCards& cards) {
-    EntryOf(card, cards).Points3 += points3;
+void RankedCard::AddPoints3(float points3, const EuchreGame::Card& card, RankedCards& rankedCards) {
+    EntryOf(card, rankedCards).Points3 += points3;
 }
 
 std::partial_ordering RankedCard::CompareTo(const RankedCard& other) const {
@@ -40,22 +40,22 @@ std::partial_ordering RankedCard::CompareTo(const RankedCard& other) const {
 }
 
 RankedCards CreateRankedCardsList(const CardGroup& pile) {
-    RankedCards cards;
-    for (const Card& card : pile) cards.push_back({card});
-    return cards;
+    RankedCards rankedCards;
+    for (const Card& card : pile) rankedCards.push_back({card});
+    return rankedCards;
 }
 
 // Spelt out because the order among equals decides which card is played, and must not vary with the library.
-void SortRankedCards(RankedCards& cards) {
-    if (cards.size() == 3) {
-        SwapIfBetter(cards[0], cards[1]);
-        SwapIfBetter(cards[0], cards[2]);
-        SwapIfBetter(cards[1], cards[2]);
+void SortRankedCards(RankedCards& rankedCards) {
+    if (rankedCards.size() == 3) {
+        SwapIfBetter(rankedCards[0], rankedCards[1]);
+        SwapIfBetter(rankedCards[0], rankedCards[2]);
+        SwapIfBetter(rankedCards[1], rankedCards[2]);
         return;
     }
-    for (std::size_t next = 1; next < cards.size(); ++next) {
+    for (std::size_t next = 1; next < rankedCards.size(); ++next) {
         auto place = next;
-        while (place > 0 && SwapIfBetter(cards[place - 1], cards[place])) --place;
+        while (place > 0 && SwapIfBetter(rankedCards[place - 1], rankedCards[place])) --place;
     }
 }
 

@@ -22,9 +22,9 @@ struct RankedCard {
     float Points3 = 0;
 
     /// Each adds to the card's entry, which is appended if the list has none.
-    static void AddPoints1(float points1, const EuchreGame::Card& card, RankedCards& cards);
-    static void AddPoints2(float points2, const EuchreGame::Card& card, RankedCards& cards);
-    static void AddPoints3(float points3, const EuchreGame::Card& card, RankedCards& cards);
+    static void AddPoints1(float points1, const EuchreGame::Card& card, RankedCards& rankedCards);
+    static void AddPoints2(float points2, const EuchreGame::Card& card, RankedCards& rankedCards);
+    static void AddPoints3(float points3, const EuchreGame::Card& card, RankedCards& rankedCards);
 
     /// The card with more points is the lesser. Nearly equal points tie, so this is no ordering for `std::sort`.
     std::partial_ordering CompareTo(const RankedCard& other) const;
@@ -34,11 +34,11 @@ struct RankedCard {
 RankedCards CreateRankedCardsList(const CardGroup& pile);
 
 /// Best first. Equal entries keep their order, except in a list of three.
-void SortRankedCards(RankedCards& cards);
+void SortRankedCards(RankedCards& rankedCards);
 
 /// The entries whose card is one of `wanted`, in the order of the ranked list.
-inline auto Among(RankedCards& cards, const CardGroup& wanted) {
-    return cards | std::views::filter([&wanted](const RankedCard& entry) { return wanted.Has(entry.Card); });
+inline auto Among(RankedCards& rankedCards, const CardGroup& wanted) {
+    return rankedCards | std::views::filter([&wanted](const RankedCard& entry) { return wanted.Has(entry.Card); });
 }
 
 }  // namespace EuchreGame::Ai

@@ -13,34 +13,34 @@ using namespace AiUtils;
 
 namespace {
 
-void FavourLowSideCards(const PlayStateAnalysis& analysis, RankedCards& cards) {
+void FavourLowSideCards(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
     for (const Card& card : analysis.OffSuitCards) {
-        RankedCard::AddPoints2(LowRank(card), card, cards);
-        RankedCard::AddPoints3(LowRank(card), card, cards);
+        RankedCard::AddPoints2(LowRank(card), card, rankedCards);
+        RankedCard::AddPoints3(LowRank(card), card, rankedCards);
     }
 }
 
-void LeadLowAndKeepSideBosses(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    for (auto& entry : Among(cards, analysis.BossCardsNotTrump)) entry.Points1 -= 10;
-    FavourLowSideCards(analysis, cards);
+void LeadLowAndKeepSideBosses(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    for (auto& entry : Among(rankedCards, analysis.BossCardsNotTrump)) entry.Points1 -= 10;
+    FavourLowSideCards(analysis, rankedCards);
 }
 
 /// Two cards are left, one of them a trump.
-void LeadFourthTrick(const PlayStateAnalysis& analysis, RankedCards& cards) {
+void LeadFourthTrick(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
     const bool hasBossTrump = !analysis.TrumpBosses.IsEmpty();
     if (analysis.IsPartnerBidder() && analysis.TricksByTeam[analysis.MyTeam] == 1) {
-        GivePointsToFirstOf(cards, analysis.TrumpCards);
+        GivePointsToFirstOf(rankedCards, analysis.TrumpCards);
     } else if (hasBossTrump && !analysis.BossCardsNotTrump.IsEmpty()) {
-        GivePointsToHighestTrump(analysis, cards);
+        GivePointsToHighestTrump(analysis, rankedCards);
     } else if (hasBossTrump && analysis.IsKnownVoidOfTrump(analysis.PartnerSeat)) {
-        GivePointsToFirstOf(cards, analysis.TrumpBosses);
+        GivePointsToFirstOf(rankedCards, analysis.TrumpBosses);
     } else {
-        GivePointsToFirstOf(cards, analysis.OffSuitCards);
+        GivePointsToFirstOf(rankedCards, analysis.OffSuitCards);
     }
 }
 
-void OpenForPartner(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    for (auto& entry : cards) {
+void OpenForPartner(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    for (auto& entry : rankedCards) {
         const Card& card = entry.Card;
         if (card.IsRightBower(analysis.TrumpSuit)) {
             entry.Points1 += 10;
@@ -58,19 +58,19 @@ void OpenForPartner(const PlayStateAnalysis& analysis, RankedCards& cards) {
 }
 
 /// Holds back a second bower, and the side bosses once a partner who called next has spent a trump.
-void AdjustSecondLeadForPartner(const PlayStateAnalysis& analysis, RankedCards& cards) {
+void AdjustSecondLeadForPartner(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
     const Suit trump = analysis.TrumpSuit;
     if (IsBower(analysis.PlayedCardsBySeat[analysis.MySeat].Last(), trump)) {
-        for (auto& entry : cards) {
+        for (auto& entry : rankedCards) {
             if (IsBower(entry.Card, trump)) entry.Points1 -= 10;
         }
     } else if (analysis.BidderCalledNext && analysis.PlayedCardsBySeat[analysis.PartnerSeat].Last().IsTrump(trump)) {
-        LeadLowAndKeepSideBosses(analysis, cards);
+        LeadLowAndKeepSideBosses(analysis, rankedCards);
     }
 }
 
-void OpenWithShortSuit(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    for (auto& entry : Among(cards, analysis.OffSuitCards)) {
+void OpenWithShortSuit(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    for (auto& entry : Among(rankedCards, analysis.OffSuitCards)) {
         if (analysis.OffSuitSingletonAces.Has(entry.Card)) {
             entry.Points1 += 10;
         } else if (analysis.OffSuitSingletonCards.Has(entry.Card)) {
@@ -82,64 +82,65 @@ void OpenWithShortSuit(const PlayStateAnalysis& analysis, RankedCards& cards) {
     }
 }
 
-void OpenAsBidder(const PlayStateAnalysis& analysis, RankedCards& cards) {
+void OpenAsBidder(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
     const int trumps = analysis.TrumpCards.Size();
     if (!analysis.TrumpBosses.IsEmpty() && !analysis.OffSuitSingletonAces.IsEmpty()) {
-        auto& firstBoss = Among(cards, analysis.TrumpBosses).front();
+        auto& firstBoss = Among(rankedCards, analysis.TrumpBosses).front();
         firstBoss.Points1 += GetTrumpScoreHighToLow(firstBoss.Card, analysis.TrumpSuit);
     } else if (analysis.TrumpBosses.Size() >= 2 || trumps >= 4) {
-        GivePointsForBossOrLowestTrump(analysis, cards);
+        GivePointsForBossOrLowestTrump(analysis, rankedCards);
     } else if (trumps == 3 && !HasRightBower(analysis.TrumpCards, analysis.TrumpSuit)) {
-        LeadLowAndKeepSideBosses(analysis, cards);
+        LeadLowAndKeepSideBosses(analysis, rankedCards);
     } else if (trumps == 2) {
-        for (auto& entry : Among(cards, analysis.BossCardsNotTrump)) entry.Points1 += HighRank(entry.Card) + 50;
-        FavourLowSideCards(analysis, cards);
+        for (auto& entry : Among(rankedCards, analysis.BossCardsNotTrump)) entry.Points1 += HighRank(entry.Card) + 50;
+        FavourLowSideCards(analysis, rankedCards);
     } else {
-        OpenWithShortSuit(analysis, cards);
+        OpenWithShortSuit(analysis, rankedCards);
     }
 }
 
-void OpenAfterCallingNext(const PlayStateAnalysis& analysis, RankedCards& cards) {
+void OpenAfterCallingNext(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
     const int trumps = analysis.TrumpCards.Size();
     if (trumps < 2 || HasGuardedLeft(analysis.TrumpCards, analysis.TrumpBosses, analysis.TrumpSuit)) {
-        return OpenAsBidder(analysis, cards);
+        return OpenAsBidder(analysis, rankedCards);
     }
-    if (trumps > 2 || analysis.TrumpBosses.IsEmpty()) return GivePointsToLowestTrump(analysis, cards);
-    if (!analysis.BossCardsNotTrump.IsEmpty()) return GivePointsForBossOrLowestTrump(analysis, cards);
-    FavourLowSideCards(analysis, cards);
+    if (trumps > 2 || analysis.TrumpBosses.IsEmpty()) return GivePointsToLowestTrump(analysis, rankedCards);
+    if (!analysis.BossCardsNotTrump.IsEmpty()) return GivePointsForBossOrLowestTrump(analysis, rankedCards);
+    FavourLowSideCards(analysis, rankedCards);
 }
 
 }  // namespace
 
-void AiStrategyAttack::GivePointsAsLeader(const PlayStateAnalysis& analysis, RankedCards& cards) const {
-    if (analysis.TrickCount == 4 && analysis.TrumpCards.Size() == 1) return LeadFourthTrick(analysis, cards);
+void AiStrategyAttack::GivePointsAsLeader(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
+    if (analysis.TrickCount == 4 && analysis.TrumpCards.Size() == 1) return LeadFourthTrick(analysis, rankedCards);
     if (analysis.TrickCount == 1) {
-        if (analysis.IsPartnerBidder()) return OpenForPartner(analysis, cards);
-        return analysis.BidderCalledNext ? OpenAfterCallingNext(analysis, cards) : OpenAsBidder(analysis, cards);
+        if (analysis.IsPartnerBidder()) return OpenForPartner(analysis, rankedCards);
+        return analysis.BidderCalledNext ? OpenAfterCallingNext(analysis, rankedCards)
+                                         : OpenAsBidder(analysis, rankedCards);
     }
-    if (analysis.TrickCount == 2 && analysis.IsPartnerBidder()) AdjustSecondLeadForPartner(analysis, cards);
-    GivePointsGeneralLead(analysis, cards);
+    if (analysis.TrickCount == 2 && analysis.IsPartnerBidder()) AdjustSecondLeadForPartner(analysis, rankedCards);
+    GivePointsGeneralLead(analysis, rankedCards);
 }
 
-void AiStrategyAttack::OvertrumpUnderThreat(const PlayStateAnalysis& analysis, RankedCards& cards,
+void AiStrategyAttack::OvertrumpUnderThreat(const PlayStateAnalysis& analysis, RankedCards& rankedCards,
                                             const CardGroup&) const {
-    GivePointsForBossOrHighestTrump(analysis, cards);
+    GivePointsForBossOrHighestTrump(analysis, rankedCards);
 }
 
-void AiStrategyAttack::SupportPartnersTrump(const PlayStateAnalysis& analysis, RankedCards& cards) const {
+void AiStrategyAttack::SupportPartnersTrump(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
     const Suit trump = analysis.TrumpSuit;
     const auto left = GetLeftBower(analysis.TrumpCards, trump);
     if (analysis.TrickCount != 1 || !left || HasRightBower(analysis.TrumpCards, trump)) {
-        return GivePointsForBossOrLowestTrump(analysis, cards);
+        return GivePointsForBossOrLowestTrump(analysis, rankedCards);
     }
     Log::Info("{0}) Partner called trump, lead trump on first turn and I have the left, playe the left",
               analysis.MySeat);
-    RankedCard::AddPoints1(GetTrumpScoreLowToHigh(*left, trump), *left, cards);
+    RankedCard::AddPoints1(GetTrumpScoreLowToHigh(*left, trump), *left, rankedCards);
 }
 
-void AiStrategyAttack::ContestSideSuit(const PlayStateAnalysis& analysis, RankedCards& cards,
+void AiStrategyAttack::ContestSideSuit(const PlayStateAnalysis& analysis, RankedCards& rankedCards,
                                        const CardGroup& higherCards) const {
-    for (auto& entry : cards) {
+    for (auto& entry : rankedCards) {
         if (analysis.BossCardsNotTrump.Has(entry.Card) || higherCards.Has(entry.Card)) {
             entry.Points1 += HighRank(entry.Card);
         } else {
@@ -148,14 +149,14 @@ void AiStrategyAttack::ContestSideSuit(const PlayStateAnalysis& analysis, Ranked
     }
 }
 
-void AiStrategyAttackWinAll::GivePointsAsLeader(const PlayStateAnalysis& analysis, RankedCards& cards) const {
+void AiStrategyAttackWinAll::GivePointsAsLeader(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
     const Suit trump = analysis.TrumpSuit;
     const Card ace(trump, Rank::Ace);
     if (analysis.TrumpBosses.IsEmpty() && HasLeftBower(analysis.TrumpCards, trump) && analysis.TrumpCards.Has(ace)) {
-        return RankedCard::AddPoints1(10, ace, cards);  // forces out the right bower, and makes the left the boss
+        return RankedCard::AddPoints1(10, ace, rankedCards);  // forces out the right bower, and makes the left the boss
     }
-    GivePointsToHighestTrump(analysis, cards);
-    for (auto& entry : Among(cards, analysis.OffSuitCards)) entry.Points2 += HighRank(entry.Card);
+    GivePointsToHighestTrump(analysis, rankedCards);
+    for (auto& entry : Among(rankedCards, analysis.OffSuitCards)) entry.Points2 += HighRank(entry.Card);
 }
 
 }  // namespace EuchreGame::Ai

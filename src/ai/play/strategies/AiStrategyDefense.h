@@ -7,21 +7,21 @@ namespace EuchreGame::Ai {
 
 class AiStrategyDefense : public AiStrategyHard {
 public:
-    void GivePointsAsLeader(const PlayStateAnalysis& analysis, RankedCards& cards) const override;
+    void GivePointsAsLeader(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const override;
 
 private:
     int UnseenCardsForLowRuff() const override { return 2; }
-    void OvertrumpUnderThreat(const PlayStateAnalysis& analysis, RankedCards& cards,
+    void OvertrumpUnderThreat(const PlayStateAnalysis& analysis, RankedCards& rankedCards,
                               const CardGroup& overtrumps) const override;
-    void SupportPartnersTrump(const PlayStateAnalysis& analysis, RankedCards& cards) const override;
-    void ContestSideSuit(const PlayStateAnalysis& analysis, RankedCards& cards,
+    void SupportPartnersTrump(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const override;
+    void ContestSideSuit(const PlayStateAnalysis& analysis, RankedCards& rankedCards,
                          const CardGroup& higherCards) const override;
 };
 
 /// Against a lone bidder: leads low from the longest side suit, and keeps its Aces.
 class AiStrategyDefendAgainstAlone final : public AiStrategyDefense {
 public:
-    void GivePointsAsLeader(const PlayStateAnalysis& analysis, RankedCards& cards) const override;
+    void GivePointsAsLeader(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const override;
 };
 
 }  // namespace EuchreGame::Ai

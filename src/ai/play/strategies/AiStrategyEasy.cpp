@@ -9,13 +9,14 @@ using namespace AiPlayScore;
 
 namespace {
 
-void Respond(const PlayStateAnalysis& analysis, RankedCards& cards, bool wantsToRuff) {
+void Respond(const PlayStateAnalysis& analysis, RankedCards& rankedCards, bool wantsToRuff) {
     if (analysis.IsVoidOfLead()) {
-        return wantsToRuff ? GivePointsForBossOrHighestTrump(analysis, cards) : GivePointsToLowestRank(cards);
+        return wantsToRuff ? GivePointsForBossOrHighestTrump(analysis, rankedCards)
+                           : GivePointsToLowestRank(rankedCards);
     }
-    if (analysis.IsTrumpLed()) return GivePointsForBossOrLowestTrump(analysis, cards);
+    if (analysis.IsTrumpLed()) return GivePointsForBossOrLowestTrump(analysis, rankedCards);
 
-    for (auto& entry : cards) {
+    for (auto& entry : rankedCards) {
         if (analysis.BossCardsNotTrump.Has(entry.Card)) entry.Points1 += HighRank(entry.Card);
         entry.Points2 += LowRank(entry.Card);
     }
@@ -23,20 +24,20 @@ void Respond(const PlayStateAnalysis& analysis, RankedCards& cards, bool wantsTo
 
 }  // namespace
 
-void AiStrategyEasy::GivePointsAsLeader(const PlayStateAnalysis&, RankedCards& cards) const {
-    for (auto& entry : cards) entry.Points1 += HighRank(entry.Card);
+void AiStrategyEasy::GivePointsAsLeader(const PlayStateAnalysis&, RankedCards& rankedCards) const {
+    for (auto& entry : rankedCards) entry.Points1 += HighRank(entry.Card);
 }
 
-void AiStrategyEasy::GivePointsAsSecond(const PlayStateAnalysis& analysis, RankedCards& cards) const {
-    Respond(analysis, cards, !analysis.TrumpCards.IsEmpty());
+void AiStrategyEasy::GivePointsAsSecond(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
+    Respond(analysis, rankedCards, !analysis.TrumpCards.IsEmpty());
 }
 
-void AiStrategyEasy::GivePointsAsThird(const PlayStateAnalysis& analysis, RankedCards& cards) const {
-    GivePointsAsSecond(analysis, cards);
+void AiStrategyEasy::GivePointsAsThird(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
+    GivePointsAsSecond(analysis, rankedCards);
 }
 
-void AiStrategyEasy::GivePointsAsLast(const PlayStateAnalysis& analysis, RankedCards& cards) const {
-    Respond(analysis, cards, !analysis.IsPartnerWinning() && !analysis.TrumpBosses.IsEmpty());
+void AiStrategyEasy::GivePointsAsLast(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
+    Respond(analysis, rankedCards, !analysis.IsPartnerWinning() && !analysis.TrumpBosses.IsEmpty());
 }
 
 }  // namespace EuchreGame::Ai

@@ -30,16 +30,17 @@ bool MayNextRivalRuff(const PlayStateAnalysis& analysis) {
 }
 
 /// Trumps high against a rival who may overtrump, or when the hand has winners to spare.
-void RuffAheadOfRival(const PlayStateAnalysis& analysis, RankedCards& cards) {
+void RuffAheadOfRival(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
     const bool hasWinnersToSpare = analysis.TrumpCards.Size() == 3 && analysis.BossCardsNotTrump.Size() >= 2;
-    if (MayNextRivalRuff(analysis) || hasWinnersToSpare) return GivePointsForHighestNonBossOrBossTrump(analysis, cards);
-    GivePointsToLowestTrump(analysis, cards);
+    if (MayNextRivalRuff(analysis) || hasWinnersToSpare)
+        return GivePointsForHighestNonBossOrBossTrump(analysis, rankedCards);
+    GivePointsToLowestTrump(analysis, rankedCards);
 }
 
-void ContestTrumpAsThird(const PlayStateAnalysis& analysis, RankedCards& cards) {
+void ContestTrumpAsThird(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
     const Suit trump = analysis.TrumpSuit;
     const auto higherTrumps = GetTrumpCardsGreaterThan(analysis.WinningCard(), analysis.TrumpCards, trump);
-    for (auto& entry : cards) {
+    for (auto& entry : rankedCards) {
         if (analysis.TrumpBosses.Has(entry.Card)) {
             entry.Points1 += GetTrumpScoreHighToLow(entry.Card, trump);
         } else if (!higherTrumps.Has(entry.Card)) {
@@ -50,31 +51,31 @@ void ContestTrumpAsThird(const PlayStateAnalysis& analysis, RankedCards& cards) 
     }
 }
 
-void FollowPartnerAsLast(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    if (analysis.IsTrumpLed()) return GivePointsToLowestTrump(analysis, cards);
+void FollowPartnerAsLast(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    if (analysis.IsTrumpLed()) return GivePointsToLowestTrump(analysis, rankedCards);
 
     const bool mayOvertake = analysis.WinningCard().Rank <= Rank::Queen;
-    for (auto& entry : cards) {
+    for (auto& entry : rankedCards) {
         if (mayOvertake && entry.Card.Rank == Rank::Ace) entry.Points1 += HighRank(entry.Card);
         entry.Points2 += LowRank(entry.Card);
     }
 }
 
-void FollowRivalAsLast(const PlayStateAnalysis& analysis, RankedCards& cards) {
+void FollowRivalAsLast(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
     const Suit trump = analysis.TrumpSuit;
     const Card& winning = analysis.WinningCard();
     if (analysis.IsTrumpLed()) {
         const auto higherTrumps = GetTrumpCardsGreaterThan(winning, analysis.TrumpCards, trump);
-        for (auto& entry : cards) {
+        for (auto& entry : rankedCards) {
             auto& points = higherTrumps.Has(entry.Card) ? entry.Points1 : entry.Points2;
             points += GetTrumpScoreLowToHigh(entry.Card, trump);
         }
         return;
     }
-    if (winning.IsTrump(trump)) return GivePointsToLowestRank(cards);
+    if (winning.IsTrump(trump)) return GivePointsToLowestRank(rankedCards);
 
     const auto higherCards = GetNonTrumpCardsGreaterThan(winning, analysis.PlayableCards, trump);
-    for (auto& entry : cards) {
+    for (auto& entry : rankedCards) {
         if (higherCards.Has(entry.Card)) {
             entry.Points1 += HighRank(entry.Card);
         } else {
@@ -85,12 +86,12 @@ void FollowRivalAsLast(const PlayStateAnalysis& analysis, RankedCards& cards) {
 
 }  // namespace
 
-void AiStrategyHard::GivePointsAsSecond(const PlayStateAnalysis& analysis, RankedCards& cards) const {
-    if (analysis.CanRuff()) return RuffAheadOfRival(analysis, cards);
-    if (analysis.IsVoidOfLead()) return GivePointsGeneralSlough(analysis, cards);
-    if (analysis.IsTrumpLed()) return GivePointsForBossOrLowestTrump(analysis, cards);
+void AiStrategyHard::GivePointsAsSecond(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
+    if (analysis.CanRuff()) return RuffAheadOfRival(analysis, rankedCards);
+    if (analysis.IsVoidOfLead()) return GivePointsGeneralSlough(analysis, rankedCards);
+    if (analysis.IsTrumpLed()) return GivePointsForBossOrLowestTrump(analysis, rankedCards);
 
-    for (auto& entry : cards) {
+    for (auto& entry : rankedCards) {
         if (analysis.BossCardsNotTrump.Has(entry.Card)) {
             entry.Points2 += HighRank(entry.Card);
         } else if (entry.Card.Rank > analysis.LeadingCard().Rank) {
@@ -101,57 +102,58 @@ void AiStrategyHard::GivePointsAsSecond(const PlayStateAnalysis& analysis, Ranke
     }
 }
 
-void AiStrategyHard::GivePointsAsThird(const PlayStateAnalysis& analysis, RankedCards& cards) const {
+void AiStrategyHard::GivePointsAsThird(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
     if (analysis.CanRuff()) {
-        return analysis.IsPartnerWinning() ? RuffPartnerAsThird(analysis, cards) : RuffRivalAsThird(analysis, cards);
+        return analysis.IsPartnerWinning() ? RuffPartnerAsThird(analysis, rankedCards)
+                                           : RuffRivalAsThird(analysis, rankedCards);
     }
-    if (analysis.IsVoidOfLead()) return GivePointsGeneralSlough(analysis, cards);
-    if (analysis.IsPartnerWinning()) return FollowPartnerAsThird(analysis, cards);
-    FollowRivalAsThird(analysis, cards);
+    if (analysis.IsVoidOfLead()) return GivePointsGeneralSlough(analysis, rankedCards);
+    if (analysis.IsPartnerWinning()) return FollowPartnerAsThird(analysis, rankedCards);
+    FollowRivalAsThird(analysis, rankedCards);
 }
 
-void AiStrategyHard::GivePointsAsLast(const PlayStateAnalysis& analysis, RankedCards& cards) const {
-    if (analysis.CanRuff() && !analysis.IsPartnerWinning()) return GivePointsToCheapestRuff(analysis, cards);
-    if (analysis.IsVoidOfLead()) return GivePointsGeneralSlough(analysis, cards);
-    if (analysis.IsPartnerWinning()) return FollowPartnerAsLast(analysis, cards);
-    FollowRivalAsLast(analysis, cards);
+void AiStrategyHard::GivePointsAsLast(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
+    if (analysis.CanRuff() && !analysis.IsPartnerWinning()) return GivePointsToCheapestRuff(analysis, rankedCards);
+    if (analysis.IsVoidOfLead()) return GivePointsGeneralSlough(analysis, rankedCards);
+    if (analysis.IsPartnerWinning()) return FollowPartnerAsLast(analysis, rankedCards);
+    FollowRivalAsLast(analysis, rankedCards);
 }
 
-void AiStrategyHard::RuffPartnerAsThird(const PlayStateAnalysis& analysis, RankedCards& cards) const {
+void AiStrategyHard::RuffPartnerAsThird(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
     const Card& partners = analysis.WinningCard();
-    if (partners.Rank == Rank::Ace) return GivePointsGeneralSlough(analysis, cards);
+    if (partners.Rank == Rank::Ace) return GivePointsGeneralSlough(analysis, rankedCards);
 
     const auto known = KnownCards(analysis);
-    if (!IsNormalCardBoss(partners, analysis.TrumpSuit, known)) return GivePointsToLowestTrump(analysis, cards);
-    if (analysis.IsKnownVoidOfTrump(analysis.NextRivalSeat)) return GivePointsGeneralSlough(analysis, cards);
+    if (!IsNormalCardBoss(partners, analysis.TrumpSuit, known)) return GivePointsToLowestTrump(analysis, rankedCards);
+    if (analysis.IsKnownVoidOfTrump(analysis.NextRivalSeat)) return GivePointsGeneralSlough(analysis, rankedCards);
     if (CountUnseen(analysis, partners.Suit, known) >= UnseenCardsForLowRuff()) {
-        return GivePointsToLowestTrump(analysis, cards);
+        return GivePointsToLowestTrump(analysis, rankedCards);
     }
-    GivePointsForBossOrHighestTrump(analysis, cards);
+    GivePointsForBossOrHighestTrump(analysis, rankedCards);
 }
 
-void AiStrategyHard::RuffRivalAsThird(const PlayStateAnalysis& analysis, RankedCards& cards) const {
+void AiStrategyHard::RuffRivalAsThird(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
     const Card& rivals = analysis.WinningCard();
     if (rivals.IsTrump(analysis.TrumpSuit)) {
         const auto overtrumps = GetTrumpCardsGreaterThan(rivals, analysis.TrumpCards, analysis.TrumpSuit);
         if (!overtrumps.IsEmpty() && MayNextRivalRuff(analysis))
-            return OvertrumpUnderThreat(analysis, cards, overtrumps);
+            return OvertrumpUnderThreat(analysis, rankedCards, overtrumps);
     } else if (IsNextRivalVoidOfLead(analysis)) {
-        return RuffAheadOfRival(analysis, cards);
+        return RuffAheadOfRival(analysis, rankedCards);
     }
-    GivePointsToCheapestRuff(analysis, cards);
+    GivePointsToCheapestRuff(analysis, rankedCards);
 }
 
-void AiStrategyHard::FollowPartnerAsThird(const PlayStateAnalysis& analysis, RankedCards& cards) const {
+void AiStrategyHard::FollowPartnerAsThird(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
     const Card& partners = analysis.WinningCard();
     const auto known = KnownCards(analysis);
     if (analysis.IsTrumpLed()) {
-        if (IsTrumpBossCard(partners, analysis.TrumpSuit, known)) return GivePointsToLowestTrump(analysis, cards);
-        return SupportPartnersTrump(analysis, cards);
+        if (IsTrumpBossCard(partners, analysis.TrumpSuit, known)) return GivePointsToLowestTrump(analysis, rankedCards);
+        return SupportPartnersTrump(analysis, rankedCards);
     }
-    if (IsNormalCardBoss(partners, analysis.TrumpSuit, known)) return GivePointsToLowestRank(cards);
+    if (IsNormalCardBoss(partners, analysis.TrumpSuit, known)) return GivePointsToLowestRank(rankedCards);
 
-    for (auto& entry : cards) {
+    for (auto& entry : rankedCards) {
         if (analysis.BossCardsNotTrump.Has(entry.Card)) {
             entry.Points1 += HighRank(entry.Card);
         } else {
@@ -160,12 +162,13 @@ void AiStrategyHard::FollowPartnerAsThird(const PlayStateAnalysis& analysis, Ran
     }
 }
 
-void AiStrategyHard::FollowRivalAsThird(const PlayStateAnalysis& analysis, RankedCards& cards) const {
-    if (analysis.IsTrumpLed()) return ContestTrumpAsThird(analysis, cards);
+void AiStrategyHard::FollowRivalAsThird(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
+    if (analysis.IsTrumpLed()) return ContestTrumpAsThird(analysis, rankedCards);
 
     const Card& rivals = analysis.WinningCard();
-    if (rivals.IsTrump(analysis.TrumpSuit)) return GivePointsToLowestRank(cards);
-    ContestSideSuit(analysis, cards, GetNonTrumpCardsGreaterThan(rivals, analysis.PlayableCards, analysis.TrumpSuit));
+    if (rivals.IsTrump(analysis.TrumpSuit)) return GivePointsToLowestRank(rankedCards);
+    ContestSideSuit(analysis, rankedCards,
+                    GetNonTrumpCardsGreaterThan(rivals, analysis.PlayableCards, analysis.TrumpSuit));
 }
 
 }  // namespace EuchreGame::Ai

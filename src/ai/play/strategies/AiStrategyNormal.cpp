@@ -16,12 +16,12 @@ bool HasOnlyTheRightBower(const PlayStateAnalysis& analysis) {
     return analysis.TrumpCards.Size() == 1 && HasRightBower(analysis.TrumpCards, analysis.TrumpSuit);
 }
 
-void LeadAlone(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    GivePointsToHighestTrump(cards, analysis.TrumpBosses, analysis.TrumpSuit);
-    for (auto& entry : Among(cards, analysis.TrumpCards)) {
+void LeadAlone(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    GivePointsToHighestTrump(rankedCards, analysis.TrumpBosses, analysis.TrumpSuit);
+    for (auto& entry : Among(rankedCards, analysis.TrumpCards)) {
         entry.Points2 += GetTrumpScoreHighToLow(entry.Card, analysis.TrumpSuit);
     }
-    for (auto& entry : cards) entry.Points3 += HighRank(entry.Card);
+    for (auto& entry : rankedCards) entry.Points3 += HighRank(entry.Card);
 }
 
 void FollowWithBossOrLow(const PlayStateAnalysis& analysis, RankedCard& entry) {
@@ -29,56 +29,57 @@ void FollowWithBossOrLow(const PlayStateAnalysis& analysis, RankedCard& entry) {
     entry.Points3 += LowRank(entry.Card);
 }
 
-void RuffAsThird(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    if (!analysis.IsPartnerWinning()) return GivePointsToCheapestRuff(analysis, cards);
+void RuffAsThird(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    if (!analysis.IsPartnerWinning()) return GivePointsToCheapestRuff(analysis, rankedCards);
     if (analysis.WinningCard().Rank == Rank::Ace || HasOnlyTheRightBower(analysis)) {
-        return GivePointsGeneralSlough(analysis, cards);
+        return GivePointsGeneralSlough(analysis, rankedCards);
     }
-    GivePointsToLowestTrump(analysis, cards);
+    GivePointsToLowestTrump(analysis, rankedCards);
 }
 
-void FollowTrumpAsThird(const PlayStateAnalysis& analysis, RankedCards& cards) {
+void FollowTrumpAsThird(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
     const Suit trump = analysis.TrumpSuit;
     const bool hasPartnerPlayedLeft = analysis.IsPartnerWinning() && analysis.WinningCard().IsLeftBower(trump);
     if (hasPartnerPlayedLeft && HasRightBower(analysis.TrumpCards, trump)) {
-        return GivePointsToLowestTrump(analysis, cards);
+        return GivePointsToLowestTrump(analysis, rankedCards);
     }
-    GivePointsForBossOrLowestTrump(analysis, cards);
+    GivePointsForBossOrLowestTrump(analysis, rankedCards);
 }
 
 }  // namespace
 
-void AiStrategyNormal::GivePointsAsLeader(const PlayStateAnalysis& analysis, RankedCards& cards) const {
+void AiStrategyNormal::GivePointsAsLeader(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
     if (analysis.IsAttacking()) {
-        if (analysis.IsBidderAlone) return LeadAlone(analysis, cards);
-        if (!analysis.TrumpBosses.IsEmpty()) return GivePointsForBossOrLowestTrump(analysis, cards);
+        if (analysis.IsBidderAlone) return LeadAlone(analysis, rankedCards);
+        if (!analysis.TrumpBosses.IsEmpty()) return GivePointsForBossOrLowestTrump(analysis, rankedCards);
     }
-    GivePointsToSideSuitLead(analysis, cards);
+    GivePointsToSideSuitLead(analysis, rankedCards);
 }
 
-void AiStrategyNormal::GivePointsAsSecond(const PlayStateAnalysis& analysis, RankedCards& cards) const {
+void AiStrategyNormal::GivePointsAsSecond(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
     if (analysis.IsVoidOfLead()) {
         const bool hasNoTrumpToSpare = analysis.TrumpCards.IsEmpty() || HasOnlyTheRightBower(analysis);
-        if (hasNoTrumpToSpare && !analysis.OffSuitCards.IsEmpty()) return GivePointsGeneralSlough(analysis, cards);
-        return GivePointsToLowestTrump(analysis, cards);
+        if (hasNoTrumpToSpare && !analysis.OffSuitCards.IsEmpty())
+            return GivePointsGeneralSlough(analysis, rankedCards);
+        return GivePointsToLowestTrump(analysis, rankedCards);
     }
-    if (analysis.IsTrumpLed()) return GivePointsForBossOrLowestTrump(analysis, cards);
-    for (auto& entry : cards) FollowWithBossOrLow(analysis, entry);
+    if (analysis.IsTrumpLed()) return GivePointsForBossOrLowestTrump(analysis, rankedCards);
+    for (auto& entry : rankedCards) FollowWithBossOrLow(analysis, entry);
 }
 
-void AiStrategyNormal::GivePointsAsThird(const PlayStateAnalysis& analysis, RankedCards& cards) const {
-    if (analysis.CanRuff()) return RuffAsThird(analysis, cards);
-    if (analysis.IsVoidOfLead()) return GivePointsGeneralSlough(analysis, cards);
-    if (analysis.IsTrumpLed()) return FollowTrumpAsThird(analysis, cards);
+void AiStrategyNormal::GivePointsAsThird(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
+    if (analysis.CanRuff()) return RuffAsThird(analysis, rankedCards);
+    if (analysis.IsVoidOfLead()) return GivePointsGeneralSlough(analysis, rankedCards);
+    if (analysis.IsTrumpLed()) return FollowTrumpAsThird(analysis, rankedCards);
 
     const bool keepsAce = analysis.IsPartnerWinning() && analysis.WinningCard().Rank == Rank::King;
-    for (auto& entry : cards) {
+    for (auto& entry : rankedCards) {
         if (!keepsAce || entry.Card.Rank != Rank::Ace) FollowWithBossOrLow(analysis, entry);
     }
 }
 
-void AiStrategyNormal::GivePointsAsLast(const PlayStateAnalysis& analysis, RankedCards& cards) const {
-    AiStrategyAttack().GivePointsAsLast(analysis, cards);
+void AiStrategyNormal::GivePointsAsLast(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const {
+    AiStrategyAttack().GivePointsAsLast(analysis, rankedCards);
 }
 
 }  // namespace EuchreGame::Ai

@@ -7,10 +7,10 @@ namespace EuchreGame::Ai {
 
 class AiStrategyNormal final : public IAiStrategy {
 public:
-    void GivePointsAsLeader(const PlayStateAnalysis& analysis, RankedCards& cards) const override;
-    void GivePointsAsSecond(const PlayStateAnalysis& analysis, RankedCards& cards) const override;
-    void GivePointsAsThird(const PlayStateAnalysis& analysis, RankedCards& cards) const override;
-    void GivePointsAsLast(const PlayStateAnalysis& analysis, RankedCards& cards) const override;
+    void GivePointsAsLeader(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const override;
+    void GivePointsAsSecond(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const override;
+    void GivePointsAsThird(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const override;
+    void GivePointsAsLast(const PlayStateAnalysis& analysis, RankedCards& rankedCards) const override;
 };
 
 }  // namespace EuchreGame::Ai

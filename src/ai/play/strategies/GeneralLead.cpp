@@ -21,8 +21,8 @@ bool IsPartnerAskingFor(const PlayStateAnalysis& analysis, Suit suit) {
     return HasPartnerSloughed(analysis, suit) && !analysis.IsKnownVoidOfTrump(analysis.PartnerSeat);
 }
 
-void LeadWithTrumpDrawn(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    for (auto& entry : Among(cards, analysis.OffSuitCards)) {
+void LeadWithTrumpDrawn(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    for (auto& entry : Among(rankedCards, analysis.OffSuitCards)) {
         if (analysis.BossCardsNotTrump.Has(entry.Card)) {
             entry.Points1 += HighRank(entry.Card);
         } else {
@@ -31,8 +31,8 @@ void LeadWithTrumpDrawn(const PlayStateAnalysis& analysis, RankedCards& cards) {
     }
 }
 
-void LeadWithoutBoss(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    for (auto& entry : Among(cards, analysis.OffSuitCards)) {
+void LeadWithoutBoss(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    for (auto& entry : Among(rankedCards, analysis.OffSuitCards)) {
         if (HasPartnerSloughed(analysis, entry.Card.Suit)) entry.Points1 += 10;
         entry.Points2 += Shortness(analysis.CardsBySuit[entry.Card.Suit].Size());
         entry.Points3 += LowRank(entry.Card);
@@ -81,10 +81,10 @@ void ScoreSideBoss(const PlayStateAnalysis& analysis, RankedCard& entry) {
     entry.Points3 += HighRank(card);
 }
 
-void LeadWithSideBoss(const PlayStateAnalysis& analysis, RankedCards& cards) {
-    for (auto& entry : Among(cards, analysis.BossCardsNotTrump)) ScoreSideBoss(analysis, entry);
-    for (auto& entry : cards) entry.Points3 += LowRank(entry.Card);
-    for (auto& entry : Among(cards, analysis.OffSuitCards)) {
+void LeadWithSideBoss(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
+    for (auto& entry : Among(rankedCards, analysis.BossCardsNotTrump)) ScoreSideBoss(analysis, entry);
+    for (auto& entry : rankedCards) entry.Points3 += LowRank(entry.Card);
+    for (auto& entry : Among(rankedCards, analysis.OffSuitCards)) {
         if (analysis.OffSuitSingletonCards.Has(entry.Card)) entry.Points2 += 6;
         if (IsPartnerAskingFor(analysis, entry.Card.Suit)) entry.Points2 += LowRank(entry.Card) + 5;
         if (analysis.OffSuitKingXCombinations.Has(entry.Card)) entry.Points2 += 4;
@@ -93,26 +93,26 @@ void LeadWithSideBoss(const PlayStateAnalysis& analysis, RankedCards& cards) {
 
 }  // namespace
 
-void GivePointsGeneralLead(const PlayStateAnalysis& analysis, RankedCards& cards) {
+void GivePointsGeneralLead(const PlayStateAnalysis& analysis, RankedCards& rankedCards) {
     const Suit trump = analysis.TrumpSuit;
-    if (!analysis.TrumpBosses.IsEmpty()) return GivePointsToHighestTrump(cards, analysis.TrumpBosses, trump);
+    if (!analysis.TrumpBosses.IsEmpty()) return GivePointsToHighestTrump(rankedCards, analysis.TrumpBosses, trump);
 
     const bool hasSideCard = !analysis.OffSuitCards.IsEmpty();
     const bool isTrumpDrawn =
         analysis.IsKnownVoidOfTrump(analysis.NextRivalSeat) && analysis.IsKnownVoidOfTrump(analysis.PreviousRivalSeat);
-    if (hasSideCard && isTrumpDrawn) return LeadWithTrumpDrawn(analysis, cards);
+    if (hasSideCard && isTrumpDrawn) return LeadWithTrumpDrawn(analysis, rankedCards);
 
     if (HasGuardedLeft(analysis.TrumpCards, analysis.TrumpBosses, trump)) {
-        if (!hasSideCard) return GivePointsToLowestTrump(analysis, cards);
+        if (!hasSideCard) return GivePointsToLowestTrump(analysis, rankedCards);
         const Card& guard = analysis.TrumpCards.First();
-        RankedCard::AddPoints1(-20, guard, cards);
+        RankedCard::AddPoints1(-20, guard, rankedCards);
     }
-    if (analysis.BossCardsNotTrump.IsEmpty()) return LeadWithoutBoss(analysis, cards);
+    if (analysis.BossCardsNotTrump.IsEmpty()) return LeadWithoutBoss(analysis, rankedCards);
     if (analysis.TrickCount == 2 && analysis.TrumpCards.Size() == 3) {
-        return GivePointsForBossOrLowestTrump(analysis, cards);
+        return GivePointsForBossOrLowestTrump(analysis, rankedCards);
     }
-    if (const auto king = FindKingOfAceKingDoubleton(analysis)) return RankedCard::AddPoints1(10, *king, cards);
-    LeadWithSideBoss(analysis, cards);
+    if (const auto king = FindKingOfAceKingDoubleton(analysis)) return RankedCard::AddPoints1(10, *king, rankedCards);
+    LeadWithSideBoss(analysis, rankedCards);
 }
 
 }  // namespace EuchreGame::Ai

@@ -8,6 +8,6 @@ namespace EuchreGame::Ai {
 struct PlayStateAnalysis;
 
 /// Draws trump with a boss; without one, cashes a side boss or leads a suit that the partner can trump.
-void GivePointsGeneralLead(const PlayStateAnalysis& analysis, RankedCards& cards);
+void GivePointsGeneralLead(const PlayStateAnalysis& analysis, RankedCards& rankedCards);
 
 }  // namespace EuchreGame::Ai
