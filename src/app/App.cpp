@@ -6,6 +6,7 @@
 #include "app/ConfigurationCatalogue.h"
 #include "app/ModuleCatalogue.h"
 #include "app/SceneCatalogue.h"
+#include "core/localization/LocalizationSettings.h"
 #include "core/storage/DataCacheIntMigrator.h"
 #include "core/threading/ThreadManager.h"
 #include "framework/modules/Services.h"
@@ -20,9 +21,11 @@ namespace {
 /// constructors, and the locator publishes what the initializer has found.
 std::vector<StartupHook> Hooks(Catalogues catalogues) {
     using enum StartupPhase;
+    using Trelvok::Localization::Core::LocalizationSettings;
     using Utilities::Threading::ThreadManagerStartup;
 
     std::vector<StartupHook> hooks = {
+        {SubsystemRegistration, [] { LocalizationSettings::Enable(LocalizationSettings::Load()); }},
         {AfterCodeLoaded, ThreadManagerStartup::InitializeAfterCodeLoaded},
         {AfterCodeLoaded, Storage::DataCache::Scripts::DataCacheIntMigrator::MigrateData},
         {AfterSceneLoad, ThreadManagerStartup::InitializeAfterSceneLoad},

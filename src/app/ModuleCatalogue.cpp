@@ -7,10 +7,7 @@ namespace App {
 
 ModuleCatalogue AllModules() {
     const ModuleCatalogue layers[] = {
-        FrameworkModules(),
-        DeviceModules(),
-        CoreModules(),
-        PlaceholderModules(),
+        FrameworkModules(), DeviceModules(), CoreModules(), AdsModules(), PlaceholderModules(),
     };
     ModuleCatalogue all;
     for (const ModuleCatalogue& layer : layers) std::ranges::copy(layer, std::back_inserter(all));

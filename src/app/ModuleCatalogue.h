@@ -13,6 +13,7 @@ ModuleCatalogue AllModules();
 ModuleCatalogue FrameworkModules();
 ModuleCatalogue DeviceModules();
 ModuleCatalogue CoreModules();
+ModuleCatalogue AdsModules();
 ModuleCatalogue PlaceholderModules();
 
 }  // namespace App
