@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "framework/lifecycle/NextSceneLoader.h"
+#include "screens/shell/ShellScene.h"
 
 namespace App {
 
@@ -19,7 +20,8 @@ void BuildInitScene() {
 std::vector<SceneDefinition> AllScenes() {
     return {
         {"Init", BuildInitScene},
-        {"Shell", [] {}},
+        {"Shell", [] { BuildShellScene("Game"); }},
+        {"Game", [] {}},
     };
 }
 
