@@ -10,6 +10,7 @@
 #include "core/storage/DataCacheIntMigrator.h"
 #include "core/threading/ThreadManager.h"
 #include "framework/modules/Services.h"
+#include "table/weekly/ThemeOverrider.h"
 
 namespace App {
 
@@ -29,6 +30,7 @@ std::vector<StartupHook> Hooks(Catalogues catalogues) {
         {AfterCodeLoaded, ThreadManagerStartup::InitializeAfterCodeLoaded},
         {AfterCodeLoaded, Storage::DataCache::Scripts::DataCacheIntMigrator::MigrateData},
         {AfterSceneLoad, ThreadManagerStartup::InitializeAfterSceneLoad},
+        {AfterSceneLoad, EuchreGame::ThemeOverrider::InitialiseWeeklyEvents},
     };
     for (StartupHook& hook : Initialization::TessoraInitializer::Hooks(std::move(catalogues))) {
         hooks.push_back(std::move(hook));

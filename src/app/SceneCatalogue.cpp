@@ -3,6 +3,9 @@
 #include "engine/graphics/Camera.h"
 #include "framework/lifecycle/NextSceneLoader.h"
 #include "screens/shell/ShellScene.h"
+#include "table/themes/pickers/DynamicChangePopupLayout.h"
+#include "table/weekly/ThemeOverrider.h"
+#include "table/weekly/WeeklyChangePopupLayout.h"
 
 namespace App {
 
@@ -26,7 +29,10 @@ std::vector<SceneDefinition> AllScenes() {
 }
 
 TemplateCatalogue AllTemplates() {
-    return {};
+    return {
+        {std::string(EuchreGame::ThemeOverrider::DynamicPopupTemplate), EuchreGame::BuildDynamicChangePopup},
+        {std::string(EuchreGame::ThemeOverrider::WeeklyPopupTemplate), EuchreGame::BuildWeeklyChangePopup},
+    };
 }
 
 }  // namespace App

@@ -33,6 +33,8 @@ inline constexpr float PageWidth = 600;
 
 /// The sort orders of the canvases that lie over the game, from back to front.
 namespace Layers {
+inline constexpr int Menus = 100;
+inline constexpr int ThemePickers = 150;
 inline constexpr int ServicePages = 200;
 inline constexpr int Consent = 400;
 inline constexpr int Banners = 600;

@@ -1,5 +1,7 @@
 #include "table/themes/Themes.h"
 
+#include <utility>
+
 #include "table/sounds/Sounds.h"
 #include "table/themes/BackgroundTheme.h"
 #include "table/themes/CardsBackTheme.h"
@@ -9,7 +11,7 @@
 
 namespace EuchreGame {
 
-void AddThemesAndSounds(SceneObject& parent, std::shared_ptr<Configurations>) {
+ThemeController& AddThemesAndSounds(SceneObject& parent, std::shared_ptr<Configurations> configurations) {
     const ThemeCatalogues catalogues = ThemeCatalogues::Load();
     parent.AddChild("BackgroundTheme").Add<BackgroundTheme>(catalogues.Backgrounds);
     parent.AddChild("CardsBackTheme").Add<CardsBackTheme>(catalogues.CardBacks);
@@ -18,6 +20,8 @@ void AddThemesAndSounds(SceneObject& parent, std::shared_ptr<Configurations>) {
 
     SceneObject& speaker = parent.AddChild("Sounds");
     speaker.Add<Sounds>(speaker.Add<AudioSource>(), Sounds::Clips::Load());
+
+    return parent.AddChild("ThemeController").Add<ThemeController>(catalogues, std::move(configurations));
 }
 
 }  // namespace EuchreGame

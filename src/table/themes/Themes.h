@@ -5,10 +5,11 @@
 
 #include "engine/scene/SceneObject.h"
 #include "rules/configs/Configurations.h"
+#include "table/themes/pickers/ThemeController.h"
 
 namespace EuchreGame {
 
 /// Call it before adding anything that reads a theme or switches the sound when it is created, the game logic included.
-void AddThemesAndSounds(SceneObject& parent, std::shared_ptr<Configurations> configurations);
+ThemeController& AddThemesAndSounds(SceneObject& parent, std::shared_ptr<Configurations> configurations);
 
 }  // namespace EuchreGame
