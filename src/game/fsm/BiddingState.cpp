@@ -48,10 +48,9 @@ void BiddingState::PassBidding() {
     Game.SetIsTurnInProgress(false);
     Events().PlayerPassBid(CurrentPlayer());
     Game.DealerLogic().UpdateCurrentPlayer();
+    if (!HaveAllPlayersBid()) return StartBidDecision();
 
-    const Round& round = Game.CurrentRound();
-    if (!std::ranges::all_of(round.Bids, &BidInfo::HasAskedOrderedUpChoice)) return StartBidDecision();
-    Discard(round.TrumpInfo.Candidate);
+    DiscardCandidate();
     Fsm.PushState<TrumpDecisionState>();
 }
 
@@ -74,7 +73,7 @@ void BiddingState::OrderUpTrumpCandidate(bool isGoingAlone) {
     if (dealerSitsOut) {
         Game.DealerLogic().ChangeStarterPlayerToNextOneClockwise(true);
         Fsm.PushState<TrickState>();
-        Discard(upCard);
+        DiscardCandidate();
     }
 }
 
@@ -93,6 +92,10 @@ void BiddingState::DiscardCardFromHand(Rank rank, Suit suit, int playerId) {
     Discard(card);
     Game.DealerLogic().ChangeStarterPlayerToNextOneClockwise(false);
     Fsm.PushState<TrickState>();
+}
+
+bool BiddingState::HaveAllPlayersBid() const {
+    return std::ranges::all_of(Game.CurrentRound().Bids, &BidInfo::HasAskedOrderedUpChoice);
 }
 
 bool BiddingState::IsPartnerDealer() const {

@@ -20,9 +20,11 @@ private:
     void PassBidding();
     void OrderUpTrumpCandidate(bool isGoingAlone);
     void AskDealerToDiscard();
+    void DiscardCandidate() { Discard(Game.CurrentRound().TrumpInfo.Candidate); }
 
     IPlayerController& Dealer() const { return Game.DealerLogic().GetDealer(); }
     Hand& DealerHand() const { return Game.GetHand(Dealer().Seat()); }
+    bool HaveAllPlayersBid() const;
     bool IsPartnerDealer() const;
     bool IsDiscardPending() const;
 };

@@ -49,13 +49,17 @@ void TrumpDecisionState::ExecuteTrumpDecision(TrumpDecisionType decision, bool i
 
 void TrumpDecisionState::PassTrumpDecision() {
     Events().PassTrumpDecision(CurrentPlayer());
-    if (std::ranges::all_of(Game.CurrentRound().Bids, &BidInfo::HasAskedTrumpChoice)) {
+    if (HaveAllPlayersPassedTrumpChoice()) {
         Game.CurrentRound().SetTie(true);
         Fsm.PushState<RoundState>();
     } else {
         Game.DealerLogic().UpdateCurrentPlayer();
         StartTrumpDecision();
     }
+}
+
+bool TrumpDecisionState::HaveAllPlayersPassedTrumpChoice() const {
+    return std::ranges::all_of(Game.CurrentRound().Bids, &BidInfo::HasAskedTrumpChoice);
 }
 
 void TrumpDecisionState::ElectTrumpByPlayerChoice(TrumpDecisionType decision, bool isGoingAlone) {

@@ -10,12 +10,13 @@ public:
     using BaseState::BaseState;
 
     void OnEnterState() override;
-    /// Ignores an answer out of turn. Keeping to the turned-down suit and to stick the dealer is up to the seats.
+    /// Ignores an answer out of turn. Avoiding the turned-down suit, and stick the dealer, are up to the seats.
     void ExecuteTrumpDecision(TrumpDecisionType decision, bool isGoingAlone, int playerId);
 
 private:
     void StartTrumpDecision();
     void PassTrumpDecision();
+    bool HaveAllPlayersPassedTrumpChoice() const;
     void ElectTrumpByPlayerChoice(TrumpDecisionType decision, bool isGoingAlone);
 };
 
