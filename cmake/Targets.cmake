@@ -38,6 +38,8 @@ function(add_layer name)
     target_link_libraries(${name} PUBLIC ${LAYER_ON} PRIVATE ${LAYER_USES})
     if(LAYER_HOT AND EUCHRE_SANITIZERS)
         target_compile_options(${name} PRIVATE -O1)
+    endif()
+    if(LAYER_HOT)  # its flags differ from those of the shared precompiled header
         target_precompile_headers(${name} PRIVATE ${PRECOMPILED_HEADERS})
     else()
         target_precompile_headers(${name} REUSE_FROM precompiled)
