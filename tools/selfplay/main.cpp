@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <string>
@@ -46,6 +47,7 @@ void PlayAndReport(const SelfPlay::Options& options) {
         {"wins", result.Wins},
         {"hands_per_second", std::lround(static_cast<double>(result.Hands) / elapsed.count())},
     };
+    std::fflush(stdout);  // so that the summary comes last where both streams go to one place
     fmt::print(stderr, "{}\n", summary.dump());
 }
 
