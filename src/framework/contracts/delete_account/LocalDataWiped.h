@@ -1,0 +1,12 @@
+// The announcement that the player's account is gone from this device.
+#pragma once
+
+#include "framework/bus/MessageType.h"
+
+namespace TessoraCore::DeleteAccount {
+
+/// Sent just before the files go. The modules keep running until the app quits: from here on they drop what they hold
+/// of the player, post none of it, and write nothing to the app's folders. The preferences take care of themselves.
+struct LocalDataWiped : Mediator::IHistoryTracked {};
+
+}  // namespace TessoraCore::DeleteAccount
