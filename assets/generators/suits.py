@@ -22,3 +22,8 @@ def pip(suit, x, y, size, colour=None, angle=0, **attributes):
     """The suit's symbol, `size` high and centred on (x, y), in its usual colour unless one is given."""
     shape = svg.path(PATHS[suit], colour or COLOURS[suit], **attributes)
     return svg.placed(x, y, shape, scale=size / 100, angle=angle)
+
+
+def generate():
+    for suit, name in NAMES.items():
+        yield f"sprites/suits/{name}.svg", svg.document(200, 200, pip(suit, 100, 100, 184))
