@@ -1,5 +1,6 @@
 #include "app/SceneCatalogue.h"
 
+#include "app/GameScene.h"
 #include "engine/graphics/Camera.h"
 #include "framework/lifecycle/NextSceneLoader.h"
 #include "screens/shell/ShellScene.h"
@@ -24,7 +25,7 @@ std::vector<SceneDefinition> AllScenes() {
     return {
         {"Init", BuildInitScene},
         {"Shell", [] { BuildShellScene("Game"); }},
-        {"Game", [] {}},
+        {"Game", BuildGameScene},
     };
 }
 

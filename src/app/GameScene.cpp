@@ -1,0 +1,29 @@
+#include "app/GameScene.h"
+
+#include <memory>
+
+#include "game/GameLogic.h"
+#include "rules/hooks/Wiring.h"
+#include "screens/adaptation/GameViewDeviceTypeAdjuster.h"
+#include "table/TableHooks.h"
+#include "table/scene/TableScene.h"
+#include "table/sounds/SceneSounds.h"
+#include "table/themes/Themes.h"
+
+namespace App {
+
+using namespace EuchreGame;
+
+void BuildGameScene() {
+    const GameAssets assets = GameAssets::Load();
+    SceneObject& game = SceneObject::Create("Game");
+    AddThemesAndSounds(game, assets.Settings);
+    Wire<IGameSounds>(std::make_shared<SceneSounds>());
+    AddGameLogic(game, assets);
+
+    const TableScene table = BuildTable(assets.Settings);
+    Wire<ITableHooks>(std::make_shared<TableHooks>(table));
+    AddGameViewAdjusters(game, table);
+}
+
+}  // namespace App

@@ -1,0 +1,27 @@
+// Corrects the table's layout for the device, at the start and whenever the screen changes.
+#pragma once
+
+#include "screens/adaptation/GameViewAspectRatioFixer.h"
+#include "screens/adaptation/GameViewAspectRatioFixerTablet.h"
+#include "table/scene/TableScene.h"
+
+namespace EuchreGame {
+
+class GameViewDeviceTypeAdjuster final : public Component {
+public:
+    void SetView();
+
+    Handle<GameViewAspectRatioFixer> m_PhoneGameViewAdjuster;
+    Handle<GameViewAspectRatioFixerTablet> m_TabletGameViewAdjuster;
+
+protected:
+    void OnStart() override { StartRoutine(FollowScreen()); }
+
+private:
+    Task<> FollowScreen();
+};
+
+/// Adds the adjuster and its two fixers, with the shipped values.
+void AddGameViewAdjusters(SceneObject& parent, const TableScene& table);
+
+}  // namespace EuchreGame

@@ -1,0 +1,53 @@
+#include "table/cards/CardViewRegistry.h"
+
+#include <algorithm>
+#include <string>
+
+#include "rules/EuchreGameEvents.h"
+
+namespace EuchreGame {
+
+Handle<CardView> CardViewRegistry::GetCard(const CardPtr& card) const {
+    const auto found = std::ranges::find_if(_cards, [&](const auto& view) { return card && view->Shown() == *card; });
+    return found == _cards.end() ? nullptr : *found;
+}
+
+void CardViewRegistry::ResetCardViews() {
+    for (const Handle<CardView>& view : _cards) view->ResetColor();
+}
+
+void CardViewRegistry::ResetCardsImmediate() {
+    for (const Handle<CardView>& view : _cards) TakeBack(*view);
+}
+
+void CardViewRegistry::TakeBack(CardView& view) {
+    Tween::CancelAll(view.Object());
+    view.SetInteractable(false, false);
+    view.SetColor(Color::White());
+    view.PutOn(Object());
+    view.TurnFaceDown(true);
+    view.Pose().SetPosition(startPosition->Pose().Position());
+}
+
+void CardViewRegistry::OnStart() {
+    EuchreGameEvents& events = *EuchreGameEvents::Instance();
+    events.OnStartNewGame.Add(this, &CardViewRegistry::ResetCardsImmediate);
+    events.OnDismissWindows.Add(this, &CardViewRegistry::ResetCardsImmediate);
+    events.OnStartNewRound.Add(this, [this](IGame&) { ResetCardViews(); });
+}
+
+void CardViewRegistry::CreateCardViews() {
+    for (const Suit suit : SuitHelper::GetAllSuits()) {
+        for (const Rank rank : RankHelper::GetAllRanks()) {
+            auto& view =
+                SceneObject::Instantiate(std::string(CardView::Name), cardViewTemplate, &Object()).Get<CardView>();
+            view.SetRank(rank);
+            view.SetSuit(suit);
+            view.UpdateView();
+            view.Pose().SetPosition(startPosition->Pose().Position());
+            _cards.emplace_back(view);
+        }
+    }
+}
+
+}  // namespace EuchreGame

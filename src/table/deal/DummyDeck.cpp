@@ -1,0 +1,37 @@
+#include "table/deal/DummyDeck.h"
+
+#include "engine/tween/Tween.h"
+#include "game/AnimationTimings.h"
+#include "rules/EuchreGameEvents.h"
+#include "table/indicators/CandidateView.h"
+#include "table/sounds/Sounds.h"
+
+namespace EuchreGame {
+namespace {
+
+constexpr float LeaveDelay = 1;
+
+}  // namespace
+
+void DummyDeck::SetVisibilityOfDummyDeck(bool visibility) {
+    for (auto* sprite : m_DeckDummySpriteRenderer->Object().FindAllBelow<SpriteRenderer>(Inactive::Include)) {
+        sprite->SetEnabled(visibility);
+    }
+}
+
+void DummyDeck::OnStart() {
+    SetVisibilityOfDummyDeck(false);
+    EuchreGameEvents& events = *EuchreGameEvents::Instance();
+    events.OnElectTrumpByOrderUp.Add(this, [this](IPlayerController&, IPlayerController&, const CardPtr&) { Leave(); });
+    events.OnStartTrumpDecision.Add(this, [this](IPlayerController&) { SetVisibilityOfDummyDeck(false); });
+    events.OnLoadGame.Add(this, [this](IGame& game) { SetVisibilityOfDummyDeck(CandidateView::IsCardTurnedUp(game)); });
+}
+
+void DummyDeck::Leave() {
+    const float seconds = AnimationHelper::AnimationConfig().TimeForDummyDeckToLeave;
+    Tween::Move(Object(), m_TargetForDummyDeckLeave->Pose().Position(), seconds).SetDelay(LeaveDelay).OnStart([] {
+        Sounds::Instance()->PlayCardMove();
+    });
+}
+
+}  // namespace EuchreGame

@@ -1,0 +1,37 @@
+#include "table/indicators/CandidateView.h"
+
+#include <algorithm>
+
+#include "rules/EuchreGameEvents.h"
+#include "table/cards/CardViewRegistry.h"
+
+namespace EuchreGame {
+
+bool CandidateView::IsCardTurnedUp(const IGame& game) {
+    const RoundPtr round = game.History().GetCurrentRound();
+    return round && game.IsRoundInProgress() && round->TrumpInfo.Candidate && !round->TrumpInfo.IsTrumpDecided &&
+           !std::ranges::all_of(round->Bids, &BidInfo::HasAskedOrderedUpChoice);
+}
+
+void CandidateView::OnStart() {
+    EuchreGameEvents& events = *EuchreGameEvents::Instance();
+    events.OnDecideTrumpCandidate.Add(this, &CandidateView::OnDecideTrumpCandidate);
+    events.OnLoadGame.Add(this, &CandidateView::OnLoadGame);
+}
+
+void CandidateView::OnDecideTrumpCandidate(const CardPtr& card) {
+    CardView& view = *CardViewRegistry::Instance()->GetCard(card);
+    SetCandidateVisibility(false);
+    view.TurnFaceUp(true);
+    view.SetInteractable(false, false);
+    view.ResetColor();
+    view.PutOn(Object());
+}
+
+void CandidateView::OnLoadGame(IGame& game) {
+    if (!IsCardTurnedUp(game)) return;
+    OnDecideTrumpCandidate(game.CurrentRound().TrumpInfo.Candidate);
+    SetCandidateVisibility(true);
+}
+
+}  // namespace EuchreGame

@@ -1,0 +1,28 @@
+#include "table/indicators/TurnIndicator.h"
+
+#include "rules/EuchreGameEvents.h"
+
+namespace EuchreGame {
+
+void TurnIndicator::Disable() {
+    StopAllRoutines();
+    Hide();
+}
+
+void TurnIndicator::OnStart() {
+    Disable();
+    const auto onTurn = [this](IPlayerController& player) { player.Seat() == p_Seat ? OnOwnTurn() : Disable(); };
+    const auto disable = [this](auto&...) { Disable(); };
+
+    EuchreGameEvents& events = *EuchreGameEvents::Instance();
+    events.OnStartTurn.Add(this, onTurn);
+    events.OnStartBid.Add(this, onTurn);
+    events.OnStartTrumpDecision.Add(this, onTurn);
+    events.OnStartNewRound.Add(this, disable);
+    // No turn follows a hand's last one.
+    events.OnFinishRound.Add(this, disable);
+    events.OnFinishGame.Add(this, disable);
+    events.OnTieRound.Add(this, disable);
+}
+
+}  // namespace EuchreGame

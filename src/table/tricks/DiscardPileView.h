@@ -1,0 +1,32 @@
+// Clears the table: discards fly to its own place, and finished tricks to their winner's side.
+#pragma once
+
+#include <map>
+
+#include "engine/scene/Component.h"
+#include "rules/rounds/Trick.h"
+
+namespace EuchreGame {
+
+class DiscardPileView final : public Component {
+public:
+    /// Flies the card to `parent`, which it then belongs to. A gathered card turns face down on the way.
+    static void RemoveDiscardedCard(const CardPtr& card, SceneObject& parent, float seconds, bool isCardGathering);
+    /// Throws InvalidOperation when that seat has not played.
+    static CardPtr GetWinnerCard(Seat winnerSeat, const Trick& currentTrick);
+    /// Empty for a seat that has none.
+    Handle<SceneObject> GetCorrespondentAnchor(Seat seat) const;
+
+    std::map<Seat, Handle<SceneObject>> anchorRegistry;
+
+protected:
+    void OnStart() override;
+
+private:
+    Task<> DelayDiscardCard(CardPtr card, bool playSound);
+    Task<> CleanTableUpRoutine(TrickPtr trick);
+    void DoCollectAnimationForTrick(const Trick& trick);
+    Task<> StartCollectingCardsAfterDelay(Seat winnerSeat, CardList cards);
+};
+
+}  // namespace EuchreGame
