@@ -1,0 +1,84 @@
+#include "analytics/remoteconfig/RemoteConfig.h"
+
+#include <algorithm>
+#include <concepts>
+
+#include "analytics/remoteconfig/RemoteConfigRcData.h"
+#include "base/HandledException.h"
+#include "base/Log.h"
+#include "framework/contracts/remoteconfig/RemoteConfigExtensions.h"
+#include "platform/Platform.h"
+
+namespace Tessora::Modules::Firebase::RemoteConfig_ {
+
+using namespace TessoraCore;
+using TessoraCore::Firebase::RemoteConfig::RemoteConfigExtensions;
+
+namespace {
+
+void LogHandled(const std::exception& error) {
+    Log::Exception(HandledException(error, ""));
+}
+
+void RunOrLog(const std::invocable auto& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        LogHandled(error);
+    }
+}
+
+}  // namespace
+
+RemoteConfig::RemoteConfig(Configuration::IConfigurationManager& configurations,
+                           DebugSystem::IDebugMenuController& testApp, TessoraCore::Firebase::Core::IFirebaseCore&)
+    : _service(Platform::Get<Platform::IRemoteConfigService>()),
+      _defaults(configurations.Get<TessoraCore::Firebase::RemoteConfigConfiguration>().Defaults()),
+      _testApp(testApp) {}
+
+Task<> RemoteConfig::IsModuleReady(std::stop_token) {
+    _status = FetchStatus::SettingDefaults;
+    try {
+        co_await _service.SetDefaultsAsync(_defaults);
+    } catch (const std::exception& error) {
+        LogHandled(error);
+    }
+    _status = FetchStatus::DefaultsSet;
+}
+
+Task<> RemoteConfig::PostInit(std::stop_token) {
+    co_await FetchAndActivate();
+    // Other modules wait for this step and for their settings, so no failure here may cut it short.
+    if (_status == FetchStatus::Fetched) RunOrLog([this] { FetchRcSelfOverrideData(); });
+    for (const Handler<>& handler : _onConfigFetched.Snapshot()) RunOrLog(handler);
+}
+
+TimeSpan RemoteConfig::ConfigCache() const {
+    if (_testApp.IsEnabled()) return DebugConfigCache;
+    const auto hours = _overrideController.TryLoadValue();
+    return hours ? TimeSpan::FromHours(*hours) : ProductionConfigCache;
+}
+
+Task<> RemoteConfig::FetchAndActivate() {
+    try {
+        _status = FetchStatus::Fetching;
+        co_await _service.FetchAsync(ConfigCache());
+        _status = FetchStatus::Activating;
+        co_await _service.ActivateAsync();
+        _status = FetchStatus::Fetched;
+    } catch (const std::exception& error) {
+        LogHandled(error);
+        _status = _status == FetchStatus::Fetching ? FetchStatus::FetchingError : FetchStatus::ActivationError;
+    }
+}
+
+void RemoteConfig::FetchRcSelfOverrideData() const {
+    const auto data = RemoteConfigExtensions::Deserialize<RemoteConfigRcData>(*this, RemoteConfigRcData::Key);
+    if (data.WasFound) {
+        _overrideController.SaveValue(std::max(data.ProductionConfigCacheHours, 0));
+    } else {
+        _overrideController.DeleteValue();
+    }
+}
+
+}  // namespace Tessora::Modules::Firebase::RemoteConfig_

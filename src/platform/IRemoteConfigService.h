@@ -1,0 +1,48 @@
+// The outside service that holds the app's remote settings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Describe.h"
+#include "base/OrderedMap.h"
+#include "base/text/Parse.h"
+#include "base/time/TimeSpan.h"
+#include "engine/tasks/Task.h"
+
+namespace Platform {
+
+/// `Static` is the empty value of a key that nobody has set.
+enum class ValueSource { Static, Default, Remote };
+BOOST_DESCRIBE_ENUM(ValueSource, Static, Default, Remote)
+
+/// A text that does not read as the type asked for gives false or zero.
+struct RemoteValue {
+    bool BooleanValue() const { return TryParseBool(StringValue).value_or(false); }
+    std::int64_t LongValue() const { return TryParseLong(StringValue).value_or(0); }
+    double DoubleValue() const { return TryParseDouble(StringValue).value_or(0); }
+    std::vector<std::uint8_t> ByteArrayValue() const { return {StringValue.begin(), StringValue.end()}; }
+
+    std::string StringValue;
+    ValueSource Source = ValueSource::Static;
+};
+
+/// Main thread only. A step that fails ends its task with the error.
+class IRemoteConfigService {
+public:
+    virtual ~IRemoteConfigService() = default;
+
+    virtual Task<> SetDefaultsAsync(OrderedMap<std::string, std::string> defaults) = 0;
+    /// Asks the server, unless its last answer is younger than the interval. No value changes yet.
+    virtual Task<> FetchAsync(TimeSpan cacheExpiration) = 0;
+    /// Serves the fetched values from now on, in later launches too, and tells whether they differ from the old ones.
+    virtual Task<bool> ActivateAsync() = 0;
+
+    /// The activated value, else the default.
+    virtual RemoteValue GetValue(std::string_view key) const = 0;
+    virtual std::vector<std::string> Keys() const = 0;
+};
+
+}  // namespace Platform
