@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "app/GameWiring.h"
 #include "game/GameLogic.h"
 #include "rules/hooks/Wiring.h"
+#include "screens/GameWindows.h"
 #include "screens/adaptation/GameViewDeviceTypeAdjuster.h"
 #include "table/TableHooks.h"
 #include "table/scene/TableScene.h"
@@ -17,13 +19,16 @@ using namespace EuchreGame;
 void BuildGameScene() {
     const GameAssets assets = GameAssets::Load();
     SceneObject& game = SceneObject::Create("Game");
-    AddThemesAndSounds(game, assets.Settings);
+    ThemeController& themes = AddThemesAndSounds(game, assets.Settings);
     Wire<IGameSounds>(std::make_shared<SceneSounds>());
     AddGameLogic(game, assets);
 
     const TableScene table = BuildTable(assets.Settings);
     Wire<ITableHooks>(std::make_shared<TableHooks>(table));
     AddGameViewAdjusters(game, table);
+
+    UI::AddWindows(table, assets.Settings, themes);
+    WirePromptsAndAnalytics();
 }
 
 }  // namespace App

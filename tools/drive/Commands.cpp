@@ -7,10 +7,13 @@
 #include <fmt/format.h>
 
 #include "base/text/Strings.h"
+#include "core/storage/DataCache.h"
+#include "drive/Autoplay.h"
 #include "drive/Monkey.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Inspection.h"
 #include "engine/window/Screenshot.h"
+#include "game/data/GameData.h"
 
 namespace Drive {
 namespace {
@@ -62,6 +65,21 @@ void Monkey(Call& call) {
     call.Answer["actions"] = PlayLikeAMonkey(call.App, call.Chance, call.Given.WholeNumber());
 }
 
+template <void (Autoplay::*Play)(int)>
+void PlayOn(Call& call) {
+    Autoplay player(call.App, call.Chance);
+    (player.*Play)(call.Given.WholeNumber());
+    call.Answer["hands"] = player.Hands();
+    call.Answer["games"] = player.Games();
+    call.Answer["taps"] = player.Taps();
+}
+
+void ReportGame(Call& call) {
+    const auto data = EuchreGame::GameData::Instance();
+    if (!data) throw InvalidOperation("the game scene has not been loaded yet");
+    call.Answer["game"] = ParseJson(DataCache::Serialize(data->CurrentGame()));
+}
+
 constexpr Command Table[] = {
     {"wait", "SECONDS", "let unscaled time pass", [](Call& call) { call.Finger.Wait(call.Given.Number()); }},
     {"until", "TEXT", "wait up to 60 seconds for a text or object name to show", Until},
@@ -82,6 +100,10 @@ constexpr Command Table[] = {
     {"shot", "FILE.png", "save the picture that the window would show",
      [](Call& call) { Screenshot(Trim(call.Given.Text())); }},
     {"monkey", "N", "make N seeded random taps, drags, backs, pauses and waits", Monkey},
+    {"play-hands", "N", "answer whatever is asked, by seeded taps, until N more hands are scored",
+     PlayOn<&Autoplay::PlayHands>},
+    {"play-games", "N", "the same, until N more games have ended", PlayOn<&Autoplay::PlayGames>},
+    {"game", "", "give the current game in its stored form", ReportGame},
 };
 
 }  // namespace

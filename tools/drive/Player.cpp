@@ -39,15 +39,6 @@ void ScrollTo(SceneObject& object) {
     for (ScrollView* view : views) view->Reveal(object);
 }
 
-std::string DescribeScreen() {
-    std::string description;
-    for (const ScreenItem& item : Inspection::Items()) {
-        const std::string name = item.Text.empty() ? item.Name : fmt::format("\"{}\"", item.Text);
-        if (item.IsControl || !item.TapPoint) description += item.TapPoint ? " [" + name + "]" : " " + name;
-    }
-    return description;
-}
-
 }  // namespace
 
 void Player::Tap(std::string_view textOrName) {
@@ -56,8 +47,8 @@ void Player::Tap(std::string_view textOrName) {
     }
     const auto item = Inspection::Find(textOrName);
     if (!item || !item->TapPoint) {
-        throw InvalidOperation(fmt::format("\"{}\" {}. The screen shows, with what can be tapped in brackets:{}",
-                                           textOrName, item ? "cannot be tapped" : "is not visible", DescribeScreen()));
+        throw InvalidOperation(
+            fmt::format("\"{}\" {}. {}", textOrName, item ? "cannot be tapped" : "is not visible", DescribeScreen()));
     }
     TapAt(*item->TapPoint);
 }
@@ -115,6 +106,15 @@ bool Player::IsVisible(std::string_view textOrName) {
 bool Player::CanTap(std::string_view textOrName) {
     const auto item = Inspection::Find(textOrName);
     return item && item->TapPoint;
+}
+
+std::string Player::DescribeScreen() {
+    std::string description = "The screen shows, with what can be tapped in brackets:";
+    for (const ScreenItem& item : Inspection::Items()) {
+        const std::string name = item.Text.empty() ? item.Name : fmt::format("\"{}\"", item.Text);
+        if (item.IsControl || !item.TapPoint) description += item.TapPoint ? " [" + name + "]" : " " + name;
+    }
+    return description;
 }
 
 }  // namespace Drive

@@ -38,6 +38,8 @@ public:
     static bool IsVisible(std::string_view textOrName);
     /// Without scrolling.
     static bool CanTap(std::string_view textOrName);
+    /// A sentence for an error's message.
+    static std::string DescribeScreen();
 
 private:
     Engine& _engine;

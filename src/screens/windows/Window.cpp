@@ -1,15 +1,24 @@
 #include "screens/windows/Window.h"
 
+#include <utility>
+
 #include "core/diagnostics/CrashBreadcrumbHistory.h"
 #include "core/utilities/screen/DeviceData.h"
 #include "core/utilities/screen/DeviceNotchUtility.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/GameController.h"
+#include "table/animation/AnimationHelper.h"
 
 namespace EuchreGame::UI {
 
 using TessoraCore::SafeArea::Notch::DeviceNotchUtility;
+
+namespace {
+
+constexpr float ScaleSeconds = 0.2f;
+
+}  // namespace
 
 void Window::Show() {
     CrashBreadcrumbHistory::LogHistory("[Window] SHOW : {0}", Object().Name());
@@ -19,20 +28,13 @@ void Window::Show() {
     EnableBackground();
     content->SetActive(true);
     OnShow();
-    content->Pose().SetLocalScale({});
-    Tween::Scale(*content, Vec3::All(ShownScale()), 0.2f)
-        .SetEase(Ease::OutCirc)
-        .SetUnscaled()
-        .OnComplete(this, &Window::OnFinishShowing);
+    AnimationHelper::ScaleUp(*content, Vec3::All(ShownScale()), {this, &Window::OnFinishShowing}, ScaleSeconds, true);
 }
 
 void Window::Hide() {
     CrashBreadcrumbHistory::LogHistory("[Window] HIDE {0}", Object().Name());
     if (ZeroTimeScaleOnShow) Time::SetScale(1);
-    Tween::Scale(*content, Vec3{}, 0.2f).SetEase(Ease::InSine).SetUnscaled().OnComplete(this, [this] {
-        _isOpened = false;
-        Conceal();
-    });
+    AnimationHelper::ScaleZero(*content, {this, &Window::FinishHiding}, ScaleSeconds);
     OnHide();
 }
 
@@ -49,6 +51,17 @@ void Window::OnStart() {
     Hide();
 }
 
+void Window::Grow() const {
+    AnimationHelper::ScaleUp(Object(), Vec3::All(1), {}, ScaleSeconds);
+}
+
+void Window::ShrinkThen(std::function<void()> next) {
+    const auto goOn = [this, next = std::move(next)] {
+        if (!_isDismissed) next();
+    };
+    AnimationHelper::ScaleZero(Object(), {this, goOn}, ScaleSeconds);
+}
+
 IGameEvents& Window::GameEvents() {
     return *EuchreGameEvents::Instance();
 }
@@ -63,6 +76,11 @@ void Window::OnDismiss() {
     Conceal();
     Tween::CancelAll(*content);
     OnDismissed();
+}
+
+void Window::FinishHiding() {
+    _isOpened = false;
+    Conceal();
 }
 
 void Window::Conceal() const {

@@ -1,6 +1,8 @@
 // The one way in which the game's popups and windows appear and disappear.
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "rules/EuchreGameEvents.h"
@@ -42,11 +44,17 @@ protected:
     /// In place of `OnHide`, when a game starts and closes every window at once, open or not.
     virtual void OnDismissed() {}
 
+    /// These two scale the window's own object, on top of what `Show` and `Hide` do to its content.
+    void Grow() const;
+    /// `next` is left out if the window is dismissed meanwhile.
+    void ShrinkThen(std::function<void()> next);
+
     static IGameEvents& GameEvents();
     static int UserId();
 
 private:
     void OnDismiss();
+    void FinishHiding();
     void Conceal() const;
     float ShownScale() const;
 

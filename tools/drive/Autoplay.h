@@ -1,0 +1,46 @@
+// A player who answers whatever the app asks, by real taps, and so plays hand after hand.
+#pragma once
+
+#include <functional>
+
+#include "base/Handle.h"
+#include "base/Random.h"
+#include "engine/app/Engine.h"
+
+namespace EuchreGame {
+class EuchreGameEvents;
+}  // namespace EuchreGame
+
+namespace Drive {
+
+/// Counts from its making. A misdeal is not a hand.
+class Autoplay : public Trackable {
+public:
+    Autoplay(Engine& engine, Random& chance) : _engine(engine), _chance(chance) {}
+
+    /// These stop as soon as the last hand is scored, before its result is shown. They throw InvalidOperation, saying
+    /// what the screen shows, when the game has stopped going on.
+    void PlayHands(int count);
+    void PlayGames(int count);
+
+    int Hands() const { return _hands; }
+    int Games() const { return _games; }
+    int Taps() const { return _taps; }
+
+private:
+    void PlayUntil(const std::function<bool()>& isDone);
+    void FollowTheGame();
+    /// False when nothing on the screen is asking.
+    bool AnswerOnce();
+
+    Engine& _engine;
+    Random& _chance;
+    Handle<EuchreGame::EuchreGameEvents> _followed;
+    int _hands = 0;
+    int _games = 0;
+    int _taps = 0;
+    /// Since a seat last got its turn.
+    int _idleLooks = 0;
+};
+
+}  // namespace Drive

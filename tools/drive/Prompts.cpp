@@ -1,0 +1,26 @@
+#include "drive/Prompts.h"
+
+namespace Drive {
+
+std::span<const Prompt> KnownPrompts() {
+    static const std::vector<Prompt> table = {
+        // The table. Going alone is no answer by itself, so another tap follows it.
+        {.Answers = {"PassBid", "PassBid", "PassBid", "PassBid", "OrderUp", "OrderUp", "GoAlone"}},
+        {.Answers = {"PassTrump", "PassTrump", "Spades", "Hearts", "Clubs", "Diamonds", "GoAlone"}},
+        {.Answers = {"DiscardTrump", "KeepTrump"}},
+        {.AsksForCard = "DiscardHint"},
+        {.AsksForCard = "PlayHint"},
+
+        // Results.
+        {.Answers = {"NextHand"}},
+        {.Answers = {"NextGame"}},
+        {.Answers = {"KeepPlaying"}},
+
+        // Last, whatever else has been left open.
+        {.Answers = {"Back"}},
+        {.Answers = {"Close"}},
+    };
+    return table;
+}
+
+}  // namespace Drive
