@@ -19,7 +19,7 @@
 namespace EuchreGame {
 
 /// Every seat is human unless `Arrange` says otherwise, so the test gives all the answers.
-class GameTest : public ServiceTest, public Trackable {
+class GameTest : public PhoneServiceTest, public Trackable {
 protected:
     /// Hands in seat order.
     struct ScriptedDeal : IScriptedDeal {
@@ -48,11 +48,15 @@ protected:
     static Game& CurrentGame() { return GameData::Instance()->CurrentGame(); }
     static EuchreGame::Configurations& Settings() { return *Controller().configurations; }
 
-    /// Builds the scene and runs its first frame. The gameplay gate stays shut.
-    void LoadScene() {
+    virtual void BuildScene() {
         const GameAssets assets;
         if (Arrange) Arrange(*assets.Settings);
         AddGameLogic(SceneObject::Create("Game"), assets);
+    }
+
+    /// Builds the scene and runs its first frame. The gameplay gate stays shut.
+    void LoadScene() {
+        BuildScene();
         FollowEvents(*EuchreGameEvents::Instance());
         RunFrames();
     }

@@ -1,0 +1,59 @@
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "support/TableTest.h"
+#include "table/animation/AnimationHelper.h"
+
+namespace EuchreGame {
+namespace {
+
+class AnimationsTest : public TableTest {
+protected:
+    std::string Calls;
+};
+
+TEST_F(AnimationsTest, AButtonActsAfterItsBounceAndKeepsItsColourThroughADoubleTap) {
+    const Color gold = Color::Hex(0xF2B632);
+    auto& image = SceneObject::Create("Button").Add<Image>(gold);
+    auto& button = image.Object().Add<Button>();
+    AnimationHelper::AddListenerWithBounce(button, [this] { Calls += "done "; }, [this] { Calls += "tap "; }, true);
+    Time::SetScale(0);
+
+    button.OnClick.Raise();
+    RunFor(0.1);
+    EXPECT_NEAR(image.Pose().LocalScale().X, 0.9, 0.01);
+    button.OnClick.Raise();
+    RunFor(0.05);
+    EXPECT_EQ(Calls, "tap tap ");
+    RunFor(0.2);
+    EXPECT_EQ(Calls, "tap tap done done ");
+    EXPECT_EQ(image.Tint(), gold);
+    EXPECT_EQ(image.Pose().LocalScale(), Vec3::All(1));
+}
+
+TEST_F(AnimationsTest, TheIntroductionBringsOutEachTeamInTurnAndEndsBeforeTheShuffle) {
+    LoadScene();
+    StartGameElementsAnimation& introduction = *Table.Introduction;
+    SceneObject& score = Table.GameCanvas->AddChild("Score");
+    auto& button = Table.GameCanvas->AddChild("Button").Add<Button>();
+    introduction.m_EnemyScoreObjects = {score};
+    introduction.m_UIButtons = {button};
+    const AnchorOrientationView& top = *Table.Seats[Seat::Top].Label;
+    const AnchorOrientationView& left = *Table.Seats[Seat::Left].Label;
+
+    introduction.Object().SetActive(true);
+    RunFor(2);
+    EXPECT_EQ(top.offsetPortrait, top.originalPortraitOffset);
+    EXPECT_EQ(left.Pose().LocalScale(), Vec3());
+    EXPECT_FALSE(score.IsActive());
+    EXPECT_FALSE(button.IsInteractable());
+
+    RunFor(2.5);
+    EXPECT_FALSE(introduction.Object().IsActive());
+    EXPECT_EQ(left.offsetPortrait, left.originalPortraitOffset);
+    EXPECT_EQ(left.Pose().LocalScale(), Vec3::All(1));
+    EXPECT_TRUE(score.IsActive());
+    EXPECT_TRUE(button.IsInteractable());
+}
+
+}  // namespace
+}  // namespace EuchreGame
