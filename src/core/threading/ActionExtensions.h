@@ -22,9 +22,12 @@ void InvokeOnMainThread(Action action, Args... args) {
 
 /// Raises the event for the handlers that it has now.
 template <class... Parameters, class... Args>
-void InvokeOnMainThread(Event<Parameters...> event, Args... args) {
-    if (event.IsEmpty()) return;
-    InvokeOnMainThread([event = std::move(event), args...] { event.Raise(args...); });
+void InvokeOnMainThread(const Event<Parameters...>& event, Args... args) {
+    auto handlers = event.Snapshot();
+    if (handlers.empty()) return;
+    InvokeOnMainThread([handlers = std::move(handlers), args...] {
+        for (const auto& handler : handlers) handler(args...);
+    });
 }
 
 }  // namespace Extensions::ActionExtensions
