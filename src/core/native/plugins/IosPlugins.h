@@ -1,4 +1,4 @@
-// The bridges to the system log and the rating prompt of iOS. This build has no iOS code to call, so they do nothing.
+// The bridges to the system log, the rating prompt and the ads of iOS. This build has no iOS code for them to call.
 #pragma once
 
 #include <string_view>
@@ -19,5 +19,10 @@ class NativeRating {
 public:
     static void ShowRatingPopup() {}
 };
+
+/// The standard banner's height.
+inline float natGetFooterDefaultHeightInDp() {
+    return 50;
+}
 
 }  // namespace Tessora::Modules::NativePlugins::iOS

@@ -1,0 +1,40 @@
+// Counts named events, so that an interstitial comes with every N-th of them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ads/configuration/InterstitialPacing.h"
+#include "base/Describe.h"
+#include "framework/bus/IMediator.h"
+
+namespace Tessora::Modules::Advertisement::Events {
+
+class CustomInterstitialShowEvents {
+public:
+    using EventCounts = TessoraCore::Ads::EventCounts;
+
+    static constexpr std::string_view DataKey = "CustomInterstitialShowEvents";
+
+    /// Starts from the stored counts. A damaged record is reported, and counts as none.
+    CustomInterstitialShowEvents(EventCounts targetEventCounters, TessoraCore::Mediator::IMediator& mediator);
+
+    /// True when this occurrence is the N-th; never for a name without an N.
+    bool RegisterEvent(const std::string& eventName);
+
+    /// Counting does not save: the app starts every launch from the same counts.
+    void Save() const;
+
+    const EventCounts TargetEventCounters;
+
+private:
+    struct Data {
+        EventCounts EventCounters;
+
+        BOOST_DESCRIBE_CLASS(Data, (), (EventCounters), (), ())
+    };
+
+    Data _cache;
+};
+
+}  // namespace Tessora::Modules::Advertisement::Events

@@ -1,0 +1,77 @@
+#include "ads/formats/FullscreenAd.h"
+
+#include <cstdint>
+#include <exception>
+#include <utility>
+
+#include "base/Log.h"
+#include "framework/contracts/ads/AdMessages.h"
+#include "framework/contracts/ads/VisibilityBanExtensions.h"
+
+namespace Tessora::Modules::Advertisement::Types {
+
+using namespace TessoraCore::Ads;
+using namespace TessoraCore::Ads::Visibility;
+
+namespace {
+
+void CallLogged(const std::function<void(bool)>& answer, bool wasAdShown, std::string_view errorText) {
+    try {
+        answer(wasAdShown);
+    } catch (const std::exception& error) {
+        Log::Error("{}: {}", errorText, error.what());
+    }
+}
+
+}  // namespace
+
+FullscreenAd::FullscreenAd(AdType type, ErrorTexts errorTexts, IMediator& mediator, UI::AdsBlocker& blocker,
+                           IAdVisibilityBanManager& banManager)
+    : _mediator(mediator), _blocker(blocker), _banManager(banManager), _type(type), _errorTexts(errorTexts) {}
+
+void FullscreenAd::Follow(MediationFullscreen& wrapper, std::string adUnitId) {
+    _wrapper = &wrapper;
+    wrapper.OnAdLoaded.Add(this, [this] { SendLoaded(*_wrapper); });
+    wrapper.OnPaidEvent.Add(this, [this, unit = std::move(adUnitId)](std::int64_t micros, const std::string& currency,
+                                                                     const std::string& adapter) {
+        _mediator.Send(AdPaid(_type, micros, adapter, unit, currency));
+    });
+}
+
+void FullscreenAd::SendLoaded(const MediationFormat& source) {
+    _mediator.Send(AdLoaded{_type, source.LoadedAdapterName(), source.LoadedCreativeId()});
+}
+
+bool FullscreenAd::TryShow(MediationFullscreen& wrapper) {
+    try {
+        return wrapper.Show();
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        return false;
+    }
+}
+
+void FullscreenAd::Refuse(const Answer& answer) const {
+    CallLogged(answer, false, _errorTexts.OnRefusal);
+}
+
+void FullscreenAd::OpenRequest(Answer answer) {
+    _openRequest = std::move(answer);
+    _blocker.ShowBlocker(Handler<>(this, [this] {
+        if (_openRequest) Refuse(std::exchange(_openRequest, nullptr));
+    }));
+}
+
+void FullscreenAd::AnnounceOpening() {
+    BanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
+    _mediator.Send(AdOpened{_type});
+}
+
+void FullscreenAd::FinishRequest(bool wasAdShown) {
+    UnbanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
+    if (!_openRequest) return;  // the blocker, if it shows, is now the other format's
+    _blocker.HideBlocker();
+    CallLogged(std::exchange(_openRequest, nullptr), wasAdShown, _errorTexts.OnClose);
+}
+
+}  // namespace Tessora::Modules::Advertisement::Types

@@ -1,0 +1,62 @@
+// What interstitial and rewarded ads share. Above all this: a request is answered exactly once, by a refusal, by the
+// ad's close or by a tap on the blocker, and its answer may make the next request.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "ads/blocker/AdsBlocker.h"
+#include "ads/formats/Vocabulary.h"
+#include "base/Handle.h"
+
+namespace Tessora::Modules::Advertisement::Types {
+
+class FullscreenAd : public Trackable {
+public:
+    float ExpectedImpressionRevenue() const { return _wrapper ? _wrapper->ExpectedImpressionRevenue() : 0; }
+    std::string LoadedAdapterName() const { return _wrapper ? _wrapper->LoadedAdapterName() : ""; }
+
+protected:
+    /// Never empty.
+    using Answer = std::function<void(bool wasAdShown)>;
+
+    /// How the log lines begin that tell of an answer that threw.
+    struct ErrorTexts {
+        std::string_view OnRefusal;
+        std::string_view OnClose;
+    };
+
+    FullscreenAd(AdType type, ErrorTexts errorTexts, IMediator& mediator, UI::AdsBlocker& blocker,
+                 IAdVisibilityBanManager& banManager);
+    ~FullscreenAd() = default;
+
+    /// From now on the wrapper's loads and revenue are told on the bus.
+    void Follow(MediationFullscreen& wrapper, std::string adUnitId);
+    void SendLoaded(const MediationFormat& source);
+
+    /// Whether a request of either format is still waiting for its answer.
+    bool IsRequestOpen() const { return _openRequest || _blocker.IsBlocking(); }
+    /// An error of the plug-in is logged, and counts as a refusal.
+    static bool TryShow(MediationFullscreen& wrapper);
+
+    void Refuse(const Answer& answer) const;
+    /// Blocks the screen, and keeps the request for `FinishRequest` or the player's tap.
+    void OpenRequest(Answer answer);
+    void AnnounceOpening();
+    /// The ad has closed: gives the screen back, and answers unless a tap has done so.
+    void FinishRequest(bool wasAdShown);
+
+    IMediator& _mediator;
+    UI::AdsBlocker& _blocker;
+    IAdVisibilityBanManager& _banManager;
+    /// Null until the ads are initialized.
+    MediationFullscreen* _wrapper = nullptr;
+
+private:
+    const AdType _type;
+    const ErrorTexts _errorTexts;
+    Answer _openRequest;
+};
+
+}  // namespace Tessora::Modules::Advertisement::Types

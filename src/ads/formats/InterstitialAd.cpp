@@ -1,0 +1,76 @@
+#include "ads/formats/InterstitialAd.h"
+
+#include <utility>
+
+#include "engine/time/Clock.h"
+#include "framework/contracts/ads/AdMessages.h"
+
+namespace Tessora::Modules::Advertisement::Types {
+
+using namespace TessoraCore::Ads;
+
+namespace {
+
+/// Above 0, so that a probability of 0 never passes.
+constexpr float LowestDraw = 0.001f;
+
+}  // namespace
+
+InterstitialAd::InterstitialAd(IMediator& mediator, const ICustomEventLib& customEvents, UI::AdsBlocker& blocker,
+                               IAdVisibilityBanManager& banManager)
+    : FullscreenAd(Type,
+                   {.OnRefusal = "Error invoking `onCloseOrFail` of interstitial ad",
+                    .OnClose = "Error invoking OnAdCloseOrFail of interstitial ad"},
+                   mediator, blocker, banManager),
+      _customEvents(customEvents) {}
+
+void InterstitialAd::Initialize(MediationInterstitial& wrapper, std::string adUnitId,
+                                const AdsRuntimeData& runtimeData) {
+    _customInterstitialShowEvents.emplace(runtimeData.InterstitialEvents, _mediator);
+    _adsRuntimeData = &runtimeData;
+    Follow(wrapper, std::move(adUnitId));
+    wrapper.OnAdOpening.Add(this, &InterstitialAd::OnAdOpening);
+    wrapper.OnAdClosed.Add(this, &InterstitialAd::OnAdClosed);
+}
+
+void InterstitialAd::Show(TessoraCore::Ads::Types::InterstitialShowEvent showEvent, Answer onCloseOrFail) {
+    if (!TakesRequests() || !_banManager.CanBeShown(Type)) return Refuse(onCloseOrFail);
+    Show(_adsRuntimeData->GetInterstitialProbability(showEvent), std::move(onCloseOrFail));
+}
+
+void InterstitialAd::Show(const std::string& eventName, Answer onCloseOrFail) {
+    if (!TakesRequests()) return Refuse(onCloseOrFail);
+    std::optional<float> probability = _adsRuntimeData->GetInterstitialProbability(eventName);
+    if (!probability) probability = _customInterstitialShowEvents->RegisterEvent(eventName) ? 1.0f : 0.0f;
+    Show(*probability, std::move(onCloseOrFail));
+}
+
+void InterstitialAd::Show(float probability, Answer onCloseOrFail) {
+    if (!TakesRequests() || !PassesGates(probability)) return Refuse(onCloseOrFail);
+    _mediator.Send(DesiredImpression{Type});
+    if (!TryShow(*_wrapper)) return Refuse(onCloseOrFail);
+    _didShowAsInterstitial = true;
+    _interstitialLastShowTime = Clock::LocalNow();
+    OpenRequest(std::move(onCloseOrFail));
+}
+
+bool InterstitialAd::PassesGates(float probability) {
+    const AdsRuntimeData& rules = *_adsRuntimeData;
+    return probability >= _random.Range(LowestDraw, 1.0f) &&
+           _customEvents.TotalStartGame() >= rules.MinGamesStartedSinceInstall &&
+           _customEvents.NumDaysSinceInstallation() >= rules.MinDaysSinceInstall &&
+           _customEvents.NumSessionsPlayedSinceInstallation() >= rules.MinAppLaunchesSinceInstall &&
+           (Clock::LocalNow() - _interstitialLastShowTime).TotalSeconds() >= rules.MinSecondsBetweenInterstitials;
+}
+
+void InterstitialAd::OnAdOpening() {
+    if (_didShowAsInterstitial) AnnounceOpening();
+}
+
+void InterstitialAd::OnAdClosed(bool wasAdShown) {
+    if (!std::exchange(_didShowAsInterstitial, false)) return;
+    FinishRequest(wasAdShown);
+    _mediator.Send(AdClosed{Type});
+}
+
+}  // namespace Tessora::Modules::Advertisement::Types

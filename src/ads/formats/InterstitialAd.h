@@ -1,0 +1,51 @@
+// The full-screen ad between the moments of a game, and the gates that pace it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ads/configuration/AdsRuntimeData.h"
+#include "ads/formats/CustomInterstitialShowEvents.h"
+#include "ads/formats/FullscreenAd.h"
+#include "base/Random.h"
+#include "base/time/DateTime.h"
+#include "framework/contracts/custom_events/ICustomEventLib.h"
+
+namespace Tessora::Modules::Advertisement::Types {
+
+class InterstitialAd final : public FullscreenAd {
+public:
+    using AdsRuntimeData = TessoraCore::Ads::Types::AdsRuntimeData;
+    using ICustomEventLib = TessoraCore::CustomEventsLib::ICustomEventLib;
+
+    static constexpr AdType Type = AdType::Interstitial;
+
+    InterstitialAd(IMediator& mediator, const ICustomEventLib& customEvents, UI::AdsBlocker& blocker,
+                   IAdVisibilityBanManager& banManager);
+
+    /// Until then every request is refused. The runtime data must outlive this object.
+    void Initialize(MediationInterstitial& wrapper, std::string adUnitId, const AdsRuntimeData& runtimeData);
+
+    /// Only a request by game moment heeds the bans.
+    void Show(TessoraCore::Ads::Types::InterstitialShowEvent showEvent, Answer onCloseOrFail);
+    void Show(const std::string& eventName, Answer onCloseOrFail);
+    void Show(float probability, Answer onCloseOrFail);
+
+    bool IsLoaded() const { return _wrapper && _wrapper->IsLoaded(); }
+
+private:
+    bool TakesRequests() const { return _adsRuntimeData && !IsRequestOpen(); }
+    bool PassesGates(float probability);
+    void OnAdOpening();
+    void OnAdClosed(bool wasAdShown);
+
+    const ICustomEventLib& _customEvents;
+    const AdsRuntimeData* _adsRuntimeData = nullptr;
+    std::optional<Events::CustomInterstitialShowEvents> _customInterstitialShowEvents;
+    DateTime _interstitialLastShowTime;
+    /// The ad that the plug-in has accepted is this object's, and no stand-in for a rewarded one.
+    bool _didShowAsInterstitial = false;
+    Random _random;
+};
+
+}  // namespace Tessora::Modules::Advertisement::Types

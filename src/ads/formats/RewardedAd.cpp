@@ -1,0 +1,74 @@
+#include "ads/formats/RewardedAd.h"
+
+#include <utility>
+
+#include "framework/contracts/ads/AdMessages.h"
+
+namespace Tessora::Modules::Advertisement::Types {
+
+using namespace TessoraCore::Ads;
+
+RewardedAd::RewardedAd(IMediator& mediator, UI::AdsBlocker& blocker, IAdVisibilityBanManager& banManager)
+    : FullscreenAd(Type,
+                   {.OnRefusal = "Error invoking `onAfterRewarded` of rewarded ad",
+                    .OnClose = "Error invoking OnAdCloseOrFail of Rewarded ad"},
+                   mediator, blocker, banManager) {}
+
+void RewardedAd::Initialize(MediationRewarded& wrapper, std::string adUnitId) {
+    Follow(wrapper, std::move(adUnitId));
+    wrapper.OnAdOpening.Add(this, [this] { AnnounceOpening(); });
+    wrapper.OnAdClosed.Add(this, &RewardedAd::OnAdClosed);
+    wrapper.OnUserEarnedReward.Add(this, [this] { _mustRewardUser = true; });
+}
+
+void RewardedAd::EnableUseInterstitialAsReward(MediationInterstitial& wrapper) {
+    _mediationInterstitial = &wrapper;
+    wrapper.OnAdClosed.Add(this, &RewardedAd::OnFallbackClosed);
+    wrapper.OnAdLoaded.Add(this, &RewardedAd::OnFallbackLoaded);
+}
+
+void RewardedAd::ShowRewarded(Callback onAfterRewarded) {
+    Answer answer = [this, callback = std::move(onAfterRewarded)](bool wasAdShown) {
+        if (callback) callback(wasAdShown, wasAdShown && _mustRewardUser);
+    };
+    if (IsRequestOpen()) return Refuse(answer);
+    _mustRewardUser = false;
+    if (!_banManager.CanBeShown(Type) || !ChooseAndShow()) return Refuse(answer);
+    OpenRequest(std::move(answer));
+    _mediator.Send(DesiredImpression{Type});
+}
+
+bool RewardedAd::IsLoaded() const {
+    if (_wrapper) return _wrapper->IsLoaded();
+    return _mediationInterstitial && _mediationInterstitial->IsLoaded();
+}
+
+bool RewardedAd::IsFallbackBetter() const {
+    return _mediationInterstitial && _mediationInterstitial->ExpectedImpressionRevenue() > ExpectedImpressionRevenue();
+}
+
+bool RewardedAd::ChooseAndShow() {
+    if (!IsFallbackBetter()) return _wrapper ? TryShow(*_wrapper) : _blocker.Exists();
+    if (!TryShow(*_mediationInterstitial)) return false;
+    _didShowInterstitialAsRewarded = true;
+    return true;
+}
+
+void RewardedAd::OnAdClosed(bool wasAdShown) {
+    const bool wasUserRewarded = _mustRewardUser;  // a request from within the answer clears it
+    FinishRequest(wasAdShown);
+    _mediator.Send(RewardedAdClosed{wasUserRewarded});
+    _mediator.Send(AdClosed{Type});
+}
+
+void RewardedAd::OnFallbackLoaded() {
+    if (_wrapper && !_wrapper->IsLoaded()) SendLoaded(*_mediationInterstitial);
+}
+
+void RewardedAd::OnFallbackClosed(bool wasAdShown) {
+    if (!std::exchange(_didShowInterstitialAsRewarded, false)) return;
+    _mustRewardUser = wasAdShown;
+    OnAdClosed(wasAdShown);
+}
+
+}  // namespace Tessora::Modules::Advertisement::Types
