@@ -42,14 +42,6 @@ void FadeWhenDisabled(Control& control) {
         &group, [&group](ControlState state) { group.SetAlpha(state == ControlState::Disabled ? 0.4f : 1); });
 }
 
-/// For a control with no surface of its own: one that shows only while it is pressed.
-void HighlightWhenPressed(Control& control, RoundedShape shape) {
-    control.Target = control.Object().Add<Image>(Colors::Text.WithAlpha(0.12f), shape);
-    control.Shades.Normal = control.Shades.Disabled = Color::White().WithAlpha(0);
-    control.Shades.Pressed = Color::White();
-    control.Target->SetShade(control.Shades.Normal);
-}
-
 Button& AddTextButton(SceneObject& parent, std::string text, RoundedShape shape, Color ink, Handler<> onClick) {
     SceneObject& object = AddLine(parent, "Button", 8, Insets::Symmetric(Gap, 0));
     object.Get<RowLayout>().Edit().ChildAlignment = Alignment::Center;
@@ -122,6 +114,22 @@ Button& AddIconButton(SceneObject& parent, std::string name, std::string_view ic
     return button;
 }
 
+Button& AddFlatButton(SceneObject& parent, std::string text, std::string_view icon, Handler<> onClick) {
+    SceneObject& object = AddLine(parent, "Button", 2, {.Left = icon.empty() ? Gap : 4, .Right = Gap});
+    FixHeight(object, TapSize);
+    object.Add<FitToContent>(FitSettings{.Width = true, .Height = false});
+    if (!icon.empty()) AddIcon(object, icon, Colors::Accent, 20);
+
+    TextStyle style = StyleOf(TextRole::Body);
+    style.Weight = FontWeight::Medium;
+    style.Wraps = false;
+    object.AddChild("Text").Add<Label>(std::move(text), style, Colors::Accent);
+
+    Button& button = MakeButton(object, std::move(onClick));
+    HighlightWhenPressed(button, Shapes::Tile);
+    return button;
+}
+
 Label& CaptionOf(const Component& control) {
     return *Handle<Label>(control.Object().FindBelow<Label>(Inactive::Include));
 }
@@ -131,6 +139,13 @@ Button& MakeButton(SceneObject& object, Handler<> onClick) {
     button.OnClick.Add(std::move(onClick));
     FadeWhenDisabled(button);
     return button;
+}
+
+void HighlightWhenPressed(Control& control, RoundedShape shape) {
+    control.Target = control.Object().Add<Image>(Colors::Text.WithAlpha(0.12f), shape);
+    control.Shades.Normal = control.Shades.Disabled = Color::White().WithAlpha(0);
+    control.Shades.Pressed = Color::White();
+    control.Target->SetShade(control.Shades.Normal);
 }
 
 Label& AddRow(SceneObject& parent, std::string caption, std::string_view icon) {

@@ -19,12 +19,16 @@ Button& AddPrimaryButton(SceneObject& parent, std::string text, Handler<> onClic
 Button& AddSecondaryButton(SceneObject& parent, std::string text, Handler<> onClick = {});
 /// An icon alone, with a disc behind it while it is pressed.
 Button& AddIconButton(SceneObject& parent, std::string name, std::string_view icon, Handler<> onClick = {});
+/// Accent text alone, after an optional icon, as wide as it needs: for a title bar.
+Button& AddFlatButton(SceneObject& parent, std::string text, std::string_view icon = {}, Handler<> onClick = {});
 
 /// The first text on a button or a row.
 Label& CaptionOf(const Component& control);
 
 /// Makes an object a button whose whole content shows the pressed and the disabled state.
 Button& MakeButton(SceneObject& object, Handler<> onClick = {});
+/// For a control with no surface of its own: gives it one that shows only while it is pressed.
+void HighlightWhenPressed(Control& control, RoundedShape shape);
 
 /// A line of a list: an optional icon and a caption. What is added to it goes at its right end.
 Label& AddRow(SceneObject& parent, std::string caption, std::string_view icon = {});
