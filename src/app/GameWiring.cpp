@@ -6,6 +6,7 @@
 #include "rules/hooks/IGameAnalytics.h"
 #include "rules/hooks/Wiring.h"
 #include "screens/analytics/EuchreAnalytics.h"
+#include "screens/analytics/ThemeAnalytics.h"
 #include "screens/windows/WindowRegistry.h"
 
 namespace App {
@@ -50,6 +51,7 @@ private:
 
 void WirePromptsAndAnalytics() {
     Wire<IPrompts>(std::make_shared<ScenePrompts>());
+    Wire<IThemeAnalytics>(std::make_shared<ThemeAnalytics>());
     Wire<IGameAnalytics>(std::make_shared<BusAnalytics>());
 }
 

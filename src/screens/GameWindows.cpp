@@ -1,5 +1,6 @@
 #include "screens/GameWindows.h"
 
+#include "screens/menus/Menus.h"
 #include "screens/prompts/Prompts.h"
 #include "screens/windows/WindowRegistry.h"
 
@@ -11,6 +12,7 @@ void AddWindows(const TableScene& table, const std::shared_ptr<Configurations>& 
     registry.themeController = themes;
 
     AddPrompts(table, configurations, registry);
+    AddMenus(table, configurations, registry);
 }
 
 }  // namespace EuchreGame::UI

@@ -1,6 +1,9 @@
 #include "screens/windows/WindowRegistry.h"
 
 #include "screens/analytics/EuchreAnalytics.h"
+#include "screens/menus/names/ChangeNamePopup.h"
+#include "screens/menus/settings/SettingsMainPanel.h"
+#include "screens/menus/statistics/StatisticsMainPanel.h"
 #include "screens/prompts/AskBidPopup.h"
 #include "screens/prompts/AskForDiscardPopup.h"
 #include "screens/prompts/AskTrumpPopup.h"
@@ -31,6 +34,18 @@ void WindowRegistry::ShowDiscardPopup() const {
 
 void WindowRegistry::ShowYourTurnPopup() const {
     yourTurnPopup->Show();
+}
+
+void WindowRegistry::ShowChangeNamePopup() const {
+    changeNamePopup->Show();
+}
+
+void WindowRegistry::ShowStatisticsWindow(bool fromSettings) const {
+    statisticsMainPanel->Open(fromSettings);
+}
+
+void WindowRegistry::ShowSettingsWindow() const {
+    settingsMainPanel->OpenAndResetPosition();
 }
 
 void WindowRegistry::ShowCardsBackThemePopup() const {
