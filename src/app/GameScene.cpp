@@ -7,6 +7,7 @@
 #include "rules/hooks/Wiring.h"
 #include "screens/GameWindows.h"
 #include "screens/adaptation/GameViewDeviceTypeAdjuster.h"
+#include "screens/consent/ConsentScreen.h"
 #include "table/TableHooks.h"
 #include "table/scene/TableScene.h"
 #include "table/sounds/SceneSounds.h"
@@ -29,6 +30,7 @@ void BuildGameScene() {
 
     UI::AddWindows(table, assets.Settings, themes);
     WirePromptsAndAnalytics();
+    UI::AddConsentScreen(game);
 }
 
 }  // namespace App

@@ -13,6 +13,8 @@ ModuleCatalogue AllModules();
 ModuleCatalogue FrameworkModules();
 ModuleCatalogue DeviceModules();
 ModuleCatalogue CoreModules();
+ModuleCatalogue PrivacyModules();
+ModuleCatalogue RemoteConfigModules();
 ModuleCatalogue AdsModules();
 ModuleCatalogue PlaceholderModules();
 

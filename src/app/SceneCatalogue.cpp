@@ -3,6 +3,8 @@
 #include "app/GameScene.h"
 #include "engine/graphics/Camera.h"
 #include "framework/lifecycle/NextSceneLoader.h"
+#include "privacy/consent/ui/LoadingScreen.h"
+#include "privacy/tracking/EditorAttProvider.h"
 #include "screens/shell/ShellScene.h"
 #include "table/themes/pickers/DynamicChangePopupLayout.h"
 #include "table/weekly/ThemeOverrider.h"
@@ -31,6 +33,9 @@ std::vector<SceneDefinition> AllScenes() {
 
 TemplateCatalogue AllTemplates() {
     return {
+        {"LoadingScreen", Tessora::Modules::Consent::Ui::BuildLoadingScreen},
+        {std::string(Tessora::Modules::ATT::Providers::EditorAttProvider::EditorAttPopupPath),
+         Tessora::Modules::ATT::EditorAttPopupView::Build},
         {std::string(EuchreGame::ThemeOverrider::DynamicPopupTemplate), EuchreGame::BuildDynamicChangePopup},
         {std::string(EuchreGame::ThemeOverrider::WeeklyPopupTemplate), EuchreGame::BuildWeeklyChangePopup},
     };

@@ -14,8 +14,13 @@
 #include "desktop/android/NativeRating.h"
 #include "desktop/android/NativeShare.h"
 #include "desktop/android/NativeUtility.h"
+#include "desktop/android/UmpConsent.h"
 #include "desktop/device/StrictJson.h"
+#include "desktop/services/CoreService.h"
 #include "desktop/services/CrashReporter.h"
+#include "desktop/services/InstallationsService.h"
+#include "desktop/services/RemoteConfigService.h"
+#include "desktop/services/TrackingAuthorization.h"
 #include "desktop/services/UrlOpener.h"
 #include "platform/Platform.h"
 
@@ -68,8 +73,15 @@ constexpr StandInRow Catalogue[] = {
     Row<NativeLogger>(),
     Row<NativeRating>(),
     Row<NativeShare>(),
+    Row<UmpConsent>(),
+
+    // iOS
+    Row<TrackingAuthorization, Platform::ITrackingAuthorization>(),
 
     // Outside services
+    Row<CoreService, Platform::ICoreService>(),
+    Row<InstallationsService, Platform::IInstallationsService>(),
+    Row<RemoteConfigService, Platform::IRemoteConfigService>(),
     Row<CrashReporter, Platform::ICrashReporter>(),
 };
 

@@ -3,8 +3,11 @@
 #include <utility>
 
 #include "base/text/Strings.h"
+#include "engine/storage/PreferenceStore.h"
+#include "privacy/consent/providers/TermsConsentProvider.h"
 
 void AppTest::Launch(App::Catalogues catalogues) {
+    if (!AsksForConsent) PreferenceStore::SetInt(Tessora::Modules::Consent::Providers::TermsConsentProvider::Key, 1);
     Running().Launch(App::Define(std::move(catalogues)));
     RunFrames();
 }

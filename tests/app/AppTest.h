@@ -20,6 +20,9 @@ protected:
 
     void OnEngineStopped() override;
 
+    /// When false, `Launch` first stores the acceptance of the terms, so that the game starts without asking.
+    bool AsksForConsent = false;
+
 private:
     std::optional<Drive::Driver> _driver;
 };

@@ -4,6 +4,11 @@ namespace Drive {
 
 std::span<const Prompt> KnownPrompts() {
     static const std::vector<Prompt> table = {
+        // Consent: the game's own panel, then the system's forms.
+        {.Answers = {"AcceptConsent", "NonRelevantAds"}},
+        {.Answers = {"Consent", "Do not consent"}},
+        {.Answers = {"Allow tracking", "Do not track"}},
+
         // The table. Going alone is no answer by itself, so another tap follows it.
         {.Answers = {"PassBid", "PassBid", "PassBid", "PassBid", "OrderUp", "OrderUp", "GoAlone"}},
         {.Answers = {"PassTrump", "PassTrump", "Spades", "Hearts", "Clubs", "Diamonds", "GoAlone"}},

@@ -1,0 +1,85 @@
+#include "desktop/services/RemoteConfigService.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/time/Clock.h"
+
+namespace Desktop {
+namespace {
+
+std::int64_t SecondsNow() {
+    return static_cast<std::int64_t>((Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
+}
+
+}  // namespace
+
+RemoteConfigService::RemoteConfigService(const Device& device, Behaviour behaviour)
+    : _device(device), _behaviour(behaviour), _cache(device.Folder, "remote-config-cache.json") {}
+
+Task<> RemoteConfigService::SetDefaultsAsync(Values defaults) {
+    _device.Journal.Record("remote_config", "set_defaults", {{"count", defaults.size()}});
+    co_await Await(_behaviour.SetDefaults);
+    _defaults = std::move(defaults);
+}
+
+Task<> RemoteConfigService::FetchAsync(TimeSpan cacheExpiration) {
+    const bool isCached = IsCacheYoungerThan(cacheExpiration);
+    _device.Journal.Record("remote_config", "fetch",
+                           {{"cache_hours", cacheExpiration.TotalHours()}, {"from_cache", isCached}});
+    if (isCached) co_return;
+
+    co_await AwaitServer(_behaviour.Fetch);
+    _cache.Change([values = ReadServer()](Cache& cache) {
+        cache.FetchedAt = SecondsNow();
+        cache.Fetched = values;
+    });
+}
+
+Task<bool> RemoteConfigService::ActivateAsync() {
+    _device.Journal.Record("remote_config", "activate");
+    co_await Await(_behaviour.Activation);
+    const bool differs = !std::ranges::equal(_cache->Fetched, _cache->Activated);
+    if (differs) _cache.Change([](Cache& cache) { cache.Activated = cache.Fetched; });
+    co_return differs;
+}
+
+Platform::RemoteValue RemoteConfigService::GetValue(std::string_view key) const {
+    using enum Platform::ValueSource;
+    for (const auto& [values, source] : {std::pair(&_cache->Activated, Remote), std::pair(&_defaults, Default)}) {
+        if (const auto found = values->find(key); found != values->end()) return {found->second, source};
+    }
+    return {};
+}
+
+std::vector<std::string> RemoteConfigService::Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : _defaults) keys.push_back(key);
+    for (const auto& [key, value] : _cache->Activated) {
+        if (!_defaults.contains(key)) keys.push_back(key);
+    }
+    return keys;
+}
+
+bool RemoteConfigService::IsCacheYoungerThan(TimeSpan age) const {
+    if (!_cache->FetchedAt) return false;
+    // A clock that has been set back must not keep old values alive.
+    const double seconds = static_cast<double>(SecondsNow()) - static_cast<double>(*_cache->FetchedAt);
+    return seconds >= 0 && seconds < age.TotalSeconds();
+}
+
+RemoteConfigService::Values RemoteConfigService::ReadServer() const {
+    const auto server = TryParseJson(TryReadFile(_device.Folder.DeviceFiles() / ServerFile).value_or("{}"));
+    if (!server || !server->is_object()) throw ServiceError(fmt::format("{} is not a JSON object.", ServerFile));
+
+    Values values;
+    for (const auto& member : server->items()) {
+        values[member.key()] =
+            member.value().is_string() ? member.value().get<std::string>() : WriteJson(member.value());
+    }
+    return values;
+}
+
+}  // namespace Desktop

@@ -1,0 +1,25 @@
+#include "desktop/services/Reply.h"
+
+#include "engine/app/Application.h"
+#include "engine/tasks/Completion.h"
+#include "engine/tasks/Wait.h"
+
+namespace Desktop {
+
+bool IsOffline() {
+    return Application::Reachability() == NetworkReachability::NotReachable;
+}
+
+Task<> Await(Reply reply) {
+    if (reply.Kind == ReplyKind::Silence) co_await Completion<>().AsTask();
+    if (reply.DelayMilliseconds > 0) co_await Delay(reply.Delay());
+    if (reply.Kind == ReplyKind::Failure) throw ServiceError(ScriptedFailureReason);
+}
+
+Task<> AwaitServer(Reply reply) {
+    co_await NextFrame();
+    if (IsOffline()) throw ServiceError(OfflineReason);
+    co_await Await(reply);
+}
+
+}  // namespace Desktop

@@ -1,0 +1,56 @@
+#include "privacy/consent/providers/Migrators.h"
+
+#include <string_view>
+
+#include "base/Errors.h"
+#include "core/storage/DataCache.h"
+
+namespace Tessora::Modules::Consent::Providers::Migrators {
+namespace {
+
+struct ConsentData {
+    bool ConsentGiven = false;
+
+    BOOST_DESCRIBE_CLASS(ConsentData, (), (ConsentGiven), (), ())
+};
+
+/// For a key whose presence alone meant consent.
+std::optional<bool> TakeMarker(std::string_view key) {
+    if (!DataCache::HasData(key)) return std::nullopt;
+    DataCache::RemoveData(key);
+    return true;
+}
+
+std::optional<bool> TakeRecord(std::string_view key) {
+    if (!DataCache::HasData(key)) return std::nullopt;
+    try {
+        const ConsentData data = DataCache::LoadData<ConsentData>(key).value_or(ConsentData());
+        DataCache::RemoveData(key);
+        return data.ConsentGiven;
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<bool> V2TermsMigrator::MigrateData() {
+    return TakeMarker("terms");
+}
+
+std::optional<bool> V2CcpaMigrator::MigrateData() {
+    return TakeRecord("ccpa");
+}
+
+std::optional<bool> V2DefaultConsentMigrator::MigrateData() {
+    return TakeRecord("DefaultConsentProvider");
+}
+
+std::optional<bool> V2TargetedAdsMigrator::MigrateData() {
+    const auto wasCcpaEnabled = V2CcpaMigrator::MigrateData();
+    const auto wasConsentGiven = V2DefaultConsentMigrator::MigrateData();
+    if (!wasCcpaEnabled.has_value() && !wasConsentGiven.has_value()) return TakeMarker("gdpr");
+    return wasCcpaEnabled.value_or(false) || wasConsentGiven.value_or(false);
+}
+
+}  // namespace Tessora::Modules::Consent::Providers::Migrators

@@ -1,0 +1,55 @@
+// The consent to targeted ads in Europe, where the consent platform asks for it and keeps it.
+#pragma once
+
+#include <string_view>
+
+#include "base/Handle.h"
+#include "base/time/TimeSpan.h"
+#include "engine/tasks/TaskScope.h"
+#include "framework/contracts/consent/IConsentProvider.h"
+
+namespace Tessora::Modules::Consent::Providers {
+
+/// Every end of the platform's flow, a failure or a time-out too, settles the question and raises `OnConsentGiven`.
+/// What the user chose is then told by `IsConsentGiven`. `OnConsentWithdrawn` is never raised.
+class UmpConsentProvider final : public TessoraCore::Consent::IWithdrawableConsentProvider, public Trackable {
+public:
+    static constexpr TimeSpan Timeout = TimeSpan::FromMilliseconds(7000);
+    /// Present once the flow has been started. From then on it runs at every launch.
+    static constexpr std::string_view DataKey = "google_consent_data";
+
+    Event<>& OnConsentGiven() override { return _onConsentGiven; }
+    Event<>& OnConsentWithdrawn() override { return _onConsentWithdrawn; }
+
+    TessoraCore::Consent::ConsentType ConsentType() const override { return TessoraCore::Consent::ConsentType::Ump; }
+    TessoraCore::Consent::ConsentStatus GetConsentStatus() const override;
+    bool IsConsentGiven() const override;
+    bool IsDataInitialized() const override;
+    bool IsConsentAnswered() const override { return _isConsentAnswered; }
+
+    /// A new user's flow waits for `GiveConsent`, so that nothing is asked of the platform before the terms are agreed.
+    bool Initialize(bool isTermsFirstLaunch) override;
+    void GiveConsent() override;
+    void WithdrawConsent() override { _isConsentAnswered = true; }
+
+    /// A form that is late to appear brings an error notice, but its request stays open.
+    void ShowConsentForm(TessoraCore::Consent::FormDismissedCallback onFormDismissed,
+                         TessoraCore::Consent::FormFailureCallback onFailure) override;
+
+private:
+    void RequestAndShowForm();
+    void ShowFormIfRequired();
+    void SaveAndMarkConsentGiven();
+    void EndFlow();
+    void OnConsentRequestTimeout();
+
+    /// Runs the action after `Timeout`, unless the handle has been stopped by then.
+    TaskHandle LaunchTimeoutTask(Handler<> onTimeout);
+
+    Event<> _onConsentGiven;
+    Event<> _onConsentWithdrawn;
+    bool _isConsentAnswered = false;
+    TaskScope _timeouts;
+};
+
+}  // namespace Tessora::Modules::Consent::Providers
