@@ -13,11 +13,6 @@ namespace {
 
 constexpr Color DefaultDisabledColor{0.8f, 0.8f, 0.8f, 1};
 
-Color GetDisabledColor() {
-    const Handle<GameController> controller = GameController::Instance();
-    return controller ? controller->GameplayConfigs.AmountOfBlackWhenCardDisabled : DefaultDisabledColor;
-}
-
 Suit GetTrumpSuit() {
     return GameData::Instance()->CurrentGame().CurrentRound().TrumpInfo.Trump;
 }
@@ -36,12 +31,18 @@ CardColor::CardColor(const CardView& view, const Configurations& config)
 }
 
 void CardColor::SetColor(bool value) {
-    if (!value) {
-        DisableHighlight();
-    } else if (m_Config.ShowTrumpHighlight) {
-        SetHighlight();
-    }
-    SetColor(value ? Color::White() : GetDisabledColor());
+    SetColor(value ? GetEnabledColor() : GetDisabledColor());
+}
+
+Color CardColor::GetEnabledColor() {
+    if (m_Config.ShowTrumpHighlight) SetHighlight();
+    return Color::White();
+}
+
+Color CardColor::GetDisabledColor() {
+    DisableHighlight();
+    const Handle<GameController> controller = GameController::Instance();
+    return controller ? controller->GameplayConfigs.AmountOfBlackWhenCardDisabled : DefaultDisabledColor;
 }
 
 void CardColor::SetHighlight() {

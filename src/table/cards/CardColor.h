@@ -30,6 +30,9 @@ public:
     void SetCardSpriteRenderingTo(bool state);
 
 private:
+    /// These two also bring the highlight in line.
+    Color GetEnabledColor();
+    Color GetDisabledColor();
     void ShowHighlight(bool isShown);
     void ChangeCardFront(const CardSet& cardSet, int index);
     void ChangeCardBack(Sprite sprite, int index);

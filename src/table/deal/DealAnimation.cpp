@@ -35,7 +35,7 @@ float GetRotationForHandTarget(Seat handTarget) {
 }
 
 /// Bends the path sideways.
-Vec3 GetTangentPoint(Seat handTarget, Vec3 start, Vec3 end) {
+Vec3 GetTangentPointFromHandTarget(Seat handTarget, Vec3 start, Vec3 end) {
     const Vec3 middle = (start + end) / 2;
     const std::array points{middle.WithX(-2 * end.Y / 5), middle.WithY(2 * end.X / 5), middle.WithX(-2 * end.Y / 7),
                             middle.WithY(2 * end.X / 2.7f)};
@@ -82,7 +82,7 @@ void DealAnimation::ResetAnimation() {
         const HandView& hand = *HandRegistry::Instance()->GetHandView(seat);
         Path& path = _paths[IndexOf(seat)];
         path = {.EndPositions = hand.HandCardPositions(), .EndScale = hand.Pose().Scale()};
-        path.TangentPoint = GetTangentPoint(seat, m_StartPoint, path.EndPositions.front());
+        path.TangentPoint = GetTangentPointFromHandTarget(seat, m_StartPoint, path.EndPositions.front());
     }
 }
 

@@ -93,14 +93,18 @@ void HandView::TakeHand(const HandPtr& hand) {
     for (SceneObject* child : Object().Children()) CardViewRegistry::Instance()->TakeBack(child->Get<CardView>());
     _cards.clear();
     _hand = hand;
-    for (const CardPtr& card : _hand->Cards) AddDealtCard(card);
+    for (const CardPtr& card : _hand->Cards) AddCardToHand(card);
 }
 
-void HandView::AddDealtCard(const CardPtr& card) {
+void HandView::AddCardToHand(const CardPtr& card) {
     CardView& view = *CardViewRegistry::Instance()->GetCard(card);
     view.SetCardViewable(false);  // until the deal has been shown
     view.PutOn(Object());
     _cards.emplace_back(view);
+    SetFlipOfCard(view);
+}
+
+void HandView::SetFlipOfCard(CardView& view) const {
     if (_configurations->RevealHands || _seat == Seat::Bottom) return view.TurnFaceUp(true);
     view.TurnFaceDown(true);
 }

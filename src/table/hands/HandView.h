@@ -45,7 +45,8 @@ private:
     void AddTrumpCandidateToDealerHand(IPlayerController& dealer, IPlayerController& caller, const CardPtr& card);
 
     void TakeHand(const HandPtr& hand);
-    void AddDealtCard(const CardPtr& card);
+    void AddCardToHand(const CardPtr& card);
+    void SetFlipOfCard(CardView& view) const;
     void AddUpCard(const CardPtr& card);
     void Sort();
 

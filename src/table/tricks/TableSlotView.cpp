@@ -66,8 +66,12 @@ void TableSlotView::OnLoadGame(IGame& game) {
     if (!trick) return;
 
     if (const CardPtr card = trick->GetCardBySeat(_seat)) Lay(card, true);
+    SetColorsOfTableCardsOnLoadGame(*trick);
+}
+
+void TableSlotView::SetColorsOfTableCardsOnLoadGame(const Trick& trick) const {
     if (!m_Configurations->ShowTrickWinningHighlightOntable) return;
-    for (const Turn& turn : trick->Turns) ChangeColorOfCardBasedOnTurn(turn);
+    for (const Turn& turn : trick.Turns) ChangeColorOfCardBasedOnTurn(turn);
 }
 
 void TableSlotView::Lay(const CardPtr& card, bool isImmediate) {

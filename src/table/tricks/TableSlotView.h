@@ -34,6 +34,7 @@ private:
     void OnLoadGame(IGame& game);
 
     void Lay(const CardPtr& card, bool isImmediate);
+    void SetColorsOfTableCardsOnLoadGame(const Trick& trick) const;
     void GreyCardsInTrickDependingOnWhichIsWinning();
     static Task<> ChangeColorOfCardAfterDelay(Turn turn);
 

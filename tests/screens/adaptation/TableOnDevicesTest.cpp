@@ -14,6 +14,10 @@ struct DeviceShape {
     std::optional<ScreenShape> Screen = {};
 };
 
+void PrintTo(const DeviceShape& shape, std::ostream* out) {
+    *out << shape.Name;
+}
+
 class TableOnDevices : public TableTest, public testing::WithParamInterface<DeviceShape> {
 protected:
     TableOnDevices() {
@@ -101,13 +105,26 @@ TEST_P(TableOnDevices, ALoneHandsPartnerLeavesTheTable) {
     EXPECT_EQ(HandAt(Seat::Left).Object().ChildCount(), 0);
 }
 
+TEST_P(TableOnDevices, EverySeatHasRoomForAllItsTokens) {
+    StartPlaying();
+    for (const Seat seat : EnumValues<Seat>) {
+        Settings().DealerSeat = seat;
+        Controller().StartNewGame(true);
+        RunToBidding();
+        Pass(3);
+        OrderUp();
+        RunFor(3);
+        ExpectTidy("tokens-" + ToText(seat));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, TableOnDevices,
                          testing::Values(DeviceShape{"Phone", "phone"}, DeviceShape{"PhoneNotch", "phone-notch"},
                                          DeviceShape{"Tablet", "tablet"}, DeviceShape{"TabletSmall", "tablet-small"},
                                          DeviceShape{"LongPhone", "phone", ScreenShape{1080, 2400, 440, {}}},
                                          DeviceShape{"SquarishTablet", "tablet", ScreenShape{2048, 1536, 320, {}}},
                                          DeviceShape{"LongTablet", "tablet", ScreenShape{3200, 1600, 320, {}}}),
-                         [](const auto& test) { return test.param.Name; });
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace EuchreGame
