@@ -1,7 +1,6 @@
 // The fixture for tests of the game flow: the game's logic in an empty scene, with nothing wired to it.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +13,7 @@
 #include "rules/EuchreGameEvents.h"
 #include "rules/hooks/Wiring.h"
 #include "support/CardText.h"
+#include "support/ScriptedDeal.h"
 #include "support/ServiceTest.h"
 
 namespace EuchreGame {
@@ -21,27 +21,8 @@ namespace EuchreGame {
 /// Every seat is human unless `Arrange` says otherwise, so the test gives all the answers.
 class GameTest : public PhoneServiceTest, public Trackable {
 protected:
-    /// Hands in seat order.
-    struct ScriptedDeal : IScriptedDeal {
-        std::array<std::string_view, 4> Hands;
-        std::string_view Up;
-
-        bool IsTicketReady() const override { return true; }
-        CardPtr TrumpCard() const override { return CardOf(Up); }
-        CardPtr GetTicketDummyCard(Seat seat, int place) const override {
-            return CardsOf(Hands[static_cast<int>(seat)]).at(place);
-        }
-    };
-
     static void SeatComputers(EuchreGame::Configurations& settings) {
         for (const Seat seat : EnumValues<Seat>) settings.GetProfile(seat).PlayerType = PlayerType::Ai;
-    }
-
-    static void Script(std::array<std::string_view, 4> hands, std::string_view up) {
-        const auto deal = std::make_shared<ScriptedDeal>();
-        deal->Hands = hands;
-        deal->Up = up;
-        Wire<IScriptedDeal>(deal);
     }
 
     static GameController& Controller() { return *GameController::Instance(); }

@@ -59,7 +59,7 @@ void Autoplay::PlayUntil(const std::function<bool()>& isDone) {
         if (_idleLooks > LooksBeforeGivingUp)
             throw InvalidOperation("the game does not go on. " + Player::DescribeScreen());
         FollowTheGame();
-        if (!AnswerOnce() && _idleLooks % LooksBeforeBack == 0 && _idleLooks > 0) player.PressKey(Key::Back);
+        if (!AnswerOnce() && _idleLooks % LooksBeforeBack == 0) player.PressKey(Key::Back);
         if (!isDone()) player.Wait(SecondsBetweenLooks);
     }
 }
@@ -67,7 +67,7 @@ void Autoplay::PlayUntil(const std::function<bool()>& isDone) {
 void Autoplay::FollowTheGame() {
     if (_followed || !EuchreGameEvents::Instance()) return;
     _followed = EuchreGameEvents::Instance();
-    const auto noteProgress = [this](IPlayerController&) { _idleLooks = 0; };
+    const auto noteProgress = [this](IPlayerController&) { _idleLooks = 1; };
     _followed->OnStartBid.Add(this, noteProgress);
     _followed->OnStartTrumpDecision.Add(this, noteProgress);
     _followed->OnStartTurn.Add(this, noteProgress);

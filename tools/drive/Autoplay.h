@@ -18,17 +18,17 @@ class Autoplay : public Trackable {
 public:
     Autoplay(Engine& engine, Random& chance) : _engine(engine), _chance(chance) {}
 
-    /// These stop as soon as the last hand is scored, before its result is shown. They throw InvalidOperation, saying
-    /// what the screen shows, when the game has stopped going on.
+    /// The first two stop as soon as the last hand is scored, before its result is shown. All throw InvalidOperation,
+    /// saying what the screen shows, when the game has stalled.
     void PlayHands(int count);
     void PlayGames(int count);
+    void PlayUntil(const std::function<bool()>& isDone);
 
     int Hands() const { return _hands; }
     int Games() const { return _games; }
     int Taps() const { return _taps; }
 
 private:
-    void PlayUntil(const std::function<bool()>& isDone);
     void FollowTheGame();
     /// False when nothing on the screen is asking.
     bool AnswerOnce();

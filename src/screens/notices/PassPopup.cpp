@@ -1,27 +1,13 @@
 #include "screens/notices/PassPopup.h"
 
 #include "base/text/Format.h"
-#include "engine/ui/Canvas.h"
 #include "kit/Content.h"
+#include "screens/prompts/PlateFollower.h"
 #include "screens/windows/WindowFrame.h"
 #include "table/sounds/Sounds.h"
 
 namespace EuchreGame::UI {
 namespace {
-
-/// Keeps its object, which is on a canvas, over a name plate of the table.
-class PlateFollower final : public Component {
-public:
-    explicit PlateFollower(SceneObject& plate) : _plate(plate) {}
-
-private:
-    void OnLateFrame() override {
-        const Vec2 onScreen = Canvas::ToScreen(*_plate).Point({}).Xy();
-        Box().SetAnchoredPosition(Canvas::ToLocal(*Object().Parent(), onScreen));
-    }
-
-    Handle<SceneObject> _plate;
-};
 
 /// It lies towards the table's middle, and its tail points back at the plate.
 void AddBubble(SceneObject& parent, Seat seat) {

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "base/text/Format.h"
+#include "core/utilities/screen/DeviceData.h"
+#include "core/utilities/screen/OrientationManager.h"
 #include "game/AnimationTimings.h"
 #include "game/GameController.h"
 #include "kit/Controls.h"
@@ -12,6 +14,34 @@
 #include "table/cards/CardViewRegistry.h"
 
 namespace EuchreGame::UI {
+namespace {
+
+/// The landscape table has less height under the up card and width to spare, so there the panel is a single line.
+class PanelShape final : public Component {
+    static constexpr float LineWidth = 540;
+
+    void OnCreate() override {
+        Apply();
+        OrientationManager::OnScreenChanged().Add(this, &PanelShape::Apply);
+    }
+
+    void Apply() const {
+        const bool isLine = !DeviceData::IsPortrait();
+        Object().Get<VerticalLayout>().SetEnabled(!isLine);
+        Object().Get<RowLayout>().SetEnabled(isLine);
+        Box().SetSize({isLine ? LineWidth : PromptWidth, Box().Size().Y});
+    }
+};
+
+SceneObject& AddBidPanel(SceneObject& parent) {
+    SceneObject& panel = AddPromptPanel(parent);
+    panel.Add<RowLayout>(LinearLayoutSettings{
+        .Padding = Insets::All(Kit::Gap), .Spacing = Kit::Margin, .ChildAlignment = Alignment::Center});
+    panel.Add<PanelShape>();
+    return panel;
+}
+
+}  // namespace
 
 void AskBidPopup::Show(bool isDealerPartner) {
     AnimationHelper::SetFirstPlayAfterBidding(true);
@@ -67,9 +97,10 @@ AskBidPopup& BuildAskBidPopup(SceneObject& parent, std::shared_ptr<Configuration
     auto& popup = AddWindow<AskBidPopup>(parent, Backdrop::None);
     popup.configurations = std::move(configurations);
     popup.m_BottomPlayerHandView = usersHand;
-    SceneObject& panel = AddPromptPanel(*popup.content);
+    SceneObject& panel = AddBidPanel(*popup.content);
 
     SceneObject& subject = Kit::AddLine(panel, "Subject");
+    Kit::Stretch(subject);
     popup.candidate = subject.AddChild("Candidate").Add<Image>(Sprite());
     Kit::FixSize(popup.candidate->Object(), {52, 72});
 
@@ -82,6 +113,7 @@ AskBidPopup& BuildAskBidPopup(SceneObject& parent, std::shared_ptr<Configuration
     Kit::FixHeight(*popup.canadianLonerWarningMessage, GoAloneHeight);
 
     SceneObject& answers = Kit::AddLine(panel, "Answers", PromptGap);
+    Kit::Stretch(answers);
     popup.pass = Named("PassBid", Kit::AddSecondaryButton(answers, "Pass"));
     popup.pickUpTrump = Named("OrderUp", Kit::AddPrimaryButton(answers, std::string(AskBidPopup::OrderUpTrumpText)));
     Kit::Stretch(popup.pickUpTrump->Object(), 1.7f);

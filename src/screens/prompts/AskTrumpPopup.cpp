@@ -68,6 +68,7 @@ void AskTrumpPopup::UpdateSuitButton(Suit suit, bool isDealer) const {
 
 void AskTrumpPopup::UpdatePassButton(bool isDealer) const {
     pass->Object().SetActive(!IsStuck(isDealer));
+    stuckDealerMessage->SetActive(IsStuck(isDealer));
 }
 
 void AskTrumpPopup::UpdateGoingAloneButton() const {
@@ -94,6 +95,8 @@ AskTrumpPopup& BuildAskTrumpPopup(SceneObject& parent, std::shared_ptr<Configura
 
     SceneObject& options = Kit::AddLine(panel, "Options", Kit::Margin);
     popup.pass = Named("PassTrump", Kit::AddSecondaryButton(options, "Pass"));
+    popup.stuckDealerMessage = Kit::AddText(options, "The dealer must name a suit.", Kit::TextRole::Caption).Object();
+    Kit::Stretch(*popup.stuckDealerMessage);
     popup.goAlone = AddGoAloneSwitch(options);
     Kit::Stretch(popup.goAlone->Object(), 1.3f);
     return popup;

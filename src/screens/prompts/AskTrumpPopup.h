@@ -18,6 +18,8 @@ public:
     Handle<Button> pickUpDiamonds;
     Handle<Button> pickUpHearts;
     Handle<Button> pickUpSpades;
+    /// Stands in the place of a stuck dealer's pass button.
+    Handle<SceneObject> stuckDealerMessage;
 
 protected:
     void OnCreate() override;

@@ -6,6 +6,7 @@ namespace EuchreGame::UI {
 
 SceneObject& AddPromptPanel(SceneObject& parent, float width) {
     SceneObject& panel = Kit::AddPanel(parent, "Panel", width);
+    panel.Box().SetPivot({0.5f, 0});
     LinearLayoutSettings& layout = panel.Get<VerticalLayout>().Edit();
     layout.Padding = Insets::All(Kit::Gap);
     layout.Spacing = PromptGap;

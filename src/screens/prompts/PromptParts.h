@@ -9,11 +9,12 @@
 
 namespace EuchreGame::UI {
 
-inline constexpr float PromptWidth = 284;
+inline constexpr float PromptWidth = 276;
 inline constexpr float NarrowPromptWidth = 232;
 inline constexpr float PromptGap = 8;
 inline constexpr float GoAloneHeight = 44;
 
+/// It stands on the middle of `parent`.
 SceneObject& AddPromptPanel(SceneObject& parent, float width = PromptWidth);
 Label& AddQuestion(SceneObject& parent, std::string text, TextAlign align);
 Toggle& AddGoAloneSwitch(SceneObject& parent);

@@ -11,6 +11,7 @@
 #include "screens/prompts/AskConfirmDiscardTrumpPopup.h"
 #include "screens/prompts/AskForDiscardPopup.h"
 #include "screens/prompts/AskTrumpPopup.h"
+#include "screens/prompts/PlateFollower.h"
 #include "screens/prompts/YourTurnPopup.h"
 #include "table/orientation/GameCanvasScaler.h"
 
@@ -24,12 +25,18 @@ struct Height {
     float Landscape = 0;
 };
 
-/// Between the up card and the user's hand, so that neither is hidden.
-constexpr Height QuestionHeight{-108, -108, -98};
 /// The user's empty place in the trick.
-constexpr Height PlayHintHeight{-80, -80, -40};
-/// The partner's place in the trick, which is clear of every prompt.
-constexpr Height NoticeHeight{130, 130, 150};
+constexpr Height PlayHintHeight{-82, -92, -48};
+/// Where the up card lay, which is clear of every prompt that can be open at the same time.
+constexpr Height NoticeHeight{40, 40, 70};
+
+/// The questions stand on the user's name plate, so the tokens beside it stay in sight. Those of the bidding have to
+/// fit under the up card, and cover the stars, which are still empty then.
+constexpr Vec2 BiddingOffset{0, 19};
+constexpr Vec2 DiscardOffset{0, 44};
+
+constexpr float TabletSize = 1.15f;
+constexpr float ShortPhoneSize = 0.92f;
 
 SceneObject& AddPlace(SceneObject& parent, std::string name, Height height) {
     SceneObject& place = parent.AddChild(std::move(name));
@@ -38,6 +45,12 @@ SceneObject& AddPlace(SceneObject& parent, std::string name, Height height) {
     adjuster.m_Content = place;
     adjuster.m_AdjustPosition = height.Notched;
     adjuster.m_AdjustPositionTablet = height.Landscape;
+    return place;
+}
+
+SceneObject& AddPlaceAtPlate(SceneObject& parent, std::string name, const SeatParts& seat, Vec2 offset) {
+    SceneObject& place = parent.AddChild(std::move(name));
+    place.Add<PlateFollower>(seat.Label->Object(), offset);
     return place;
 }
 
@@ -52,12 +65,19 @@ void AddPrompts(const TableScene& table, const std::shared_ptr<Configurations>& 
     BuildOrderUpPopup(AddPlace(layer, "Notice", NoticeHeight));
     registry.yourTurnPopup = BuildYourTurnPopup(AddPlace(layer, "Hint", PlayHintHeight));
 
-    SceneObject& questions = AddPlace(layer, "Questions", QuestionHeight);
-    auto& usersHand = table.Seats.at(Seat::Bottom).Hand->Object().Get<HandView>();
-    registry.askBidPopup = BuildAskBidPopup(questions, configurations, usersHand);
-    registry.askTrumpPopup = BuildAskTrumpPopup(questions, configurations);
-    registry.askForDiscardPopup = BuildAskForDiscardPopup(questions);
-    BuildAskConfirmDiscardTrumpPopup(questions, *registry.askForDiscardPopup);
+    const SeatParts& user = table.Seats.at(Seat::Bottom);
+    SceneObject& bidding = AddPlaceAtPlate(layer, "Bidding", user, BiddingOffset);
+    registry.askBidPopup = BuildAskBidPopup(bidding, configurations, user.Hand->Object().Get<HandView>());
+    registry.askTrumpPopup = BuildAskTrumpPopup(bidding, configurations);
+
+    SceneObject& discarding = AddPlaceAtPlate(layer, "Discarding", user, DiscardOffset);
+    registry.askForDiscardPopup = BuildAskForDiscardPopup(discarding);
+    BuildAskConfirmDiscardTrumpPopup(discarding, *registry.askForDiscardPopup);
+
+    for (Window* window : layer.FindAllBelow<Window>()) {
+        window->m_SizeModifierTablet = TabletSize;
+        window->m_SizeModifierShortPhone = ShortPhoneSize;
+    }
 }
 
 }  // namespace EuchreGame::UI
