@@ -4,6 +4,7 @@
 #include "screens/menus/names/ChangeNamePopup.h"
 #include "screens/menus/settings/SettingsMainPanel.h"
 #include "screens/menus/statistics/StatisticsMainPanel.h"
+#include "screens/newgame/NewGameWindow.h"
 #include "screens/prompts/AskBidPopup.h"
 #include "screens/prompts/AskForDiscardPopup.h"
 #include "screens/prompts/AskTrumpPopup.h"
@@ -46,6 +47,10 @@ void WindowRegistry::ShowStatisticsWindow(bool fromSettings) const {
 
 void WindowRegistry::ShowSettingsWindow() const {
     settingsMainPanel->OpenAndResetPosition();
+}
+
+void WindowRegistry::ShowNewGameWindow() const {
+    newGameWindow->Show();
 }
 
 void WindowRegistry::ShowCardsBackThemePopup() const {
