@@ -1,0 +1,76 @@
+#include "analytics/core/FirebaseCore.h"
+#include "analytics/core/FirebaseInstallations.h"
+#include "framework/bus/messages/AnalyticsMessages.h"
+#include "support/ServiceTest.h"
+
+namespace {
+
+using Tessora::Modules::Firebase::Core::FirebaseCore;
+using Tessora::Modules::Firebase::Installations::FirebaseInstallations;
+using TessoraCore::Firebase::Crashlytics::CustomKey;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class FirebaseCoreTest : public PhoneServiceTest {
+protected:
+    FirebaseInstallations& CreateInstallations(int failureCount) {
+        Profile.Services["Installations"] = {{"FailureCount", failureCount}};
+        Restart();
+        return Create<FirebaseInstallations>(Create<FirebaseCore>(), Bus());
+    }
+};
+
+TEST_F(FirebaseCoreTest, ItIsReadyEvenWithDependenciesMissingAndOnlyADebugBuildIsTalkative) {
+    Create<FirebaseCore>();
+    Profile.IsDebugBuild = true;
+    Profile.Services["Core"] = {{"Dependencies", "Missing"}};
+    Restart();
+
+    EXPECT_EQ(Create<FirebaseCore>().IsModuleReady({}).Status(), TaskStatus::Succeeded);
+    EXPECT_THAT(Logged(LogLevel::Info),
+                Contains("[Firebase Core] Could not resolve all Firebase dependencies: Missing"));
+    const auto levels = Journalled("core", "set_log_level");
+    EXPECT_EQ(levels.front()["level"], "Assert");
+    EXPECT_EQ(levels.back()["level"], "Debug");
+}
+
+TEST_F(FirebaseCoreTest, TheInstallationIsReadOnceOnlineAndAfterRetries) {
+    Profile.Network = NetworkReachability::NotReachable;
+    FirebaseInstallations& installations = CreateInstallations(3);
+    const auto& keys = Record<CustomKey>();
+    const Task<> postInit = installations.PostInit({});
+    RunFor(10);
+    EXPECT_THAT(JournalOf("installations"), IsEmpty());
+
+    Application::SetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    RunFor(1.4);
+    EXPECT_EQ(installations.Token(), "");
+    RunFor(0.5);
+    EXPECT_NE(installations.Token(), "EmptyToken");
+    ASSERT_THAT(keys, SizeIs(1));
+    EXPECT_EQ(keys[0].Key, "firebase-installation-id");
+    EXPECT_EQ(keys[0].Value, installations.Id());
+}
+
+TEST_F(FirebaseCoreTest, AServiceThatKeepsFailingIsGivenUpOn) {
+    FirebaseInstallations& installations = CreateInstallations(100);
+    const Task<> postInit = installations.PostInit({});
+    ASSERT_TRUE(RunUntil([&postInit] { return postInit.IsDone(); }));
+    EXPECT_EQ(installations.Token(), "EmptyToken");
+    EXPECT_EQ(installations.Id(), "EmptyId");
+    EXPECT_THAT(JournalOf("installations"), SizeIs(20));
+}
+
+TEST_F(FirebaseCoreTest, QuittingDuringARetryEndsQuietly) {
+    std::stop_source exit;
+    const Task<> postInit = CreateInstallations(100).PostInit(exit.get_token());
+    const auto& keys = Record<CustomKey>();
+    RunFor(0.2);
+    exit.request_stop();
+    RunFrames(2);
+    EXPECT_EQ(postInit.Status(), TaskStatus::Succeeded);
+    EXPECT_THAT(keys, IsEmpty());
+}
+
+}  // namespace

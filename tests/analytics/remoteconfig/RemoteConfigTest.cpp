@@ -1,0 +1,168 @@
+#include <filesystem>
+
+#include "analytics/remoteconfig/RemoteConfig.h"
+#include "analytics/remoteconfig/RemoteConfigDefaultsJson.h"
+#include "base/Files.h"
+#include "base/json/Serialization.h"
+#include "engine/time/Clock.h"
+#include "framework/contracts/firebase/PlaceholderFirebaseCore.h"
+#include "support/ServiceTest.h"
+
+namespace {
+
+using namespace Tessora::Modules::Firebase::RemoteConfig_;
+using Platform::ValueSource;
+using TessoraCore::Firebase::RemoteConfig::Status;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+using testing::SizeIs;
+
+struct FakeTestDevice : TessoraCore::DebugSystem::IDebugMenuController {
+    void Open() override {}
+    void Close() override {}
+    bool IsEnabled() const override { return IsTestDevice; }
+
+    bool IsTestDevice = false;
+};
+
+class RemoteConfigTest : public PhoneServiceTest {
+protected:
+    RemoteConfig& Launch() {
+        Restart();
+        Configure<TessoraCore::Firebase::RemoteConfigConfiguration>().defaults = {{"greeting", "hello"}, {"n", "3"}};
+        auto& config = Create<RemoteConfig>(Configurations(), Menu, Core);
+        EXPECT_FALSE(config.IsReady());
+        Finish(config.IsModuleReady({}));
+        EXPECT_EQ(config.Status(), Status::DefaultsSet);
+        return config;
+    }
+
+    /// Returns the hours of cache that it asked with.
+    double Fetch(RemoteConfig& config) {
+        Raised = 0;
+        config.OnConfigFetched().Add([this] { ++Raised; });
+        Finish(config.PostInit({}));
+        EXPECT_EQ(Raised, 1);
+        return Journalled("remote_config", "fetch").back()["cache_hours"].get<double>();
+    }
+
+    void Finish(const Task<>& step) {
+        EXPECT_TRUE(RunUntil([&step] { return step.IsDone(); }));
+        EXPECT_EQ(step.Status(), TaskStatus::Succeeded);
+    }
+
+    void Serve(std::string_view json) { WriteFile(Device().Folder.DeviceFiles() / "remote-config.json", json); }
+    static void PassHours(double hours) { Clock::SetNow(Clock::UtcNow() + TimeSpan::FromHours(hours)); }
+    static std::filesystem::path OverrideFile() {
+        return Application::Facts().PersistentDataPath / "cacheoverride.txt";
+    }
+
+    FakeTestDevice Menu;
+    TessoraCore::Firebase::PlaceholderFirebaseCore Core;
+    int Raised = 0;
+};
+
+TEST_F(RemoteConfigTest, FetchedValuesCoverTheDefaultsAndLastAcrossLaunches) {
+    Serve(R"({"greeting": "howdy", "flag": true, "payload": {"a": [1, 2]}})");
+    RemoteConfig& first = Launch();
+    EXPECT_EQ(first.GetString("greeting"), "hello");
+    Fetch(first);
+    EXPECT_EQ(first.Status(), Status::Fetched);
+
+    const RemoteConfig& config = Launch();
+    EXPECT_THAT(config.Keys(), ElementsAre("greeting", "n", "flag", "payload"));
+    EXPECT_EQ(config.GetString("greeting"), "howdy");
+    EXPECT_EQ(config.GetString("payload"), R"({"a":[1,2]})");
+    EXPECT_TRUE(config.GetBoolean("flag"));
+    EXPECT_EQ(config.GetLong("n"), 3);
+    EXPECT_EQ(config["greeting"].Source, ValueSource::Remote);
+    EXPECT_EQ(config["n"].Source, ValueSource::Default);
+    EXPECT_EQ(config["unknown"].Source, ValueSource::Static);
+}
+
+TEST_F(RemoteConfigTest, TheServerIsNotAskedAgainWithinTheInterval) {
+    Fetch(Launch());
+    Serve(R"({"greeting": "howdy"})");
+    for (const char* expected : {"hello", "howdy"}) {
+        PassHours(5);
+        RemoteConfig& config = Launch();
+        Fetch(config);
+        EXPECT_EQ(config.GetString("greeting"), expected);
+    }
+}
+
+TEST_F(RemoteConfigTest, ThePayloadSetsTheIntervalOfTheNextLaunch) {
+    const struct {
+        const char* server;
+        double nextHours;
+    } steps[] = {
+        {R"({"RemoteConfigRcData": {"ProductionConfigCacheHours": 24}})", 24},
+        {"{}", 8},
+        {R"({"RemoteConfigRcData": {"ProductionConfigCacheHours": -5}})", 0},
+        {R"({"RemoteConfigRcData": "{damaged"})", 8},
+    };
+    double hours = 8;
+    for (const auto& step : steps) {
+        Serve(step.server);
+        PassHours(48);
+        EXPECT_EQ(Fetch(Launch()), hours) << step.server;
+        hours = step.nextHours;
+    }
+    EXPECT_FALSE(std::filesystem::exists(OverrideFile()));
+
+    WriteFile(OverrideFile(), "a day");
+    EXPECT_EQ(Fetch(Launch()), 8);
+    WriteFile(OverrideFile(), "24");
+    Menu.IsTestDevice = true;
+    EXPECT_EQ(Fetch(Launch()), 0);
+}
+
+TEST_F(RemoteConfigTest, AFailedStepKeepsTheDefaultsAndTheInterval) {
+    const struct {
+        const char* server;
+        const char* behaviour;
+        Status status;
+    } cases[] = {
+        {R"({"greeting": "howdy"})", R"({"Fetch": {"Kind": "Failure"}})", Status::FetchingError},
+        {"[not an object", "{}", Status::FetchingError},
+        {R"({"greeting": "howdy"})", R"({"Activation": {"Kind": "Failure"}})", Status::ActivationError},
+    };
+    WriteFile(OverrideFile(), "24");
+    for (const auto& c : cases) {
+        Serve(c.server);
+        Profile.Services["RemoteConfig"] = ParseJson(c.behaviour);
+        RemoteConfig& config = Launch();
+        Fetch(config);
+        EXPECT_EQ(config.Status(), c.status);
+        EXPECT_EQ(config.GetString("greeting"), "hello");
+        EXPECT_EQ(ReadFile(OverrideFile()), "24");
+    }
+    EXPECT_THAT(Logged(LogLevel::Exception), SizeIs(std::size(cases)));
+}
+
+TEST_F(RemoteConfigTest, ItBecomesReadyEvenWithoutItsDefaults) {
+    Profile.Services["RemoteConfig"] = ParseJson(R"({"SetDefaults": {"Kind": "Failure"}})");
+    EXPECT_TRUE(Launch().IsReady());
+    EXPECT_THAT(Logged(LogLevel::Exception), SizeIs(1));
+}
+
+TEST_F(RemoteConfigTest, NeitherAFileErrorNorAThrowingHandlerKeepsTheOthersFromTheirSettings) {
+    Serve(R"({"RemoteConfigRcData": {"ProductionConfigCacheHours": 24}})");
+    std::filesystem::create_directories(OverrideFile() / "in the way");
+    RemoteConfig& config = Launch();
+    config.OnConfigFetched().Add([] { throw InvalidOperation("a bad listener"); });
+
+    Fetch(config);
+    EXPECT_EQ(config.Status(), Status::Fetched);
+    EXPECT_THAT(Logged(LogLevel::Exception), ElementsAre(HasSubstr("cacheoverride.txt"), HasSubstr("a bad listener")));
+}
+
+TEST(RemoteConfigDefaultsJson, ReadsAnObjectAndNothingElseAndIsNeverWritten) {
+    const auto defaults = DeserializeJson<RemoteConfigDefaultsJson>(R"({"b": {"x": 1}, "a": "text"})");
+    EXPECT_THAT(defaults.Entries, ElementsAre(Pair("b", R"({"x":1})"), Pair("a", R"("text")")));
+    EXPECT_THROW(DeserializeJson<RemoteConfigDefaultsJson>("[1]"), JsonError);
+    EXPECT_THROW(SerializeJson(defaults), JsonError);
+}
+
+}  // namespace

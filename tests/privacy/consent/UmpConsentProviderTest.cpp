@@ -1,0 +1,156 @@
+#include "core/storage/DataCache.h"
+#include "privacy/consent/ConsentTest.h"
+#include "privacy/consent/bridge/ConsentBridge.h"
+#include "support/Shot.h"
+
+namespace {
+
+using namespace TessoraCore::Consent;
+using Tessora::Modules::Consent::UmpConsent::Bridge::ConsentBridge;
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr std::string_view TimeoutNotice = "ts_settings_consent_open_consent_form_error_message";
+
+class UmpConsentProviderTest : public ConsentTest {
+protected:
+    /// As someone in Germany who has accepted the terms before.
+    void Launch(std::string_view behaviour = "{}") {
+        Profile.Services["UmpConsent"] = ParseJson(behaviour);
+        RestartIn("DE");
+        DataCache::SaveInt("consent3_terms", 1);
+        FlowEnds = 0;
+        Consent = &CreateManager();
+        Consent->Ads()->OnConsentGiven().Add([this] { ++FlowEnds; });
+    }
+
+    void LaunchAndAnswer(std::string_view button, std::string_view behaviour = "{}") {
+        Launch(behaviour);
+        RunFor(0.5);
+        TapAndSettle(button);
+    }
+
+    void TapAndSettle(std::string_view button) {
+        Tap(button);
+        RunFor(0.2);
+    }
+
+    ConsentManager* Consent = nullptr;
+    int FlowEnds = 0;
+};
+
+TEST_F(UmpConsentProviderTest, ARefusalSettlesTheQuestionAndIsRemembered) {
+    Launch();
+    RunFor(20);
+    EXPECT_EQ(FlowEnds, 0) << "the form has no time limit";
+    EXPECT_EQ(Consent->Ads()->GetConsentStatus(), ConsentStatus::Required);
+    TapAndSettle("Do not consent");
+    EXPECT_EQ(FlowEnds, 1);
+    EXPECT_FALSE(Consent->Ads()->IsConsentGiven());
+
+    Launch();
+    RunFor(0.2);
+    EXPECT_TRUE(Consent->CanProceedToGameplay());
+    EXPECT_FALSE(Consent->Ads()->IsConsentGiven());
+    EXPECT_EQ(Consent->Ads()->GetConsentStatus(), ConsentStatus::Obtained);
+
+    ConsentBridge::Instance().Reset();
+    EXPECT_EQ(Consent->Ads()->GetConsentStatus(), ConsentStatus::Unknown);
+}
+
+TEST_F(UmpConsentProviderTest, AFailureEndsTheFlowOnceWithoutConsent) {
+    const struct {
+        const char* behaviour;
+        const char* warning;
+    } cases[] = {
+        {R"({"InfoUpdate": {"Kind": "Failure"}})", "Failed to request consent info: "},
+        {R"({"ConsentForm": {"Kind": "Failure"}})", "Failed to show consent form: "},
+    };
+    for (const auto& c : cases) {
+        Launch(c.behaviour);
+        RunFor(0.2);
+        EXPECT_TRUE(Consent->CanProceedToGameplay()) << c.behaviour;
+        RunFor(10);
+        EXPECT_EQ(FlowEnds, 1) << c.behaviour;
+        EXPECT_FALSE(Consent->Ads()->IsConsentGiven());
+        EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr(c.warning)));
+    }
+}
+
+TEST_F(UmpConsentProviderTest, ANativeCallThatThrowsEndsTheFlow) {
+    Launch();
+    Device()
+        .Java.Class("com.trelvok.android.umpconsent.UmpConsent")
+        .Method("loadAndShowConsentFormIfRequired",
+                [](const Platform::JavaObject&) { throw Platform::JavaError("x"); });
+    RunFor(0.2);
+    EXPECT_EQ(FlowEnds, 1);
+    EXPECT_THAT(Logged(LogLevel::Exception), Contains(HasSubstr("Load and Show consent form native call failed.")));
+}
+
+TEST_F(UmpConsentProviderTest, AnAnswerAfterTheTimeoutStillBringsTheForm) {
+    Launch(R"({"InfoUpdate": {"DelayMilliseconds": 8000}})");
+    RunFor(7.5);
+    EXPECT_EQ(FlowEnds, 1);
+    RunFor(1);
+    TapAndSettle("Consent");
+    EXPECT_EQ(FlowEnds, 2);
+    EXPECT_TRUE(Consent->Ads()->IsConsentGiven());
+}
+
+TEST_F(UmpConsentProviderTest, ThePrivacyOptionsMayStayOpenAndChangeTheAnswer) {
+    LaunchAndAnswer("Consent");
+    Consent->ShowConsentForm([] { Log::Info("dismissed"); });
+    RunFor(10);
+    Shot("privacy-options");
+    TapAndSettle("Personalised ads");
+    TapAndSettle("Save");
+
+    EXPECT_FALSE(IsVisible(TimeoutNotice));
+    EXPECT_FALSE(IsVisible("Loading…"));
+    EXPECT_FALSE(Consent->Ads()->IsConsentGiven());
+    EXPECT_THAT(Logged(LogLevel::Info), Contains("dismissed").Times(1));
+}
+
+TEST_F(UmpConsentProviderTest, AFinishedRequestsTimeoutLeavesALaterOneAlone) {
+    LaunchAndAnswer("Consent", R"({"PrivacyOptionsForm": {"DelayMilliseconds": 3000}})");
+    Consent->ShowConsentForm();
+    RunFor(3.5);
+    TapAndSettle("Cancel");
+    RunFor(1.5);
+
+    Consent->ShowConsentForm();
+    RunFor(2.5);
+    EXPECT_FALSE(IsVisible(TimeoutNotice));
+    EXPECT_TRUE(IsVisible("Loading…"));
+    EXPECT_EQ(std::ranges::count(Scenes::Roots(), "LoadingScreen", &SceneObject::Name), 1);
+}
+
+TEST_F(UmpConsentProviderTest, AFormThatNeverComesIsReportedAndLeavesAWayOut) {
+    LaunchAndAnswer("Consent", R"({"PrivacyOptionsForm": {"Kind": "Silence"}})");
+    Consent->ShowConsentForm();
+    RunFor(6.9);
+    EXPECT_FALSE(IsVisible(TimeoutNotice));
+    RunFor(0.4);
+    EXPECT_TRUE(IsVisible(TimeoutNotice));
+
+    TapAndSettle("misc_ok");
+    Shot("loading-screen");
+    TapAndSettle("Close");
+    EXPECT_FALSE(IsVisible("Loading…"));
+}
+
+TEST_F(UmpConsentProviderTest, AFormThatFailsSaysWhyOnce) {
+    LaunchAndAnswer("Consent");
+    Application::SetReachability(NetworkReachability::NotReachable);
+    Consent->ShowConsentForm({}, [](const std::string& reason) { Log::Info("told: {}", reason); });
+    RunFor(10);
+    EXPECT_TRUE(IsVisible("Could not show consent form: The device is offline."));
+    EXPECT_THAT(Logged(LogLevel::Info), Contains("told: The device is offline."));
+
+    TapAndSettle("OK");
+    EXPECT_FALSE(IsVisible(TimeoutNotice));
+    EXPECT_FALSE(IsVisible("Loading…"));
+}
+
+}  // namespace
