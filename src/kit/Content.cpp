@@ -90,7 +90,8 @@ SceneObject& AddEmblem(SceneObject& parent, std::string_view icon, Color color) 
 SceneObject& AddSeparator(SceneObject& parent) {
     SceneObject& separator = parent.AddChild("Separator");
     FixHeight(separator, 1);
-    separator.Add<Image>(Colors::Outline.WithAlpha(0.6f)).SetCatchesInput(false);
+    // As a shape it has smoothed edges, so it does not drop out between the pixels of a small window.
+    separator.Add<Image>(Colors::Outline.WithAlpha(0.6f), RoundedShape()).SetCatchesInput(false);
     return separator;
 }
 

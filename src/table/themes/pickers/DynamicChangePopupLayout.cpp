@@ -1,5 +1,6 @@
 #include "table/themes/pickers/DynamicChangePopupLayout.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,23 @@ namespace {
 // Within the grid, lengths are in the units of the popup's canvas.
 constexpr float CellGap = 18;
 constexpr float FrameReach = 8;
+
+/// Asks the panel for the height of the grid, up to a limit beyond which the grid scrolls.
+class GridViewHeight final : public LayoutComponent, public Measurable {
+public:
+    explicit GridViewHeight(GridLayout& grid) : _grid(grid) {}
+
+    LayoutSize Measure(Axis axis) const override {
+        if (axis == Axis::Horizontal) return {};
+        const float height = std::min(_grid->Measure(axis).Preferred / PopupZoom, Tallest);
+        return {.Min = height, .Preferred = height};
+    }
+
+private:
+    static constexpr float Tallest = 330;
+
+    Handle<GridLayout> _grid;
+};
 
 SceneObject& AddOutline(SceneObject& parent, std::string name, RoundedShape shape, float reach = 0) {
     auto& outline = parent.AddChild(std::move(name)).Add<Image>(Color::Clear(), shape);
@@ -47,9 +65,9 @@ void BuildSingleSprite(SceneObject& cell) {
 void BuildCardSet(SceneObject& cell) {
     auto& thumbnail = cell.Add<MultipleSpriteSelection>();
     cell.Add<Image>(Kit::Colors::Raised, RoundedShape{.Radius = 20});
-    for (const float x : {-141.0f, -47.0f, 47.0f, 141.0f}) {
+    for (const float x : {-150.0f, -50.0f, 50.0f, 150.0f}) {
         auto& card = cell.AddChild("Card").Add<Image>(Sprite());
-        card.Box().Place({0.5f, 0.5f}, {x, 0}, {108, 150});
+        card.Box().Place({0.5f, 0.5f}, {x, 0}, {96, 133});
         thumbnail.images.emplace_back(card);
     }
     AddSelection(thumbnail, 20);
@@ -64,13 +82,14 @@ void BuildDynamicChangePopup(SceneObject& root) {
     popup.title = Kit::AddText(panel, "", Kit::TextRole::Title, TextAlign::Center);
 
     SceneObject& area = panel.AddChild("Thumbnails");
-    Kit::FixHeight(area, 330);
     SceneObject& view = Kit::AddZoom(area, 1 / PopupZoom).AddChild("View");
     view.Box().Fill({-CellGap, 0});
     popup.scrollRect = view.Add<ScrollView>(ScrollSettings{.IndicatorColor = Kit::Colors::MutedText.WithAlpha(0.6f)});
     popup.thumbnailContainer = popup.scrollRect->AddContent();
     popup.gridLayoutGroup = popup.thumbnailContainer->Add<GridLayout>(GridLayoutSettings{
         .Padding = Insets::Symmetric(CellGap, 12), .Spacing = {CellGap, CellGap}, .ChildAlignment = Alignment::Top});
+
+    area.Add<GridViewHeight>(*popup.gridLayoutGroup);
 
     popup.okButton = Kit::AddPrimaryButton(panel, "OK");
     popup.singleSpriteSelectionTemplate = BuildSingleSprite;

@@ -19,7 +19,9 @@ SceneObject& AddPopupFrame(Popup& popup) {
 
     popup.movableContainer = backdrop.Object().AddChild("Container");
     popup.movableContainer->Box().Fill();
-    return Kit::AddPanel(Kit::AddZoom(*popup.movableContainer, PopupZoom), "Panel", 364);
+    SceneObject& panel = Kit::AddPanel(Kit::AddZoom(*popup.movableContainer, PopupZoom), "Panel", 364);
+    panel.Box().SetAnchoredPosition({0, 28});  // clear of the user's hand
+    return panel;
 }
 
 }  // namespace EuchreGame
