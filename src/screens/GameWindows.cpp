@@ -31,7 +31,7 @@ void AddWindows(const TableScene& table, const std::shared_ptr<Configurations>& 
     AddPrompts(table, configurations, registry);
     const MrecPlace& mrec = AddMrecPlace();
     TopHUD& topHud = AddTopBar(table, mrec);
-    AddMenus(table, configurations, registry);
+    AddMenus(table, configurations, registry, topHud);
 
     SceneObject& results = AddCanvas("Results", WindowLayers::Results);
     AddMisdealWindow(results, configurations);

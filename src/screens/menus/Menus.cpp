@@ -1,7 +1,10 @@
 #include "screens/menus/Menus.h"
 
+#include <string>
 #include <utility>
 
+#include "core/native/Native.h"
+#include "core/utilities/screen/DeviceData.h"
 #include "kit/Surfaces.h"
 #include "screens/menus/legal/LegalLayout.h"
 #include "screens/menus/names/ChangeNamePopupLayout.h"
@@ -15,7 +18,14 @@ namespace EuchreGame::UI {
 
 namespace {
 
-SettingsMainPanel& AddSettings(SceneObject& canvas, std::shared_ptr<Configurations> configurations) {
+/// A tablet with the portrait table shows the phone's menus, enlarged to suit its width.
+SceneObject& AddCanvas(std::string name, int sortOrder) {
+    const bool isEnlarged = TessoraCore::Utilities::Native::IsTablet() && DeviceData::IsPortrait();
+    SceneObject& canvas = Kit::MakeCanvas(SceneObject::Create(std::move(name)), sortOrder).Object();
+    return Kit::AddZoom(canvas, isEnlarged ? 1.4f : 1);
+}
+
+SettingsMainPanel& AddSettings(SceneObject& canvas, std::shared_ptr<Configurations> configurations, TopHUD& topHud) {
     const PanelLayout layout = PanelLayout::Build(canvas, "SettingsPanel");
     // The settings page closes the panel in its first frame, so the other pages must have theirs before it.
     UiRules& rules = AddRulesPage(layout);
@@ -30,6 +40,7 @@ SettingsMainPanel& AddSettings(SceneObject& canvas, std::shared_ptr<Configuratio
     page._scrollRect = list;
     page.m_RulesPanel = rules;
     page.m_LegalMenu = legal;
+    page.m_TopHud = topHud;
     page.m_WholeScreenTabletBackButton = layout.WholeScreenButton;
 
     layout.Panel->FirstMenu = page;
@@ -37,12 +48,13 @@ SettingsMainPanel& AddSettings(SceneObject& canvas, std::shared_ptr<Configuratio
     return page;
 }
 
-StatisticsMainPanel& AddStatistics(SceneObject& canvas) {
+StatisticsMainPanel& AddStatistics(SceneObject& canvas, TopHUD& topHud) {
     const PanelLayout layout = PanelLayout::Build(canvas, "StatisticsPanel");
     const auto [page, list] = layout.AddPage<StatisticsMainPanel>("Statistics");
     page.customButtonText = "Clear";
     page.AppearVertical = true;
     page.parent = list.Content;
+    page.m_TopHud = topHud;
     page.m_WholeScreenTabletBackButton = layout.WholeScreenButton;
 
     layout.Panel->FirstMenu = page;
@@ -52,17 +64,14 @@ StatisticsMainPanel& AddStatistics(SceneObject& canvas) {
 
 }  // namespace
 
-void AddMenus(const TableScene& table, const std::shared_ptr<Configurations>& configurations,
-              WindowRegistry& registry) {
-    SceneObject& menus = SceneObject::Create("Menus");
-    Kit::MakeCanvas(menus, Kit::Layers::Menus);
-    registry.settingsMainPanel = AddSettings(menus, configurations);
+void AddMenus(const TableScene& table, const std::shared_ptr<Configurations>& configurations, WindowRegistry& registry,
+              TopHUD& topHud) {
+    SceneObject& menus = AddCanvas("Menus", Kit::Layers::Menus);
+    registry.settingsMainPanel = AddSettings(menus, configurations, topHud);
     // Later, and so in front: the settings' whole-screen button stays shown under the statistics.
-    registry.statisticsMainPanel = AddStatistics(menus);
+    registry.statisticsMainPanel = AddStatistics(menus, topHud);
 
-    SceneObject& names = SceneObject::Create("PlayerNames");
-    Kit::MakeCanvas(names, WindowLayers::PlayerNames);
-    registry.changeNamePopup = AddChangeNamePopup(names);
+    registry.changeNamePopup = AddChangeNamePopup(AddCanvas("PlayerNames", WindowLayers::PlayerNames));
     for (const auto& [seat, parts] : table.Seats) parts.Name->Object().Add<ChangeNameView>(seat);
 }
 

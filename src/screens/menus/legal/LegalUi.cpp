@@ -7,9 +7,11 @@
 #include "framework/contracts/consent/IConsent.h"
 #include "framework/contracts/delete_account/IDeleteAccount.h"
 #include "framework/modules/Services.h"
+#include "privacy/consent/ui/ConsentUiUtility.h"
 
 namespace EuchreGame::UI {
 
+using Tessora::Modules::Consent::Ui::ConsentUiUtility;
 using TessoraCore::Services;
 using TessoraCore::Consent::ConsentType;
 using TessoraCore::CoreConfigurations::CoreConfiguration;
@@ -18,6 +20,7 @@ using TessoraCore::Utilities::Native;
 void LegalUi::OnInitialize() {
     FollowAdsConsent();
     consentFormShowButton->OnClick.Add([] { Services::Consent()->ShowConsentForm(); });
+    m_HiddenButton->OnClick.Add([] { ConsentUiUtility::PromptForConsentChange(*Services::Consent(), {}); });
     deleteAccountButton->OnClick.Add([] { Services::DeleteAccount()->ShowPopup(); });
 
     const auto& core = Services::Configurations()->Get<CoreConfiguration>();

@@ -5,7 +5,6 @@
 #include "base/Global.h"
 #include "core/native/NativePopups.h"
 #include "core/native/statusbar/StatusBarIos.h"
-#include "core/utilities/TessoraCommons.h"
 #include "core/utilities/screen/DeviceData.h"
 #include "core/utilities/ui/UiHelper.h"
 #include "engine/time/Time.h"
@@ -13,8 +12,11 @@
 #include "framework/contracts/ads_reminder/IPersonalizedAdsReminder.h"
 #include "framework/modules/Services.h"
 #include "game/data/GameData.h"
+#include "rules/hooks/Wiring.h"
 #include "screens/analytics/EuchreAnalytics.h"
 #include "screens/menus/panel/UiParentPanel.h"
+#include "screens/promotion/IMoreGames.h"
+#include "screens/topbar/TopHUD.h"
 #include "screens/windows/WindowRegistry.h"
 #include "table/cards/CardViewRegistry.h"
 #include "table/themes/BackgroundTheme.h"
@@ -47,6 +49,7 @@ bool SettingsMainPanel::AppInSettings() {
 
 void SettingsMainPanel::OnInitialize() {
     ParentPanel->SetElementsParent(*parent);
+    AddMoreGamesRow();
     AddLeadingRows();
     AddGameplayRows();
     AddThemeRows();
@@ -78,6 +81,7 @@ void SettingsMainPanel::Open() {
 void SettingsMainPanel::OnOpen() {
     StatusBarIos::SetStatusBarStyle(StatusBarIos::StatusBarStyles::UIStatusBarStyleDefault);
     RefreshThumbnails();
+    Wired<IMoreGames>().RefreshIcon(*_moreGamesButton->Image);
     EuchreAnalytics::Instance().EventScreenChange(AppScreen::Settings);
 }
 
@@ -85,6 +89,7 @@ void SettingsMainPanel::Close(bool resetTimeScaleToNormal, bool disableWholeScre
     if (disableWholeScreenButton) UiHelper::Deactivate(*m_WholeScreenTabletBackButton);
     if (resetTimeScaleToNormal) Time::SetScale(1);
     StatusBarIos::SetStatusBarStyle(StatusBarIos::StatusBarStyles::UIStatusBarStyleLightContent);
+    m_TopHud->SetTopHUDButtonsInteractableStateTo(true);
     ParentPanel->Close();
     Global<SettingsState>::Get().IsOpen = false;
     RemoveSettingsBan(*Services::AdVisibilityBanManager());
@@ -109,7 +114,7 @@ void SettingsMainPanel::RefreshThumbnails() {
 void SettingsMainPanel::OpenMiniStore() {
     Close(true, true);
     m_OpenedMiniStoreFromSettings = true;
-    Tessora::Utilities::TessoraCommons::OpenMiniStorePanel("Settings");
+    Wired<IMoreGames>().OpenMiniStore("Settings");
 }
 
 void SettingsMainPanel::GoBackToSettingsIfOpenedMiniStoreFromIt() {

@@ -11,6 +11,8 @@
 
 namespace EuchreGame::UI {
 
+class TopHUD;
+
 /// The first page of its panel. While it is open the game is paused, and the footer and rectangle ads are banned.
 class SettingsMainPanel final : public UiMenu {
 public:
@@ -22,6 +24,7 @@ public:
     Handle<UiMenu> m_RulesPanel;
     /// Shown in landscape only.
     Handle<Button> m_WholeScreenTabletBackButton;
+    Handle<TopHUD> m_TopHud;
 
     static bool AppInSettings();
 
@@ -32,14 +35,12 @@ public:
 
     void OnOpen() override;
 
-    /// For the mini store's close event.
-    void GoBackToSettingsIfOpenedMiniStoreFromIt();
-
 private:
     void OnEnable() override;
     void OnInitialize() override;
     void OnCustomButtonClick() override { Close(true, true); }
 
+    void AddMoreGamesRow();
     void AddLeadingRows();
     void AddGameplayRows();
     void AddThemeRows();
@@ -52,10 +53,12 @@ private:
     void RefreshThumbnails();
 
     void OpenMiniStore();
+    void GoBackToSettingsIfOpenedMiniStoreFromIt();
     void OpenWeeklyEvent();
     void OnShowWinningCardTableToggleChanged(bool showWinningCards);
     void OnToggleShowTrumpsOnPlayerHand(bool showTrumpsOnhand);
 
+    Handle<UiButtonImage> _moreGamesButton;
     Handle<UiButtonMultiple> _cardsBackButton;
     Handle<UiButtonImage> _cardsFrontButton;
     Handle<UiButtonImage> _backgroundsButton;

@@ -4,13 +4,16 @@
 #include "core/native/NativePopups.h"
 #include "core/utilities/ui/UiHelper.h"
 #include "engine/app/Application.h"
+#include "engine/time/Time.h"
 #include "framework/contracts/ads_reminder/IPersonalizedAdsReminder.h"
 #include "framework/contracts/debug_menu/IDebugMenuController.h"
 #include "framework/contracts/share/IShareManager.h"
 #include "framework/contracts/support/ICustomerSupport.h"
 #include "framework/modules/Services.h"
+#include "rules/hooks/Wiring.h"
 #include "screens/menus/panel/UiParentPanel.h"
 #include "screens/menus/settings/SettingsMainPanel.h"
+#include "screens/promotion/IMoreGames.h"
 #include "screens/windows/WindowRegistry.h"
 #include "table/sounds/Sounds.h"
 #include "table/themes/CardsFrontTheme.h"
@@ -33,12 +36,18 @@ void OpenDebugMenu() {
 
 }  // namespace
 
-void SettingsMainPanel::AddLeadingRows() {
-    UiButtonImage& moreGames = ParentPanel->AddButtonImage("More Games", {}, {}, true, true);
-    moreGames.AddIcon("apps");
-    moreGames.Button->OnClick.Add(this, &SettingsMainPanel::OpenMiniStore);
-    moreGames.SetShown(false);
+void SettingsMainPanel::AddMoreGamesRow() {
+    IMoreGames& moreGames = Wired<IMoreGames>();
+    _moreGamesButton = ParentPanel->AddButtonImage("More Games", {}, {}, true, true);
+    _moreGamesButton->AddIcon("apps");
+    _moreGamesButton->Button->OnClick.Add(this, &SettingsMainPanel::OpenMiniStore);
+    _moreGamesButton->SetShown(moreGames.IsAvailable());
 
+    moreGames.OnMiniStoreOpen.Add(this, [] { Time::SetScale(0); });
+    moreGames.OnMiniStoreClose.Add(this, &SettingsMainPanel::GoBackToSettingsIfOpenedMiniStoreFromIt);
+}
+
+void SettingsMainPanel::AddLeadingRows() {
     const auto openStatistics = [this] {
         WindowRegistry::Instance()->ShowStatisticsWindow(true);
         Close(false, false);

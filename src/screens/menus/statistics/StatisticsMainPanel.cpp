@@ -16,6 +16,7 @@
 #include "kit/Surfaces.h"
 #include "screens/menus/panel/UiParentPanel.h"
 #include "screens/menus/settings/SettingsMainPanel.h"
+#include "screens/topbar/TopHUD.h"
 #include "screens/windows/WindowRegistry.h"
 
 namespace EuchreGame::UI {
@@ -134,6 +135,7 @@ void StatisticsMainPanel::OnOpen() {
 void StatisticsMainPanel::OnClose() {
     Time::SetScale(1);
     Services::AdVisibilityBanManager()->RemoveBan(AdType::Footer, _statisticsBan);
+    m_TopHud->SetTopHUDButtonsInteractableStateTo(true);
     Close();
 }
 

@@ -11,6 +11,8 @@
 
 namespace EuchreGame::UI {
 
+class TopHUD;
+
 /// The only page of its panel. While it is open the game is paused and the footer ad banned.
 class StatisticsMainPanel final : public UiMenu {
 public:
@@ -18,6 +20,7 @@ public:
     Handle<SceneObject> parent;
     /// Shown in landscape only.
     Handle<Button> m_WholeScreenTabletBackButton;
+    Handle<TopHUD> m_TopHud;
 
     using UiMenu::Open;
     /// With `cameFromSettings`, closing the page leads back to them.
