@@ -6,7 +6,10 @@
 #include "analytics/remoteconfig/RemoteConfigRcData.h"
 #include "base/HandledException.h"
 #include "base/Log.h"
+#include "framework/bus/IMediator.h"
+#include "framework/contracts/delete_account/LocalDataWiped.h"
 #include "framework/contracts/remoteconfig/RemoteConfigExtensions.h"
+#include "framework/modules/Services.h"
 #include "platform/Platform.h"
 
 namespace Tessora::Modules::Firebase::RemoteConfig_ {
@@ -73,6 +76,7 @@ Task<> RemoteConfig::FetchAndActivate() {
 }
 
 void RemoteConfig::FetchRcSelfOverrideData() const {
+    if (Services::Mediator()->TryGetLastMessage<DeleteAccount::LocalDataWiped>()) return;
     const auto data = RemoteConfigExtensions::Deserialize<RemoteConfigRcData>(*this, RemoteConfigRcData::Key);
     if (data.WasFound) {
         _overrideController.SaveValue(std::max(data.ProductionConfigCacheHours, 0));

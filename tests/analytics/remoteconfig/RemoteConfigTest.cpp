@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "base/json/Serialization.h"
 #include "engine/time/Clock.h"
+#include "framework/contracts/delete_account/LocalDataWiped.h"
 #include "framework/contracts/firebase/PlaceholderFirebaseCore.h"
 #include "support/ServiceTest.h"
 
@@ -156,6 +157,14 @@ TEST_F(RemoteConfigTest, NeitherAFileErrorNorAThrowingHandlerKeepsTheOthersFromT
     Fetch(config);
     EXPECT_EQ(config.Status(), Status::Fetched);
     EXPECT_THAT(Logged(LogLevel::Exception), ElementsAre(HasSubstr("cacheoverride.txt"), HasSubstr("a bad listener")));
+}
+
+TEST_F(RemoteConfigTest, AFetchThatEndsAfterTheAccountsDeletionWritesNothing) {
+    Serve(R"({"RemoteConfigRcData": {"ProductionConfigCacheHours": 24}})");
+    RemoteConfig& config = Launch();
+    Bus().Send(TessoraCore::DeleteAccount::LocalDataWiped());
+    Fetch(config);
+    EXPECT_FALSE(std::filesystem::exists(OverrideFile()));
 }
 
 TEST(RemoteConfigDefaultsJson, ReadsAnObjectAndNothingElseAndIsNeverWritten) {
