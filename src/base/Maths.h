@@ -76,3 +76,10 @@ template <std::integral Integer = int>
 Integer CeilToInt(double value) {
     return TruncateToInt<Integer>(std::ceil(value));
 }
+
+/// A sum out of range gives the nearest limit.
+template <std::signed_integral Integer>
+constexpr Integer SaturatingAdd(Integer a, std::type_identity_t<Integer> b) {
+    using Limits = std::numeric_limits<Integer>;
+    return b > 0 ? std::min<Integer>(a, Limits::max() - b) + b : std::max<Integer>(a, Limits::min() - b) + b;
+}

@@ -26,4 +26,12 @@ std::string_view TypeToString(Types::AdType type) {
     return TypeNames.at(static_cast<std::size_t>(type));
 }
 
+Decimal DollarsToMicroDollars(const Decimal& dollars) {
+    return dollars * Decimal(1'000'000);
+}
+
+Decimal MicroDollarsToDollars(std::int64_t microDollars) {
+    return Decimal(microDollars, 6);
+}
+
 }  // namespace TessoraCore::Ads::AdsConstants

@@ -1,8 +1,10 @@
-// The names under which ads are reported to the analytics services.
+// The names under which ads are reported to the analytics services, and the units of their revenue.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
+#include "base/Decimal.h"
 #include "framework/contracts/ads/AdTypes.h"
 
 namespace TessoraCore::Ads::AdsConstants {
@@ -12,5 +14,8 @@ std::string_view AdPlatformMap(Types::AdsMediationType type);
 std::string_view MediationAnalyticsName(Types::AdsMediationType type);
 
 std::string_view TypeToString(Types::AdType type);
+
+Decimal DollarsToMicroDollars(const Decimal& dollars);
+Decimal MicroDollarsToDollars(std::int64_t microDollars);
 
 }  // namespace TessoraCore::Ads::AdsConstants

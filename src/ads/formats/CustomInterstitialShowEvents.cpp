@@ -3,21 +3,14 @@
 #include <exception>
 #include <utility>
 
-#include "base/Log.h"
-#include "core/storage/DataCache.h"
-#include "framework/bus/MediatorExtensions.h"
+#include "core/storage/StoredRecords.h"
 
 namespace Tessora::Modules::Advertisement::Events {
 
 CustomInterstitialShowEvents::CustomInterstitialShowEvents(EventCounts targetEventCounters,
                                                            TessoraCore::Mediator::IMediator& mediator)
     : TargetEventCounters(std::move(targetEventCounters)) {
-    try {
-        _cache = DataCache::LoadData<Data>(DataKey).value_or(Data());
-    } catch (const std::exception& error) {
-        Log::Error("[TSAds] Could not read {}: {}", DataKey, error.what());
-        TessoraCore::Mediator::MediatorExtensions::LogException(mediator, std::current_exception());
-    }
+    _cache = TessoraCore::Storage::LoadOrEmpty<Data>(mediator, DataKey);
 }
 
 bool CustomInterstitialShowEvents::RegisterEvent(const std::string& eventName) {

@@ -5,8 +5,8 @@
 
 namespace TessoraCore::DeleteAccount {
 
-/// Sent just before the files go. The modules keep running until the app quits: from here on they drop what they hold
-/// of the player, post none of it, and write nothing to the app's folders. The preferences take care of themselves.
+/// Sent just before the files go. The modules keep running until the app quits: from here on they write nothing to the
+/// app's folders, and drop what they have queued for a server. The preferences take care of themselves.
 struct LocalDataWiped : Mediator::IHistoryTracked {};
 
 }  // namespace TessoraCore::DeleteAccount

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/Decimal.h"
 #include "base/Describe.h"
 #include "base/OrderedMap.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
@@ -11,10 +12,10 @@
 namespace TessoraCore::Facebook {
 
 struct LogPurchase : TessoraCore::Analytics::IAnalyticsEvent {
-    LogPurchase(double amount, std::string currency, OrderedMap<std::string, std::string> parameters = {})
+    LogPurchase(Decimal amount, std::string currency, OrderedMap<std::string, std::string> parameters = {})
         : Amount(amount), Currency(std::move(currency)), Parameters(std::move(parameters)) {}
 
-    double Amount;
+    Decimal Amount;
     std::string Currency;
     OrderedMap<std::string, std::string> Parameters;
 };

@@ -1,0 +1,51 @@
+// Reports revenue totals to the analytics service, broken down by ad type and by network.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ads/revenue/aggregators/RevenueTotalAggregator.h"
+#include "base/Handle.h"
+#include "base/OrderedMap.h"
+#include "framework/bus/IMediator.h"
+
+namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators {
+
+/// What it holds when the app quits is sent then.
+class FirebasePaidEventsAggregator final : public RevenueTotalAggregator, public Trackable {
+public:
+    static constexpr std::string_view FirebasePaidEventId = "ad_revenue_agg";
+    static constexpr std::string_view TotalParameterKey = "valuemicros";
+
+    /// The maps' order is that of the event's parameters.
+    struct PaidData {
+        static constexpr std::string_view PrefsKey = "ad_revenue_agg";
+
+        std::int64_t TotalMicros = 0;
+        OrderedMap<std::string, std::int64_t> PerType;
+        OrderedMap<std::string, std::int64_t> PerNetwork;
+
+        BOOST_DESCRIBE_CLASS(PaidData, (), (TotalMicros, PerType, PerNetwork), (), ())
+    };
+
+    explicit FirebasePaidEventsAggregator(TessoraCore::Mediator::IMediator& mediator);
+
+    /// What follows the last point; "unknown" where that is nothing, since a parameter needs a name.
+    static std::string EnsureClassNameOnly(std::string_view className);
+
+    void UpdateConfiguration(const AggregatorsRcData& configuration) override;
+    void ClearData() override;
+    std::string PrintData() const override;
+
+private:
+    std::int64_t TotalMicros() const override { return _data.TotalMicros; }
+    void Add(std::int64_t valueMicros, AdType adType, std::string_view adapterClassName) override;
+    void Store() const override;
+    void SendEvent() const override;
+
+    PaidData _data;
+    TessoraCore::Mediator::IMediator& _mediator;
+};
+
+}  // namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators

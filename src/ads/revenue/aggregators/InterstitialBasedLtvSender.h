@@ -1,0 +1,45 @@
+// Reports the player's lifetime ad revenue after every so many paid interstitials.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ads/revenue/IPaidEventsAggregator.h"
+#include "framework/bus/IMediator.h"
+#include "framework/contracts/custom_events/ICustomEventLib.h"
+
+namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators {
+
+class InterstitialBasedLtvSender final : public IPaidEventsAggregator {
+public:
+    static constexpr std::string_view EventName = "inter10_shown_ltv";
+
+    struct AggregatorData {
+        static constexpr std::string_view DataKey = "inter_based_ltv_sender_data";
+
+        int InterstitialCount = 0;  ///< Since the last report.
+
+        BOOST_DESCRIBE_CLASS(AggregatorData, (), (InterstitialCount), (), ())
+    };
+
+    InterstitialBasedLtvSender(TessoraCore::Mediator::IMediator& mediator,
+                               const TessoraCore::CustomEventsLib::ICustomEventLib& cel);
+
+    void UpdateConfiguration(const AggregatorsRcData& configuration) override;
+    void ClearData() override;
+    std::string PrintData() const override;
+    void AggregateEvent(std::int64_t valueMicros, AdType adType, std::string_view mediationAdapterClassName) override;
+
+    int CountThreshold() const { return _countThreshold; }
+    /// Sends and clears, if the count has reached the threshold.
+    bool TryEvaluateAndSendEvent();
+
+private:
+    AggregatorData _aggregatorData;
+    int _countThreshold = 0;
+    const TessoraCore::CustomEventsLib::ICustomEventLib& _cel;
+    TessoraCore::Mediator::IMediator& _mediator;
+};
+
+}  // namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators

@@ -1,0 +1,227 @@
+#include "ads/revenue/PaidEventsAggregatorController.h"
+#include "ads/revenue/aggregators/Inter25Files.h"
+#include "ads/statistics/AdsStats.h"
+#include "base/Files.h"
+#include "core/storage/DataCache.h"
+#include "framework/bus/messages/ApplicationMessages.h"
+#include "framework/bus/messages/SharedMessages.h"
+#include "framework/contracts/ads/AdMessages.h"
+#include "framework/contracts/delete_account/LocalDataWiped.h"
+#include "framework/contracts/facebook/LogPurchase.h"
+#include "support/AnalyticsText.h"
+#include "support/ServiceTest.h"
+
+namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators {
+namespace {
+
+using namespace std::string_literals;
+using enum AdType;
+using TessoraCore::Analytics::AnalyticsEvent;
+using TessoraCore::Facebook::LogPurchase;
+using TessoraCore::GlobalEvents::OnApplicationQuit;
+using TessoraCore::Mediator::LogException;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class LtvOfStats final : public TessoraCore::CustomEventsLib::ICustomEventLib {
+public:
+    explicit LtvOfStats(const AdsStats& stats) : _stats(stats) {}
+
+    std::int64_t CumulativeLtv() const override { return _stats.CumulativeLtv(); }
+
+    int NumDaysSinceInstallation() const override { return 0; }
+    std::int64_t TotalDailySessions() const override { return 0; }
+    std::int64_t TotalMinutesPlayed() const override { return 0; }
+    std::int64_t NumSessionsPlayedSinceInstallation() const override { return 0; }
+    std::int64_t TotalStartGame() const override { return 0; }
+    std::int64_t TotalEndGame() const override { return 0; }
+    float InterstitialRatio() const override { return 0; }
+    float AllAdsRatio() const override { return 0; }
+    std::string DataId() const override { return {}; }
+
+private:
+    const AdsStats& _stats;
+};
+
+class PaidEventsTest : public ServiceTest {
+protected:
+    /// The old run gets no quit message, as when it is killed.
+    void Relaunch(std::string parameters = {}) {
+        Restart();
+        Remote().Values["ad_revenue_params"] = std::move(parameters);
+        CreateModules();
+    }
+
+    void CreateModules() {
+        _events = &Record<AnalyticsEvent>();
+        Errors = &Record<LogException>();
+        Stats = &Create<AdsStats>(Bus());
+        Controller = &Create<PaidEventsAggregatorController>(Remote(), Bus(), Create<LtvOfStats>(*Stats));
+    }
+
+    void Pay(AdType type, std::int64_t micros, std::string adapter = "com.example.Alpha", int times = 1) {
+        while (times-- > 0) Bus().Send(TessoraCore::Ads::AdPaid(type, micros, adapter, "unit", "USD"));
+    }
+
+    std::vector<std::string> Sent() { return TakeLines(*_events); }
+    static std::filesystem::path File(std::string_view name) { return Application::Facts().PersistentDataPath / name; }
+
+    static Inter25Values Saved() {
+        Inter25Values values;
+        ReadInter25(ReadFile(File("inter25.dat")), values);
+        return values;
+    }
+
+    const std::vector<LogException>* Errors = nullptr;
+    AdsStats* Stats = nullptr;
+    PaidEventsAggregatorController* Controller = nullptr;
+
+private:
+    std::vector<AnalyticsEvent>* _events = nullptr;
+};
+
+constexpr auto OnlyInter25 = R"({"FirebaseThreshold": 1000, "EnabledAggregators": ["Inter25"]})";
+
+std::string LegacyRecord(std::string micros, bool isInterstitial) {
+    micros.resize(16);
+    return micros + static_cast<char>(isInterstitial);
+}
+
+TEST_F(PaidEventsTest, TheTotalOutlastsAKillAndIsSentWithTypesThenNetworks) {
+    Relaunch();
+    Pay(Rewarded, 40'000, "one.Zeta");
+    Pay(Footer, 40'000, "");
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    Relaunch();
+    Pay(Rewarded, 30'000, "other.Zeta");
+    EXPECT_THAT(Sent(), ElementsAre("Firebase ad_revenue_agg valuemicros=110000 rewarded_video=70000 banner=40000 "
+                                    "Zeta=70000 unknown=40000"));
+    EXPECT_FALSE(DataCache::HasData("ad_revenue_agg"));
+    EXPECT_EQ(Stats->CumulativeLtv(), 110'000);
+}
+
+TEST_F(PaidEventsTest, QuittingSendsWhatIsHeldOnceEvenIfPaidBeforeTheControllerExisted) {
+    Pay(Mrec, 5000);
+    CreateModules();
+    Bus().Send(OnApplicationQuit());
+    EXPECT_THAT(Sent(), ElementsAre("Firebase ad_revenue_agg valuemicros=5000 medium_rect=5000 Alpha=5000"));
+
+    Relaunch();
+    Bus().Send(OnApplicationQuit());
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(PaidEventsTest, AThresholdIsReachedExactly) {
+    Relaunch(R"({"FirebaseThreshold": 2.007})");  // as doubles, 2.007 times a million is a little more than 2007000
+    Pay(Footer, 2'006'999);
+    EXPECT_THAT(Sent(), IsEmpty());
+    Pay(Footer, 1);
+    EXPECT_EQ(Sent().size(), 1U);
+}
+
+TEST_F(PaidEventsTest, TheLifetimeValueIncludesTheTenthInterstitialAndComesLast) {
+    Relaunch(R"({"EnabledAggregators": [3, 1]})");
+    const auto aggregators = Controller->RegisteredAggregators();
+    ASSERT_EQ(aggregators.size(), 3U);
+    EXPECT_THAT(aggregators[0]->PrintData(), HasSubstr("PerNetwork"));
+    EXPECT_EQ(aggregators[1]->PrintData(), "{\n    \"TotalMicros\": 0\n}");
+
+    Pay(Footer, 0);
+    Pay(Interstitial, 250'000, "Alpha", 9);
+    EXPECT_EQ(DataCache::LoadString("inter_based_ltv_sender_data"), R"({"InterstitialCount":9})");
+    EXPECT_EQ(Sent().size(), 9U);
+    Pay(Interstitial, 250'000);
+    EXPECT_THAT(Sent(), ElementsAre(HasSubstr("ad_revenue_agg"), "Firebase inter10_shown_ltv value=2.5 currency=USD",
+                                    "AppsFlyer inter10_shown_ltv af_revenue=2.5 af_currency=USD"));
+    EXPECT_FALSE(DataCache::HasData("inter_based_ltv_sender_data"));
+}
+
+TEST_F(PaidEventsTest, AnAggregatorThatAFetchRemovesGoesOnFromItsTotalWhenItReturns) {
+    Relaunch(R"({"EnabledAggregators": [1]})");
+    const auto& purchases = Record<LogPurchase>();
+    const auto fetch = [this](const char* parameters) {
+        Remote().Values["ad_revenue_params"] = parameters;
+        Remote().EndFetch();
+    };
+    Pay(Footer, 399'999);
+    fetch("{}");
+    Pay(Footer, 500'000);
+    fetch(R"({"EnabledAggregators": [1], "FbAggregatorThreshold": null})");
+    EXPECT_THAT(purchases, IsEmpty());
+
+    Pay(Footer, 1);
+    ASSERT_EQ(purchases.size(), 1U);
+    EXPECT_EQ(purchases[0].Amount, Decimal(4, 1));
+    EXPECT_EQ(purchases[0].Currency, "USD");
+    EXPECT_EQ(purchases[0].Parameters.at("source"), "FacebookPaidEventsAggregator");
+}
+
+TEST_F(PaidEventsTest, DamagedRecordsAreReportedAndStartEmpty) {
+    for (const auto* key : {"ad_revenue_agg", "fb_ad_revenue_agg", "inter_based_ltv_sender_data"}) {
+        DataCache::SaveString(key, "{\"");
+    }
+    Relaunch(R"({"EnabledAggregators": [1, 3]})");
+    EXPECT_EQ(Errors->size(), 3U);
+    Pay(Interstitial, 7);
+    EXPECT_EQ(DataCache::LoadString("fb_ad_revenue_agg"), R"({"TotalMicros":7})");
+}
+
+TEST_F(PaidEventsTest, Inter25NeedsBothTheCountAndTheRevenue) {
+    const auto* parameters =
+        R"({"FirebaseThreshold": 1000, "EnabledAggregators": [2], "Inter25Threshold": 2.0, "Inter25ToFacebook": true})";
+    Relaunch(parameters);
+    Pay(Interstitial, 60'000, "Alpha", 25);
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    Relaunch(parameters);
+    Pay(Footer, 500'000);
+    EXPECT_THAT(Sent(), ElementsAre("Firebase tk_inter25_last24hr value=2 currency=USD",
+                                    "Facebook fb_mobile_level_achieved value=2 currency=USD"));
+    EXPECT_EQ(ReadFile(File("inter25.dat")), std::string(20, '\0'));
+    Pay(Interstitial, 100'000, "Alpha", 24);
+    EXPECT_THAT(Sent(), IsEmpty());
+}
+
+TEST_F(PaidEventsTest, TheLegacyFileIsSummedAndReplaced) {
+    WriteFile(File("inter25"), "\2\0\0\0"s + LegacyRecord("\xB8\x0B", true) + LegacyRecord("\xD0\x07", false));
+    Relaunch(OnlyInter25);
+    EXPECT_EQ(ReadFile(File("inter25.dat")), "\x88\x13\0\0\0\0\0\0\0\0\0\0\0\0\6\0\1\0\0\0"s);
+    EXPECT_EQ(Saved().Revenue, Decimal(5, 3));
+    EXPECT_FALSE(exists(File("inter25")));
+}
+
+TEST_F(PaidEventsTest, ADamagedFileIsReportedAndKeepsWhatCameBeforeTheFault) {
+    const std::string whole = WriteInter25({Decimal(3), 9});
+    const struct {
+        std::string_view file;
+        std::string bytes, report;
+        Decimal revenue;
+    } cases[] = {
+        {"inter25.dat", whole.substr(0, 16), "failed to load saved data.", Decimal(3)},
+        {"inter25.dat", std::string(20, '\xFF'), "failed to load saved data.", {}},
+        {"inter25", "\xFF\xFF\xFF\x7F" + LegacyRecord("\1", true), "resetting to zero.", {}},
+        {"inter25", "\xFF\xFF\xFF\xFF", "resetting to zero.", {}},
+    };
+    for (const auto& c : cases) {
+        WriteFile(File(c.file), c.bytes);
+        Relaunch(OnlyInter25);
+        ASSERT_EQ(Errors->size(), 1U);
+        EXPECT_THAT(MessageOf(Errors->front().Exception), HasSubstr(c.report));
+        Pay(Interstitial, 0);
+        EXPECT_EQ(Saved().Revenue, c.revenue);
+        EXPECT_EQ(Saved().Triggers, 1);
+        EXPECT_FALSE(exists(File("inter25")));
+    }
+}
+
+TEST_F(PaidEventsTest, NoFileIsWrittenAfterAWipe) {
+    Relaunch(OnlyInter25);
+    Bus().Send(TessoraCore::DeleteAccount::LocalDataWiped());
+    Pay(Interstitial, 1);
+    EXPECT_FALSE(exists(File("inter25.dat")));
+}
+
+}  // namespace
+}  // namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators
