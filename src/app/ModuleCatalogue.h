@@ -16,6 +16,7 @@ ModuleCatalogue CoreModules();
 ModuleCatalogue PrivacyModules();
 ModuleCatalogue RemoteConfigModules();
 ModuleCatalogue AdsModules();
+ModuleCatalogue DebugModules();
 ModuleCatalogue PlaceholderModules();
 
 }  // namespace App

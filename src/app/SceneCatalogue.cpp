@@ -1,6 +1,9 @@
 #include "app/SceneCatalogue.h"
 
+#include "app/DebugPageCatalogue.h"
 #include "app/GameScene.h"
+#include "debug/menu/DebugMenuLayout.h"
+#include "debug/menu/DebugMenuModule.h"
 #include "engine/graphics/Camera.h"
 #include "framework/lifecycle/NextSceneLoader.h"
 #include "privacy/consent/ui/LoadingScreen.h"
@@ -21,6 +24,10 @@ void BuildInitScene() {
     loader._camera = camera.Add<Camera>();
 }
 
+void BuildDebugMenu(SceneObject& root) {
+    TessoraCore::DebugSystem::BuildDebugMenu(root, AllDebugPages());
+}
+
 }  // namespace
 
 std::vector<SceneDefinition> AllScenes() {
@@ -33,6 +40,7 @@ std::vector<SceneDefinition> AllScenes() {
 
 TemplateCatalogue AllTemplates() {
     return {
+        {std::string(TessoraCore::DebugSystem::DebugMenuModule::TemplatePath), BuildDebugMenu},
         {"LoadingScreen", Tessora::Modules::Consent::Ui::BuildLoadingScreen},
         {std::string(Tessora::Modules::ATT::Providers::EditorAttProvider::EditorAttPopupPath),
          Tessora::Modules::ATT::EditorAttPopupView::Build},

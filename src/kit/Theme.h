@@ -37,8 +37,8 @@ inline constexpr int Menus = 100;
 inline constexpr int ThemePickers = 150;
 inline constexpr int ServicePages = 200;
 inline constexpr int Consent = 400;
-inline constexpr int Banners = 600;
 inline constexpr int Developer = 800;
+inline constexpr int Banners = 1000;
 inline constexpr int FullScreenAds = 1200;
 inline constexpr int SystemDialogs = 1400;
 }  // namespace Layers

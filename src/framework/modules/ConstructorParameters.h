@@ -6,6 +6,8 @@
 
 #include <concepts>
 #include <cstddef>
+#include <memory>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -52,5 +54,13 @@ auto Find(std::index_sequence<Index...>) {
 /// A `TypeList`, without the references and their `const`.
 template <class Class>
 using ConstructorParameters = decltype(Probing::Find<Class>(std::index_sequence<>()));
+
+/// `arguments` points to one object for each parameter, in order.
+template <class Class, class... Parameters>
+std::unique_ptr<Class> ConstructFrom([[maybe_unused]] std::span<void* const> arguments) {
+    return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+        return std::make_unique<Class>(*static_cast<Parameters*>(arguments[Index])...);
+    }(std::index_sequence_for<Parameters...>());
+}
 
 }  // namespace TessoraCore::Initialization

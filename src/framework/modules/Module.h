@@ -92,15 +92,9 @@ private:
     template <class... Parameters>
     void DependOn(TypeList<Parameters...>) {
         _declaration.Dependencies = {TypeId::Of<Parameters>()...};
-        _declaration.Create = [](std::span<void* const> dependencies) {
-            return Create<Parameters...>(dependencies, std::index_sequence_for<Parameters...>());
+        _declaration.Create = [](std::span<void* const> dependencies) -> std::shared_ptr<void> {
+            return ConstructFrom<T, Parameters...>(dependencies);
         };
-    }
-
-    template <class... Parameters, std::size_t... Index>
-    static std::shared_ptr<void> Create([[maybe_unused]] std::span<void* const> dependencies,
-                                        std::index_sequence<Index...>) {
-        return std::make_shared<T>(*static_cast<Parameters*>(dependencies[Index])...);
     }
 
     ModuleDeclaration _declaration{.Type = TypeId::Of<T>()};

@@ -1,0 +1,17 @@
+#include "app/DebugPageCatalogue.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace App {
+
+DebugPageCatalogue AllDebugPages() {
+    const DebugPageCatalogue layers[] = {
+        FrameworkPages(),
+    };
+    DebugPageCatalogue all;
+    for (const DebugPageCatalogue& layer : layers) std::ranges::copy(layer, std::back_inserter(all));
+    return all;
+}
+
+}  // namespace App

@@ -1,0 +1,14 @@
+#include "app/DebugPageCatalogue.h"
+#include "debug/pages/MainPage.h"
+
+namespace App {
+
+using namespace TessoraCore::DebugSystem;
+
+DebugPageCatalogue FrameworkPages() {
+    return {
+        DebugPage<Pages::MainPage>().Order(0),
+    };
+}
+
+}  // namespace App
