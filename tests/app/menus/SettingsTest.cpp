@@ -1,0 +1,125 @@
+#include "app/menus/MenusTest.h"
+#include "base/text/Format.h"
+#include "engine/scene/Scenes.h"
+#include "framework/contracts/consent/IConsent.h"
+#include "screens/menus/legal/LegalUi.h"
+#include "support/CardText.h"
+#include "support/Shot.h"
+#include "table/cards/CardViewRegistry.h"
+
+namespace EuchreGame::UI {
+namespace {
+
+using testing::HasSubstr;
+
+class SettingsTest : public MenusTest {};
+class MenuExitsTest : public MenusTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MenuExitsTest, EveryWayOutLeavesARunningGameNoBanAndALiveTopBar) {
+    SitAtTable(GetParam());
+    // Each opens a page, and then leaves it.
+    const std::pair<std::vector<std::string_view>, std::vector<std::string_view>> trips[] = {
+        {{"Settings"}, {"Done"}},
+        {{"Stats"}, {"Back"}},
+        {{"Settings", "Statistics"}, {"Back", "Done"}},
+        {{"Settings", "Legal"}, {"Settings", "Done"}},
+        {{"Settings", "Rules"}, {"Settings", "Done"}},
+        {{"Settings", "Cards Front"}, {"OK"}},
+        {{"Settings", "Cards Back"}, {"OK"}},
+        {{"Settings", "Backgrounds"}, {"OK"}},
+        {{"Settings", "Weekly Event"}, {"No"}},
+        {{"Settings", "Players Names"}, {"Cancel"}},
+    };
+    for (const auto& [in, out] : trips) {
+        SCOPED_TRACE(Join(" > ", in));
+        Follow(in);
+        Shot(Format("menu-{0}-{1}", GetParam(), in.back()));
+        EXPECT_EQ(Time::Scale(), in.back() == "Players Names" ? 1 : 0);
+        EXPECT_FALSE(CanTap("PassBid"));
+        Follow(out);
+        ExpectBackAtTheTable();
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Devices, MenuExitsTest, DeviceShapes(), DeviceTestName);
+
+TEST_F(SettingsTest, ATapBesideThePanelClosesItFromAnyPageAndLeavesItWhole) {
+    SitAtTable("tablet");
+    for (const auto* page : {"Rules", "Legal"}) {
+        Follow({"Settings", page});
+        EXPECT_FALSE(IsFooterAllowed());
+        TapOutside();
+        ExpectBackAtTheTable();
+    }
+
+    Follow({"Settings", "Legal", "Settings", "Statistics"});
+    TapOutside();
+    EXPECT_TRUE(CanTap("Share With Friends")) << "the statistics lead back to the top of the settings";
+    EXPECT_EQ(Time::Scale(), 0);
+    TapOutside();
+    ExpectBackAtTheTable();
+}
+
+TEST_F(SettingsTest, ARuleToggleWarnsAndActsFromTheNextGame) {
+    SitAtTable();
+    Follow({"Settings", "Stick to the Dealer"});
+    EXPECT_TRUE(IsVisible("Changes will take place after a new game."));
+    Follow({"OK", "Canadian Loner", "OK", "Canadian Loner", "OK", "Done", "Settings"});
+    EXPECT_FALSE(IsVisible("Attention")) << "opening the page sets the switches silently";
+    EXPECT_FALSE(Settings().StickToTheDealer);
+
+    Follow({"Done"});
+    DealHearts(Seat::Right);
+    WaitFor("PassBid");
+    EXPECT_TRUE(Settings().StickToTheDealer);
+    EXPECT_FALSE(Settings().CanadianLoner);
+}
+
+TEST_F(SettingsTest, TheDisplaySwitchesRecolourTheTableAtOnceAndSurviveARestart) {
+    SitAtTable();
+    Tap("OrderUp");
+    WaitFor("PlayHint");
+    const auto view = [](std::string_view card) { return CardViewRegistry::Instance()->GetCard(CardOf(card)); };
+    ASSERT_TRUE(view("JD")->IsHighlighted());
+    Follow({"Settings", "Show Trump Cards"});
+    EXPECT_FALSE(view("JD")->IsHighlighted());
+    Follow({"Show Trump Cards", "Sounds", "Done"});
+    EXPECT_TRUE(view("JD")->IsHighlighted());
+
+    Tap("CardViewAD");
+    ASSERT_TRUE(RunUntil([] { return CurrentRound().CurrentTrick().Count() == 2; }));
+    RunFor(0.4);
+    const auto& loser = view("9D")->Object().Get<SpriteRenderer>();
+    Follow({"Settings"});
+    ASSERT_NE(loser.Tint(), Color::White());
+    Follow({"Show Winning Card"});
+    EXPECT_EQ(loser.Tint(), Color::White());
+
+    SitDown();
+    EXPECT_FALSE(Settings().ShowTrickWinningHighlightOntable);
+    EXPECT_FALSE(Settings().HasSounds);
+    EXPECT_TRUE(Settings().ShowTrumpHighlight);
+}
+
+TEST_F(SettingsTest, TheLegalPageOpensItsDocumentsAndItsSwitchFollowsTheConsent) {
+    SitAtTable();
+    Follow({"Settings", "Legal", "Terms of Use", "Privacy Policy"});
+    const auto opened = Journalled("browser", "open");
+    ASSERT_EQ(opened.size(), 2U);
+    EXPECT_THAT(opened[0].dump(), HasSubstr("terms"));
+    EXPECT_THAT(opened[1].dump(), HasSubstr("privacy"));
+    EXPECT_FALSE(IsVisible("Privacy Options"));
+
+    const auto& consent = *TessoraCore::Services::Consent()->Ads();
+    const Toggle& toggle = *Scenes::Find<LegalUi>()->m_Toggle->Toggle;
+    ASSERT_TRUE(consent.IsConsentGiven());
+    Follow({"TargetedAdsButton"});
+    EXPECT_TRUE(toggle.IsOn()) << "it asks first";
+    Follow({"Turn off"});
+    EXPECT_FALSE(consent.IsConsentGiven());
+    EXPECT_FALSE(toggle.IsOn());
+    Follow({"TargetedAdsButton"});
+    EXPECT_TRUE(toggle.IsOn());
+}
+
+}  // namespace
+}  // namespace EuchreGame::UI
