@@ -8,11 +8,14 @@
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
 #include "core/native/NativePopups.h"
+#include "drive/Prompts.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/time/Clock.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Inspection.h"
 #include "engine/window/Viewport.h"
 #include "engine/window/Window.h"
+#include "game/data/GameData.h"
 
 using TessoraCore::Popups::NativePopups;
 
@@ -49,10 +52,14 @@ protected:
 
     void Click(std::string_view text) {
         ASSERT_TRUE(Await([&] { return CanTap(text); })) << text;
+        ClickAt(*Inspection::Find(text)->TapPoint);
+    }
+
+    void ClickAt(Vec2 screenPoint) {
         const std::string geometry = Xdotool({"getwindowgeometry", WindowId});
         const auto size = Split(Split(geometry, "Geometry:").back(), 'x');
         const Viewport viewport(Screen::Size(), {ParseFloat(size.at(0)), ParseFloat(size.at(1))});
-        const Vec2 point = viewport.ToWindow(*Inspection::Find(text)->TapPoint);
+        const Vec2 point = viewport.ToWindow(screenPoint);
         const auto pixel = [](float coordinate) { return std::to_string(std::lround(coordinate)); };
         Xdotool({"mousemove", "--window", WindowId, pixel(point.X), pixel(point.Y), "click", "1"});
     }
@@ -86,6 +93,26 @@ TEST_F(RealWindow, TakesClicksAndKeysAndSavesWhenItIsClosed) {
     EXPECT_TRUE(Await([this] { return IsClosed; }));
     Restart();
     EXPECT_EQ(PreferenceStore::GetString("name"), "Left bower");
+}
+
+TEST_F(RealWindow, AWholeHandIsPlayedWithTheMouse) {
+    using EuchreGame::GameData;
+    const auto isScored = [] {
+        const auto data = GameData::Instance();
+        return data && data->game && data->game->History().Size() > 0 && data->game->CurrentRound().Winner;
+    };
+
+    Random chance;
+    std::optional<Vec2> answer;
+    while (!isScored()) {
+        ASSERT_TRUE(Await([&] {
+            Time::SetScale(5);  // the computer players' pauses would make this a test of patience
+            answer = Drive::ChooseAnswer(chance);
+            return answer || isScored();
+        })) << Drive::Player::DescribeScreen();
+        if (answer) ClickAt(*answer);
+    }
+    EXPECT_EQ(GameData::Instance()->game->CurrentRound().Tricks.size(), 5u);
 }
 
 TEST_F(RealWindow, ATerminationSignalClosesIt) {

@@ -1,14 +1,11 @@
 #include "drive/Autoplay.h"
 
-#include <algorithm>
-#include <vector>
+#include <optional>
 
 #include "base/Errors.h"
 #include "drive/Player.h"
 #include "drive/Prompts.h"
-#include "engine/ui/Inspection.h"
 #include "rules/EuchreGameEvents.h"
-#include "table/cards/CardView.h"
 
 namespace Drive {
 
@@ -22,25 +19,6 @@ constexpr double SecondsBetweenLooks = 0.3;
 constexpr int LooksBeforeBack = 33;
 /// Three minutes, which outlasts any ad.
 constexpr int LooksBeforeGivingUp = 600;
-
-bool IsPlayableCard(const ScreenItem& item) {
-    const auto* card = item.Object->Find<CardView>();
-    return card && card->IsInteractable();
-}
-
-std::vector<Vec2> TapPointsFor(const Prompt& prompt, const std::vector<ScreenItem>& items) {
-    const bool asksForCard =
-        !prompt.AsksForCard.empty() && std::ranges::count(items, prompt.AsksForCard, &ScreenItem::Name) > 0;
-    std::vector<Vec2> points;
-    for (const ScreenItem& item : items) {
-        if (!item.IsControl || !item.TapPoint) continue;
-        const auto weight =
-            asksForCard ? (IsPlayableCard(item) ? 1 : 0)
-                        : std::ranges::count_if(prompt.Answers, [&](auto answer) { return item.Matches(answer); });
-        points.insert(points.end(), static_cast<std::size_t>(weight), *item.TapPoint);
-    }
-    return points;
-}
 
 }  // namespace
 
@@ -79,15 +57,11 @@ void Autoplay::FollowTheGame() {
 }
 
 bool Autoplay::AnswerOnce() {
-    const std::vector<ScreenItem> items = Inspection::Items();
-    for (const Prompt& prompt : KnownPrompts()) {
-        const std::vector<Vec2> points = TapPointsFor(prompt, items);
-        if (points.empty()) continue;
-        Player(_engine).TapAt(points[_chance.Range(0, static_cast<int>(points.size()))]);
-        ++_taps;
-        return true;
-    }
-    return false;
+    const std::optional<Vec2> point = ChooseAnswer(_chance);
+    if (!point) return false;
+    Player(_engine).TapAt(*point);
+    ++_taps;
+    return true;
 }
 
 }  // namespace Drive

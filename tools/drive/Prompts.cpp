@@ -1,6 +1,33 @@
 #include "drive/Prompts.h"
 
+#include <algorithm>
+
+#include "engine/ui/Inspection.h"
+#include "table/cards/CardView.h"
+
 namespace Drive {
+namespace {
+
+bool IsPlayableCard(const ScreenItem& item) {
+    const auto* card = item.Object->Find<EuchreGame::CardView>();
+    return card && card->IsInteractable();
+}
+
+std::vector<Vec2> TapPointsFor(const Prompt& prompt, const std::vector<ScreenItem>& items) {
+    const bool asksForCard =
+        !prompt.AsksForCard.empty() && std::ranges::count(items, prompt.AsksForCard, &ScreenItem::Name) > 0;
+    std::vector<Vec2> points;
+    for (const ScreenItem& item : items) {
+        if (!item.IsControl || !item.TapPoint) continue;
+        const auto weight =
+            asksForCard ? (IsPlayableCard(item) ? 1 : 0)
+                        : std::ranges::count_if(prompt.Answers, [&](auto answer) { return item.Matches(answer); });
+        points.insert(points.end(), static_cast<std::size_t>(weight), *item.TapPoint);
+    }
+    return points;
+}
+
+}  // namespace
 
 std::span<const Prompt> KnownPrompts() {
     static const std::vector<Prompt> table = {
@@ -9,9 +36,9 @@ std::span<const Prompt> KnownPrompts() {
         {.Answers = {"Consent", "Do not consent"}},
         {.Answers = {"Allow tracking", "Do not track"}},
 
-        // The table. Going alone is no answer by itself, so another tap follows it.
-        {.Answers = {"PassBid", "PassBid", "PassBid", "PassBid", "OrderUp", "OrderUp", "GoAlone"}},
-        {.Answers = {"PassTrump", "PassTrump", "Spades", "Hearts", "Clubs", "Diamonds", "GoAlone"}},
+        // The table. The two bidding rounds share a row, as they do the switch, which is no answer by itself.
+        {.Answers = {"PassBid", "PassBid", "PassBid", "PassBid", "OrderUp", "OrderUp", "PassTrump", "PassTrump",
+                     "Spades", "Hearts", "Clubs", "Diamonds", "GoAlone"}},
         {.Answers = {"DiscardTrump", "KeepTrump"}},
         {.AsksForCard = "DiscardHint"},
         {.AsksForCard = "PlayHint"},
@@ -26,6 +53,15 @@ std::span<const Prompt> KnownPrompts() {
         {.Answers = {"Close"}},
     };
     return table;
+}
+
+std::optional<Vec2> ChooseAnswer(Random& chance) {
+    const std::vector<ScreenItem> items = Inspection::Items();
+    for (const Prompt& prompt : KnownPrompts()) {
+        const std::vector<Vec2> points = TapPointsFor(prompt, items);
+        if (!points.empty()) return points[chance.Range(0, static_cast<int>(points.size()))];
+    }
+    return std::nullopt;
 }
 
 }  // namespace Drive

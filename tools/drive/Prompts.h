@@ -1,9 +1,13 @@
 // Everything that can stop a game to wait for a tap. A new prompt is a row of the table in Prompts.cpp.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "base/Geometry.h"
+#include "base/Random.h"
 
 namespace Drive {
 
@@ -16,5 +20,8 @@ struct Prompt {
 
 /// The first that can be answered is.
 std::span<const Prompt> KnownPrompts();
+
+/// Where to tap in answer to what the screen is asking; empty when it asks nothing that is known.
+std::optional<Vec2> ChooseAnswer(Random& chance);
 
 }  // namespace Drive

@@ -37,6 +37,7 @@ void BuildOrderUpPopup(SceneObject& parent) {
     auto& popup = AddWindow<OrderUpPopup>(parent, Backdrop::None);
     popup.orderUpText = Named("OrderUpNotice", AddHint(*popup.content, ""));
     popup.orderUpText->SetTint(Kit::Colors::Accent);
+    Kit::FixSize(popup.orderUpText->Object(), {132, 44});  // two lines, to fit between the side seats' hands
 }
 
 }  // namespace EuchreGame::UI

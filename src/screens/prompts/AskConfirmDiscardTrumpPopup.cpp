@@ -1,10 +1,15 @@
 #include "screens/prompts/AskConfirmDiscardTrumpPopup.h"
 
+#include "base/text/Format.h"
 #include "kit/Controls.h"
 #include "screens/prompts/PromptParts.h"
 #include "screens/windows/WindowFrame.h"
 
 namespace EuchreGame::UI {
+
+void AskConfirmDiscardTrumpPopup::SetCard(Rank rank, Suit suit) const {
+    message->SetText(Format("The {0} of {1} is a trump.", rank, suit));
+}
 
 void AskConfirmDiscardTrumpPopup::OnCreate() {
     m_ConfirmOkButton->OnClick.Add(this, &AskConfirmDiscardTrumpPopup::Confirm);
@@ -43,8 +48,7 @@ void BuildAskConfirmDiscardTrumpPopup(SceneObject& parent, AskForDiscardPopup& d
 
     SceneObject& panel = AddPromptPanel(*popup.content);
     AddQuestion(panel, "Discard a trump?", TextAlign::Center);
-    Kit::AddText(panel, "The card you chose is a trump, and trumps beat every other suit.", Kit::TextRole::Caption,
-                 TextAlign::Center);
+    popup.message = Kit::AddText(panel, "", Kit::TextRole::Caption, TextAlign::Center);
 
     SceneObject& answers = Kit::AddLine(panel, "Answers", PromptGap);
     popup.m_CancelButton = Named("KeepTrump", Kit::AddSecondaryButton(answers, "Cancel"));

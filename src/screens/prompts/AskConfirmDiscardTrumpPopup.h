@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
 #include "screens/prompts/AskForDiscardPopup.h"
 
@@ -11,6 +12,10 @@ namespace EuchreGame::UI {
 /// One opening gives one answer, at the tap.
 class AskConfirmDiscardTrumpPopup final : public Window {
 public:
+    /// Says which card was chosen, since the whole hand is dimmed meanwhile.
+    void SetCard(Rank rank, Suit suit) const;
+
+    Handle<Label> message;
     Handle<AskForDiscardPopup> m_AskForDiscardPopup;
     Handle<Button> m_ConfirmOkButton;
     Handle<Button> m_CancelButton;

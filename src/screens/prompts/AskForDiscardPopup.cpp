@@ -31,6 +31,7 @@ void AskForDiscardPopup::AskToConfirm(Rank rank, Suit suit) {
     });
     RemoveListeners();
 
+    m_ConfirmDiscardTrumpPopup->SetCard(rank, suit);
     m_ConfirmDiscardTrumpPopup->ContinueDiscardAction = [rank, suit, id = UserId()] {
         GameController::Instance()->DiscardCard(rank, suit, id);
     };

@@ -38,7 +38,6 @@ Label& AddHint(SceneObject& parent, std::string text) {
     Label& label = Kit::AddText(plate, std::move(text), Kit::TextRole::Body, TextAlign::Center);
     TextStyle style = label.Style();
     style.Weight = FontWeight::Bold;
-    style.Wraps = false;
     label.SetStyle(style);
     return label;
 }

@@ -12,7 +12,7 @@ namespace EuchreGame::UI {
 inline constexpr float PromptWidth = 276;
 inline constexpr float NarrowPromptWidth = 232;
 inline constexpr float PromptGap = 8;
-inline constexpr float GoAloneHeight = 44;
+inline constexpr float GoAloneHeight = Kit::TapSize;
 
 /// It stands on the middle of `parent`.
 SceneObject& AddPromptPanel(SceneObject& parent, float width = PromptWidth);
