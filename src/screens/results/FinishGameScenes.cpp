@@ -84,7 +84,7 @@ void PlayWhenFinished(Animator& animator, UiParticles& particles) {
 
 void AddWinScene(FinishGameWindow& window, SceneObject& panel) {
     constexpr float trophySize = 192;
-    constexpr float rest = trophySize / 2 - 6;
+    constexpr float rest = RibbonOverhang + trophySize / 2 - 6;
     SceneObject& scene = AddCrest(panel, "Win");
     window.win = scene;
 
@@ -113,23 +113,23 @@ void AddLoseScene(FinishGameWindow& window, SceneObject& panel) {
     SceneObject& scene = AddCrest(panel, "Lose");
     window.lose = scene;
     SceneObject& ground = AddSky(scene);
-    AnimationClip clip{.Tracks = {Unfurl(AddRibbon(scene, false).Object())}};
+    AnimationClip clip;
 
     const struct {
         const char* Face;
         float X;
         float Lean;
         float Sag;
-    } cards[] = {{"9C", -30, 38, -12}, {"9D", 0, -7, -8}, {"TS", 30, -46, -14}};
+    } cards[] = {{"9C", -30, 38, 2}, {"9D", 0, -7, 8}, {"TS", 30, -46, 0}};
     for (const auto& [face, x, lean, sag] : cards) {
         Image& card = AddPicture(ground, std::string("cards/faces/classic/") + face, {x, 0}, {68, 94});
         card.Box().SetPivot({0.5f, 0});
         card.SetTint(Color::Hex(0xC9D6E4));
-        clip.Tracks.push_back(Height(card.Object(), {{0, -100}, {0.35f, 0, Ease::OutCubic}, {0.6f, 0}, {1.1f, sag}}));
+        clip.Tracks.push_back(Height(card.Object(), {{0, -100}, {0.35f, 14, Ease::OutCubic}, {0.6f, 14}, {1.1f, sag}}));
         clip.Tracks.push_back(Angle(card.Object(), {{0.6f, -x / 3}, {1.1f, lean, Ease::OutBack}}));
     }
 
-    constexpr float cloudY = 146;
+    constexpr float cloudY = 160;
     UiParticles& rain = AddParticles(ground, {0, cloudY - 30}, Rain());
     SceneObject& cloud = AddPicture(ground, "results/cloud", {}, {176, 96}).Object();
     clip.Tracks.push_back(Height(cloud, {{0, cloudY + 40}, {0.6f, cloudY, Ease::OutCubic}}));

@@ -5,7 +5,7 @@
 
 namespace EuchreGame::UI {
 
-inline constexpr float FinishGameSceneHeight = 190;
+inline constexpr float FinishGameSceneHeight = 204;
 
 /// A trophy drops onto the panel, before turning rays and under confetti.
 void AddWinScene(FinishGameWindow& window, SceneObject& panel);

@@ -49,6 +49,7 @@ FinishGameWindow& AddFinishGameWindow(SceneObject& canvas, std::shared_ptr<const
     window.configs = std::move(configs);
     window.m_TopHud = topHud;
     window.m_MrecReferenceRectTransform = mrec;
+    window.background->SetTint(Kit::Colors::Backdrop.WithAlpha(0.84f));  // the scenes play on it, not on a panel
 
     SceneObject& panel = Kit::AddPanel(*window.content);
     panel.Add<PanelPlacement>(mrec, FinishGameSceneHeight);
@@ -57,8 +58,9 @@ FinishGameWindow& AddFinishGameWindow(SceneObject& canvas, std::shared_ptr<const
     window.scoreThem = AddFinalScore(scores, TeamType::Them);
     AddButtons(window, panel);
 
-    AddWinScene(window, panel);
     AddLoseScene(window, panel);
+    AddRibbon(AddCrest(panel, "Ribbon"), false);  // a win unfurls its own over it
+    AddWinScene(window, panel);
     window.result = AddRibbonTitle(AddCrest(panel, "Result"), {});
     return window;
 }

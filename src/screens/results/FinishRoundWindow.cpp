@@ -124,13 +124,21 @@ void FinishRoundWindow::DisplayWinner(const IGame& game) {
 
 Task<> FinishRoundWindow::EnableParticles(bool isWin) {
     co_await WaitSeconds(GlitterDelaySeconds);
+    if (isWin) {
+        EnableGlitter();
+    } else {
+        DisableGlitter();
+    }
+}
+
+void FinishRoundWindow::EnableGlitter() const {
+    for (const Handle<UiParticles>& glitter : glitterParticles) glitter->Play();
+}
+
+void FinishRoundWindow::DisableGlitter() const {
     for (const Handle<UiParticles>& glitter : glitterParticles) {
-        if (isWin) {
-            glitter->Play();
-        } else {
-            glitter->Clear();
-            glitter->Stop();
-        }
+        glitter->Clear();
+        glitter->Stop();
     }
 }
 

@@ -58,6 +58,8 @@ private:
 
     void DisplayWinner(const IGame& game);
     Task<> EnableParticles(bool isWin);
+    void EnableGlitter() const;
+    void DisableGlitter() const;
     Task<> BounceTitleRotine();
 
     void CalculateScores(const Round& round, const IGame& game);

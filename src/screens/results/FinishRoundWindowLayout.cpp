@@ -96,9 +96,9 @@ void AddTitles(FinishRoundWindow& window, SceneObject& panel) {
     window.winMask = AddRibbon(crest, true).Object();
     window.loseMask = AddRibbon(crest, false).Object();
     for (const float x : {-145.0f, 145.0f}) {
-        window.glitterParticles.emplace_back(AddParticles(crest, {x, -30}, Glitter({70, 80}, 9)));
+        window.glitterParticles.emplace_back(AddParticles(crest, {x, -6}, Glitter({70, 80}, 9)));
     }
-    window.glitterParticles.emplace_back(AddParticles(crest, {0, 4}, Glitter({240, 36}, 12)));
+    window.glitterParticles.emplace_back(AddParticles(crest, {0, 32}, Glitter({240, 36}, 12)));
     window.win = AddRibbonTitle(crest, "You won the hand!");
     window.lose = AddRibbonTitle(crest, "You lost the hand");
 }
@@ -113,7 +113,7 @@ FinishRoundWindow& AddFinishRoundWindow(SceneObject& canvas, std::shared_ptr<con
     window.m_MrecRectTransformReference = mrec;
 
     SceneObject& panel = Kit::AddPanel(*window.content);
-    panel.Add<PanelPlacement>(mrec);
+    panel.Add<PanelPlacement>(mrec, RibbonOverhang);
     AddTeams(window, panel);
     AddTitles(window, panel);
     window.continueButton = Kit::AddPrimaryButton(panel, "Continue");

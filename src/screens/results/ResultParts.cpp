@@ -8,8 +8,8 @@
 namespace EuchreGame::UI::ResultParts {
 namespace {
 
-constexpr Vec2 RibbonSize{376, 72};
-constexpr float RibbonY = -42;
+constexpr Vec2 RibbonSize{356, 68};
+constexpr float RibbonY = -14;
 /// The ribbon's band lies above its tails.
 constexpr float TitleY = RibbonY + 6;
 

@@ -11,8 +11,9 @@
 
 namespace EuchreGame::UI::ResultParts {
 
-/// The height that a ribbon takes up at the top of a panel, below the panel's margin.
-inline constexpr float RibbonRoom = 44;
+/// A ribbon lies across a panel's top edge. It stands this far above it, and reaches this far below its margin.
+inline constexpr float RibbonOverhang = 16;
+inline constexpr float RibbonRoom = 24;
 
 /// A point in the middle of a panel's top edge, which the panel's column leaves alone.
 SceneObject& AddCrest(SceneObject& panel, std::string name);
