@@ -49,8 +49,10 @@ std::span<const Prompt> KnownPrompts() {
         {.Answers = {"KeepPlaying"}},
 
         // Last, whatever else has been left open.
-        {.Answers = {"Back"}},
-        {.Answers = {"Close"}},
+        {.Answers = {"Cancel"}},
+        {.Answers = {"OK"}},
+        {.Answers = {"DebugClose"}},
+        {.Answers = {"Back", "Close"}},
     };
     return table;
 }
