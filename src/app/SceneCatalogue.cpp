@@ -7,6 +7,10 @@
 #include "engine/graphics/Camera.h"
 #include "framework/lifecycle/NextSceneLoader.h"
 #include "privacy/consent/ui/LoadingScreen.h"
+#include "privacy/deletion/DeleteAccountManager.h"
+#include "privacy/deletion/ui/DeleteAccountPopup.h"
+#include "privacy/deletion/ui/QuitAppHelper.h"
+#include "privacy/reminder/view/DefaultPopupView.h"
 #include "privacy/tracking/EditorAttProvider.h"
 #include "screens/shell/ShellScene.h"
 #include "table/themes/pickers/DynamicChangePopupLayout.h"
@@ -16,6 +20,8 @@
 namespace App {
 
 namespace {
+
+using namespace Tessora::Modules::DeleteAccount;
 
 void BuildInitScene() {
     SceneObject& camera = SceneObject::Create("Camera");
@@ -35,6 +41,7 @@ std::vector<SceneDefinition> AllScenes() {
         {"Init", BuildInitScene},
         {"Shell", [] { BuildShellScene("Game"); }},
         {"Game", BuildGameScene},
+        {std::string(DeleteAccountManager::QuitScene), BuildQuitScene},
     };
 }
 
@@ -42,6 +49,8 @@ TemplateCatalogue AllTemplates() {
     return {
         {std::string(TessoraCore::DebugSystem::DebugMenuModule::TemplatePath), BuildDebugMenu},
         {"LoadingScreen", Tessora::Modules::Consent::Ui::BuildLoadingScreen},
+        {std::string(DeleteAccountManager::PopupTemplate), BuildDeleteAccountPopup},
+        {"PersonalizedAdsReminderPopup", Tessora::Modules::PersonalizedAdsReminder::View::BuildReminderPopup},
         {std::string(Tessora::Modules::ATT::Providers::EditorAttProvider::EditorAttPopupPath),
          Tessora::Modules::ATT::EditorAttPopupView::Build},
         {std::string(EuchreGame::ThemeOverrider::DynamicPopupTemplate), EuchreGame::BuildDynamicChangePopup},

@@ -16,6 +16,7 @@
 #include "desktop/android/NativeUtility.h"
 #include "desktop/android/UmpConsent.h"
 #include "desktop/device/StrictJson.h"
+#include "desktop/mail/Mailer.h"
 #include "desktop/services/CoreService.h"
 #include "desktop/services/CrashReporter.h"
 #include "desktop/services/InstallationsService.h"
@@ -83,6 +84,7 @@ constexpr StandInRow Catalogue[] = {
     Row<InstallationsService, Platform::IInstallationsService>(),
     Row<RemoteConfigService, Platform::IRemoteConfigService>(),
     Row<CrashReporter, Platform::ICrashReporter>(),
+    Row<Mailer, Platform::IMailer>(),
 };
 
 }  // namespace

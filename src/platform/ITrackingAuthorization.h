@@ -16,6 +16,8 @@ public:
     virtual std::optional<bool> IsAllowed() const = 0;
     /// Shows the system's prompt, and later reports the answer, once.
     virtual void Request(Handler<bool> onAnswered) = 0;
+    /// Opens the app's page in the system's settings, where the user can change the answer.
+    virtual void OpenSettings() = 0;
 };
 
 }  // namespace Platform

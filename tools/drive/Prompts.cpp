@@ -35,6 +35,7 @@ std::span<const Prompt> KnownPrompts() {
         {.Answers = {"AcceptConsent", "NonRelevantAds"}},
         {.Answers = {"Consent", "Do not consent"}},
         {.Answers = {"Allow tracking", "Do not track"}},
+        {.Answers = {"CloseReminder"}},
 
         // The table. The two bidding rounds share a row, as they do the switch, which is no answer by itself.
         {.Answers = {"PassBid", "PassBid", "PassBid", "PassBid", "OrderUp", "OrderUp", "PassTrump", "PassTrump",

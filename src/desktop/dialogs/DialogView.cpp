@@ -1,10 +1,9 @@
 #include "desktop/dialogs/DialogView.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "base/text/Unicode.h"
-#include "engine/ui/Focus.h"
+#include "kit/KeyTrap.h"
 #include "kit/Surfaces.h"
 
 namespace Desktop {
@@ -13,28 +12,6 @@ namespace {
 /// Of the screen's height. A longer message scrolls.
 constexpr float TallestMessage = 0.45f;
 constexpr int LongestCaptionInLine = 14;
-
-/// Holds the keyboard whenever no field of the dialog does, so that the app below never sees the Back key.
-class KeyTrap final : public Component, public KeyListener {
-public:
-    explicit KeyTrap(Handler<> onBack) : _onBack(std::move(onBack)) {}
-
-    void OnKey(Key key) override {
-        if (key == Key::Back) _onBack();
-    }
-    void OnFocusLost() override {}
-
-private:
-    void OnEnable() override { OnLateFrame(); }
-    void OnDisable() override { Focus::TakeFrom(*this); }
-
-    void OnLateFrame() override {
-        const Component* holder = Focus::Holder();
-        if (!holder || !holder->Object().IsWithin(Object())) Focus::Give(*this);
-    }
-
-    Handler<> _onBack;
-};
 
 void AddPlainText(SceneObject& parent, const std::string& text, Kit::TextRole role) {
     TextStyle style = Kit::StyleOf(role, TextAlign::Center);
@@ -76,7 +53,7 @@ SceneObject& BuildDialogView(const Dialog& dialog) {
     SceneObject& root = SceneObject::Create("System dialog");
     root.KeepAcrossScenes();
     Kit::MakeCanvas(root, Kit::Layers::SystemDialogs);
-    root.Add<KeyTrap>(dialog.OnBack);
+    root.Add<Kit::KeyTrap>(dialog.OnBack);
 
     SceneObject& panel = Kit::AddDialog(root, "");
     if (!dialog.Title.empty()) AddPlainText(panel, dialog.Title, Kit::TextRole::Title);

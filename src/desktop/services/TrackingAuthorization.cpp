@@ -1,5 +1,7 @@
 #include "desktop/services/TrackingAuthorization.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/app/Application.h"
@@ -15,6 +17,15 @@ std::optional<bool> TrackingAuthorization::IsAllowed() const {
 
 void TrackingAuthorization::Request(Handler<bool> onAnswered) {
     _device.Journal.Record("tracking", "request");
+    Ask(fmt::format("May {} track you?", Application::Facts().ProductName), std::move(onAnswered));
+}
+
+void TrackingAuthorization::OpenSettings() {
+    _device.Journal.Record("tracking", "open_settings");
+    Ask(fmt::format("Settings: {}", Application::Facts().ProductName), {});
+}
+
+void TrackingAuthorization::Ask(std::string title, Handler<bool> onAnswered) {
     const auto answering = [this, onAnswered](bool isAllowed) {
         return [this, onAnswered, isAllowed] {
             _answer.Change([isAllowed](Behaviour& answer) { answer.IsAllowed = isAllowed; });
@@ -22,7 +33,7 @@ void TrackingAuthorization::Request(Handler<bool> onAnswered) {
         };
     };
     _device.Dialogs.Show({
-        .Title = fmt::format("May {} track you?", Application::Facts().ProductName),
+        .Title = std::move(title),
         .Message = "On a phone, this lets ads be chosen by what you do in other companies' apps.",
         .Footnote = "Nothing leaves this computer: your answer is kept in device/tracking.json, in the game's data "
                     "folder.",

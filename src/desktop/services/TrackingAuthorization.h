@@ -1,7 +1,8 @@
-// Stands in for the tracking prompt of iOS.
+// Stands in for the tracking prompt of iOS, and for the page of its settings that changes the answer.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "desktop/Device.h"
@@ -25,8 +26,11 @@ public:
 
     std::optional<bool> IsAllowed() const override;
     void Request(Handler<bool> onAnswered) override;
+    void OpenSettings() override;
 
 private:
+    void Ask(std::string title, Handler<bool> onAnswered);
+
     const Device& _device;
     const Behaviour _settings;
     SavedState<Behaviour> _answer;

@@ -132,6 +132,15 @@ void PreferenceFile::Write(const Entries& entries) const {
     }
 }
 
+void PreferenceFile::Delete() const {
+    if (!fs::exists(_path.parent_path())) return;
+    const std::string name = _path.filename();
+    for (const fs::path& file : fs::directory_iterator(_path.parent_path())) {
+        const std::string other = file.filename();
+        if (other == name || other == name + "-journal" || other.starts_with(name + ".damaged-")) fs::remove(file);
+    }
+}
+
 void PreferenceFile::SetAside(const std::exception& damage) const {
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <variant>
 
-/// The file is open only during a call. One that is damaged is renamed to NAME.damaged-N, never deleted.
+/// The file is open only during a call. One that is damaged is renamed to NAME.damaged-N and kept.
 class PreferenceFile {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -21,6 +21,9 @@ public:
 
     /// Replaces all entries in one transaction. Throws when that fails, and the old ones are then still there.
     void Write(const Entries& entries) const;
+
+    /// With its journal and its damaged copies. Throws when one of them stays.
+    void Delete() const;
 
 private:
     void SetAside(const std::exception& damage) const;

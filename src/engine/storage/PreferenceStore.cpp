@@ -120,3 +120,9 @@ int PreferenceStore::WriteCount() {
 void PreferenceStore::Seal() {
     Current().File.reset();
 }
+
+void PreferenceStore::Erase() {
+    Seal();
+    DeleteAll();
+    if (const auto& path = Application::Facts().PreferencesPath; !path.empty()) PreferenceFile(path).Delete();
+}

@@ -32,4 +32,6 @@ public:
 
     /// For the rest of this run nothing is written, so a data folder that has been wiped stays empty.
     static void Seal();
+    /// Seals the store, and deletes every entry and every file that has held them. Throws when a file stays.
+    static void Erase();
 };

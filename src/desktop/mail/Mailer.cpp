@@ -1,0 +1,75 @@
+#include "desktop/mail/Mailer.h"
+
+#include <exception>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "base/Files.h"
+#include "desktop/mail/MailText.h"
+#include "desktop/services/CurlTransfer.h"
+#include "engine/app/Application.h"
+#include "engine/tasks/Completion.h"
+#include "engine/tasks/Worker.h"
+#include "engine/time/Clock.h"
+
+namespace Desktop {
+namespace {
+
+using namespace Platform;
+
+std::size_t TakeFromText(char* buffer, std::size_t size, std::size_t count, void* source) {
+    auto& rest = *static_cast<std::string_view*>(source);
+    const std::size_t taken = rest.copy(buffer, size * count);
+    rest.remove_prefix(taken);
+    return taken;
+}
+
+}  // namespace
+
+Task<> Mailer::Send(MailServer server, Mail mail) {
+    const std::string text = MailText(mail, Clock::UtcNow());
+    if (server.Host.empty()) {
+        co_await Await(_behaviour.Outbox);
+        co_return KeepInOutbox(mail.Subject, text);
+    }
+    if (IsOffline()) throw MailError(OfflineReason);
+
+    const Completion<> sent;
+    Worker::Pool().Post([=, this] {
+        try {
+            Transfer(server, mail, text);
+            sent.Set();
+        } catch (const CurlError& error) {
+            sent.Fail(std::make_exception_ptr(MailError(error.what())));
+        }
+    });
+    co_await sent.AsTask();
+}
+
+void Mailer::KeepInOutbox(const std::string& subject, std::string_view text) const {
+    std::filesystem::path file;
+    for (int number = 1; file.empty() || exists(file); ++number) {
+        file = _device.Folder.Outbox() / fmt::format("mail-{}.eml", number);
+    }
+    WriteFile(file, text);
+    _device.Journal.Record("mail", "send", {{"subject", subject}, {"file", file.filename().string()}});
+}
+
+void Mailer::Transfer(const MailServer& server, const Mail& mail, std::string_view text) const {
+    const std::string port = _device.Folder.Text("mail.port");
+    const std::string url = fmt::format("smtp://{}:{}", server.Host, port.empty() ? std::to_string(server.Port) : port);
+    CurlTransfer transfer("smtp", url, _device.Folder.Text("mail.ca_file"), _behaviour.TimeoutMilliseconds);
+
+    transfer.Set(CURLOPT_USE_SSL, long{CURLUSESSL_ALL});  // with a server that offers no TLS, stop before the login
+    transfer.Set(CURLOPT_USERNAME, server.UserName.c_str());
+    transfer.Set(CURLOPT_PASSWORD, server.Password.c_str());
+    transfer.Set(CURLOPT_MAIL_FROM, mail.SenderAddress.c_str());
+    transfer.SetList(CURLOPT_MAIL_RCPT, {mail.Receiver});
+    transfer.Set(CURLOPT_UPLOAD, 1L);
+    transfer.Set(CURLOPT_READFUNCTION, TakeFromText);
+    transfer.Set(CURLOPT_READDATA, &text);
+    transfer.Perform(Application::ExitToken());
+}
+
+}  // namespace Desktop

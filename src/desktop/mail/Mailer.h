@@ -1,0 +1,41 @@
+// The phone's mail: real SMTP for a mail that has a server, and the outbox for one that has none.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "desktop/Device.h"
+#include "desktop/services/Reply.h"
+#include "platform/IMailer.h"
+
+namespace Desktop {
+
+/// The setting "mail.port" replaces the port that the app asks for, and "mail.ca_file" names a file of certificates to
+/// trust besides the system's.
+class Mailer final : public Platform::IMailer {
+public:
+    static constexpr std::string_view Section = "Mail";
+
+    struct Behaviour {
+        /// To a mail without a server.
+        Reply Outbox;
+        /// For a real mail, from the connection to the server's last word.
+        int TimeoutMilliseconds = 30'000;
+
+        BOOST_DESCRIBE_CLASS(Behaviour, (), (Outbox, TimeoutMilliseconds), (), ())
+    };
+
+    Mailer(const Device& device, Behaviour behaviour) : _device(device), _behaviour(behaviour) {}
+
+    Task<> Send(Platform::MailServer server, Platform::Mail mail) override;
+
+private:
+    void KeepInOutbox(const std::string& subject, std::string_view text) const;
+    /// Blocks.
+    void Transfer(const Platform::MailServer& server, const Platform::Mail& mail, std::string_view text) const;
+
+    const Device& _device;
+    const Behaviour _behaviour;
+};
+
+}  // namespace Desktop

@@ -1,0 +1,50 @@
+// Sending mail through an SMTP server.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/tasks/Task.h"
+
+namespace Platform {
+
+/// None of it may be logged.
+struct MailServer {
+    /// Empty while no server is set: the device then keeps the mail.
+    std::string Host;
+    int Port = 0;
+    std::string UserName;
+    std::string Password;
+};
+
+struct MailAttachment {
+    std::string FileName;
+    std::string Bytes;
+};
+
+/// The texts are UTF-8, and the body is plain text.
+struct Mail {
+    std::string SenderAddress;
+    std::string SenderName;
+    std::string Receiver;
+    std::string Subject;
+    std::string Body;
+    std::optional<MailAttachment> Attachment;
+};
+
+/// A mail that was not sent. The text names no host, address or password.
+class MailError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+class IMailer {
+public:
+    virtual ~IMailer() = default;
+
+    /// Ends once the server has taken the mail. Logs in only over TLS, with the host's certificate verified.
+    virtual Task<> Send(MailServer server, Mail mail) = 0;
+};
+
+}  // namespace Platform

@@ -1,0 +1,93 @@
+#include "privacy/deletion/DeleteAccountManager.h"
+
+#include <exception>
+#include <string>
+
+#include "base/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+#include "framework/bus/MediatorExtensions.h"
+#include "framework/bus/messages/SharedMessages.h"
+#include "framework/contracts/delete_account/LocalDataWiped.h"
+#include "privacy/deletion/LocalData.h"
+#include "privacy/deletion/ui/DeleteAccountPopup.h"
+#include "privacy/deletion/ui/QuitAppHelper.h"
+
+namespace Tessora::Modules::DeleteAccount {
+
+using namespace TessoraCore::Mediator;
+using TessoraCore::Configuration::IConfigurationManager;
+using TessoraCore::CoreConfigurations::CoreConfiguration;
+using TessoraCore::DeleteAccount::LocalDataWiped;
+
+DeleteAccountManager::DeleteAccountManager(IMediator& mediator, IConfigurationManager& configurations)
+    : _mediator(mediator), _coreConfiguration(configurations.Get<CoreConfiguration>()) {}
+
+void DeleteAccountManager::ShowPopup() {
+    DeleteAccountPopup* popup = Popup();
+    if (!popup) return;
+    popup->OnConfirmButtonClicked.Remove(this, &DeleteAccountManager::OnUserConfirmed);
+    popup->OnConfirmButtonClicked.Add(this, &DeleteAccountManager::OnUserConfirmed);
+    popup->Show();
+}
+
+DeleteAccountPopup* DeleteAccountManager::Popup() {
+    if (!_popup) {
+        const ObjectTemplate build = Scenes::FindTemplate(PopupTemplate);
+        if (!build) {
+            Log::Error("The popup template was not found at the resources path \"{}\".", PopupTemplate);
+            return nullptr;
+        }
+        _popup = SceneObject::Instantiate(std::string(PopupTemplate), build).Get<DeleteAccountPopup>();
+    }
+    return &*_popup;
+}
+
+void DeleteAccountManager::ShowProgress(std::string_view localizationKey, std::string_view fallback) {
+    if (DeleteAccountPopup* popup = Popup()) popup->ToggleLoadingScreen(true, localizationKey, fallback);
+}
+
+void DeleteAccountManager::ShowFailure(std::string_view reason) {
+    if (DeleteAccountPopup* popup = Popup()) {
+        popup->ToggleLoadingScreen(false, "", "");
+        popup->ShowProcessFailed();
+    }
+    MediatorExtensions::LogCrashlytics(_mediator, Format("Account deletion request failed. Reason: {0}", reason));
+}
+
+void DeleteAccountManager::OnUserConfirmed() {
+    _tasks.Start(DeleteAccount());
+}
+
+Task<> DeleteAccountManager::DeleteAccount() {
+    try {
+        for (const DeleteAccountRequest& answer : _mediator.RequestAll<DeleteAccountRequest>()) {
+            ShowProgress(answer.LocalizedLoadingMessage, answer.FallbackLoadingMessage);
+        }
+        ShowProgress("ts_delete_account_loading_servers", "Clearing Servers");
+        co_await SendFarrowbyMail();
+
+        ShowProgress("ts_delete_account_loading_progression", "Deleting Progression");
+        DestroyEverythingAndGoToQuitScene();
+        co_await NextFrame();  // by then the dying objects have saved whatever they save
+        _mediator.Send(LocalDataWiped());
+        co_await DeleteLocalData();
+        if (auto* quitScreen = Scenes::Find<QuitAppHelper>()) quitScreen->ShowAccountDeleted();
+    } catch (const std::exception& error) {
+        ShowFailure(error.what());
+    }
+}
+
+Task<> DeleteAccountManager::SendFarrowbyMail() const {
+    return _emailUtility.SendAccountDeletionEmail(CoreConfiguration::deviceId(), _coreConfiguration.BundleId);
+}
+
+void DeleteAccountManager::DestroyEverythingAndGoToQuitScene() {
+    Time::SetScale(0);
+    for (SceneObject* root : Scenes::Roots()) {
+        if (!_popup || root != &_popup->Object()) root->Destroy();
+    }
+    Scenes::Load(QuitScene);
+}
+
+}  // namespace Tessora::Modules::DeleteAccount

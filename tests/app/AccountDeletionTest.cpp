@@ -1,0 +1,146 @@
+#include "app/PlayTest.h"
+#include "base/Files.h"
+#include "base/text/Encoding.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/PreferenceStore.h"
+#include "framework/bus/IMediator.h"
+#include "framework/bus/messages/SharedMessages.h"
+#include "framework/contracts/delete_account/IDeleteAccount.h"
+#include "framework/modules/Services.h"
+#include "privacy/deletion/EncryptionUtility.h"
+#include "support/MailPeer.h"
+#include "support/Shot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TessoraCore::Services;
+using testing::HasSubstr;
+using testing::Not;
+
+class AccountDeletionTest : public PlayTest {
+protected:
+    void OpenPopup(const std::string& device = "phone") {
+        SitDown(device);
+        DealHearts(EuchreGame::Seat::Right);
+        WaitFor("PassBid");
+        for (const auto* step : {"Settings", "Legal", "Delete Account"}) {
+            Tap(step);
+            RunFor(1);
+        }
+        PreferenceStore::Save();
+    }
+
+    static Json WithLogin(Json settings) {
+        const std::string key(32, 'k');
+        const std::string vector(16, 'v');
+        const Tessora::Modules::DeleteAccount::Encryption::EncryptionUtility cipher(key, vector);
+        settings.update({{"mail.cipher_key", ToBase64(key)},
+                         {"mail.cipher_iv", ToBase64(vector)},
+                         {"mail.user", cipher.Encrypt(MailPeer::UserName)},
+                         {"mail.password", cipher.Encrypt(MailPeer::Password)},
+                         {"mail.receiver", cipher.Encrypt("desk@example.com")}});
+        return settings;
+    }
+
+    static std::string LastBreadcrumb() {
+        return Services::Mediator()->TryGetLastMessage<TessoraCore::Mediator::LogCrashlytics>().value().Message;
+    }
+};
+
+class AccountDeletionOnDevice : public AccountDeletionTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AccountDeletionOnDevice, LeavesNothingOfTheAppAndTheNextLaunchAsksForConsent) {
+    OpenPopup(GetParam());
+    const fs::path root = Device().Folder.Root();
+    WriteFile(root / "notes.txt", "not the app's");
+    WriteFile(root / "app/preferences.db.damaged-1", "an old copy");
+    Shot(std::string("delete-confirm-") + GetParam());
+
+    Tap("Delete");
+    WaitFor("Account deleted");
+    Shot(std::string("delete-done-") + GetParam());
+    ASSERT_EQ(Journalled("mail", "send").size(), 1U);
+    EXPECT_THAT(ReadFile(root / "device/outbox/mail-1.eml"),
+                HasSubstr("Subject: [com.example.euchre] account deletion request\r\n"));
+
+    Do("wait 40\npause\nresume");  // long enough for the modules' timers
+    Tap("Quit");
+    EXPECT_TRUE(Application::IsQuitRequested());
+    Quit();
+    EXPECT_TRUE(fs::is_empty(root / "app"));
+    EXPECT_TRUE(fs::exists(root / "notes.txt") && fs::exists(root / "settings.json"));
+
+    AsksForConsent = true;
+    Relaunch();
+    WaitFor("AcceptConsent");
+}
+
+INSTANTIATE_TEST_SUITE_P(, AccountDeletionOnDevice, testing::Values("tester", "tablet"), DeviceTestName);
+
+TEST_F(AccountDeletionTest, MailsTheRequestThroughTheServerThatIsSet) {
+    const MailPeer peer;
+    WriteSettings(WithLogin(peer.Settings()));
+    OpenPopup();
+    Tap("Read more");
+    EXPECT_THAT(Journalled("browser", "open").back().dump(), HasSubstr("delete-account.html"));
+    PressKey(Key::Back);  // closes the popup, and not the page below it
+    Tap("Delete Account");
+    Tap("Delete");
+    WaitFor("Account deleted");
+
+    ASSERT_EQ(peer.Mails().size(), 1U);
+    const Json mail = peer.Mails().front();
+    EXPECT_EQ(mail["envelope"], Json({MailPeer::UserName, "desk@example.com"}));
+    EXPECT_EQ(mail["from"], "TK Delete Account Bot <bot@example.com>");
+    EXPECT_EQ(mail["body"], "Hello,\nPlease delete this account from [com.example.euchre]\n-------------\n" +
+                                Device().Folder.DeviceId());
+}
+
+TEST_F(AccountDeletionTest, AMailThatFailsLeavesTheFilesAndTheGameAndSaysSo) {
+    const MailPeer misnamed(MailPeer::Manner::Accepts, "192.0.2.1");
+    WriteSettings(WithLogin(misnamed.Settings()));
+    OpenPopup();
+    const auto keys = PreferenceStore::Keys();
+    Tap("Delete");
+    WaitFor("Deletion failed");
+    Shot("delete-failed");
+    EXPECT_THAT(LastBreadcrumb(), testing::StartsWith("Account deletion request failed. Reason: SSL"));
+    EXPECT_THAT(LastBreadcrumb(), Not(HasSubstr(MailPeer::Host)));
+
+    Tap("Try again later");
+    EXPECT_TRUE(CanTap("Delete Account"));
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+    EXPECT_THAT(PreferenceStore::Keys(), testing::IsSupersetOf(keys));
+    EXPECT_TRUE(exists(Device().Folder.Preferences()) && exists(Device().Folder.AppFiles()));
+}
+
+TEST_F(AccountDeletionTest, ThePopupStaysUpWhileTheMailIsOnItsWay) {
+    Profile.Services["Mail"]["Outbox"]["Kind"] = "Silence";
+    Relaunch();
+    RunFor(3);
+    Services::DeleteAccount()->ShowPopup();
+    RunFrames();
+    Tap("Delete");
+    PressKey(Key::Back);
+    Shot("delete-waiting");
+    EXPECT_TRUE(IsVisible("Clearing Servers"));
+}
+
+TEST_F(AccountDeletionTest, AWipeThatFailsSaysSoOverTheQuitScene) {
+    OpenPopup();
+    const fs::path app = Device().Folder.Root() / "app";
+    fs::rename(app, app.string() + "-moved");
+    fs::create_directory_symlink(app, app);  // a loop, through which nothing can be reached
+    Tap("Delete");
+    RunFor(1);
+    EXPECT_EQ(Scenes::ActiveName(), "QuitApp");
+    EXPECT_FALSE(IsVisible("Delete your account?"));
+
+    Tap("Try again later");
+    Shot("delete-incomplete");
+    EXPECT_FALSE(IsVisible("Account deleted"));
+    EXPECT_TRUE(CanTap("Quit"));
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "base/Files.h"
+#include "privacy/deletion/EncryptionUtility.h"
+#include "privacy/deletion/LocalData.h"
+#include "support/EngineTest.h"
+
+namespace Tessora::Modules::DeleteAccount {
+namespace {
+
+namespace fs = std::filesystem;
+using Encryption::EncryptionUtility;
+
+TEST(EncryptionUtility, AgreesWithAnotherImplementationAndRefusesWhatDoesNotFit) {
+    const std::string key = "0123456789abcdef0123456789abcdef";
+    const std::string enciphered = "a3zCSGDPZaGSsmF/UA33IJCjcLNvxxodZ8IGh8CwaLg=";  // by the openssl command
+    const EncryptionUtility cipher(key, "fedcba9876543210");
+    EXPECT_EQ(cipher.Encrypt("desk@example.com"), enciphered);
+    EXPECT_EQ(cipher.Decrypt(enciphered), "desk@example.com");
+    EXPECT_THROW(cipher.DecryptBytes("short"), FormatError);
+    EXPECT_THROW(EncryptionUtility(key, "").Decrypt(enciphered), FormatError);
+}
+
+using LocalDataTest = EngineTest;
+
+TEST_F(LocalDataTest, DeletesLinksAndNotWhatTheyPointAt) {
+    const fs::path outside = Folder.Path() / "outside";
+    const fs::path own = Folder.Path() / "own";
+    fs::create_directory(outside);
+    fs::create_directory(own);
+    WriteFile(outside / "precious", "");
+    fs::create_directory_symlink(outside, own / "link");
+    fs::create_directory_symlink(outside, Folder.Path() / "link");
+
+    for (const fs::path& path : {own, Folder.Path() / "link", Folder.Path() / "missing", fs::path()}) {
+        EXPECT_EQ(DeleteDirectorySafely(path).Status(), TaskStatus::Succeeded) << path;
+        EXPECT_FALSE(fs::exists(path));
+    }
+    EXPECT_TRUE(fs::exists(outside / "precious"));
+}
+
+TEST_F(LocalDataTest, TriesThreeTimes) {
+    const fs::path loop = Folder.Path() / "loop";  // nothing below it can be reached, not even by root
+    fs::create_directory_symlink(loop, loop);
+    const Task<> failing = DeleteDirectorySafely(loop / "files");
+    RunFor(0.25);
+    EXPECT_TRUE(failing.IsRunning());
+    const Task<> lucky = DeleteDirectorySafely(loop / "files");
+    RunFor(0.1);
+    EXPECT_THAT(MessageOf(failing.Error()), testing::StartsWith("Failed to delete directory: " + loop.string()));
+
+    fs::remove(loop);
+    fs::create_directories(loop / "files/saves");
+    RunFor(0.1);
+    EXPECT_EQ(lucky.Status(), TaskStatus::Succeeded);
+    EXPECT_TRUE(fs::is_empty(loop));
+}
+
+}  // namespace
+}  // namespace Tessora::Modules::DeleteAccount

@@ -1,0 +1,87 @@
+#include "support/MailPeer.h"
+
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+constexpr auto ServerScript = R"(
+import asyncio, email, email.policy, json, ssl, sys
+from aiosmtpd.smtp import SMTP, AuthResult
+
+folder, user, password, refuses, offers_tls = sys.argv[1:]
+
+def report(**entry):
+    print(json.dumps(entry), flush=True)
+
+def check_login(server, session, envelope, mechanism, login):
+    report(login=mechanism)
+    return AuthResult(success=(login.login.decode(), login.password.decode()) == (user, password), handled=False)
+
+class Handler:
+    async def handle_DATA(self, server, session, envelope):
+        if refuses:
+            return "554 No, thank you"
+        mail = email.message_from_bytes(envelope.content, policy=email.policy.default)
+        report(mail={
+            "envelope": [envelope.mail_from, *envelope.rcpt_tos],
+            "from": mail["From"],
+            "subject": mail["Subject"],
+            "body": mail.get_body().get_content().replace("\r\n", "\n").rstrip("\n"),
+            "attachments": {part.get_filename(): part.get_content().hex() for part in mail.iter_attachments()},
+        })
+        return "250 OK"
+
+async def serve():
+    tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    tls.load_cert_chain(f"{folder}/certificate.pem", f"{folder}/key.pem")
+    server = await asyncio.get_running_loop().create_server(
+        lambda: SMTP(Handler(), hostname="peer", tls_context=tls if offers_tls else None, authenticator=check_login,
+                     auth_required=True, auth_require_tls=False), "127.0.0.1", 0)
+    report(port=str(server.sockets[0].getsockname()[1]))
+    await server.serve_forever()
+
+asyncio.run(serve())
+)";
+
+}  // namespace
+
+MailPeer::MailPeer(Manner manner, const std::string& certifiedAddress) {
+    const std::string folder = _folder.Path();
+    ChildProcess({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=peer", "-addext",
+                  "subjectAltName=IP:" + certifiedAddress, "-keyout", folder + "/key.pem", "-out",
+                  folder + "/certificate.pem"})
+        .Wait();
+    _server.emplace(std::vector<std::string>{"/usr/bin/python3", "-c", ServerScript, folder, UserName, Password,
+                                             manner == Manner::RefusesMail ? "yes" : "",
+                                             manner == Manner::OffersNoTls ? "" : "yes"});
+    while (Reports("port").empty()) {
+        if (!_server->IsRunning()) throw std::runtime_error("The mail server did not start: " + _server->Errors());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+Json MailPeer::Settings() const {
+    return {{"mail.host", Host},
+            {"mail.port", Reports("port").front()},
+            {"mail.ca_file", (_folder.Path() / "certificate.pem").string()}};
+}
+
+bool MailPeer::WasLoginTried() const {
+    return !Reports("login").empty();
+}
+
+std::vector<Json> MailPeer::Mails() const {
+    return Reports("mail");
+}
+
+std::vector<Json> MailPeer::Reports(const char* kind) const {
+    std::vector<Json> reports;
+    std::istringstream lines(_server->Output());
+    for (std::string line; std::getline(lines, line);) {
+        const auto report = TryParseJson(line);
+        if (report && report->contains(kind)) reports.push_back(report->at(kind));
+    }
+    return reports;
+}
