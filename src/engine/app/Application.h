@@ -43,6 +43,7 @@ struct DeviceFacts {
     std::string Language = "en";
     int MemoryMegabytes = 4096;
     int ProcessorCount = 8;
+    std::string ProcessorType = "ARM64";
 };
 
 /// Components get the first three through their hooks, before these are raised.

@@ -14,6 +14,7 @@
 #include "engine/tasks/Worker.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
+#include "engine/time/TimeSteps.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputRouter.h"
@@ -22,9 +23,6 @@ using UncaughtErrors::Guard;
 using UncaughtErrors::RaiseGuarded;
 
 namespace {
-
-/// After a hitch the game goes on from where it was, rather than jumping ahead.
-constexpr double LongestRealFrameSeconds = 1.0 / 3;
 
 FrameNode Phase(std::string_view kind, std::initializer_list<std::function<void()>> steps) {
     FrameNode phase{.Kind = std::string(kind)};
@@ -113,7 +111,7 @@ void Engine::Launch(AppDefinition app) {
 void Engine::RunFrame() {
     const TimeSpan now = Clock::Monotonic();
     const double elapsed = (now - std::exchange(_lastFrameAt, now)).TotalSeconds();
-    Time::BeginFrame(Clock::IsStepped() ? elapsed : std::min(elapsed, LongestRealFrameSeconds));
+    Time::BeginFrame(Clock::IsStepped() ? elapsed : std::min(elapsed, TimeSteps::LongestFrame()));
     FrameLoop::RunFrame();
 }
 

@@ -7,10 +7,10 @@
 #include "base/Global.h"
 #include "engine/app/UncaughtErrors.h"
 #include "engine/time/Time.h"
+#include "engine/time/TimeSteps.h"
 
 namespace {
 
-constexpr double FixedStepSeconds = 0.02;
 constexpr int MostFixedStepsPerFrame = 8;
 
 struct LoopState {
@@ -25,8 +25,8 @@ void Run(const FrameNode& node) {
 
 int TakeFixedSteps(LoopState& state) {
     state.UnsteppedSeconds += Time::Delta();
-    const double steps = std::floor(state.UnsteppedSeconds / FixedStepSeconds);
-    state.UnsteppedSeconds -= steps * FixedStepSeconds;
+    const double steps = std::floor(state.UnsteppedSeconds / TimeSteps::Fixed());
+    state.UnsteppedSeconds -= steps * TimeSteps::Fixed();
     return static_cast<int>(std::min<double>(steps, MostFixedStepsPerFrame));
 }
 
