@@ -8,6 +8,7 @@
 
 #include "desktop/Device.h"
 #include "desktop/android/Activity.h"
+#include "desktop/android/Autofill.h"
 #include "desktop/android/NativeAlert.h"
 #include "desktop/android/NativeLogger.h"
 #include "desktop/android/NativePackageManager.h"
@@ -22,6 +23,7 @@
 #include "desktop/services/InstallationsService.h"
 #include "desktop/services/RemoteConfigService.h"
 #include "desktop/services/TrackingAuthorization.h"
+#include "desktop/services/HttpsClient.h"
 #include "desktop/services/UrlOpener.h"
 #include "platform/Platform.h"
 
@@ -74,6 +76,7 @@ constexpr StandInRow Catalogue[] = {
     Row<NativeLogger>(),
     Row<NativeRating>(),
     Row<NativeShare>(),
+    Row<Autofill>(),
     Row<UmpConsent>(),
 
     // iOS
@@ -83,6 +86,7 @@ constexpr StandInRow Catalogue[] = {
     Row<CoreService, Platform::ICoreService>(),
     Row<InstallationsService, Platform::IInstallationsService>(),
     Row<RemoteConfigService, Platform::IRemoteConfigService>(),
+    Row<HttpsClient, Platform::IHttpsClient>(),
     Row<CrashReporter, Platform::ICrashReporter>(),
     Row<Mailer, Platform::IMailer>(),
 };

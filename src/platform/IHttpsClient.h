@@ -1,0 +1,47 @@
+// Posting text to another machine.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "base/OrderedMap.h"
+
+namespace Platform {
+
+struct HttpsRequest {
+    /// Whom the request is for, in a word or two that hold no secret.
+    std::string Service;
+    /// Empty while the service has no host: the device then keeps the body, and answers in the service's place.
+    std::string Url;
+    OrderedMap<std::string, std::string> Headers;
+    /// Sent as plain text in UTF-8.
+    std::string Body;
+};
+
+struct HttpsResponse {
+    int Status = 0;
+    std::string Body;
+};
+
+/// A request that got no answer. The text may quote the host's name.
+class HttpsError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// The host's name did not resolve, or nothing took the connection.
+class HostUnreachable : public HttpsError {
+public:
+    using HttpsError::HttpsError;
+};
+
+class IHttpsClient {
+public:
+    virtual ~IHttpsClient() = default;
+
+    /// Blocks, so call it from a worker's job. Verifies the host's certificate and follows no redirect. Throws
+    /// HttpsError, also when the answer takes too long and when the app quits meanwhile.
+    virtual HttpsResponse Post(const HttpsRequest& request) = 0;
+};
+
+}  // namespace Platform
