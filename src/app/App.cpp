@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "analytics/group/core/MainThreadDispatcher.h"
 #include "app/ConfigurationCatalogue.h"
 #include "app/ModuleCatalogue.h"
 #include "app/SceneCatalogue.h"
@@ -29,6 +30,7 @@ std::vector<StartupHook> Hooks(Catalogues catalogues) {
         {SubsystemRegistration, [] { LocalizationSettings::Enable(LocalizationSettings::Load()); }},
         {AfterCodeLoaded, ThreadManagerStartup::InitializeAfterCodeLoaded},
         {AfterCodeLoaded, Storage::DataCache::Scripts::DataCacheIntMigrator::MigrateData},
+        {BeforeSceneLoad, Farrowby::Core::MainThreadDispatcherRuntime::Install},
         {AfterSceneLoad, ThreadManagerStartup::InitializeAfterSceneLoad},
         {AfterSceneLoad, EuchreGame::ThemeOverrider::InitialiseWeeklyEvents},
     };

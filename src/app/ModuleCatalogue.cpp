@@ -8,7 +8,7 @@ namespace App {
 ModuleCatalogue AllModules() {
     const ModuleCatalogue layers[] = {
         FrameworkModules(),    DeviceModules(), CoreModules(),  PrivacyModules(),
-        RemoteConfigModules(), AdsModules(),    DebugModules(), PlaceholderModules(),
+        RemoteConfigModules(), AdsModules(),    DebugModules(), GroupEventsModules(), PlaceholderModules(),
     };
     ModuleCatalogue all;
     for (const ModuleCatalogue& layer : layers) std::ranges::copy(layer, std::back_inserter(all));

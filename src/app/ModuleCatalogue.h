@@ -17,6 +17,7 @@ ModuleCatalogue PrivacyModules();
 ModuleCatalogue RemoteConfigModules();
 ModuleCatalogue AdsModules();
 ModuleCatalogue DebugModules();
+ModuleCatalogue GroupEventsModules();
 ModuleCatalogue PlaceholderModules();
 
 }  // namespace App

@@ -1,0 +1,77 @@
+#include "analytics/group/client/QueueFile.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "analytics/group/core/Json.h"
+#include "base/Maths.h"
+#include "base/text/Strings.h"
+
+namespace Farrowby::QueueFile {
+
+using Core::Json::FindText;
+
+namespace {
+
+constexpr std::size_t LongestDnsLabel = 63;
+
+bool IsDnsLabel(std::string_view text) {
+    const auto isAllowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    };
+    return !text.empty() && text.size() <= LongestDnsLabel && std::ranges::all_of(text, isAllowed) &&
+           !text.starts_with('-') && !text.ends_with('-');
+}
+
+/// The API key becomes part of a host name and of a header, so the file must not be able to make it more than a label.
+std::optional<EnvironmentProperties> ReadKeys(const Json& element) {
+    const std::string* apiKey = FindText(element, "apiKey");
+    const std::string* hmacKey = FindText(element, "hmacKey");
+    if (!apiKey || !hmacKey || !IsDnsLabel(*apiKey)) return std::nullopt;
+    return EnvironmentProperties{*apiKey, *hmacKey};
+}
+
+std::optional<std::int64_t> ReadTimeCreated(const Json& element) {
+    const auto time = element.find("timeCreated");
+    if (time == element.end() || !time->is_number()) return std::nullopt;
+    const auto ticks = time->is_number_float() ? RoundToInt<std::int64_t>(time->get<double>())
+                                               : time->get<std::int64_t>();
+    if (ticks < 0 || ticks > DateTime::MaxValue().Ticks()) return std::nullopt;
+    return ticks;
+}
+
+std::optional<QueuedEvent> ReadEvent(const Json& element, const EnvironmentProperties& keys) {
+    const std::string* globalParameters = FindText(element, "globalParametersJson");
+    const std::string* type = FindText(element, "type");
+    const std::string* json = FindText(element, "json");
+    const auto timeCreated = ReadTimeCreated(element);
+    if (!globalParameters || !type || !json || !timeCreated) return std::nullopt;
+    if (!Contains(*json, "{") || !Core::Json::Deserialize(*globalParameters).is_object()) return std::nullopt;
+    return QueuedEvent{*globalParameters, *type, *json, ReadKeys(element).value_or(keys), *timeCreated};
+}
+
+}  // namespace
+
+std::string Serialize(std::span<const QueuedEvent> events) {
+    Json elements = Json::array();
+    for (const QueuedEvent& event : events) {
+        elements.push_back({{"globalParametersJson", event.globalParametersJson},
+                            {"type", event.type},
+                            {"json", event.json},
+                            {"timeCreated", event.timeCreated}});
+    }
+    return Core::Json::Serialize(elements);
+}
+
+std::vector<QueuedEvent> Deserialize(std::string_view text, const EnvironmentProperties& keys) {
+    const Json elements = Core::Json::Deserialize(text);
+    std::vector<QueuedEvent> events;
+    if (!elements.is_array()) return events;
+    for (const Json& element : elements) {
+        if (auto event = ReadEvent(element, keys)) events.push_back(*std::move(event));
+    }
+    return events;
+}
+
+}  // namespace Farrowby::QueueFile

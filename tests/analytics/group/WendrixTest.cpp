@@ -1,0 +1,199 @@
+#include <future>
+
+#include "analytics/group/GroupTest.h"
+#include "analytics/group/client/HttpRequestInfo.h"
+#include "analytics/group/client/QueueFile.h"
+#include "analytics/group/health/WendrixHealthMetricsReporter.h"
+#include "base/Files.h"
+#include "engine/tasks/MainThread.h"
+
+namespace {
+
+using namespace Farrowby;
+using namespace testing;
+using Core::EventDispatcher;
+using Packages = std::vector<std::vector<int>>;
+
+class GroupClient : public GroupTest {
+protected:
+    Packages Sent() const { return NumbersIn(Service->Bodies()); }
+    std::size_t CountInFile() const { return QueueFile::Deserialize(ReadFile(AppFile("Wendrix.data")), Keys).size(); }
+
+    /// Runs the action while the next package is on its way, and then fails that.
+    void WhileInFlight(const std::function<void()>& action) {
+        const auto arrived = std::make_shared<std::promise<void>>();
+        std::promise<void> release;
+        Worker::HoldClockForRequests(false);
+        Service->Then([arrived, released = release.get_future().share()] {
+            const Worker::Request inFlight;
+            arrived->set_value();
+            released.wait();
+            return Platform::HttpsResponse{503, ""};
+        });
+        Tick();
+        arrived->get_future().wait();
+        action();
+        Worker::HoldClockForRequests(true);
+        release.set_value();
+        RunFrames();
+    }
+
+    void Transmit(std::string_view json = R"({"n":0})") {
+        Client().TransmitWithResponse("match", json, [this](const TransmitResponse& outcome) {
+            EXPECT_TRUE(MainThread::IsCurrent());
+            EXPECT_EQ(outcome.response.has_value(), outcome.error == TransmitResponseError::None);
+            Outcomes.push_back(outcome.error);
+        });
+        RunFrames();
+    }
+
+    std::vector<TransmitResponseError> Outcomes;
+};
+
+TEST_F(GroupClient, SendsOnePackageATickAndEndsItWhereTheSessionChanges) {
+    StartClient();
+    QueueNumbered(2);
+    Client().SetSessionId("s2");
+    QueueNumbered(1, 2);
+    Running().Step(TimeSpan::FromMilliseconds(4999));
+    EXPECT_THAT(Sent(), IsEmpty());
+    Running().Step(TimeSpan::FromMilliseconds(1));
+    EXPECT_EQ(Sent(), (Packages{{0, 1}}));
+    Tick(2);
+    EXPECT_EQ(Sent(), (Packages{{0, 1}, {2}}));
+}
+
+TEST_F(GroupClient, EventsWaitForTheUserIdAndThenGoUnderIt) {
+    StartClient(IWendrix::PendingUserIdTag);
+    Client().Queue("init", "{}");
+    Transmit();
+    Tick(2);
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_THAT(Outcomes, ElementsAre(TransmitResponseError::FailedToTransmitPendingUserId));
+
+    Client().SetSessionId("s2");
+    Client().SetUserId("real");
+    Tick();
+    EXPECT_THAT(Service->Bodies(), ElementsAre(AllOf(HasSubstr(R"("user_id":"real","session_id":"s1"})"),
+                                                     HasSubstr(R"("init":)"), HasSubstr(R"("match":)"))));
+}
+
+TEST_F(GroupClient, TheAnswerDecidesWhatIsReportedAndWhetherThePackageGoesAgain) {
+    using enum TransmitResponseError;
+    const struct {
+        Platform::HttpsResponse answer;
+        TransmitResponseError outcome;
+        std::size_t attempts;
+    } cases[] = {
+        {{200, "{}"}, None, 1},           {{204, ""}, FailedToTransmit, 2}, {{200, "[]"}, FailedToTransmit, 2},
+        {{302, "{}"}, FailedToTransmit, 1}, {{404, "{}"}, InvalidRequest, 1}, {{500, "{}"}, FailedToTransmit, 2},
+    };
+    StartClient();
+    for (const auto& c : cases) {
+        const std::size_t before = Sent().size();
+        Service->Then(c.answer.Status, c.answer.Body);
+        Transmit();
+        Tick(2);
+        EXPECT_THAT(std::exchange(Outcomes, {}), ElementsAre(c.outcome)) << c.answer.Status;
+        EXPECT_EQ(Sent().size() - before, c.attempts) << c.answer.Status;
+    }
+    Transmit("no object");
+    EXPECT_THAT(Outcomes, ElementsAre(FailedToCreateEventBeforeTransmitting));
+}
+
+TEST_F(GroupClient, RefusesEventsUntilItIsSetUp) {
+    Client().Start();
+    EXPECT_FALSE(Client().Queue("match", "{}"));
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("Wendrix: Wendrix not initialized, cannot start",
+                                                     "Wendrix: Failed to create event match. Api key was not set",
+                                                     "Wendrix: Failed to create event match {}! Queue failed"));
+}
+
+TEST_F(GroupClient, WhatFailsOrArrivesAfterStopIsInTheFile) {
+    StartClient();
+    QueueNumbered(2);
+    WhileInFlight([] {
+        QueueNumbered(1, 2);
+        Client().Stop();
+        QueueNumbered(1, 3);
+    });
+    EXPECT_EQ(CountInFile(), 4u);
+
+    Restart();
+    StartClient();
+    Client().Stop();
+    Client().Start();
+    Tick(2);
+    EXPECT_EQ(Sent(), (Packages{{0, 1}, {0, 1, 2, 3}}));
+}
+
+TEST_F(GroupClient, AFileThatCannotBeWrittenCostsNoEventOfThisRun) {
+    StartClient();
+    std::filesystem::create_directory(AppFile("Wendrix.data"));
+    QueueNumbered(1);
+    Client().Stop();
+    Client().Start();
+    Tick();
+    EXPECT_EQ(Sent(), (Packages{{0}}));
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("Failed to serialize events")));
+}
+
+TEST_F(GroupClient, OnceClosedItSendsAndWritesNothing) {
+    StartClient();
+    QueueNumbered(1);
+    WhileInFlight([this] {
+        QueueNumbered(1, 1);
+        Client().Close();
+        std::filesystem::remove(AppFile("SCP.data"));
+    });
+    const auto metrics = Service->Bodies("group_metrics");
+    Client().Queue("init", "{}");
+    WendrixHealthMetricsReporter::SendCounterMetric("any", SampleRate::HundredPercent);
+    Transmit();
+    Client().SetUserId("u2");
+    Client().Stop();
+    Client().Start();
+    QueueNumbered(1);
+    Tick(2);
+    EXPECT_EQ(Sent(), (Packages{{0}}));
+    EXPECT_EQ(Service->Bodies("group_metrics"), metrics);
+    EXPECT_TRUE(std::filesystem::is_empty(Options.App.PersistentDataPath));
+}
+
+TEST_F(GroupClient, QueuesWhatIsPublishedAndCanTellOfItsRequests) {
+    auto& hub = EventDispatcher::GlobalInstance();
+    const auto status = std::make_shared<std::atomic<int>>();
+    hub.AddSubscriber("NetworkRequestEnd", [status](std::string_view, const EventDispatcher::Arguments& arguments) {
+        *status = std::any_cast<HttpRequestResponse>(arguments.at(0)).responseMessage->Status;
+    });
+    StartClient();
+    Client().SetShouldPublishHttpRequestInfo(true);
+    hub.Publish("analytics_event", Json{{"event_name", "match"}, {"payload", {{"n", 4}}}});
+    hub.Publish("analytics_event", Json{{"event_name", 3}});
+    hub.Publish("analytics_event");
+    Tick();
+    EXPECT_EQ(Sent(), (Packages{{4}}));
+    EXPECT_EQ(*status, 200);
+    EXPECT_THAT(Logged(LogLevel::Error),
+                ElementsAre(EndsWith("The event type is null or empty!"), EndsWith("The analytics payload is null!")));
+}
+
+TEST_F(GroupClient, HealthMetricsAreSampledAndCarryTheClientsIdentity) {
+    Random draws;
+    draws.Script({0.015, 0});
+    WendrixHealthMetrics metrics(WendrixHealthMetricsReporter::Identity("6.5"), draws);
+    metrics.SendEvent("skipped", MetricType::Counter, {}, SampleRate::OnePercent, 1);
+    metrics.SendEvent("tech_init", MetricType::Counter, {}, SampleRate::OnePercent, 1);
+    metrics.SendEvent("h", MetricType::Histogram, {Tag("name", std::string(120, 'v'))}, SampleRate::HundredPercent, 7);
+    RunFrames();
+    EXPECT_THAT(
+        Service->Bodies("group_metrics"),
+        ElementsAre(R"({"global":{"appId":"zrwendrix","appVersion":"6.5.","environment":"production","platform":)"
+                    R"("android","extraTags":[{"tagVal":"com.example.euchre","tagName":"bundleId"},{"tagVal":"6",)"
+                    R"("tagName":"major"},{"tagVal":"5","tagName":"minor"},{"tagVal":"","tagName":"patch"}]},)"
+                    R"("events":[{"name":"zrwendrix.tech_init","type":"counter","instances":[{"value":1}]}]})",
+                    EndsWith(R"("type":"sample","instances":[{"value":7,"tags":[{"tagVal":")" + std::string(99, 'v') +
+                             R"(","tagName":"name"}]}]}]})")));
+}
+
+}  // namespace
