@@ -7,8 +7,8 @@ namespace App {
 
 ModuleCatalogue AllModules() {
     const ModuleCatalogue layers[] = {
-        FrameworkModules(),    DeviceModules(), CoreModules(),  PrivacyModules(),
-        RemoteConfigModules(), AdsModules(),    DebugModules(), GroupEventsModules(), PlaceholderModules(),
+        FrameworkModules(), DeviceModules(),      CoreModules(),  PrivacyModules(),     RemoteConfigModules(),
+        AdsModules(),       GroupEventsModules(), DebugModules(), PlaceholderModules(),
     };
     ModuleCatalogue all;
     for (const ModuleCatalogue& layer : layers) std::ranges::copy(layer, std::back_inserter(all));

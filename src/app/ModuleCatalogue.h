@@ -16,8 +16,8 @@ ModuleCatalogue CoreModules();
 ModuleCatalogue PrivacyModules();
 ModuleCatalogue RemoteConfigModules();
 ModuleCatalogue AdsModules();
-ModuleCatalogue DebugModules();
 ModuleCatalogue GroupEventsModules();
+ModuleCatalogue DebugModules();
 ModuleCatalogue PlaceholderModules();
 
 }  // namespace App

@@ -20,10 +20,10 @@
 #include "desktop/mail/Mailer.h"
 #include "desktop/services/CoreService.h"
 #include "desktop/services/CrashReporter.h"
+#include "desktop/services/HttpsClient.h"
 #include "desktop/services/InstallationsService.h"
 #include "desktop/services/RemoteConfigService.h"
 #include "desktop/services/TrackingAuthorization.h"
-#include "desktop/services/HttpsClient.h"
 #include "desktop/services/UrlOpener.h"
 #include "platform/Platform.h"
 

@@ -109,7 +109,8 @@ TEST_F(GroupModules, AdsAttributionAndTheAbTestBecomeEvents) {
     EXPECT_THAT(Received("client_init_extended"), ElementsAre(R"({"ab_test":"spring","ab_test_group":"default"})"));
     EXPECT_THAT(Received("interstitial"), ElementsAre(R"({"network":"net","type":"banner","value":1500})",
                                                       HasSubstr(R"("native")"), HasSubstr(R"("interstitial")")));
-    EXPECT_THAT(Received("rewarded_video"), ElementsAre(R"({"network":"net","placement_name":"default","value":1500})"));
+    EXPECT_THAT(Received("rewarded_video"),
+                ElementsAre(R"({"network":"net","placement_name":"default","value":1500})"));
     EXPECT_THAT(Received("ad_revenue"),
                 AllOf(SizeIs(4), Contains(AllOf(StartsWith(R"({"ad_type":"Interstitial","local_currency":"USD",)"),
                                                 HasSubstr(R"("micros_value":1500,"network":"net")")))));

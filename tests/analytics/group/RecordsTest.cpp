@@ -1,7 +1,6 @@
-#include "analytics/group/records/Records.h"
-
 #include "analytics/group/GroupTest.h"
 #include "analytics/group/records/ClientInit.h"
+#include "analytics/group/records/Records.h"
 #include "analytics/group/records/WendrixDefaults.h"
 
 namespace {

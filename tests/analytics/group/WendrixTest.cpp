@@ -85,8 +85,12 @@ TEST_F(GroupClient, TheAnswerDecidesWhatIsReportedAndWhetherThePackageGoesAgain)
         TransmitResponseError outcome;
         std::size_t attempts;
     } cases[] = {
-        {{200, "{}"}, None, 1},           {{204, ""}, FailedToTransmit, 2}, {{200, "[]"}, FailedToTransmit, 2},
-        {{302, "{}"}, FailedToTransmit, 1}, {{404, "{}"}, InvalidRequest, 1}, {{500, "{}"}, FailedToTransmit, 2},
+        {{200, "{}"}, None, 1},
+        {{204, ""}, FailedToTransmit, 2},
+        {{200, "[]"}, FailedToTransmit, 2},
+        {{302, "{}"}, FailedToTransmit, 1},
+        {{404, "{}"}, InvalidRequest, 1},
+        {{500, "{}"}, FailedToTransmit, 2},
     };
     StartClient();
     for (const auto& c : cases) {

@@ -12,9 +12,9 @@ const EnvironmentProperties Keys{"api", "hmac"};
 const std::string Ids = R"({"user_id":"u1","session_id":"s1"})";
 
 TEST(GroupPackage, HasTheLayoutThatTheServiceExpects) {
-    const Package package = {
-        {Ids, "match", R"({"game_mode":"Default","level_index":3,"score":5,"user_engagement_time_ms":61000})", Keys,
-         638712864000000000}};
+    const Package package = {{Ids, "match",
+                              R"({"game_mode":"Default","level_index":3,"score":5,"user_engagement_time_ms":61000})",
+                              Keys, 638712864000000000}};
     EXPECT_EQ(BuildBody(package, std::nullopt, DateTime::FromTicks(638712864078909999), WendrixLogger()),
               R"({"global_parameters":{"timestamp":63871286407890,"user_id":"u1","session_id":"s1"},"events":{"match":)"
               R"([{"timestamp":63871286400000,"event_age":7890,"game_mode":"Default","level_index":3,"score":5,)"
@@ -49,8 +49,8 @@ TEST(GroupQueueFile, SkipsWhatCouldNeverBeSent) {
     for (const std::string_view damage :
          {R"("json":null)", R"("json":"no brace")", R"("type":3)", R"("globalParametersJson":{})",
           R"("globalParametersJson":"")", R"("timeCreated":"5")", R"("timeCreated":-9e99)", R"("timeCreated":9e99)"}) {
-        const auto events = QueueFile::Deserialize(
-            "[" + ElementWith(damage) + ",7,{}," + ElementWith(R"("type":"sound")") + "]", Keys);
+        const auto events =
+            QueueFile::Deserialize("[" + ElementWith(damage) + ",7,{}," + ElementWith(R"("type":"sound")") + "]", Keys);
         EXPECT_THAT(events, ElementsAre(testing::Field(&QueuedEvent::type, "sound"))) << damage;
     }
     EXPECT_THAT(QueueFile::Deserialize(R"({"a":)" + ElementWith(R"("n":1)") + "}", Keys), testing::IsEmpty());

@@ -35,8 +35,8 @@ std::optional<EnvironmentProperties> ReadKeys(const Json& element) {
 std::optional<std::int64_t> ReadTimeCreated(const Json& element) {
     const auto time = element.find("timeCreated");
     if (time == element.end() || !time->is_number()) return std::nullopt;
-    const auto ticks = time->is_number_float() ? RoundToInt<std::int64_t>(time->get<double>())
-                                               : time->get<std::int64_t>();
+    const auto ticks =
+        time->is_number_float() ? RoundToInt<std::int64_t>(time->get<double>()) : time->get<std::int64_t>();
     if (ticks < 0 || ticks > DateTime::MaxValue().Ticks()) return std::nullopt;
     return ticks;
 }

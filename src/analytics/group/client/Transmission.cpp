@@ -112,8 +112,7 @@ Platform::HttpsResponse Transmission::Post() const {
 
 void Transmission::HandleResponse(const Platform::HttpsResponse& answer) {
     switch (answer.Status / 100) {
-        case 2:
-            return HandleSuccess(answer.Body);
+        case 2: return HandleSuccess(answer.Body);
         case 4:
             _logger.Error(
                 fmt::format("Http request was rejected by the server, resulting in the error status code:{}, going to "
@@ -123,9 +122,7 @@ void Transmission::HandleResponse(const Platform::HttpsResponse& answer) {
                 _logger.Error(fmt::format("Request rejection response from server: {}.", WithoutKeys(answer.Body)));
             }
             return Report(InvalidRequest);
-        case 5:
-            _logger.Warning(UnreachableMessage(_body));
-            return Requeue();
+        case 5: _logger.Warning(UnreachableMessage(_body)); return Requeue();
         default:
             _logger.Error(
                 fmt::format("Http request response with unexpected status code:{}, going to skip response processing "

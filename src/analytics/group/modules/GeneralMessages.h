@@ -14,7 +14,14 @@ namespace Tessora::Modules::Wendrix::General {
 struct IWendrixEvent : TessoraCore::Mediator::MessageFamily<IWendrixEvent> {};
 
 struct WendrixGeneralAdRevenue : IWendrixEvent {
-    WendrixGeneralAdRevenue(std::string adType, std::string localCurrency, std::int64_t microsValue, std::string network, std::string mediation, std::int64_t userEngagementTimeMs) : AdType(std::move(adType)), LocalCurrency(std::move(localCurrency)), MicrosValue(microsValue), Network(std::move(network)), Mediation(std::move(mediation)), UserEngagementTimeMs(userEngagementTimeMs) {}
+    WendrixGeneralAdRevenue(std::string adType, std::string localCurrency, std::int64_t microsValue,
+                            std::string network, std::string mediation, std::int64_t userEngagementTimeMs)
+        : AdType(std::move(adType)),
+          LocalCurrency(std::move(localCurrency)),
+          MicrosValue(microsValue),
+          Network(std::move(network)),
+          Mediation(std::move(mediation)),
+          UserEngagementTimeMs(userEngagementTimeMs) {}
 
     std::string AdType;
     std::string LocalCurrency;
@@ -23,10 +30,12 @@ struct WendrixGeneralAdRevenue : IWendrixEvent {
     std::string Mediation;
     std::int64_t UserEngagementTimeMs;
 };
-BOOST_DESCRIBE_STRUCT(WendrixGeneralAdRevenue, (), (AdType, LocalCurrency, MicrosValue, Network, Mediation, UserEngagementTimeMs))
+BOOST_DESCRIBE_STRUCT(WendrixGeneralAdRevenue, (),
+                      (AdType, LocalCurrency, MicrosValue, Network, Mediation, UserEngagementTimeMs))
 
 struct WendrixGeneralClientInitExtended : IWendrixEvent {
-    WendrixGeneralClientInitExtended(std::string abTestName, std::string abTestGroup) : AbTestName(std::move(abTestName)), AbTestGroup(std::move(abTestGroup)) {}
+    WendrixGeneralClientInitExtended(std::string abTestName, std::string abTestGroup)
+        : AbTestName(std::move(abTestName)), AbTestGroup(std::move(abTestGroup)) {}
 
     std::string AbTestName;
     std::string AbTestGroup;
@@ -34,7 +43,8 @@ struct WendrixGeneralClientInitExtended : IWendrixEvent {
 BOOST_DESCRIBE_STRUCT(WendrixGeneralClientInitExtended, (), (AbTestName, AbTestGroup))
 
 struct WendrixGeneralMatchStart : IWendrixEvent {
-    WendrixGeneralMatchStart(std::string gameMode, std::int64_t userEngagementTimeMs) : GameMode(std::move(gameMode)), UserEngagementTimeMs(userEngagementTimeMs) {}
+    WendrixGeneralMatchStart(std::string gameMode, std::int64_t userEngagementTimeMs)
+        : GameMode(std::move(gameMode)), UserEngagementTimeMs(userEngagementTimeMs) {}
 
     std::string GameMode;
     std::int64_t UserEngagementTimeMs;
@@ -42,7 +52,8 @@ struct WendrixGeneralMatchStart : IWendrixEvent {
 BOOST_DESCRIBE_STRUCT(WendrixGeneralMatchStart, (), (GameMode, UserEngagementTimeMs))
 
 struct WendrixGeneralMatchEnd : IWendrixEvent {
-    WendrixGeneralMatchEnd(std::string gameMode, int score, std::int64_t userEngagementTimeMs) : GameMode(std::move(gameMode)), Score(score), UserEngagementTimeMs(userEngagementTimeMs) {}
+    WendrixGeneralMatchEnd(std::string gameMode, int score, std::int64_t userEngagementTimeMs)
+        : GameMode(std::move(gameMode)), Score(score), UserEngagementTimeMs(userEngagementTimeMs) {}
 
     std::string GameMode;
     int Score;
@@ -51,7 +62,8 @@ struct WendrixGeneralMatchEnd : IWendrixEvent {
 BOOST_DESCRIBE_STRUCT(WendrixGeneralMatchEnd, (), (GameMode, Score, UserEngagementTimeMs))
 
 struct WendrixGeneralInterstitial : IWendrixEvent {
-    WendrixGeneralInterstitial(std::string type, std::string network, double value) : Type(std::move(type)), Network(std::move(network)), Value(value) {}
+    WendrixGeneralInterstitial(std::string type, std::string network, double value)
+        : Type(std::move(type)), Network(std::move(network)), Value(value) {}
 
     std::string Type;
     std::string Network;
@@ -60,7 +72,8 @@ struct WendrixGeneralInterstitial : IWendrixEvent {
 BOOST_DESCRIBE_STRUCT(WendrixGeneralInterstitial, (), (Type, Network, Value))
 
 struct WendrixGeneralRewardedVideo : IWendrixEvent {
-    WendrixGeneralRewardedVideo(std::string network, double value, std::string placementName) : PlacementName(std::move(placementName)), Network(std::move(network)), Value(value) {}
+    WendrixGeneralRewardedVideo(std::string network, double value, std::string placementName)
+        : PlacementName(std::move(placementName)), Network(std::move(network)), Value(value) {}
 
     std::string PlacementName;
     std::string Network;
@@ -69,7 +82,8 @@ struct WendrixGeneralRewardedVideo : IWendrixEvent {
 BOOST_DESCRIBE_STRUCT(WendrixGeneralRewardedVideo, (), (PlacementName, Network, Value))
 
 struct WendrixGeneralAttribution : IWendrixEvent {
-    WendrixGeneralAttribution(std::string network, std::string campaign) : Network(std::move(network)), Campaign(std::move(campaign)) {}
+    WendrixGeneralAttribution(std::string network, std::string campaign)
+        : Network(std::move(network)), Campaign(std::move(campaign)) {}
 
     std::string Network;
     std::string Campaign;
@@ -89,7 +103,10 @@ public:
     virtual void HandleMatchEnd(const WendrixGeneralMatchEnd& message) = 0;
 
     static auto Handlers() {
-        return std::tuple(&IGeneralWendrix::HandleClientInitExtended, &IGeneralWendrix::HandleRewardedVideo, &IGeneralWendrix::HandleInterstitial, &IGeneralWendrix::HandleAttribution, &IGeneralWendrix::HandleAdRevenue, &IGeneralWendrix::HandleMatchStart, &IGeneralWendrix::HandleMatchEnd);
+        return std::tuple(&IGeneralWendrix::HandleClientInitExtended, &IGeneralWendrix::HandleRewardedVideo,
+                          &IGeneralWendrix::HandleInterstitial, &IGeneralWendrix::HandleAttribution,
+                          &IGeneralWendrix::HandleAdRevenue, &IGeneralWendrix::HandleMatchStart,
+                          &IGeneralWendrix::HandleMatchEnd);
     }
 };
 

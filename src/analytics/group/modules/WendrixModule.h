@@ -22,8 +22,8 @@ public:
 
     /// The ads only have to start first.
     Wendrix(IWendrixAdapter& adapter, TessoraCore::Ads::IAds& ads,
-            TessoraCore::Firebase::RemoteConfig::IRemoteConfig& remoteConfig, TessoraCore::Mediator::IMediator& mediator,
-            TessoraCore::CustomEventsLib::ICustomEventLib& customEventLib,
+            TessoraCore::Firebase::RemoteConfig::IRemoteConfig& remoteConfig,
+            TessoraCore::Mediator::IMediator& mediator, TessoraCore::CustomEventsLib::ICustomEventLib& customEventLib,
             TessoraCore::Configuration::IConfigurationManager& configurationManager,
             TessoraCore::DebugSystem::IDebugMenuController& debugMenuController);
 

@@ -21,14 +21,10 @@ std::string CleanTestValue(const std::string& value) {
 
 std::string PlacementName(AdType type) {
     switch (type) {
-        case AdType::Mrec:
-            return "native";
-        case AdType::Interstitial:
-            return "interstitial";
-        case AdType::Rewarded:
-            return "default";
-        default:
-            return "banner";
+        case AdType::Mrec: return "native";
+        case AdType::Interstitial: return "interstitial";
+        case AdType::Rewarded: return "default";
+        default: return "banner";
     }
 }
 

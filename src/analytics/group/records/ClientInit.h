@@ -18,7 +18,8 @@ public:
     /// Fills every field that is not set, which takes some frames. When a look-up fails, the continuation never runs.
     void Fill(std::function<void()> continuation) override;
 
-    Field<bool> AdvertisingTrackingEnabled{this, "AdvertisingTrackingEnabled", "advertising_tracking_enabled", Need::Optional};
+    Field<bool> AdvertisingTrackingEnabled{this, "AdvertisingTrackingEnabled", "advertising_tracking_enabled",
+                                           Need::Optional};
     Field<std::string> BundleId{this, "BundleId", "bundle_id", Need::Required};
     Field<std::string> ClientGameVersion{this, "ClientGameVersion", "client_game_version", Need::Optional};
     Field<std::string> ClientModuleVersion{this, "ClientModuleVersion", "client_module_version", Need::Required};

@@ -61,7 +61,8 @@ bool WendrixBusinessLayer::ShouldUpdateUserId(const std::string& newUserId) cons
         return false;
     }
     if (newUserId == _client.UserId()) {
-        _logger.Warning("Business Layer: SetUserId was called but it does not change the current userId. Ignoring call");
+        _logger.Warning(
+            "Business Layer: SetUserId was called but it does not change the current userId. Ignoring call");
         return false;
     }
     return true;
