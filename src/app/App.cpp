@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "analytics/group/core/MainThreadDispatcher.h"
+#include "ads/height/TkFooterAdHeightInitializer.h"
+#include "ads/mediation/MediationInitializer.h"
 #include "app/ConfigurationCatalogue.h"
 #include "app/ModuleCatalogue.h"
 #include "app/SceneCatalogue.h"
@@ -31,6 +33,8 @@ std::vector<StartupHook> Hooks(Catalogues catalogues) {
         {AfterCodeLoaded, ThreadManagerStartup::InitializeAfterCodeLoaded},
         {AfterCodeLoaded, Storage::DataCache::Scripts::DataCacheIntMigrator::MigrateData},
         {BeforeSceneLoad, Farrowby::Core::MainThreadDispatcherRuntime::Install},
+        {BeforeSceneLoad, Generated::MediationInitializer::RegisterAdapters},
+        {BeforeSceneLoad, Tessora::Helpers::NativeUtils::TkFooterAdHeightInitializer::InstallSupplier},
         {AfterSceneLoad, ThreadManagerStartup::InitializeAfterSceneLoad},
         {AfterSceneLoad, EuchreGame::ThemeOverrider::InitialiseWeeklyEvents},
     };

@@ -1,5 +1,6 @@
 #include "app/SceneCatalogue.h"
 
+#include "ads/blocker/InteractionBlocker.h"
 #include "app/DebugPageCatalogue.h"
 #include "app/GameScene.h"
 #include "debug/menu/DebugMenuLayout.h"
@@ -48,6 +49,7 @@ std::vector<SceneDefinition> AllScenes() {
 TemplateCatalogue AllTemplates() {
     return {
         {std::string(TessoraCore::DebugSystem::DebugMenuModule::TemplatePath), BuildDebugMenu},
+        {"InteractionBlocker", Tessora::Modules::Advertisement::Ui::BuildInteractionBlocker},
         {"LoadingScreen", Tessora::Modules::Consent::Ui::BuildLoadingScreen},
         {std::string(DeleteAccountManager::PopupTemplate), BuildDeleteAccountPopup},
         {"PersonalizedAdsReminderPopup", Tessora::Modules::PersonalizedAdsReminder::View::BuildReminderPopup},

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "desktop/Device.h"
+#include "desktop/ads/AdsPlugin.h"
 #include "desktop/android/Activity.h"
 #include "desktop/android/Autofill.h"
 #include "desktop/android/NativeAlert.h"
@@ -83,6 +84,7 @@ constexpr StandInRow Catalogue[] = {
     Row<TrackingAuthorization, Platform::ITrackingAuthorization>(),
 
     // Outside services
+    Row<AdsPlugin>(),
     Row<CoreService, Platform::ICoreService>(),
     Row<InstallationsService, Platform::IInstallationsService>(),
     Row<RemoteConfigService, Platform::IRemoteConfigService>(),

@@ -1,3 +1,4 @@
+#include "ads/Ads.h"
 #include "app/App.h"
 #include "engine/tasks/Completion.h"
 #include "framework/bus/IMediator.h"
@@ -110,6 +111,9 @@ TEST_F(StartupTest, WithTheAdsOffTheirPlaceholderAnswersAndIsNotWaitedFor) {
 
 TEST_F(StartupTest, WithTheAdsOnTheInitSceneWaitsForTheRealModule) {
     WaitForAds(true);
+    std::erase_if(Parts.Modules, [](const ModuleDeclaration& module) {
+        return module.Type == TypeId::Of<Tessora::Modules::Advertisement::Ads>();
+    });
     AddModule(Module<SlowAds, Ads::IAds>());
     Running().Launch(Define());
     RunFor(1);

@@ -37,6 +37,10 @@ std::span<const Prompt> KnownPrompts() {
         {.Answers = {"Allow tracking", "Do not track"}},
         {.Answers = {"CloseReminder"}},
 
+        // Ads. The blocker is in reach when one fails to open or to close.
+        {.Answers = {"CloseAd"}},
+        {.Answers = {"InteractionBlocker"}},
+
         // The table. The two bidding rounds share a row, as they do the switch, which is no answer by itself.
         {.Answers = {"PassBid", "PassBid", "PassBid", "PassBid", "OrderUp", "OrderUp", "PassTrump", "PassTrump",
                      "Spades", "Hearts", "Clubs", "Diamonds", "GoAlone"}},

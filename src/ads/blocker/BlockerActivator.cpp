@@ -23,7 +23,7 @@ void BlockerActivator::OnCreate() {
 
 void BlockerActivator::OnFrame() {
     const bool isEnabled = _button->IsInteractable() && ShouldHandleTaps();
-    const Color diagnosticColor = isEnabled ? EnabledColor : VisibleColor;
+    const Color diagnosticColor = isEnabled ? _enabledColor : _visibleColor;
     _image->SetTint(IsVisible ? diagnosticColor : _originalColor);
 }
 

@@ -31,14 +31,13 @@ protected:
     void OnFrame() override;
 
 private:
-    static constexpr Color VisibleColor{1, 0, 0, 0.5f};
-    static constexpr Color EnabledColor{0, 1, 0, 0.5f};
-
     void OnAdOpened(const TessoraCore::Ads::AdOpened& opened);
     void OnTap();
 
     Handle<Button> _button;
     Handle<Image> _image;
+    const Color _visibleColor{1, 0, 0, 0.5f};
+    const Color _enabledColor{0, 1, 0, 0.5f};
     Color _originalColor;
     std::function<void()> _callbackAction;
     double _blockerShownTimestamp = 0;

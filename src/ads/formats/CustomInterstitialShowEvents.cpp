@@ -1,6 +1,5 @@
 #include "ads/formats/CustomInterstitialShowEvents.h"
 
-#include <exception>
 #include <utility>
 
 #include "core/storage/StoredRecords.h"

@@ -56,9 +56,9 @@ void FullscreenAd::Refuse(const Answer& answer) const {
 }
 
 void FullscreenAd::OpenRequest(Answer answer) {
-    _openRequest = std::move(answer);
+    _closeOrFailCallback = std::move(answer);
     _blocker.ShowBlocker(Handler<>(this, [this] {
-        if (_openRequest) Refuse(std::exchange(_openRequest, nullptr));
+        if (_closeOrFailCallback) Refuse(std::exchange(_closeOrFailCallback, nullptr));
     }));
 }
 
@@ -69,9 +69,9 @@ void FullscreenAd::AnnounceOpening() {
 
 void FullscreenAd::FinishRequest(bool wasAdShown) {
     UnbanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
-    if (!_openRequest) return;  // the blocker, if it shows, is now the other format's
+    if (!_closeOrFailCallback) return;  // the blocker, if it shows, is now the other format's
     _blocker.HideBlocker();
-    CallLogged(std::exchange(_openRequest, nullptr), wasAdShown, _errorTexts.OnClose);
+    CallLogged(std::exchange(_closeOrFailCallback, nullptr), wasAdShown, _errorTexts.OnClose);
 }
 
 }  // namespace Tessora::Modules::Advertisement::Types

@@ -36,7 +36,7 @@ protected:
     void SendLoaded(const MediationFormat& source);
 
     /// Whether a request of either format is still waiting for its answer.
-    bool IsRequestOpen() const { return _openRequest || _blocker.IsBlocking(); }
+    bool IsRequestOpen() const { return _closeOrFailCallback || _blocker.IsBlocking(); }
     /// An error of the plug-in is logged, and counts as a refusal.
     static bool TryShow(MediationFullscreen& wrapper);
 
@@ -56,7 +56,7 @@ protected:
 private:
     const AdType _type;
     const ErrorTexts _errorTexts;
-    Answer _openRequest;
+    Answer _closeOrFailCallback;
 };
 
 }  // namespace Tessora::Modules::Advertisement::Types

@@ -1,0 +1,189 @@
+#include <stdexcept>
+
+#include <gmock/gmock.h>
+
+#include "ads/AdsTest.h"
+#include "core/storage/DataCache.h"
+#include "engine/audio/Audio.h"
+#include "engine/scene/Scenes.h"
+#include "engine/tasks/MainThread.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+#include "engine/ui/controls/Button.h"
+#include "platform/java/JavaMembers.h"
+#include "support/Shot.h"
+
+namespace {
+
+using namespace TessoraCore::Ads;
+using testing::Contains;
+using testing::ElementsAre;
+using Types::AdType;
+using Types::InterstitialShowEvent;
+
+constexpr const char* NoSpacing = R"({"MinSecondsBetweenInterstitials": 0})";
+constexpr const char* Desired = "desired Interstitial";
+
+class Interstitial : public AdsTest {
+protected:
+    /// Whether the request gets as far as the plug-in.
+    template <class Request>
+    bool PassesPacing(const Request& request) {
+        TakeStory();
+        Ads->ShowInterstitial(request, Tell());
+        return TakeStory().at(0) == Desired;
+    }
+};
+
+TEST_F(Interstitial, HidesTheOtherAdsAndAnswersOnceAtItsClose) {
+    Start();
+    const auto& paid = Record<AdPaid>();
+    Ads->ShowInterstitial(1.0f, [tell = Tell()](InterstitialAdState state) {
+        EXPECT_TRUE(MainThread::IsCurrent());
+        tell(state);
+    });
+    RunFor(0.5);
+    Shot("interstitial");
+    EXPECT_THAT(TakeStory(), ElementsAre(Desired, "opened Interstitial"));
+    EXPECT_FALSE(Ads->IsFooterVisible());
+    EXPECT_FALSE(Bans->CanBeShown(AdType::Mrec));
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(std::tie(paid[0].MicroDollars, paid[0].Currency, paid[0].AdUnitId), std::tuple(10'000, "USD", "i"));
+
+    PressKey(Key::Back);
+    RunFrames(5);
+    Mediation->Interstitial().OnAdClosed.Raise(true);  // a second report of the same close
+    EXPECT_THAT(TakeStory(), ElementsAre("opened Footer", "answer Shown", "closed Interstitial"));
+    EXPECT_FALSE(IsVisible("InteractionBlocker"));
+}
+
+TEST_F(Interstitial, SpacingCountsFromTheAcceptedRequest) {
+    Start();
+    const DateTime first = Clock::LocalNow();
+    Ads->ShowInterstitial(1.0f, nullptr);
+    CloseAd();
+    RunFor(2);
+    Clock::SetNow(first + TimeSpan::FromSeconds(9.9));
+    EXPECT_FALSE(PassesPacing(1.0f));
+    Clock::SetNow(first + TimeSpan::FromSeconds(10));
+    EXPECT_TRUE(PassesPacing(1.0f));
+}
+
+TEST_F(Interstitial, EachGateHoldsItBack) {
+    UseNetwork({{"HasFill", false}});
+    EXPECT_FALSE(PassesPacing(1.0f)) << "before initialization";
+    Start(R"({"MinGamesStartedSinceInstall": 1, "MinDaysSinceInstall": 2, "MinAppLaunchesSinceInstall": 3,
+              "NewGameInterstitialProbability": 1, "InterstitialProbabilities": {"always": 1}})");
+    Activity.Games = 1;
+    Activity.Days = 2;
+    Activity.Launches = 3;
+    for (int* figure : {&Activity.Games, &Activity.Days, &Activity.Launches}) {
+        --*figure;
+        EXPECT_FALSE(PassesPacing(1.0f));
+        ++*figure;
+    }
+    EXPECT_FALSE(PassesPacing(InterstitialShowEvent::CloseMenu));
+    EXPECT_TRUE(PassesPacing(InterstitialShowEvent::NewGame));
+
+    Bans->AddBan(AdType::Interstitial, Visibility::AdVisibilityBan("test"));
+    EXPECT_FALSE(PassesPacing(InterstitialShowEvent::NewGame));
+    EXPECT_TRUE(PassesPacing(std::string("always"))) << "a refusal starts no spacing, and a name heeds no ban";
+}
+
+TEST_F(Interstitial, ANamedEventShowsEveryNthTimeEvenWithDamagedCounts) {
+    UseNetwork({{"HasFill", false}});
+    DataCache::SaveString("CustomInterstitialShowEvents", "{broken");
+    const auto& reported = Record<TessoraCore::Mediator::LogException>();
+    Start(R"({"InterstitialEvents": {"x": 3}, "MinSecondsBetweenInterstitials": 0})");
+    EXPECT_EQ(reported.size(), 1u);
+
+    std::vector<int> passed;
+    for (int request = 1; request <= 9; ++request) {
+        if (PassesPacing(std::string("x"))) passed.push_back(request);
+    }
+    EXPECT_THAT(passed, ElementsAre(3, 6, 9));
+    EXPECT_FALSE(PassesPacing(std::string("unknown")));
+}
+
+TEST_F(Interstitial, ATapAfterThreeRealSecondsAnswersForASilentPlugin) {
+    UseNetwork({{"Failure", "NeverOpens"}});
+    Start();
+    Time::SetScale(0);
+    Ads->ShowInterstitial(1.0f, Tell());
+    Button& blocker = Scenes::FindObject("InteractionBlocker")->Get<Button>();
+    RunFrames(174);
+    Shot("blocker");
+    blocker.OnClick.Raise();
+    EXPECT_THAT(TakeStory(), ElementsAre(Desired));
+
+    RunFrames(6);
+    blocker.OnClick.Raise();
+    EXPECT_THAT(TakeStory(), ElementsAre("answer NotShown"));
+    EXPECT_THAT(Logged(LogLevel::Info), Contains("Blocker used, tap at 3.000 interstitial not shown"));
+
+    Mediation->Interstitial().OnAdClosed.Raise(true);
+    EXPECT_THAT(TakeStory(), ElementsAre("closed Interstitial"));
+}
+
+TEST_F(Interstitial, ATapCountsAtOnceWhenTheAdHasOpened) {
+    UseNetwork({{"Failure", "NeverCloses"}});
+    Start();
+    Ads->ShowInterstitial(1.0f, Tell());
+    CloseAd();
+    Tap("InteractionBlocker");
+    EXPECT_THAT(TakeStory(), ElementsAre(Desired, "opened Interstitial", "answer NotShown"));
+}
+
+TEST_F(Interstitial, APluginThatRefusesOrThrowsIsAnsweredInsideTheCall) {
+    UseNetwork({{"Failure", "Refuses"}});
+    Start();
+    Ads->ShowInterstitial(1.0f, Tell());
+    Device().Java.Class("com.trelvok.android.mediation.TSADSPlugin").Method("ShowInterstitial", []() -> bool {
+        throw Platform::JavaError("crashed");
+    });
+    Ads->ShowInterstitial(1.0f, Tell());
+    EXPECT_THAT(TakeStory(), ElementsAre(Desired, "answer NotShown", Desired, "answer NotShown"));
+    EXPECT_THAT(Logged(LogLevel::Exception), ElementsAre(testing::HasSubstr("crashed")));
+    EXPECT_FALSE(IsVisible("InteractionBlocker"));
+}
+
+TEST_F(Interstitial, AnOpenRequestIsLeftAloneByOthersOfEitherFormat) {
+    Start(NoSpacing);
+    Ads->ShowInterstitial(1.0f, Tell("first"));
+    Ads->ShowInterstitial(1.0f, Tell("second"));
+    Ads->ShowRewarded(Tell("rewarded"));
+    CloseAd();
+    EXPECT_THAT(TakeStory(), ElementsAre(Desired, "second NotShown", "rewarded NotShown", "opened Interstitial",
+                                         "opened Footer", "first Shown", "closed Interstitial"));
+}
+
+TEST_F(Interstitial, ARequestFromWithinAnAnswerIsAnsweredToo) {
+    UseNetwork({{"Failure", "NeverOpens"}});
+    Start(NoSpacing);
+    const auto askAgain = [this](InterstitialAdState) { Ads->ShowInterstitial(1.0f, Tell("inner")); };
+    const std::function<void()> endings[] = {[this] { Mediation->Interstitial().OnAdClosed.Raise(true); },
+                                             [this] { Tap("InteractionBlocker"); }};
+    for (const auto& end : endings) {
+        Ads->ShowInterstitial(1.0f, askAgain);
+        RunFor(3);
+        end();
+        RunFor(3);
+        TakeStory();
+        end();
+        EXPECT_THAT(TakeStory(), Contains(testing::StartsWith("inner")).Times(1));
+    }
+}
+
+TEST_F(Interstitial, ItsCloseSurvivesAThrowingAnswerAndRepairsTheAudio) {
+    Config->ResetAudioSettingsAfterFullScreenAds = true;
+    Start();
+    const auto& resets = Record<AudioSettingsReset>();
+    Audio::SetListenerVolume(0.25f);
+    Ads->ShowInterstitial(1.0f, [](InterstitialAdState) { throw std::runtime_error("oops"); });
+    CloseAd();
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("Error invoking OnAdCloseOrFail of interstitial ad: oops"));
+    EXPECT_EQ(resets.size(), 1u);
+    EXPECT_EQ(Audio::ListenerVolume(), 0.25f);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <stdexcept>
+
+#include <gmock/gmock.h>
+
+#include "ads/AdsTest.h"
+#include "support/Shot.h"
+
+namespace {
+
+using namespace TessoraCore::Ads;
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr const char* WithFallback = R"({"EnableIntertitialAsRewarded": true, "MinSecondsBetweenInterstitials": 0})";
+
+class Rewarded : public AdsTest {
+protected:
+    void OnEngineStarted() override {
+        AdsTest::OnEngineStarted();
+        Config->ShowFooterOnInitialize = false;
+    }
+};
+
+TEST_F(Rewarded, RewardsOnlyThePlayerWhoWatchesToTheEnd) {
+    Start();
+    Ads->ShowRewarded(Tell());
+    RunFor(2);
+    Shot("rewarded");
+    RunFor(3.5);
+    CloseAd();
+    EXPECT_THAT(TakeStory(),
+                ElementsAre("desired Rewarded", "opened Rewarded", "answer Rewarded", "reward", "closed Rewarded"));
+
+    RunFor(1.5);
+    Ads->ShowRewarded(Tell());
+    CloseAd();
+    EXPECT_THAT(TakeStory(),
+                ElementsAre("desired Rewarded", "opened Rewarded", "answer Cancelled", "no reward", "closed Rewarded"));
+}
+
+TEST_F(Rewarded, AnInterstitialStandsInOnlyWhenItPaysMore) {
+    UseNetwork({{"InterstitialMicros", 20'000}, {"RewardedMicros", 10'000}});
+    Start(WithFallback);
+    const auto& paid = Record<AdPaid>();
+    Ads->ShowRewarded(Tell());
+    CloseAd();
+    EXPECT_THAT(TakeStory(), ElementsAre("desired Rewarded", "answer Rewarded", "reward", "closed Rewarded"));
+    EXPECT_THAT(paid, ElementsAre(testing::Field(&AdPaid::AdType, Types::AdType::Interstitial)));
+
+    UseNetwork({{"RewardedMicros", 20'000}});
+    Start(WithFallback);
+    Ads->ShowRewarded(Tell());
+    CloseAd();
+    EXPECT_THAT(TakeStory(), Contains("opened Rewarded"));
+}
+
+TEST_F(Rewarded, AStandInThatIsRefusedOrNeverDisplayedEarnsNothing) {
+    UseNetwork({{"InterstitialMicros", 30'000}, {"Failure", "NeverOpens"}});
+    Start(WithFallback);
+    const auto& close = Mediation->Interstitial().OnAdClosed;
+    Ads->ShowRewarded(Tell());
+    close.Raise(false);
+    EXPECT_THAT(TakeStory(), ElementsAre("desired Rewarded", "answer NotShown", "no reward", "closed Rewarded"));
+
+    Ads->ShowRewarded(Tell());  // the next interstitial has not loaded yet
+    RunFor(2);
+    Ads->ShowInterstitial(1.0f, Tell());
+    close.Raise(true);
+    EXPECT_THAT(TakeStory(),
+                ElementsAre("answer NotShown", "desired Interstitial", "answer Shown", "closed Interstitial"));
+}
+
+TEST_F(Rewarded, TheRewardIsReportedWhateverTheAnswerDoes) {
+    Start();
+    Ads->ShowRewarded([this](RewardedAdState) {
+        Ads->ShowRewarded(Tell("inner"));
+        throw std::runtime_error("oops");
+    });
+    RunFor(5.5);
+    TakeStory();
+    CloseAd();
+    EXPECT_THAT(TakeStory(), ElementsAre("inner NotShown", "reward", "closed Rewarded"));
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("Error invoking OnAdCloseOrFail of Rewarded ad: oops"));
+}
+
+TEST_F(Rewarded, BeforeInitializationOnlyATapAnswers) {
+    Ads->ShowRewarded(Tell());
+    RunFor(2);
+    Tap("InteractionBlocker");
+    EXPECT_THAT(TakeStory(), ElementsAre("desired Rewarded"));
+    RunFor(1);
+    Tap("InteractionBlocker");
+    EXPECT_THAT(TakeStory(), ElementsAre("answer NotShown"));
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+
+#include "ads/AdsTest.h"
+#include "ads/height/BannerHeightProvider.h"
+#include "ads/height/BannerHeightUiAutoAdjuster.h"
+#include "ads/height/TkFooterAdHeightInitializer.h"
+#include "engine/app/Screen.h"
+
+namespace {
+
+using namespace Tessora::Modules::Advertisement::Helpers::BannerHeight;
+using TessoraCore::Mediator::FooterHeightChanged;
+using testing::ElementsAre;
+
+class BannerHeight : public AdsTest {
+protected:
+    BannerHeightProvider& CreateProvider() {
+        Tessora::Helpers::NativeUtils::TkFooterAdHeightInitializer::InstallSupplier();
+        Bus().Listen([this](const FooterHeightChanged& changed) { Heights.push_back(changed.NewHeight); });
+        return Create<BannerHeightProvider>(*Ads, Configurations(), Bus());
+    }
+
+    std::vector<int> Heights;
+};
+
+TEST_F(BannerHeight, TheFirstBannerCorrectsItAndTheNextLaunchStartsFromThere) {
+    UseNetwork({{"BannerHeight", 56}});
+    CreateProvider();
+    Start();
+    Screen::SetShape({.Width = 1080, .Height = 1920, .Dpi = 515});  // banners are now 180 pixels high
+    Mediation->Banner().OnAdLoaded.Raise();
+    EXPECT_THAT(Heights, ElementsAre(150, 168));
+
+    Restart();
+    EXPECT_EQ(CreateProvider().FooterHeight(), 168);
+}
+
+TEST_F(BannerHeight, AStripFollowsItDownToNothingWithoutAFooterUnit) {
+    Config->Max.AdUnitIds.Footer.clear();
+    BannerHeightProvider& provider = CreateProvider();
+    auto& canvas = SceneObject::Create("Canvas").Add<Canvas>();
+    SceneObject& strip = canvas.Object().AddChild("Strip");
+    auto& adjuster = strip.Add<BannerHeightUiAutoAdjuster>();
+    adjuster.rectTransform = strip;
+    adjuster.parentCanvas = canvas;
+    Start();
+    EXPECT_EQ(strip.Box().SizeDelta().Y, 50);
+    provider.PostInit();
+    EXPECT_EQ(strip.Box().SizeDelta().Y, 0);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include <set>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "app/PlayTest.h"
+#include "drive/Autoplay.h"
+#include "engine/app/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Inspection.h"
+#include "engine/ui/UiGroup.h"
+#include "support/Shot.h"
+#include "table/cards/CardView.h"
+
+namespace {
+
+class PlayingWithAds : public PlayTest {
+protected:
+    /// Notes the ad, and the controls and cards that a finger could reach if it were not there.
+    void LookBehind(const std::string& adName) {
+        SceneObject* ad = Scenes::FindObject(adName);
+        if (!ad || !ad->IsActive()) return;
+        Seen.insert(adName);
+        if (SceneObject& root = *ad->Parent(); !root.Find<UiGroup>()) root.Add<UiGroup>().SetBlocksInput(false);
+        for (const ScreenItem& item : Inspection::Items()) {
+            const bool isBackdrop = item.Bounds.Height > Screen::Size().Y * 0.9f;
+            const auto* card = item.Object->Find<EuchreGame::CardView>();
+            if (isBackdrop || (card && !card->IsInteractable())) continue;  // a won trick flies off the screen
+            if (item.TapPoint && item.Bounds.Overlaps(Canvas::ScreenRect(*ad))) {
+                Covered.insert(adName + " over " + item.Name);
+            }
+        }
+    }
+
+    std::set<std::string> Seen;
+    std::set<std::string> Covered;
+};
+
+TEST_F(PlayingWithAds, ATesterSeesEveryKindInAGameAndNoneIsInTheWay) {
+    SitDown("tester");
+    Random chance(1);
+    Drive::Autoplay player(Running(), chance);
+    player.PlayUntil([&] {
+        LookBehind("TestBanner");
+        LookBehind("TestRectangle");
+        if (IsVisible("CloseAd")) Seen.insert("CloseAd");
+        return player.Games() > 0 && IsVisible("Medium rectangle");
+    });
+    Shot("game-with-ads");
+    EXPECT_THAT(Seen, testing::UnorderedElementsAre("TestBanner", "TestRectangle", "CloseAd"));
+    EXPECT_THAT(Covered, testing::IsEmpty());
+}
+
+class PlayingWithFailingAds : public AppTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PlayingWithFailingAds, TheNextHandIsDealtAllTheSame) {
+    UseDevice("tester");
+    Profile.Services["Ads"]["Failure"] = GetParam();
+    Restart();
+    Launch();
+    Do("play-hands 2");
+    EXPECT_FALSE(Journalled("ads", "ShowInterstitial").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, PlayingWithFailingAds,
+                         testing::Values("FailsToInitialize", "Refuses", "NeverOpens", "NeverCloses"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
