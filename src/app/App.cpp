@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "analytics/group/core/MainThreadDispatcher.h"
 #include "ads/height/TkFooterAdHeightInitializer.h"
 #include "ads/mediation/MediationInitializer.h"
+#include "analytics/group/core/MainThreadDispatcher.h"
 #include "app/ConfigurationCatalogue.h"
 #include "app/ModuleCatalogue.h"
 #include "app/SceneCatalogue.h"

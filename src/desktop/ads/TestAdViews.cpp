@@ -4,12 +4,12 @@
 
 #include <fmt/format.h>
 
-#include "kit/KeyTrap.h"
 #include "engine/app/Screen.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/tasks/Wait.h"
 #include "kit/Content.h"
 #include "kit/Controls.h"
+#include "kit/KeyTrap.h"
 #include "kit/Surfaces.h"
 
 namespace Desktop {
