@@ -44,7 +44,7 @@ protected:
     std::vector<AnalyticsEvent> Events;
 };
 
-TEST_F(AdsReminderTest, TheExitButtonClosesThePopupAfterItsOutro) {
+TEST_F(AdsReminderTest, TheExitButtonClosesThePopupAfterItsOutroForTheRestOfTheLaunch) {
     OpenPopup("phone");
     Scenes::Find<OrientationManager>()->SetEnabled(false);  // or it would turn the phone upright again
     Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
@@ -57,7 +57,12 @@ TEST_F(AdsReminderTest, TheExitButtonClosesThePopupAfterItsOutro) {
     EXPECT_FALSE(AreAdsAllowed());
     RunFor(0.4);
     EXPECT_TRUE(AreAdsAllowed());
-    EXPECT_EQ(Scenes::FindObject("PersonalizedAdsReminderPopup"), nullptr);
+
+    Clock::SetNow(Clock::LocalNow().AddDays(5));
+    Services::UserDistractions()->DistractUser();
+    EXPECT_TRUE(Services::PersonalizedAdsReminder()->ShouldShowIndicator());
+    EXPECT_EQ(Scenes::FindObject("PersonalizedAdsReminderPopup"), nullptr)
+        << "it is due again, but comes once a launch";
 }
 
 TEST_F(AdsReminderTest, TurningItOnIsReportedAndLeadsToTheSettings) {

@@ -1,6 +1,8 @@
 #include "ads/Ads.h"
 #include "ads/height/BannerHeightProvider.h"
 #include "ads/mediation/MediationManager.h"
+#include "ads/reporting/AdsAnalytics.h"
+#include "ads/reporting/AdsCrashlyticsKeysHandler.h"
 #include "ads/revenue/PaidEventsAggregatorController.h"
 #include "ads/statistics/AdsStats.h"
 #include "ads/statistics/ios/AdsStatsMigrator.h"
@@ -33,6 +35,8 @@ ModuleCatalogue AdsModules() {
         // After the statistics, so that a lifetime value includes the impression that prompts its report.
         Module<PaidEventsAggregatorController, IPaidEventsAggregatorController>().Shown(),
         Module<MediationManager>().PostInitAfter<IConsent, IAtt>(),
+        Module<AdsAnalytics>(),
+        Module<Events::AdsCrashlyticsKeysHandler>().Shown(),
         Module<Ads, IAds>()
             .EnabledBy<AdsConfiguration>()
             .PostInitAfter<IRemoteConfig, IAtt, IConsent, MediationManager>()
