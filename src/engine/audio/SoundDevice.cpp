@@ -91,6 +91,7 @@ bool SoundDevice::Open() {
     if (_state != State::Closed) return _state == State::Open;
     if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, BufferFrames) != 0) {
         Log::Info("The sound device cannot be opened: {}", Mix_GetError());
+        SDL_TLSCleanup();  // SDL frees a thread's error text only for the threads that it started itself
         _state = State::Absent;
         return false;
     }
