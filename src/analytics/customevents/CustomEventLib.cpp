@@ -1,0 +1,181 @@
+#include "analytics/customevents/CustomEventLib.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+#include <vector>
+
+#include "analytics/customevents/InvalidDataFixer.h"
+#include "analytics/customevents/PlaytimeTracker.h"
+#include "base/Log.h"
+#include "base/Maths.h"
+#include "base/text/Unicode.h"
+#include "core/storage/DataCache.h"
+#include "engine/app/Application.h"
+#include "engine/storage/PreferenceStore.h"
+#include "engine/tasks/Wait.h"
+#include "engine/time/Clock.h"
+#include "framework/bus/MediatorExtensions.h"
+#include "framework/bus/messages/AnalyticsEvent.h"
+#include "framework/bus/messages/AnalyticsMessages.h"
+#include "framework/contracts/remoteconfig/RemoteConfigExtensions.h"
+
+namespace Tessora::CustomEvents {
+
+using namespace TessoraCore::Analytics;
+using namespace TessoraCore::Firebase::RemoteConfig;
+using TessoraCore::Mediator::IMediator;
+using TessoraCore::Mediator::MediatorExtensions;
+
+namespace {
+
+bool IsListed(const std::vector<std::string>& names, const std::string& name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+}  // namespace
+
+CustomEventLib::CustomEventLib(IRemoteConfig& remoteConfig, IMediator& mediator,
+                               Modules::Advertisement::AdsStats& adsStats)
+    : _adsStats(adsStats), _mediator(mediator) {
+    LoadData();
+    RemoteConfigExtensions::ExecuteAndHook<CustomEventsRcData>(remoteConfig, CustomEventsRcData::RemoteConfigKey,
+                                                               {this, &CustomEventLib::ApplyRemoteConfig}, "CEL");
+    CountRounds();
+    StartTracker();
+    MediatorExtensions::LogCrashlytics(_mediator, "Cel init");
+    CountSessionStart();
+}
+
+std::string CustomEventLib::ValidateConditionName(std::string_view name) {
+    return Utf16Length(name) <= RuleNameMaxLength ? std::string(name) : TruncateUtf16(name, RuleNameMaxLength - 1);
+}
+
+std::optional<int> CustomEventLib::GetStoredVersion() {
+    if (!PreferenceStore::HasKey(VersionPrefs)) return std::nullopt;
+    return PreferenceStore::GetInt(VersionPrefs);
+}
+
+void CustomEventLib::SaveData(const Record& record) {
+    PreferenceStore::SetInt(VersionPrefs, CurrentVersion);
+    DataCache::SaveData(DataKey, record);
+}
+
+int CustomEventLib::NumDaysSinceInstallation() const {
+    return (Clock::UtcNow() - _data.InstalationDate).Days();
+}
+
+float CustomEventLib::InterstitialRatio() const {
+    return _adsStats.GetSuccessShowRatioOfAdType(TessoraCore::Ads::Types::AdType::Interstitial);
+}
+
+void CustomEventLib::CheckTriggers() {
+    DropFiredRules();
+    bool wasAnyMet = false;
+    for (const ComposedRule& rule : _configuration.Conditions) {
+        if (!rule.Check(*this)) continue;
+        wasAnyMet = true;
+        if (!IsListed(_data.WaitingToBeSentEvents, rule.Name)) _data.WaitingToBeSentEvents.push_back(rule.Name);
+    }
+    if (wasAnyMet) {
+        Save();
+        DropFiredRules();
+    }
+    SendWaitingEvents();
+}
+
+void CustomEventLib::IncreaseEventInternal(CustomEventTrigger trigger, int amount, bool check) {
+    _data.Events.insert_or_assign(trigger, SaturatingAdd(CountOf(trigger), amount));
+    Save();
+    if (check) CheckTriggers();
+}
+
+void CustomEventLib::ClearData() {
+    _data = Record();
+    Save();
+}
+
+std::int64_t CustomEventLib::CountOf(CustomEventTrigger trigger) const {
+    const auto found = _data.Events.find(trigger);
+    return found == _data.Events.end() ? 0 : found->second;
+}
+
+void CustomEventLib::LoadData() {
+    try {
+        _data = DataCache::LoadData<Record>(DataKey).value_or(Record());
+    } catch (const std::exception&) {
+        MediatorExtensions::LogCrashlytics(_mediator, "CEL data fixed when deserializing");
+        _data = Modules::CustomEventLib::InvalidDataFixer::FixData(DataKey);
+    }
+}
+
+void CustomEventLib::ApplyRemoteConfig(const CustomEventsRcData& configuration) {
+    _configuration = configuration;
+    for (ComposedRule& rule : _configuration.Conditions) rule.Name = ValidateConditionName(rule.Name);
+    Save();
+    CheckTriggers();
+}
+
+void CustomEventLib::CountRounds() {
+    // The names are crossed, and stored records and remote rules rely on it.
+    _mediator.Listen(this,
+                     [this](const RoundStarted&) { IncreaseEventInternal(CustomEventTrigger::EndGame, 1, true); });
+    _mediator.Listen(this,
+                     [this](const RoundFinished&) { IncreaseEventInternal(CustomEventTrigger::StartGame, 1, true); });
+}
+
+void CustomEventLib::StartTracker() {
+    SceneObject& object = SceneObject::Create("CustomEventLib - ValueTracker");
+    object.KeepAcrossScenes();
+    auto& tracker = object.Add<PlaytimeTracker>();
+    tracker.Initialize({this, &CustomEventLib::IncreasePlaytime});
+    tracker.StartRoutine(CheckPeriodically());
+}
+
+Task<> CustomEventLib::CheckPeriodically() {
+    while (true) {
+        co_await WaitRealSeconds(CheckTriggersIntervalSeconds);
+        if (Application::HasFocus()) CheckTriggers();
+    }
+}
+
+void CustomEventLib::CountSessionStart() {
+    const DateTime now = Clock::UtcNow();
+    if (now.Date() != _data.DailySessionTimeStamp.Date()) {
+        _data.DailySessionTimeStamp = now;
+        IncreaseEventInternal(CustomEventTrigger::DailySession, 1, true);
+    }
+    IncreaseEventInternal(CustomEventTrigger::StartSession, 1, true);
+}
+
+void CustomEventLib::DropFiredRules() {
+    std::erase_if(_configuration.Conditions, [this](const ComposedRule& rule) {
+        return IsListed(_data.WaitingToBeSentEvents, rule.Name) || IsListed(_data.TriggeredConditions, rule.Name);
+    });
+}
+
+void CustomEventLib::SendWaitingEvents() {
+    if (_data.WaitingToBeSentEvents.empty()) return;
+    // A copy: a listener may count something, and so start another pass.
+    for (const std::string& name : std::vector(_data.WaitingToBeSentEvents)) {
+        if (IsListed(_data.TriggeredConditions, name)) continue;
+        _data.TriggeredConditions.push_back(name);
+        try {
+            SendEvents(name);
+        } catch (const std::exception& error) {
+            Log::Error("[CEL] F. e {}", name);
+            Log::Exception(error);
+        }
+    }
+    _data.WaitingToBeSentEvents.clear();
+    Save();
+}
+
+void CustomEventLib::SendEvents(const std::string& name) {
+    std::vector<TsParameter> parameters;
+    if (_configuration.ShouldSendLtvParam) parameters = {{"value", CumulativeLtv()}, {"currency", "USD"}};
+    _mediator.Send(AnalyticsEvent(name, TargetProviders::Firebase, std::move(parameters)));
+    _mediator.Send(AnalyticsEvent(name, TargetProviders::Facebook | TargetProviders::AppsFlyer));
+}
+
+}  // namespace Tessora::CustomEvents

@@ -1,0 +1,85 @@
+// The module that counts the player's activity, and sends a remote rule's event when the counts first meet the rule.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ads/statistics/AdsStats.h"
+#include "analytics/customevents/rules/CustomEventsRcData.h"
+#include "framework/bus/IMediator.h"
+#include "framework/contracts/custom_events/Data.h"
+#include "framework/contracts/custom_events/ICustomEventLib.h"
+#include "framework/contracts/remoteconfig/IRemoteConfig.h"
+
+namespace Tessora::CustomEvents {
+
+using TessoraCore::CustomEventsLib::CustomEventTrigger;
+
+class CustomEventLib final : public ICustomEventLib, public Trackable {
+public:
+    using Record = TessoraCore::CustomEventsLib::Data;
+
+    static constexpr int CurrentVersion = 1;
+    static constexpr int CheckTriggersIntervalSeconds = 60;
+    static constexpr std::size_t RuleNameMaxLength = 40;
+    static constexpr std::string_view VersionPrefs = "custom_event_lib_version";
+    static constexpr std::string_view DataKey = "custom_event_lib_data";
+
+    CustomEventLib(TessoraCore::Firebase::RemoteConfig::IRemoteConfig& remoteConfig,
+                   TessoraCore::Mediator::IMediator& mediator, Modules::Advertisement::AdsStats& adsStats);
+
+    /// A name that is too long is cut to one less than the limit.
+    static std::string ValidateConditionName(std::string_view name);
+    static std::optional<int> GetStoredVersion();
+    static void SaveData(const Record& record);
+
+    int NumDaysSinceInstallation() const override;
+    std::int64_t TotalDailySessions() const override { return CountOf(CustomEventTrigger::DailySession); }
+    std::int64_t TotalMinutesPlayed() const override { return CountOf(CustomEventTrigger::SecondsPlayed) / 60; }
+    std::int64_t NumSessionsPlayedSinceInstallation() const override {
+        return CountOf(CustomEventTrigger::StartSession);
+    }
+    std::int64_t TotalStartGame() const override { return CountOf(CustomEventTrigger::StartGame); }
+    std::int64_t TotalEndGame() const override { return CountOf(CustomEventTrigger::EndGame); }
+    float InterstitialRatio() const override;
+    float AllAdsRatio() const override { return _adsStats.GetSuccessShowRatioOfAllAds(); }
+    std::int64_t CumulativeLtv() const override { return _adsStats.CumulativeLtv(); }
+    std::string DataId() const override { return std::string(DataKey); }
+
+    const Record& Data() const { return _data; }
+    /// Whoever changes the record saves it.
+    Record& Data() { return _data; }
+    /// The rules in force, less those that have fired.
+    const CustomEventsRcData& Configuration() const { return _configuration; }
+
+    /// Sends the event of each rule that is now met.
+    void CheckTriggers();
+    /// Saves the new count and, with `check`, checks the rules.
+    void IncreaseEventInternal(CustomEventTrigger trigger, int amount, bool check);
+    void IncreasePlaytime(int seconds) { IncreaseEventInternal(CustomEventTrigger::SecondsPlayed, seconds, false); }
+    /// Rules that have fired stay out until the remote settings are next applied.
+    void ClearData();
+    void Save() const { SaveData(_data); }
+
+private:
+    std::int64_t CountOf(CustomEventTrigger trigger) const;
+    void LoadData();
+    void ApplyRemoteConfig(const CustomEventsRcData& configuration);
+    void CountRounds();
+    void StartTracker();
+    Task<> CheckPeriodically();
+    void CountSessionStart();
+    void DropFiredRules();
+    void SendWaitingEvents();
+    void SendEvents(const std::string& name);
+
+    Record _data;
+    CustomEventsRcData _configuration;
+    const Modules::Advertisement::AdsStats& _adsStats;
+    TessoraCore::Mediator::IMediator& _mediator;
+};
+
+}  // namespace Tessora::CustomEvents
