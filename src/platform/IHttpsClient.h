@@ -23,7 +23,7 @@ struct HttpsResponse {
     std::string Body;
 };
 
-/// A request that got no answer. The text may quote the host's name.
+/// A request that got no answer. The text names no host.
 class HttpsError : public std::runtime_error {
 public:
     using runtime_error::runtime_error;

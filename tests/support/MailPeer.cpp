@@ -4,13 +4,15 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/Certificate.h"
+
 namespace {
 
 constexpr auto ServerScript = R"(
 import asyncio, email, email.policy, json, ssl, sys
 from aiosmtpd.smtp import SMTP, AuthResult
 
-folder, user, password, refuses, offers_tls = sys.argv[1:]
+certificate, user, password, refuses, offers_tls = sys.argv[1:]
 
 def report(**entry):
     print(json.dumps(entry), flush=True)
@@ -35,7 +37,7 @@ class Handler:
 
 async def serve():
     tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
-    tls.load_cert_chain(f"{folder}/certificate.pem", f"{folder}/key.pem")
+    tls.load_cert_chain(certificate)
     server = await asyncio.get_running_loop().create_server(
         lambda: SMTP(Handler(), hostname="peer", tls_context=tls if offers_tls else None, authenticator=check_login,
                      auth_required=True, auth_require_tls=False), "127.0.0.1", 0)
@@ -47,13 +49,9 @@ asyncio.run(serve())
 
 }  // namespace
 
-MailPeer::MailPeer(Manner manner, const std::string& certifiedAddress) {
-    const std::string folder = _folder.Path();
-    ChildProcess({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=peer", "-addext",
-                  "subjectAltName=IP:" + certifiedAddress, "-keyout", folder + "/key.pem", "-out",
-                  folder + "/certificate.pem"})
-        .Wait();
-    _server.emplace(std::vector<std::string>{"/usr/bin/python3", "-c", ServerScript, folder, UserName, Password,
+MailPeer::MailPeer(Manner manner, const std::string& certifiedAddress)
+    : _certificate(MakeCertificate(_folder.Path() / "peer.pem", "IP:" + certifiedAddress)) {
+    _server.emplace(std::vector<std::string>{"/usr/bin/python3", "-c", ServerScript, _certificate, UserName, Password,
                                              manner == Manner::RefusesMail ? "yes" : "",
                                              manner == Manner::OffersNoTls ? "" : "yes"});
     while (Reports("port").empty()) {
@@ -63,9 +61,7 @@ MailPeer::MailPeer(Manner manner, const std::string& certifiedAddress) {
 }
 
 Json MailPeer::Settings() const {
-    return {{"mail.host", Host},
-            {"mail.port", Reports("port").front()},
-            {"mail.ca_file", (_folder.Path() / "certificate.pem").string()}};
+    return {{"mail.host", Host}, {"mail.port", Reports("port").front()}, {"mail.ca_file", _certificate}};
 }
 
 bool MailPeer::WasLoginTried() const {

@@ -31,5 +31,6 @@ private:
     std::vector<Json> Reports(const char* kind) const;
 
     TemporaryFolder _folder;
+    std::string _certificate;
     std::optional<ChildProcess> _server;
 };
