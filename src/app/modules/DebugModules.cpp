@@ -1,4 +1,5 @@
 #include "app/ModuleCatalogue.h"
+#include "debug/console/DebugConsoleModule.h"
 #include "debug/menu/DebugMenuModule.h"
 #include "framework/modules/Module.h"
 
@@ -10,6 +11,7 @@ using TessoraCore::Initialization::Module;
 ModuleCatalogue DebugModules() {
     return {
         Module<DebugMenuModule>().Debug(),
+        Module<DebugConsoleModule>().In(TessoraCore::Attributes::ModuleLoadPhase::AfterSceneLoad).Debug(),
     };
 }
 

@@ -1,4 +1,5 @@
 #include "app/DebugPageCatalogue.h"
+#include "debug/console/DebugConsoleModule.h"
 #include "debug/pages/MainPage.h"
 
 namespace App {
@@ -8,6 +9,7 @@ using namespace TessoraCore::DebugSystem;
 DebugPageCatalogue FrameworkPages() {
     return {
         DebugPage<Pages::MainPage>().Order(0),
+        DebugPage<DebugConsoleDebugMenuPage>(),
     };
 }
 
