@@ -1,4 +1,6 @@
 #include "app/App.h"
+#include "core/storage/DataCache.h"
+#include "core/utilities/TessoraCommons.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/contracts/installation/IInstallationInfo.h"
 #include "framework/modules/Services.h"
@@ -19,6 +21,15 @@ TEST_F(CoreModulesTest, AFreshInstallationWithGarbageInItsStoreReachesTheShell) 
     ASSERT_TRUE(RunUntil([] { return Scenes::ActiveIndex() == 1; }, 5));
     EXPECT_TRUE(Services::Inventory());
     EXPECT_EQ(Services::InstallationInfo()->LaunchType(), LaunchTypes::FirstLaunch);
+}
+
+TEST_F(CoreModulesTest, WhatAQuitHandlerSavesIsThereAtTheNextLaunch) {
+    Running().Launch(App::Define());
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveIndex() == 1; }, 5));
+    Tessora::Utilities::TessoraCommons::ApplicationQuit([] { DataCache::SaveString("farewell", "bye"); });
+
+    Restart();
+    EXPECT_EQ(DataCache::LoadString("farewell"), "bye");
 }
 
 }  // namespace

@@ -21,12 +21,15 @@ struct State {
 
 BackButtonController& BackButtonController::Instance() {
     auto& instance = Global<State>::Get().Instance;
-    if (!instance) instance = Scenes::Find<BackButtonController>();
+    if (instance) return *instance;
+
+    instance = Scenes::Find<BackButtonController>();
     if (!instance) {
         SceneObject& object = SceneObject::Create(std::string(TypeId::Of<BackButtonController>().FullName()));
-        object.KeepAcrossScenes();
         instance = object.Add<BackButtonController>();
     }
+    instance->Object().SetParent(nullptr);
+    instance->Object().KeepAcrossScenes();
     return *instance;
 }
 

@@ -19,7 +19,7 @@ protected:
 
 class BackButtonController final : public Component {
 public:
-    /// Found or created on first use.
+    /// Found or created on first use, and kept across scenes.
     static BackButtonController& Instance();
 
     /// Raised on every press, before the top listener hears of it.

@@ -6,6 +6,7 @@
 #include "core/utilities/ui/TextureExtensions.h"
 #include "core/utilities/ui/UiAnimation.h"
 #include "drive/Player.h"
+#include "engine/scene/Stage.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
@@ -121,6 +122,14 @@ TEST_F(UiHelpers, BackReachesOnlyTheTopLiveListenerEvenAfterAHandlerThrows) {
     player.PressKey(Key::Back);
     EXPECT_EQ(Heard, "ab");
     EXPECT_EQ(Logged(LogLevel::Exception).size(), 3u);
+}
+
+TEST_F(UiHelpers, ABackControllerThatWasPlacedInASceneOutlivesIt) {
+    const Handle<BackButtonController> placed =
+        SceneObject::Create("Menu").AddChild("Back").Add<BackButtonController>();
+    EXPECT_EQ(&BackButtonController::Instance(), placed.Get());
+    Stage::Current().UnloadScene();
+    EXPECT_TRUE(placed);
 }
 
 TEST_F(UiHelpers, TheGameHearsOnlyLaterPausesAndWaitsForTheGate) {

@@ -16,8 +16,8 @@ namespace Tessora {
 /// The attributes of one type on an enumeration's members. Specialise it beside the enumeration:
 ///
 ///     template <>
-///     inline constexpr std::array MemberAttributes<Os, JsonProperty>{std::pair(Os::Android,
-///     JsonProperty{"os_android"})};
+///     inline constexpr std::array MemberAttributes<Os, JsonProperty>{
+///         std::pair(Os::Android, JsonProperty{"os_android"})};
 template <class Enum, class Attribute>
 inline constexpr std::array<std::pair<Enum, Attribute>, 0> MemberAttributes{};
 
