@@ -17,6 +17,7 @@ ModuleCatalogue PrivacyModules();
 ModuleCatalogue RemoteConfigModules();
 ModuleCatalogue AdsModules();
 ModuleCatalogue GroupEventsModules();
+ModuleCatalogue EngagementModules();
 ModuleCatalogue DebugModules();
 ModuleCatalogue PlaceholderModules();
 

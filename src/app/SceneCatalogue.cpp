@@ -5,6 +5,9 @@
 #include "app/GameScene.h"
 #include "debug/menu/DebugMenuLayout.h"
 #include "debug/menu/DebugMenuModule.h"
+#include "engagement/rating/view/AppRatingViewLayout.h"
+#include "engagement/support/ZenDeskManager.h"
+#include "engagement/support/screens/SupportLayout.h"
 #include "engine/graphics/Camera.h"
 #include "framework/lifecycle/NextSceneLoader.h"
 #include "privacy/consent/ui/LoadingScreen.h"
@@ -23,6 +26,7 @@ namespace App {
 namespace {
 
 using namespace Tessora::Modules::DeleteAccount;
+using Tessora::Modules::ZenDeskSDK::ZenDeskModule::Scripts::ZenDeskManager;
 
 void BuildInitScene() {
     SceneObject& camera = SceneObject::Create("Camera");
@@ -55,6 +59,8 @@ TemplateCatalogue AllTemplates() {
         {"PersonalizedAdsReminderPopup", Tessora::Modules::PersonalizedAdsReminder::View::BuildReminderPopup},
         {std::string(Tessora::Modules::ATT::Providers::EditorAttProvider::EditorAttPopupPath),
          Tessora::Modules::ATT::EditorAttPopupView::Build},
+        {"AppRatingView", Tessora::Modules::AppRating::BuildAppRatingView},
+        {std::string(ZenDeskManager::TemplatePath), Zendesk::UI::BuildSupportObject},
         {std::string(EuchreGame::ThemeOverrider::DynamicPopupTemplate), EuchreGame::BuildDynamicChangePopup},
         {std::string(EuchreGame::ThemeOverrider::WeeklyPopupTemplate), EuchreGame::BuildWeeklyChangePopup},
     };

@@ -24,6 +24,7 @@
 #include "desktop/services/HttpsClient.h"
 #include "desktop/services/InstallationsService.h"
 #include "desktop/services/RemoteConfigService.h"
+#include "desktop/services/SupportService.h"
 #include "desktop/services/TrackingAuthorization.h"
 #include "desktop/services/UrlOpener.h"
 #include "platform/Platform.h"
@@ -91,6 +92,7 @@ constexpr StandInRow Catalogue[] = {
     Row<HttpsClient, Platform::IHttpsClient>(),
     Row<CrashReporter, Platform::ICrashReporter>(),
     Row<Mailer, Platform::IMailer>(),
+    Row<SupportService, Platform::ISupportService>(),
 };
 
 }  // namespace

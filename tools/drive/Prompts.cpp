@@ -41,6 +41,9 @@ std::span<const Prompt> KnownPrompts() {
         {.Answers = {"CloseAd"}},
         {.Answers = {"InteractionBlocker"}},
 
+        // Asking for a rating, in the game's own view and in the system's dialog.
+        {.Answers = {"CloseRating", "Later"}},
+
         // The table. The two bidding rounds share a row, as they do the switch, which is no answer by itself.
         {.Answers = {"PassBid", "PassBid", "PassBid", "PassBid", "OrderUp", "OrderUp", "PassTrump", "PassTrump",
                      "Spades", "Hearts", "Clubs", "Diamonds", "GoAlone"}},

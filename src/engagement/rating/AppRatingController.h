@@ -1,0 +1,73 @@
+// Acts on what the player does in the rating view, and decides whether the view may be shown again.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/Describe.h"
+#include "engagement/rating/AppRatingConfigData.h"
+#include "engagement/rating/RatingLogicFiveStars.h"
+#include "engagement/rating/view/AppRatingView.h"
+#include "framework/bus/IMediator.h"
+#include "framework/configuration/CoreConfiguration.h"
+
+enum class FakeAppRatingLastButtonPressed { None, OneToFourStars, FiveStars };
+BOOST_DESCRIBE_ENUM(FakeAppRatingLastButtonPressed, None, OneToFourStars, FiveStars)
+
+class AppRatingController final : public Trackable {
+public:
+    using AppRatingConfigData = Tessora::Modules::AppRating::AppRatingConfigData;
+    using AppRatingView = Tessora::Modules::AppRating::AppRatingView;
+
+    static constexpr std::string_view AppRatingControllerSaveKey = "AppRatingControllerDataV2";
+    static constexpr std::string_view AppRatingControllerPreMigration = "AppRatingControllerData";
+
+    struct AppRatingControllerSaveData {
+        static constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::min();
+
+        FakeAppRatingLastButtonPressed LastButtonPressed = FakeAppRatingLastButtonPressed::None;
+        /// The player has sent feedback, and is not asked again.
+        bool HasSubmittedAFakeReview = false;
+        /// When the view was last shown, in ticks of local time.
+        std::int64_t LastTimeUserTriedToRate = Never;
+
+        BOOST_DESCRIBE_CLASS(AppRatingControllerSaveData, (),
+                             (LastButtonPressed, HasSubmittedAFakeReview, LastTimeUserTriedToRate), (), ())
+    };
+
+    AppRatingController(AppRatingView& view, Handler<> setUserRatedFlag,
+                        const TessoraCore::CoreConfigurations::CoreConfiguration& core,
+                        TessoraCore::Mediator::IMediator& mediator);
+
+    bool IsAllowedToReshowAppRating() const;
+    void ShowInGameFakeAppRating() const { _view->ShowRatingPopup(); }
+    /// Also writes all preferences to the disk.
+    void SaveData() const;
+    void ApplyRemoteConfig(const AppRatingConfigData& record) { _appRatingConfigData = record; }
+
+    /// The promotion follows feedback that mentions advertising.
+    void PassAction(std::function<void()> showPromotion) { _showPromotionAction = std::move(showPromotion); }
+    void DoPromotionCallback() const;
+
+private:
+    void LoadData();
+    void MigrateLegacyData();
+
+    void SetLastTimeUserRatedToNow();
+    void SetLastStarsClickedToOneToFour();
+    void UserSelectedFiveStars();
+    void UserSubmittedReview(const std::string& text);
+
+    Handle<AppRatingView> _view;
+    TessoraCore::Mediator::IMediator& _mediator;
+    std::unique_ptr<IRatingLogicOfFiveStars> _fiveStarsRatingLogic;
+    std::function<void()> _showPromotionAction;
+    Handler<> _setUserRatedFlagAction;
+    AppRatingConfigData _appRatingConfigData;
+    AppRatingControllerSaveData _controllerData;
+};

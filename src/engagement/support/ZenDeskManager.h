@@ -1,0 +1,51 @@
+// The module that opens customer support and files rating feedback. It also words what identifies the app in a ticket.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/TaskScope.h"
+#include "framework/bus/IMediator.h"
+#include "framework/configuration/CoreConfiguration.h"
+#include "framework/configuration/IConfigurationManager.h"
+#include "framework/contracts/support/ICustomerSupport.h"
+
+namespace Tessora::Modules::ZenDeskSDK::ZenDeskModule::Scripts {
+
+/// The support object is made on first use. A failure to start it is reported on the bus, and the next use tries again.
+class ZenDeskManager final : public TessoraCore::CustomerSupport::ICustomerSupport {
+public:
+    static constexpr std::string_view TemplatePath = "Zendesk";
+
+    ZenDeskManager(TessoraCore::Mediator::IMediator& mediator,
+                   TessoraCore::Configuration::IConfigurationManager& configurations);
+
+    void OpenContactUs() override;
+    void SendAppRatingMessage(const std::string& message) override;
+
+    /// Made on first use.
+    SceneObject& LoadingScreen();
+
+    static void CreateZenDeskObject();
+
+    static std::string GetZendeskSubject();
+    static std::string GetZendeskSubjectForAppRating();
+    /// Nine lines about the app and the device.
+    static std::string GetZenDeskBody();
+    static std::string GetBuildTargetString();
+
+private:
+    static void OpenContactForm();
+
+    Task<> RunWhenStarted(std::function<void()> action);
+    Task<> StartSupport();
+
+    Handle<SceneObject> _loadingScreen;
+    TessoraCore::Mediator::IMediator& _mediator;
+    const TessoraCore::CoreConfigurations::CoreConfiguration& _coreConfig;
+    TaskScope _tasks;
+};
+
+}  // namespace Tessora::Modules::ZenDeskSDK::ZenDeskModule::Scripts

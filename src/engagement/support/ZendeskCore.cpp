@@ -1,0 +1,28 @@
+#include "engagement/support/ZendeskCore.h"
+
+#include "core/localization/LocalizationController.h"
+#include "platform/Platform.h"
+
+namespace Zendesk {
+
+using Trelvok::Localization::Core::LocalizationController;
+
+std::string ZendeskLocalizationHandler::Locale() {
+    return LocalizationController::GetISOCountryCodeFromLanguage(LocalizationController::CurrentLanguage())
+        .value_or("en");
+}
+
+Task<> ZendeskCore::InitializeZendeskCore(Callback callback, std::string zendeskUrl, std::string appId,
+                                          std::string clientId, std::string locale) {
+    const Platform::SupportAccount account{
+        .Url = std::move(zendeskUrl), .AppId = std::move(appId), .ClientId = std::move(clientId)};
+    Outcome outcome;
+    try {
+        outcome.Settings = co_await Platform::Get<Platform::ISupportService>().Start(account, std::move(locale));
+    } catch (const std::exception&) {
+        outcome.Error = std::current_exception();
+    }
+    callback(outcome);
+}
+
+}  // namespace Zendesk

@@ -1,0 +1,10 @@
+// Builds the help center's two pages.
+#pragma once
+
+#include "engagement/support/help_center/ZendeskHelpCenterUI.h"
+
+namespace Zendesk::UI::HelpCenter {
+
+ZendeskHelpCenterUI& AddHelpCenter(ZendeskUI& ui);
+
+}  // namespace Zendesk::UI::HelpCenter
