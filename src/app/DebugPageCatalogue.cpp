@@ -8,6 +8,7 @@ namespace App {
 DebugPageCatalogue AllDebugPages() {
     const DebugPageCatalogue layers[] = {
         FrameworkPages(),
+        EngagementPages(),
     };
     DebugPageCatalogue all;
     for (const DebugPageCatalogue& layer : layers) std::ranges::copy(layer, std::back_inserter(all));

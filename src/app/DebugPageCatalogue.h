@@ -10,5 +10,6 @@ using TessoraCore::DebugSystem::DebugPageCatalogue;
 DebugPageCatalogue AllDebugPages();
 
 DebugPageCatalogue FrameworkPages();
+DebugPageCatalogue EngagementPages();
 
 }  // namespace App

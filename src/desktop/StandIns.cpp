@@ -16,6 +16,8 @@
 #include "desktop/android/NativeRating.h"
 #include "desktop/android/NativeShare.h"
 #include "desktop/android/NativeUtility.h"
+#include "desktop/android/NotificationPermission.h"
+#include "desktop/android/NotificationService.h"
 #include "desktop/android/UmpConsent.h"
 #include "desktop/device/StrictJson.h"
 #include "desktop/mail/Mailer.h"
@@ -25,6 +27,7 @@
 #include "desktop/services/InstallationsService.h"
 #include "desktop/services/RemoteConfigService.h"
 #include "desktop/services/SupportService.h"
+#include "desktop/services/StoreUpdates.h"
 #include "desktop/services/TrackingAuthorization.h"
 #include "desktop/services/UrlOpener.h"
 #include "platform/Platform.h"
@@ -72,6 +75,9 @@ constexpr StandInRow Catalogue[] = {
     // Android, and the plug-ins that wrap it
     Row<Activity>(),
     Row<UrlOpener, Platform::IUrlOpener>(),
+    Row<NotificationPermission, Platform::IPermissions>(),
+    Row<NotificationService, Platform::INotificationService>(),
+    Row<StoreUpdates, Platform::IStoreUpdates>(),
     Row<NativeUtility>(),
     Row<NativeAlert>(),
     Row<NativePackageManager>(),

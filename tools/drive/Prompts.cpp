@@ -44,6 +44,11 @@ std::span<const Prompt> KnownPrompts() {
         // Asking for a rating, in the game's own view and in the system's dialog.
         {.Answers = {"CloseRating", "Later"}},
 
+        // The system's dialogs about reminders and updates.
+        {.Answers = {"Allow notifications", "Don't allow", "Don't ask again"}},
+        {.Answers = {"Update", "Skip update"}},
+        {.Answers = {"Carry on"}},
+
         // The table. The two bidding rounds share a row, as they do the switch, which is no answer by itself.
         {.Answers = {"PassBid", "PassBid", "PassBid", "PassBid", "OrderUp", "OrderUp", "PassTrump", "PassTrump",
                      "Spades", "Hearts", "Clubs", "Diamonds", "GoAlone"}},

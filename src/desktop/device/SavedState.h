@@ -25,6 +25,7 @@ public:
         }
     }
 
+    const Record& operator*() const { return _record; }
     const Record* operator->() const { return &_record; }
 
     /// Calls `edit` with the record and saves it. A change that cannot be written still holds for this run.

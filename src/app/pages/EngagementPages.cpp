@@ -1,0 +1,20 @@
+#include "app/DebugPageCatalogue.h"
+#include "debug/pages/InAppUpdateDebugPage.h"
+#include "debug/pages/LocalNotificationsDebugMenu.h"
+
+namespace App {
+
+using namespace Tessora::Modules;
+using TessoraCore::DebugSystem::DebugPage;
+
+DebugPageCatalogue EngagementPages() {
+    return {
+        DebugPage<LocalNotifications::LocalNotificationsDebugMenu>()
+            .DependsOn<LocalNotifications::LocalNotifications>()
+            .TabColor(Color::Hex(0xE5B1FF)),
+        DebugPage<InAppUpdates::InAppUpdateDebugPage>().DependsOn<InAppUpdates::InAppUpdateController>().RcView(
+            InAppUpdates::InAppUpdateConfigData::RemoteConfigKey),
+    };
+}
+
+}  // namespace App

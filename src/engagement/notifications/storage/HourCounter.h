@@ -1,0 +1,15 @@
+// A count for each hour of the day, in the order in which the hours were first counted.
+#pragma once
+
+#include "base/OrderedMap.h"
+#include "base/json/JsonFwd.h"
+
+namespace Tessora::Modules::LocalNotifications {
+
+/// Stored as a list of pairs like any map with number keys, but as an empty object while it is empty.
+struct HourCounter : OrderedMap<int, int> {
+    Json ToStored() const;
+    static HourCounter FromStored(const Json& stored);
+};
+
+}  // namespace Tessora::Modules::LocalNotifications

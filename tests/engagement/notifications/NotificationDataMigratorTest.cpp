@@ -1,0 +1,52 @@
+#include "core/storage/DataCache.h"
+#include "engagement/notifications/storage/NotificationDataMigrator.h"
+#include "support/EngineTest.h"
+
+using Tessora::Modules::LocalNotifications::Migrators::NotificationDataMigrator;
+
+namespace {
+
+using NotificationMigration = EngineTest;
+
+constexpr std::string_view OldKey = "local_notofications";
+constexpr std::string_view NewRecord =
+    R"({"AppOpenedHourCounter":{},"ScheduledNotifications":[],"TargetMessageId":-1,"CountOfOpenAppByNotification":0})";
+
+std::string Loaded() {
+    return DataCache::Serialize(NotificationDataMigrator::LoadData("current"));
+}
+
+TEST_F(NotificationMigration, AnOldRecordWinsAndGivesUpOnlyWhatCannotBeRead) {
+    const struct {
+        std::string_view old;
+        std::string_view loaded;
+    } cases[] = {
+        {R"({"AppOpenedHourCounter":[{"Key":19,"Value":2},{"Key":8,"Value":1}],"targetMessageId":3,"roundsPlayed":9,
+             "scheduledNotifications":[{"messageId":4,"time":"2025-03-11T19:10:00.0000001"}],
+             "countOfOpenAppByNotification":7})",
+         R"({"AppOpenedHourCounter":[{"Key":19,"Value":2},{"Key":8,"Value":1}],)"
+         R"("ScheduledNotifications":[{"MessageId":4,"FireTime":638773170000000001}],)"
+         R"("TargetMessageId":3,"CountOfOpenAppByNotification":7})"},
+        {R"({"AppOpenedHourCounter":{},"scheduledNotifications":[{"time":"soon"}],"countOfOpenAppByNotification":7})",
+         R"({"AppOpenedHourCounter":{},"ScheduledNotifications":[],"TargetMessageId":-1,)"
+         R"("CountOfOpenAppByNotification":7})"},
+        {"{", NewRecord},
+        {"", NewRecord},
+    };
+    DataCache::SaveString("current", R"({"TargetMessageId":30})");
+    for (const auto& c : cases) {
+        DataCache::SaveString(OldKey, c.old);
+        EXPECT_EQ(Loaded(), c.loaded);
+        EXPECT_FALSE(DataCache::HasData(OldKey));
+    }
+}
+
+TEST_F(NotificationMigration, AMissingOrDamagedRecordIsANewOne) {
+    EXPECT_EQ(Loaded(), NewRecord);
+    for (const auto* damaged : {"", "[1", R"({"ScheduledNotifications":[{"FireTime":4611686018427387903}]})"}) {
+        DataCache::SaveString("current", damaged);
+        EXPECT_EQ(Loaded(), NewRecord) << damaged;
+    }
+}
+
+}  // namespace
