@@ -1,8 +1,8 @@
 #include "app/ModuleCatalogue.h"
 #include "engagement/notifications/LocalNotifications.h"
-#include "engagement/updates/InAppUpdateController.h"
 #include "engagement/rating/AppRatingModule.h"
 #include "engagement/support/ZenDeskManager.h"
+#include "engagement/updates/InAppUpdateController.h"
 #include "framework/contracts/support/CustomerSupportConfiguration.h"
 #include "framework/modules/Module.h"
 
