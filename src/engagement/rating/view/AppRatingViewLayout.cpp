@@ -15,7 +15,6 @@ namespace {
 
 /// A common phone's width and a common tablet's height, so that a unit is about one of the kit's on both.
 constexpr Vec2 ReferenceSize{392, 800};
-constexpr int StarCount = 5;
 constexpr int FeedbackLines = 5;
 constexpr int LongestFeedback = 2000;
 
@@ -43,16 +42,10 @@ SceneObject& AddPart(AppRatingView& view, std::string name) {
     return panel;
 }
 
-void AddStars(SceneObject& panel) {
-    SceneObject& stars = Kit::AddLine(panel, "Stars", 4, {.Top = 24});
-    stars.Get<RowLayout>().Edit().ChildAlignment = Alignment::Center;
-    for (int i = 0; i < StarCount; ++i) Kit::AddIcon(stars, "star", Kit::Colors::Accent, 36);
-}
-
 void AddQuestion(AppRatingView& view) {
     SceneObject& panel = AddPart(view, "Question");
     view._firstPartOfPopup = panel;
-    AddStars(panel);
+    Kit::AddEmblem(panel, "star-filled");
     view._enjoyingGamePopupTitle = AddCentered(panel, "ts_rating_enjoying_title", TextRole::Title);
     view._enjoyingGamePopupTitle->parameters = {{""}};
     AddCentered(panel, "ts_rating_enjoying_message", TextRole::Body);
@@ -99,8 +92,6 @@ void BuildAppRatingView(SceneObject& root) {
 
     AddQuestion(view);
     AddFeedback(view);
-    // In front, so that nothing beside them takes their taps.
-    for (const Handle<Button>& close : view._closeButtons) close->Object().SetAsLastSibling();
 }
 
 }  // namespace Tessora::Modules::AppRating

@@ -65,9 +65,8 @@ void AddActions(ZendeskSupportUI& form, SceneObject& column) {
     form.feedbackToast = AddNote(column, "");
 
     SceneObject& buttons = Kit::AddLine(column, "Buttons", Kit::Gap, {.Top = 4});
-    form.attachmentButton =
-        Kit::AddSecondaryButton(buttons, Localized("ts_support_attach"), {&form, &ZendeskSupportUI::AddAttachment});
-    form.sendButton = Kit::AddPrimaryButton(buttons, Localized("ts_support_send"), {&form, &ZendeskSupportUI::Send});
+    Kit::AddSecondaryButton(buttons, Localized("ts_support_attach"), {&form, &ZendeskSupportUI::AddAttachment});
+    Kit::AddPrimaryButton(buttons, Localized("ts_support_send"), {&form, &ZendeskSupportUI::Send});
 }
 
 void AddFeedbackPanel(ZendeskSupportUI& form) {

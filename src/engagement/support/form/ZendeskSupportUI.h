@@ -12,7 +12,6 @@
 #include "engagement/support/form/AttachmentList.h"
 #include "engagement/support/form/FormField.h"
 #include "engagement/support/screens/ZendeskUI.h"
-#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "engine/ui/controls/ScrollView.h"
 
@@ -36,8 +35,6 @@ public:
     Handle<Dropdown> categoryDropdown;
     Handle<SceneObject> customFieldsContainer;
     Handle<AttachmentList> attachments;
-    Handle<Button> attachmentButton;
-    Handle<Button> sendButton;
     /// A passing remark, such as that no more files can be attached.
     Handle<Label> feedbackToast;
     /// Takes the place of a form that has been sent.
