@@ -8,6 +8,8 @@ namespace App {
 DebugPageCatalogue AllDebugPages() {
     const DebugPageCatalogue layers[] = {
         FrameworkPages(),
+        PrivacyPages(),
+        AdsPages(),
         EngagementPages(),
     };
     DebugPageCatalogue all;

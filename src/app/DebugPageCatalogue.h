@@ -7,9 +7,15 @@ namespace App {
 
 using TessoraCore::DebugSystem::DebugPageCatalogue;
 
+/// Marks the tabs of the services that testers visit most.
+inline constexpr Color ServiceTabColor = Color::Hex(0xE5B1FF);
+
 DebugPageCatalogue AllDebugPages();
 
 DebugPageCatalogue FrameworkPages();
+DebugPageCatalogue PrivacyPages();
+DebugPageCatalogue AdsPages();
+DebugPageCatalogue AnalyticsPages();
 DebugPageCatalogue EngagementPages();
 
 }  // namespace App

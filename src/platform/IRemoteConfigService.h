@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "base/Describe.h"
 #include "base/OrderedMap.h"
 #include "base/text/Parse.h"
+#include "base/time/DateTime.h"
 #include "base/time/TimeSpan.h"
 #include "engine/tasks/Task.h"
 
@@ -29,6 +31,27 @@ struct RemoteValue {
     ValueSource Source = ValueSource::Static;
 };
 
+enum class FetchOutcome { Success, Failure, Pending };
+BOOST_DESCRIBE_ENUM(FetchOutcome, Success, Failure, Pending)
+
+/// `Invalid` while nothing has failed.
+enum class FetchFailureReason { Invalid, Throttled, Error };
+BOOST_DESCRIBE_ENUM(FetchFailureReason, Invalid, Throttled, Error)
+
+struct FetchInfo {
+    FetchOutcome LastFetchStatus = FetchOutcome::Pending;
+    /// Of the server's last answer, in seconds since 1970.
+    std::int64_t FetchTime = 0;
+    FetchFailureReason LastFetchFailureReason = FetchFailureReason::Invalid;
+    DateTime ThrottledEndTime = DateTime::UnixEpoch();
+};
+
+struct FetchSettings {
+    TimeSpan FetchTimeout;
+    /// The one that the last fetch asked for.
+    TimeSpan MinimumFetchInterval;
+};
+
 /// Main thread only. A step that fails ends its task with the error.
 class IRemoteConfigService {
 public:
@@ -43,6 +66,10 @@ public:
     /// The activated value, else the default.
     virtual RemoteValue GetValue(std::string_view key) const = 0;
     virtual std::vector<std::string> Keys() const = 0;
+
+    /// Nothing until a fetch has begun.
+    virtual std::optional<FetchInfo> Info() const = 0;
+    virtual FetchSettings Settings() const = 0;
 };
 
 }  // namespace Platform

@@ -11,7 +11,7 @@ DebugPageCatalogue EngagementPages() {
     return {
         DebugPage<LocalNotifications::LocalNotificationsDebugMenu>()
             .DependsOn<LocalNotifications::LocalNotifications>()
-            .TabColor(Color::Hex(0xE5B1FF)),
+            .TabColor(ServiceTabColor),
         DebugPage<InAppUpdates::InAppUpdateDebugPage>().DependsOn<InAppUpdates::InAppUpdateController>().RcView(
             InAppUpdates::InAppUpdateConfigData::RemoteConfigKey),
     };

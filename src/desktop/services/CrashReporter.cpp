@@ -1,8 +1,16 @@
 #include "desktop/services/CrashReporter.h"
 
 #include "base/Errors.h"
+#include "engine/app/ForcedCrash.h"
+#include "engine/app/UncaughtErrors.h"
 
 namespace Desktop {
+
+CrashReporter::CrashReporter(const Device& device) : _journal(device.Journal) {
+    UncaughtErrors::OnReported().Add(
+        this, [this](const std::string& message) { Record("uncaught_error", {{"message", message}}); });
+    ForcedCrash::OnCrashing().Add(this, [this](CrashKind kind) { Record("native_crash", {{"kind", EnumName(kind)}}); });
+}
 
 void CrashReporter::SetUserId(std::string_view id) {
     Record("set_user_id", {{"id", id}});

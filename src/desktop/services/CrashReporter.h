@@ -3,14 +3,16 @@
 
 #include <atomic>
 
+#include "base/Handle.h"
 #include "desktop/Device.h"
 #include "platform/ICrashReporter.h"
 
 namespace Desktop {
 
-class CrashReporter final : public Platform::ICrashReporter {
+/// It notices uncaught errors and forced crashes by itself.
+class CrashReporter final : public Platform::ICrashReporter, public Trackable {
 public:
-    explicit CrashReporter(const Device& device) : _journal(device.Journal) {}
+    explicit CrashReporter(const Device& device);
 
     bool IsCollectionEnabled() const override { return _isCollecting; }
     void SetCollectionEnabled(bool isEnabled) override { _isCollecting = isEnabled; }

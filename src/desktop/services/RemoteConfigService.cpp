@@ -10,6 +10,8 @@
 namespace Desktop {
 namespace {
 
+using Platform::FetchOutcome;
+
 std::int64_t SecondsNow() {
     return static_cast<std::int64_t>((Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
 }
@@ -29,9 +31,20 @@ Task<> RemoteConfigService::FetchAsync(TimeSpan cacheExpiration) {
     const bool isCached = IsCacheYoungerThan(cacheExpiration);
     _device.Journal.Record("remote_config", "fetch",
                            {{"cache_hours", cacheExpiration.TotalHours()}, {"from_cache", isCached}});
-    if (isCached) co_return;
+    _cacheExpiration = cacheExpiration;
+    _lastFetch = FetchOutcome::Pending;
+    try {
+        if (!isCached) co_await AskServer();
+    } catch (const ServiceError&) {
+        _lastFetch = FetchOutcome::Failure;
+        throw;
+    }
+    _lastFetch = FetchOutcome::Success;
+}
 
-    co_await AwaitServer(_behaviour.Fetch);
+Task<> RemoteConfigService::AskServer() {
+    constexpr Reply timedOut{ReplyKind::Failure, FetchTimeout.count()};
+    co_await AwaitServer(_behaviour.Fetch.Delay() > timedOut.Delay() ? timedOut : _behaviour.Fetch);
     _cache.Change([values = ReadServer()](Cache& cache) {
         cache.FetchedAt = SecondsNow();
         cache.Fetched = values;
@@ -61,6 +74,13 @@ std::vector<std::string> RemoteConfigService::Keys() const {
         if (!_defaults.contains(key)) keys.push_back(key);
     }
     return keys;
+}
+
+std::optional<Platform::FetchInfo> RemoteConfigService::Info() const {
+    if (!_lastFetch) return std::nullopt;
+    Platform::FetchInfo info{.LastFetchStatus = *_lastFetch, .FetchTime = _cache->FetchedAt.value_or(0)};
+    if (_lastFetch == FetchOutcome::Failure) info.LastFetchFailureReason = Platform::FetchFailureReason::Error;
+    return info;
 }
 
 bool RemoteConfigService::IsCacheYoungerThan(TimeSpan age) const {

@@ -1,6 +1,7 @@
 // Stands in for the remote settings. The "server" is a file in the device's folder, for anyone to edit.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ public:
     static constexpr std::string_view Section = "RemoteConfig";
     /// One JSON object. A member that is not a text is served as its JSON. Without the file the server has no values.
     static constexpr std::string_view ServerFile = "remote-config.json";
+    /// A fetch with a longer delay fails. One that the profile makes silent never ends.
+    static constexpr std::chrono::milliseconds FetchTimeout{60'000};
 
     struct Behaviour {
         Reply SetDefaults;
@@ -38,6 +41,9 @@ public:
     Platform::RemoteValue GetValue(std::string_view key) const override;
     std::vector<std::string> Keys() const override;
 
+    std::optional<Platform::FetchInfo> Info() const override;
+    Platform::FetchSettings Settings() const override { return {FetchTimeout, _cacheExpiration}; }
+
 private:
     struct Cache {
         /// In seconds since 1970.
@@ -48,6 +54,7 @@ private:
         BOOST_DESCRIBE_CLASS(Cache, (), (FetchedAt, Fetched, Activated), (), ())
     };
 
+    Task<> AskServer();
     bool IsCacheYoungerThan(TimeSpan age) const;
     Values ReadServer() const;
 
@@ -55,6 +62,8 @@ private:
     const Behaviour _behaviour;
     Values _defaults;
     SavedState<Cache> _cache;
+    TimeSpan _cacheExpiration;
+    std::optional<Platform::FetchOutcome> _lastFetch;
 };
 
 }  // namespace Desktop

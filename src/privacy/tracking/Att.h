@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <stop_token>
+#include <string_view>
 
 #include "base/Event.h"
 #include "base/Handle.h"
@@ -24,6 +25,7 @@ public:
     void TryShowPopup();
 
     AttStatus CurrentAttStatus() const override { return _status; }
+    std::string_view ProviderName() const { return _attProvider->Name(); }
     std::string ProviderVersion() const override { return _attProvider->Version(); }
     bool IsAttAnswered() const override { return _attProvider->IsAttAnswered(); }
 

@@ -5,6 +5,7 @@
 
 #include "base/Describe.h"
 #include "base/Handle.h"
+#include "base/TypeId.h"
 #include "privacy/tracking/EditorAttPopupView.h"
 #include "privacy/tracking/IAttProvider.h"
 
@@ -25,6 +26,7 @@ public:
     bool IsAttAnswered() const override { return !DoesHandleAtt() || _data.WasAttShown; }
     bool DoesHandleAtt() const override;
     bool IsAttAccepted() const override;
+    std::string_view Name() const override { return TypeName<EditorAttProvider>(); }
     std::string Version() const override { return "EditorAttProvider"; }
 
     void Initialize() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/Event.h"
 
@@ -15,6 +16,8 @@ public:
     /// Whether there is such a question on this platform.
     virtual bool DoesHandleAtt() const = 0;
     virtual bool IsAttAccepted() const = 0;
+    /// That of the class.
+    virtual std::string_view Name() const = 0;
     virtual std::string Version() const = 0;
 
     virtual void Initialize() = 0;

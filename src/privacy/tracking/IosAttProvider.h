@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Handle.h"
+#include "base/TypeId.h"
 #include "platform/ITrackingAuthorization.h"
 #include "platform/Platform.h"
 #include "privacy/tracking/IAttProvider.h"
@@ -13,6 +14,7 @@ public:
     bool IsAttAnswered() const override { return _system.IsAllowed().has_value(); }
     bool DoesHandleAtt() const override { return true; }
     bool IsAttAccepted() const override { return _system.IsAllowed().value_or(false); }
+    std::string_view Name() const override { return TypeName<IosAttProvider>(); }
     std::string Version() const override { return "IosAttProvider"; }
 
     void Initialize() override {}

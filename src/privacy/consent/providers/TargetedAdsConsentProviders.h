@@ -12,9 +12,9 @@ public:
 
     bool Initialize(bool isTermsFirstLaunch) final;
     ConsentStatus GetConsentStatus() const final { return ConsentStatus::Unknown; }
+    virtual std::string_view Name() const = 0;
 
 protected:
-    virtual std::string_view Name() const = 0;
     /// Not called in the launch that migrates an old answer.
     virtual void OnAfterInitialization(bool isFirstLaunch) = 0;
 

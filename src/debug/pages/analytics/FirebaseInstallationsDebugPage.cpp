@@ -1,0 +1,52 @@
+#include "debug/pages/analytics/FirebaseInstallationsDebugPage.h"
+
+#include "base/Log.h"
+#include "core/native/Native.h"
+#include "core/native/NativePopups.h"
+#include "engine/app/Application.h"
+#include "engine/window/Clipboard.h"
+#include "platform/Settings.h"
+
+namespace Tessora::Modules::Firebase::Installations {
+namespace {
+
+std::string ProductAndVersion() {
+    return Application::Facts().ProductName + " v" + Application::Facts().Version;
+}
+
+}  // namespace
+
+void FirebaseInstallationsDebugPage::BuildPage() {
+    _showsRetryText = _installations.Token().empty();
+    if (_showsRetryText) {
+        AddText("Failed to fetch data. Refresh page to try again.", "");
+        return;
+    }
+    AddLongText("Token", [this] { return _installations.Token(); });
+    AddText("Id", [this] { return _installations.Id(); });
+    AddButton("Copy Token", [this] { Clipboard::SetText(_installations.Token()); });
+    AddButton("Copy Id", [this] { Clipboard::SetText(_installations.Id()); });
+    AddButton("Log Tokens", [this] { LogTokens(); });
+    AddButton("Email Firebase Info", [this] { EmailInfo(); });
+}
+
+void FirebaseInstallationsDebugPage::RefreshPage() {
+    DebugMenuPage::RefreshPage();
+    if (!_showsRetryText) return;
+    ClearPage();
+    BuildPage();
+}
+
+void FirebaseInstallationsDebugPage::LogTokens() const {
+    // The token lets its holder act as this installation, and logs travel.
+    Log::Info("Firebase Token data for {0}\nToken:\n********\n\nId:\n{1}", ProductAndVersion(), _installations.Id());
+}
+
+void FirebaseInstallationsDebugPage::EmailInfo() const {
+    const bool hasOpened = TessoraCore::Utilities::Native::OpenNativeEmailComposer(
+        Platform::Setting("mail.testers"), "Firebase info for " + ProductAndVersion(),
+        Format("Firebase Token: \n{0}\n\nFirebase Id:\n{1}\n", _installations.Token(), _installations.Id()));
+    if (!hasOpened) TessoraCore::Popups::NativePopups::Notify("Error", "No email composer", "Close");
+}
+
+}  // namespace Tessora::Modules::Firebase::Installations
