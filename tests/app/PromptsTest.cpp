@@ -6,9 +6,11 @@
 #include "engine/ui/Inspection.h"
 #include "engine/ui/TapArea.h"
 #include "screens/prompts/AskBidPopup.h"
+#include "support/CardCorner.h"
 #include "support/CardText.h"
 #include "support/Shot.h"
 #include "table/cards/CardViewRegistry.h"
+#include "table/themes/CardsFrontTheme.h"
 
 using namespace EuchreGame;
 using testing::ElementsAre;
@@ -26,6 +28,11 @@ protected:
         Tap("PassBid");
         WaitFor("Choose trump");
     }
+    void TapInVain(std::string_view card) {
+        EXPECT_FALSE(CanTap(View(CardOf(card)).Object().Name()));
+        TapAt(IndexCornerOf(View(CardOf(card))));
+    }
+
     void AskedToDiscard() {
         AskedToBid(Seat::Bottom);
         Tap("OrderUp");
@@ -157,7 +164,8 @@ TEST_F(Prompts, OnlyAStuckDealerHasNoPassAndMayNameTheTurnedDownSuit) {
 TEST_F(Prompts, APlainCardIsDiscardedWithoutAQuestion) {
     SitDown();
     AskedToDiscard();
-    Do("tap CardViewAD\ntap CardViewJD");
+    Tap("CardViewAD");
+    TapInVain("JD");
     EXPECT_NEAR(SecondsUntil([] { return UsersHand().Size() == 5; }), 0.15, 0.05);
     EXPECT_EQ(TextOf(CurrentRound().Discard.back()), "AD");
     RunFor(0.5);
@@ -197,22 +205,27 @@ TEST_F(Prompts, ATurnPlaysOneCardAndIgnoresThoseThatCannotFollow) {
     Do("tap CardViewKH\nwait 0.5\ntap DiscardTrump");
     WaitFor("PlayHint");
     ASSERT_EQ(CurrentRound().GetCards().front()->Suit, Suit::Diamonds);
-    Do("tap CardViewJD\ntap CardViewAH");
+    TapInVain("JD");
+    TapInVain("AH");
     EXPECT_EQ(UsersHand().Size(), 5);
 
     Tap("CardViewAD");
     EXPECT_EQ(TextOf(CurrentRound().GetCards().back()), "AD");
-    Do("tap CardViewAH\nwait 0.25");
+    TapInVain("AH");
+    RunFor(0.25);
     EXPECT_EQ(UsersHand().Size(), 4);
     EXPECT_FALSE(IsVisible("PlayHint"));
 }
 
-TEST_F(Prompts, AResumedGameAsksAboutItsOwnUpCard) {
+TEST_F(Prompts, AResumedGameAsksAboutItsOwnUpCardInTheChosenDesign) {
     SitDown();
     AskedToBid(Seat::Right);
     Relaunch();
     WaitFor("Hearts as trump?");
-    EXPECT_EQ(Scenes::Find<UI::AskBidPopup>()->candidate->GetSprite(), View(CardOf("9H")).GetSprite());
+    const Image& picture = *Scenes::Find<UI::AskBidPopup>()->candidate;
+    EXPECT_EQ(picture.GetSprite(), View(CardOf("9H")).GetSprite());
+    CardsFrontTheme::Instance()->SetCardFront(1);
+    EXPECT_EQ(picture.GetSprite(), View(CardOf("9H")).GetSprite());
 }
 
 TEST_P(PromptsOnDevice, NoPromptHidesTheCardsThatItAsksAbout) {

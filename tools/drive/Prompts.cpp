@@ -8,9 +8,8 @@
 namespace Drive {
 namespace {
 
-bool IsPlayableCard(const ScreenItem& item) {
-    const auto* card = item.Object->Find<EuchreGame::CardView>();
-    return card && card->IsInteractable();
+bool IsCard(const ScreenItem& item) {
+    return item.Object->Find<EuchreGame::CardView>() != nullptr;
 }
 
 std::vector<Vec2> TapPointsFor(const Prompt& prompt, const std::vector<ScreenItem>& items) {
@@ -20,7 +19,7 @@ std::vector<Vec2> TapPointsFor(const Prompt& prompt, const std::vector<ScreenIte
     for (const ScreenItem& item : items) {
         if (!item.IsControl || !item.TapPoint) continue;
         const auto weight =
-            asksForCard ? (IsPlayableCard(item) ? 1 : 0)
+            asksForCard ? (IsCard(item) ? 1 : 0)
                         : std::ranges::count_if(prompt.Answers, [&](auto answer) { return item.Matches(answer); });
         points.insert(points.end(), static_cast<std::size_t>(weight), *item.TapPoint);
     }

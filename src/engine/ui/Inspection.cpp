@@ -93,10 +93,15 @@ bool IsOutOfView(const ScreenItem& item) {
     return item.Bounds.IsEmpty();
 }
 
+bool IsWilling(const SceneObject& target) {
+    if (const auto* control = target.FindEnabled<Control>()) return control->AcceptsInput();
+    const auto* area = target.FindEnabled<TapArea>();
+    return !area || !area->IsWilling || area->IsWilling();
+}
+
 std::optional<Vec2> FindTapPoint(const ScreenItem& item) {
     const SceneObject* target = NearestWith<PressListener>(item.Object.Get());
-    const Control* control = target ? target->FindEnabled<Control>() : nullptr;
-    if (!target || (control && !control->AcceptsInput())) return std::nullopt;
+    if (!target || !IsWilling(*target)) return std::nullopt;
 
     for (const float y : Probes) {
         for (const float x : Probes) {

@@ -4,6 +4,7 @@
 #include "core/utilities/screen/DeviceData.h"
 #include "core/utilities/screen/OrientationManager.h"
 #include "engine/resources/Resources.h"
+#include "table/scene/SeatPlaces.h"
 
 namespace EuchreGame {
 namespace {
@@ -53,6 +54,7 @@ GameViewAspectRatioFixerTablet& AddTabletFixer(SceneObject& object, const TableS
 }  // namespace
 
 void GameViewDeviceTypeAdjuster::SetView() {
+    PlaceSeats(_table, _layout);
     if (DeviceData::IsPortrait()) return m_PhoneGameViewAdjuster->AdjustGameView();
     m_TabletGameViewAdjuster->AdjustGameView();
 }
@@ -66,7 +68,7 @@ Task<> GameViewDeviceTypeAdjuster::FollowScreen() {
 void AddGameViewAdjusters(SceneObject& parent, const TableScene& table) {
     const Json values = Resources::LoadJson("table/adjustments.json");
     SceneObject& object = parent.AddChild("GameViewAdjusters");
-    auto& adjuster = object.Add<GameViewDeviceTypeAdjuster>();
+    auto& adjuster = object.Add<GameViewDeviceTypeAdjuster>(table);
     adjuster.m_PhoneGameViewAdjuster = AddPhoneFixer(object, table, values.at("ShortPhone"));
     adjuster.m_TabletGameViewAdjuster = AddTabletFixer(object, table, values.at("WideTablet"));
 }

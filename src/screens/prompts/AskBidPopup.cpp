@@ -12,6 +12,7 @@
 #include "screens/prompts/PromptParts.h"
 #include "screens/windows/WindowFrame.h"
 #include "table/cards/CardViewRegistry.h"
+#include "table/themes/CardsFrontTheme.h"
 
 namespace EuchreGame::UI {
 namespace {
@@ -65,6 +66,9 @@ void AskBidPopup::OnStart() {
     Window::OnStart();
     GameEvents().OnDecideTrumpCandidate.Add(this, [this](const CardPtr& card) { Candidate = card; });
     GameEvents().OnLoadGame.Add(this, [this](IGame& game) { Candidate = game.CurrentRound().TrumpInfo.Candidate; });
+    CardsFrontTheme::OnChangeCardFront().Add(this, [this](const CardSet& faces, int) {
+        if (Candidate) candidate->SetSprite(faces.GetSprite(Candidate->Rank, Candidate->Suit));
+    });
 }
 
 void AskBidPopup::OnShow() {

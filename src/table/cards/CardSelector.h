@@ -14,6 +14,9 @@ public:
         OnSelectCard.Raise(cardView.Rank(), cardView.Suit());
     }
 
+    /// Whether a tap on that card would reach a prompt.
+    bool Awaits(const CardView& cardView) const { return cardView.IsInteractable() && !OnSelectCard.IsEmpty(); }
+
     /// The card tapped last.
     Handle<CardView> Selected() const { return _selected; }
 

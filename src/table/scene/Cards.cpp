@@ -14,16 +14,15 @@
 namespace EuchreGame::TableParts {
 namespace {
 
-/// By seat. The depths leave the top left corner of every card of a trick in sight.
+/// By seat.
 constexpr std::array HandAngles{0.0f, -90.0f, 180.0f, 90.0f};
-constexpr std::array SlotDepths{-0.09f, -0.03f, 0.0f, -0.06f};
 
 SpriteAxisLayout& AddHand(SceneObject& hands, Seat seat, const TableLayout& layout, const Settings& settings) {
     const SeatLayout& place = layout.Seats.at(seat);
     SceneObject& hand = AddPlace(hands, Format("Hand{0}", seat), {0, 0, HandDepth});
     hand.Pose().SetLocalEuler({0, 0, HandAngles.at(static_cast<std::size_t>(seat))});
     hand.Add<HandView>(seat, settings);
-    hand.Add<SpriteLayoutOrientationView>().offsetLandscape = place.HandOffsetLandscape;
+    hand.Add<SpriteLayoutOrientationView>();
     hand.Add<HandFan>(place.FanPortrait, place.FanLandscape);
 
     if (seat == Seat::Left || seat == Seat::Right) {
@@ -37,22 +36,16 @@ SpriteAxisLayout& AddHand(SceneObject& hands, Seat seat, const TableLayout& layo
     }
     hand.Add<SpriteSorting>();
 
-    auto& band = hand.Get<SpriteAxisLayout>();
-    band.Anchor = place.HandAnchor;
-    return band;
+    return hand.Get<SpriteAxisLayout>();
 }
 
-TableSlotViewOrientation& AddSlot(SceneObject& slots, Seat seat, const SeatLayout& place, const Settings& settings) {
+TableSlotViewOrientation& AddSlot(SceneObject& slots, Seat seat, const Settings& settings) {
     SceneObject& slot = slots.AddChild(Format("Slot{0}", seat));
     slot.Add<TableSlotView>(seat, settings);
     slot.Add<WinnerTrickCardGlow>(seat).gameGlow = AddSprite(slot, "Glow", "winner-glow", Layer::Deck).Object();
 
-    const float depth = SlotDepths.at(static_cast<std::size_t>(seat));
     auto& orientation = slot.Add<TableSlotViewOrientation>();
     orientation.gameCamera = Scenes::Find<Camera>();
-    orientation.positionPortrait = Vec3::From(place.SlotPortrait, depth);
-    orientation.positionPortraitVeryLongAspectRatio = Vec3::From(place.SlotVeryLong, depth);
-    orientation.positionLandscape = Vec3::From(place.SlotLandscape, depth);
     return orientation;
 }
 
@@ -67,16 +60,16 @@ SceneObject& AddCards(SceneObject& root, const TableLayout& layout, const Settin
         MakeCard(card, settings);
         card.Add<CardSizer>();
         card.Add<SpriteLayoutElement>();
-        card.Add<TapArea>();
+        card.Add<TapArea>().IsWilling = [&card] { return CardSelector::Instance()->Awaits(card.Get<CardView>()); };
     };
 
     SceneObject& hands = cards.AddChild("Hands");
     hands.Add<HandRegistry>();
     SceneObject& slots = cards.AddChild("Slots");
     auto& pile = AddPlaceOffScreen(cards, "DiscardPile", Seat::Right).Add<DiscardPileView>();
-    for (const auto& [seat, place] : layout.Seats) {
+    for (const Seat seat : EnumValues<Seat>) {
         table.Seats[seat].Hand = AddHand(hands, seat, layout, settings);
-        table.Seats[seat].Slot = AddSlot(slots, seat, place, settings);
+        table.Seats[seat].Slot = AddSlot(slots, seat, settings);
         pile.anchorRegistry[seat] = AddPlaceOffScreen(cards, Format("Tricks{0}", seat), seat);
     }
     return cards;

@@ -107,11 +107,8 @@ void AddSeatLabels(SceneObject& root, const TableLayout& layout, TableScene& tab
 
     for (const auto& [seat, place] : layout.Seats) {
         SceneObject& label = labels.AddChild(Format("Label{0}", seat));
-        auto& orientation = label.Add<AnchorOrientationView>();
-        orientation.offsetPortrait = place.LabelPortrait;
-        orientation.offsetLandscape = place.LabelLandscape;
+        table.Seats[seat].Label = label.Add<AnchorOrientationView>();
         label.Add<AnchorTransform>();
-        table.Seats[seat].Label = orientation;
         table.Seats[seat].Name = AddName(label, seat);
 
         if (seat == Seat::Bottom) AddTurnLabel(label);

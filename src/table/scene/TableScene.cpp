@@ -6,6 +6,7 @@
 #include "table/indicators/BackgroundViews.h"
 #include "table/orientation/CameraZoom.h"
 #include "table/orientation/GameCanvasScaler.h"
+#include "table/scene/SeatPlaces.h"
 #include "table/scene/TableParts.h"
 
 namespace EuchreGame {
@@ -58,6 +59,7 @@ TableScene BuildTable(const std::shared_ptr<const Configurations>& configuration
     SceneObject& cards = AddCards(root, layout, configurations, table);
     AddDeal(cards, layout.Deck, configurations, table);
     AddSeatLabels(root, layout, table);
+    PlaceSeats(table, layout);
     AddIntroduction(layout, table);
     return table;
 }

@@ -1,4 +1,5 @@
 #include "core/native/Native.h"
+#include "core/utilities/screen/OrientationManager.h"
 #include "engine/ui/Canvas.h"
 #include "screens/adaptation/GameViewDeviceTypeAdjuster.h"
 #include "support/Shot.h"
@@ -116,6 +117,20 @@ TEST_P(TableOnDevices, EverySeatHasRoomForAllItsTokens) {
         RunFor(3);
         ExpectTidy("tokens-" + ToText(seat));
     }
+}
+
+TEST_P(TableOnDevices, AnotherScreenLeavesNoTraceEvenDuringTheIntroduction) {
+    const ScreenShape own = Profile.Screen;
+    ScriptSuits();
+    StartPlaying();
+    SceneObject::Create("OrientationManager").Add<OrientationManager>();
+    for (const ScreenShape& screen : {ScreenShape{760, 1200, own.Dpi, {}}, own}) {
+        RunFor(1);
+        Screen::SetShape(screen);
+    }
+    RunToBidding();
+    ExpectTidy("resized");
+    EXPECT_LT(Table.Seats.at(Seat::Left).Label->Pose().Position().X, -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TableOnDevices,

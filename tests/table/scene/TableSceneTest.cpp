@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "support/CardCorner.h"
 #include "support/TableTest.h"
 #include "table/cards/CardSelector.h"
 #include "table/indicators/TrickScoreView.h"
@@ -133,8 +134,12 @@ TEST_F(TableSceneTest, OnlyAPlayableCardTakesATapAndTrumpsAreLit) {
     std::string tapped;
     const auto note = CardSelector::Instance()->OnSelectCard.Add(
         [&](Rank rank, Suit suit) { tapped += Card(suit, rank).ToString(); });
-    for (const char* card : {"9C", "JD", "AS", "KH"}) Tap(View(card).Object().Name());
+    for (const char* card : {"9C", "JD", "AS", "KH"}) TapAt(IndexCornerOf(View(card)));
+    EXPECT_TRUE(CanTap("CardViewJD"));
+    EXPECT_FALSE(CanTap("CardViewAS"));
+    EXPECT_FALSE(IsVisible("CardViewAH")) << "face down";
     CardSelector::Instance()->OnSelectCard.Remove(note);
+    EXPECT_FALSE(CanTap("CardViewJD")) << "nobody is asking";
 
     EXPECT_EQ(tapped, "JDKH");
     EXPECT_TRUE(View("JD").IsHighlighted());
