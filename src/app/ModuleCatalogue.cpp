@@ -8,7 +8,7 @@ namespace App {
 ModuleCatalogue AllModules() {
     const ModuleCatalogue layers[] = {
         FrameworkModules(), DeviceModules(),      CoreModules(),       PrivacyModules(), RemoteConfigModules(),
-        AdsModules(),       GroupEventsModules(), EngagementModules(), DebugModules(),   PlaceholderModules(),
+        AdsModules(), AnalyticsModules(),       GroupEventsModules(), EngagementModules(), DebugModules(),   PlaceholderModules(),
     };
     ModuleCatalogue all;
     for (const ModuleCatalogue& layer : layers) std::ranges::copy(layer, std::back_inserter(all));

@@ -16,6 +16,7 @@ ModuleCatalogue CoreModules();
 ModuleCatalogue PrivacyModules();
 ModuleCatalogue RemoteConfigModules();
 ModuleCatalogue AdsModules();
+ModuleCatalogue AnalyticsModules();
 ModuleCatalogue GroupEventsModules();
 ModuleCatalogue EngagementModules();
 ModuleCatalogue DebugModules();

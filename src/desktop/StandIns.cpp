@@ -19,7 +19,11 @@
 #include "desktop/android/NotificationPermission.h"
 #include "desktop/android/NotificationService.h"
 #include "desktop/android/UmpConsent.h"
+#include "desktop/android/Watchdog.h"
 #include "desktop/device/StrictJson.h"
+#include "desktop/services/AnalyticsService.h"
+#include "desktop/services/AttributionService.h"
+#include "desktop/services/SocialService.h"
 #include "desktop/mail/Mailer.h"
 #include "desktop/services/CoreService.h"
 #include "desktop/services/CrashReporter.h"
@@ -86,6 +90,7 @@ constexpr StandInRow Catalogue[] = {
     Row<NativeShare>(),
     Row<Autofill>(),
     Row<UmpConsent>(),
+    Row<Watchdog, Platform::IWatchdogLibrary>(),
 
     // iOS
     Row<TrackingAuthorization, Platform::ITrackingAuthorization>(),
@@ -97,6 +102,9 @@ constexpr StandInRow Catalogue[] = {
     Row<RemoteConfigService, Platform::IRemoteConfigService>(),
     Row<HttpsClient, Platform::IHttpsClient>(),
     Row<CrashReporter, Platform::ICrashReporter>(),
+    Row<AnalyticsService, Platform::IAnalyticsService>(),
+    Row<SocialService, Platform::ISocialService>(),
+    Row<AttributionService, Platform::IAttributionService>(),
     Row<Mailer, Platform::IMailer>(),
     Row<SupportService, Platform::ISupportService>(),
 };

@@ -70,7 +70,7 @@ TEST_F(AdsReminderTest, TurningItOnIsReportedAndLeadsToTheSettings) {
     Services::Mediator()->Listen([this](const AnalyticsEvent& event) { Events.push_back(event); });
     Tap("Turn it on");
     EXPECT_TRUE(AreAdsAllowed());
-    EXPECT_THAT(TakeLines(Events), testing::ElementsAre("Firebase tk_monitor_ads_popup value=1"));
+    EXPECT_THAT(TakeLines(Events), testing::Contains("Firebase tk_monitor_ads_popup value=1").Times(1));
 
     Do("until Allow tracking\ntap Allow tracking");
     Relaunch();

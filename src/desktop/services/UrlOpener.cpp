@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/text/Encoding.h"
 #include "base/text/Strings.h"
+#include "desktop/android/StorePage.h"
 #include "engine/resources/Resources.h"
 #include "engine/tasks/MainThread.h"
 #include "engine/time/Clock.h"
@@ -36,6 +37,11 @@ std::optional<std::string> DesktopAddress(std::string_view url) {
 }  // namespace
 
 void UrlOpener::Open(std::string_view url) {
+    if (url.starts_with(StorePages)) {
+        const std::string_view query = url.substr(StorePages.size());
+        ShowStorePage(_device, query.substr(0, query.find('&')));
+        return;
+    }
     const auto address = DesktopAddress(url);
     if (!address) {
         Log::Warning("Refused to open the address {:?}.", url);

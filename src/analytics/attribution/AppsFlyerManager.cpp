@@ -1,0 +1,88 @@
+#include "analytics/attribution/AppsFlyerManager.h"
+
+#include "analytics/attribution/Analytics.h"
+#include "core/storage/DataCache.h"
+#include "core/threading/TaskExtensions.h"
+#include "engine/app/Application.h"
+#include "framework/bus/MediatorExtensions.h"
+#include "framework/contracts/attribution/AppsFlyerConfiguration.h"
+#include "framework/contracts/firebase/FirebaseResponses.h"
+#include "framework/contracts/remoteconfig/RemoteConfigExtensions.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+
+namespace Tessora::Modules::AppsFlyer {
+
+using namespace TessoraCore::AppsFlyer;
+using namespace TessoraCore::Firebase::RemoteConfig;
+using Platform::IAttributionService;
+using TessoraCore::Analytics::AnalyticsEvent;
+using TessoraCore::Analytics::TargetProviders;
+using TessoraCore::Firebase::FirebaseAnalyticsData;
+using TessoraCore::Mediator::MediatorExtensions;
+using TessoraCore::Utilities::Extensions::TaskExtensions;
+
+namespace {
+
+constexpr int TrackingAuthorizationTimeoutSeconds = 60;
+
+}  // namespace
+
+AppsFlyerManager::AppsFlyerManager(TessoraCore::Configuration::IConfigurationManager& configurations,
+                                   TessoraCore::DebugSystem::IDebugMenuController& testDevice,
+                                   TessoraCore::Mediator::IMediator& mediator, TessoraCore::Att::IAtt& att,
+                                   Advertisement::Mediation::MediationManager& mediationManager,
+                                   TessoraCore::Analytics::GroupAndSampleFilter& filter, IRemoteConfig& remoteConfig)
+    : _att(att), _mediator(mediator), _filter(filter), _testDevice(testDevice), _mediationManager(mediationManager) {
+    SceneObject& object = SceneObject::Create("Apps Flyer Manager");
+    object.KeepAcrossScenes();
+    _receiver = object.Add<AppsFlyerCallbackReceiver>(mediator);
+
+    const auto& configuration = configurations.Get<AppsFlyerConfiguration>();
+    auto& service = Platform::Get<IAttributionService>();
+    service.InitSdk(Platform::Setting("attribution.dev_key", configuration.TrackerId), configuration.AppleId, _receiver);
+    service.EnableTcfDataCollection(true);
+
+    RemoteConfigExtensions::ExecuteAndHook<AppsFlyerManagerRemoteConfig>(
+        remoteConfig, AppsFlyerManagerRemoteConfig::RemoteConfigKey, {this, &AppsFlyerManager::ApplyRemoteConfig}, "AppsFlyer");
+}
+
+void AppsFlyerManager::PostInit() {
+    StartSdk(_testDevice.IsEnabled(), Application::Device().Id);
+    SetupAnalytics();
+    TaskExtensions::FireAndForget(SendLoginEvent());
+}
+
+void AppsFlyerManager::StartSdk(bool isDebug, std::string_view userId) const {
+    auto& service = Platform::Get<IAttributionService>();
+    if (Application::Facts().Platform == RuntimePlatform::IPhone && !_att.IsAttAnswered()) {
+        service.WaitForTrackingAuthorization(TrackingAuthorizationTimeoutSeconds);
+    }
+    service.SetCustomerUserId(userId);
+    service.StartSdk();
+    service.SetIsDebug(isDebug);
+}
+
+void AppsFlyerManager::SetupAnalytics() {
+    const auto follow = [this](auto handler) { MediatorExtensions::ReadHistoryAndListen(_mediator, this, handler); };
+    follow(&AppsFlyerManager::OnAnalyticsEventReceived);
+    follow([this](const CrossPromoStoreEvent& click) { Analytics::OnAttributeAndOpenStore(click, _receiver); });
+    follow([](const RecordCrossPromoImpression& impression) { Analytics::OnRecordCrossPromoteImpression(impression); });
+    follow([this](const TessoraCore::Ads::AdPaid& paid) {
+        if (_shouldLogAdRevenue) Analytics::LogAppsFlyerAdRevenue(paid, _mediationManager.MediationType());
+    });
+}
+
+void AppsFlyerManager::OnAnalyticsEventReceived(const AnalyticsEvent& event) {
+    if (_filter.ShouldSendTo(TargetProviders::AppsFlyer, event)) Analytics::SendEvent(event.EventId, event.Parameters);
+}
+
+Task<> AppsFlyerManager::SendLoginEvent() {
+    if (DataCache::HasData(LoginSentKey)) co_return;
+    const auto analytics = co_await _mediator.Request<FirebaseAnalyticsData>();
+    if (analytics.AnalyticsId.empty()) co_return;
+    Analytics::SendLoginEvent(analytics.AnalyticsId);
+    DataCache::SaveInt(LoginSentKey, 1);
+}
+
+}  // namespace Tessora::Modules::AppsFlyer

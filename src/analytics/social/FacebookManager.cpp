@@ -1,0 +1,53 @@
+#include "analytics/social/FacebookManager.h"
+
+#include "base/HandledException.h"
+#include "framework/bus/MediatorExtensions.h"
+#include "platform/Platform.h"
+
+namespace Tessora::Modules::Facebook {
+
+using TessoraCore::Mediator::MediatorExtensions;
+
+FacebookManager::FacebookManager(TessoraCore::Consent::IConsent& consent, TessoraCore::Mediator::IMediator& mediator,
+                                 TessoraCore::DebugSystem::IDebugMenuController& testDevice,
+                                 TessoraCore::Analytics::GroupAndSampleFilter& filter)
+    : _consent(consent),
+      _mediator(mediator),
+      _service(Platform::Get<Platform::ISocialService>()),
+      _facebookProvider(mediator, filter) {
+    if (_service.IsInitialized()) {
+        _service.ActivateApp();
+        FinalizeInitialization();
+    } else {
+        _service.Init(_service.Settings(), testDevice.IsEnabled(), "en_US", Handler<>(this, &FacebookManager::OnInitComplete));
+    }
+}
+
+void FacebookManager::OnInitComplete() {
+    if (!_service.IsInitialized()) {
+        MediatorExtensions::LogException(
+            _mediator, HandledException(FacebookInitFailureException("Facebook failed to initialize"), ""));
+        _isReady = true;
+        return;
+    }
+    _service.SetAutoLogAppEventsEnabled(_consent.AreTermsAccepted());
+    UpdateConsentStatus();
+    FinalizeInitialization();
+}
+
+void FacebookManager::FinalizeInitialization() {
+    if (auto* ads = _consent.Ads()) {
+        ads->OnConsentWithdrawn().Add(this, &FacebookManager::UpdateConsentStatus);
+        ads->OnConsentGiven().Add(this, &FacebookManager::UpdateConsentStatus);
+    }
+    _isReady = true;
+    MediatorExtensions::LogCrashlytics(_mediator, "FB init SUCCESS");
+}
+
+void FacebookManager::UpdateConsentStatus() {
+    const bool isGiven = _consent.Ads() && _consent.Ads()->IsConsentGiven();
+    _service.SetAdvertiserTrackingEnabled(isGiven);
+    _service.SetAdvertiserIDCollectionEnabled(isGiven);
+}
+
+}  // namespace Tessora::Modules::Facebook

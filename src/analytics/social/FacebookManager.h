@@ -1,0 +1,42 @@
+// The module that starts the social network's SDK, and keeps its tracking in step with the targeted-ads answer.
+#pragma once
+
+#include <stdexcept>
+
+#include "analytics/filtering/GroupAndSampleFilter.h"
+#include "analytics/social/FacebookProvider.h"
+#include "framework/bus/IMediator.h"
+#include "framework/contracts/consent/IConsent.h"
+#include "framework/contracts/debug_menu/IDebugMenuController.h"
+#include "framework/contracts/facebook/IFacebookManager.h"
+#include "platform/ISocialService.h"
+
+namespace Tessora::Modules::Facebook {
+
+class FacebookInitFailureException : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+class FacebookManager final : public TessoraCore::Facebook::IFacebookManager, public Trackable {
+public:
+    FacebookManager(TessoraCore::Consent::IConsent& consent, TessoraCore::Mediator::IMediator& mediator,
+                    TessoraCore::DebugSystem::IDebugMenuController& testDevice,
+                    TessoraCore::Analytics::GroupAndSampleFilter& filter);
+
+    /// Whether the SDK's start has ended, well or badly.
+    bool IsReady() const { return _isReady; }
+
+private:
+    void OnInitComplete();
+    void FinalizeInitialization();
+    void UpdateConsentStatus();
+
+    const TessoraCore::Consent::IConsent& _consent;
+    TessoraCore::Mediator::IMediator& _mediator;
+    Platform::ISocialService& _service;
+    Analytics::FacebookProvider _facebookProvider;
+    bool _isReady = false;
+};
+
+}  // namespace Tessora::Modules::Facebook

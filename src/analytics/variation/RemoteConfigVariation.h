@@ -1,0 +1,36 @@
+// Tells the analytics service which variant of an experiment this device has been given.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/bus/IMediator.h"
+#include "framework/contracts/remoteconfig/IRemoteConfig.h"
+
+namespace Tessora::AnalyticsSystem {
+
+/// The user property is sent at every reading, and the event only when the variant has changed.
+class RemoteConfigVariation : public Trackable {
+public:
+    static constexpr std::string_view RemoteConfigKey = "variation_id";
+    static constexpr std::string_view EventKey = "rcid";
+    static constexpr std::string_view EventValueDefault = "0";
+    static constexpr std::string_view DataKey = "remote_config_variant";
+    static constexpr std::string_view VariationUserProperty = "rcid";
+
+    RemoteConfigVariation(TessoraCore::Firebase::RemoteConfig::IRemoteConfig& remoteConfig,
+                          TessoraCore::Mediator::IMediator& mediator);
+
+private:
+    static std::optional<std::string> LoadVariant();
+    static void SaveVariant(std::string_view variant);
+    static std::string BuildEventName(std::string_view variant);
+    void UpdateVariationAsync();
+
+    const TessoraCore::Firebase::RemoteConfig::IRemoteConfig& _remoteConfig;
+    TessoraCore::Mediator::IMediator& _mediator;
+    std::optional<std::string> _lastVariant;
+};
+
+}  // namespace Tessora::AnalyticsSystem

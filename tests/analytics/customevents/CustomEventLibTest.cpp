@@ -1,0 +1,132 @@
+#include "analytics/customevents/CustomEventLib.h"
+
+#include "base/text/Strings.h"
+#include "core/storage/DataCache.h"
+#include "engine/time/Clock.h"
+#include "framework/bus/messages/AnalyticsMessages.h"
+#include "support/AnalyticsText.h"
+#include "support/ServiceTest.h"
+
+namespace {
+
+using namespace Tessora::CustomEvents;
+using namespace TessoraCore::Analytics;
+using Tessora::Modules::Advertisement::AdsStats;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class CustomEventLibTest : public ServiceTest {
+protected:
+    /// Restarts, and gives the library these rules.
+    CustomEventLib& Launch(const std::string& config = "") {
+        Restart();
+        Remote().Values["custom_events_config"] = config;
+        Events = &Record<AnalyticsEvent>();
+        Stats = &Create<AdsStats>(Bus());
+        return Create<CustomEventLib>(Remote(), Bus(), *Stats);
+    }
+
+    static std::string RuleOf(std::string_view name, std::string_view metric, int minimum) {
+        return Format(R"({{"Name": "{0}", "Limit": {{}}, "Conditions": [[{{"Metric": "{1}", "MinValue": {2}}}]]}})", name,
+                      metric, minimum);
+    }
+    static std::string ConfigOf(const std::vector<std::string>& rules, bool sendsLtv = false) {
+        return Format(R"({{"ShouldSendLtvParam": {0}, "Conditions": [{1}]}})", ToLower(ToText(sendsLtv)), Join(",", rules));
+    }
+
+    std::vector<AnalyticsEvent>* Events = nullptr;
+    AdsStats* Stats = nullptr;
+};
+
+TEST_F(CustomEventLibTest, TheLowerBoundIsInclusiveTheUpperExclusiveAndOnlyAPositiveUpperCounts) {
+    auto& library = Launch();
+    library.IncreaseEventInternal(CustomEventTrigger::EndGame, 5, false);
+    Stats->SetCumulativeLtv(500'000);
+    const auto unknown = static_cast<Metric>(99);
+    const std::pair<Rule, bool> cases[] = {
+        {{Metric::EndGameScreen, 5, -1}, true}, {{Metric::EndGameScreen, 6, 0}, false},
+        {{Metric::EndGameScreen, -1, 5}, false}, {{Metric::EndGameScreen, 5, 6}, true},
+        {{Metric::EndGameScreen, 5, 5}, false},  {{Metric::AdRevenue, 0.5f}, true},
+        {{Metric::AdRevenue, 0.500001f}, false}, {{unknown}, true},
+        {{unknown, 0, 3}, true},                 {{unknown, 0, -1}, false},
+    };
+    for (const auto& [rule, passes] : cases) EXPECT_EQ(rule.Check(library), passes) << SerializeJson(rule);
+}
+
+TEST_F(CustomEventLibTest, ARuleNeedsItsNameItsLimitAndOneWholeList) {
+    Launch(R"({"Conditions": [
+        null, {"Limit": {}, "Conditions": [[]]}, {"Name": "no_limit", "Conditions": [[]]}, {"Name": "no_lists", "Limit": {}},
+        {"Name": "past_limit", "Limit": {"MaxValue": 1}, "Conditions": [[]]},
+        {"Name": "half_a_list", "Limit": {}, "Conditions": [[{}, {"MinValue": 2}]]},
+        {"Name": "second_list", "Limit": {}, "Conditions": [[{"MinValue": 2}], []]}]})");
+    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase second_list", "Facebook, AppsFlyer second_list"));
+}
+
+TEST_F(CustomEventLibTest, ARuleFiresOnceOnTheEventThatMeetsItAndNeverAgain) {
+    const std::string rule = RuleOf(std::string(41, 'a'), "EndGameScreen", 2);
+    const std::string config = ConfigOf({rule, rule}, true);
+    const std::string name(39, 'a');
+    Launch(config);
+    Stats->SetCumulativeLtv(1'234'567);
+    Bus().Send(RoundStarted("classic"));
+    Bus().Send(RoundFinished("classic", 0));
+    EXPECT_THAT(*Events, IsEmpty());
+
+    Bus().Send(RoundStarted("classic"));
+    EXPECT_THAT(TakeLines(*Events),
+                ElementsAre("Firebase " + name + " value=1234567 currency=USD", "Facebook, AppsFlyer " + name));
+    Bus().Send(RoundStarted("classic"));
+    Remote().EndFetch();
+    EXPECT_THAT(*Events, IsEmpty());
+
+    const auto& library = Launch(config);
+    EXPECT_THAT(*Events, IsEmpty());
+    EXPECT_EQ(library.TotalEndGame(), 3);
+    EXPECT_EQ(library.TotalStartGame(), 1);
+}
+
+TEST_F(CustomEventLibTest, AListenerThatFailsCostsOnlyThatRulesEvents) {
+    Launch(ConfigOf({RuleOf("first", "EndGameScreen", 1), RuleOf("second", "EndGameScreen", 1)}));
+    Bus().Listen([](const AnalyticsEvent& event) {
+        if (event.EventId == "first") throw std::runtime_error("no");
+    });
+    Bus().Send(RoundStarted("classic"));
+    Bus().Send(RoundStarted("classic"));
+    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase first", "Firebase second", "Facebook, AppsFlyer second"));
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("[CEL] F. e first"));
+}
+
+TEST_F(CustomEventLibTest, PlayTimeSkipsStallsAndIsCheckedEveryMinute) {
+    auto& library = Launch(ConfigOf({RuleOf("one_minute", "MinutesPlayed", 1)}));
+    for (int frame = 0; frame < 5; ++frame) Running().Step(TimeSpan::FromSeconds(3));
+    EXPECT_EQ(library.Data().Events.at(CustomEventTrigger::SecondsPlayed), 5);
+
+    library.IncreasePlaytime(60);
+    EXPECT_THAT(*Events, IsEmpty());
+    Running().Step(TimeSpan::FromSeconds(46));
+    EXPECT_EQ(Events->size(), 2u);
+}
+
+TEST_F(CustomEventLibTest, EachNewDateCountsADayEvenTheSameOneAYearLater) {
+    Launch();
+    EXPECT_EQ(Launch().TotalDailySessions(), 1);
+    Clock::SetNow(Clock::UtcNow().AddMonths(12));
+    const auto& library = Launch();
+    EXPECT_EQ(library.TotalDailySessions(), 2);
+    EXPECT_EQ(library.NumSessionsPlayedSinceInstallation(), 3);
+    EXPECT_EQ(library.NumDaysSinceInstallation(), 365);
+}
+
+TEST_F(CustomEventLibTest, ARecordWithABrokenDateKeepsTheRestAndAHopelessOneStartsAfresh) {
+    DataCache::SaveString("custom_event_lib_data", R"({"WaitingToBeSentEvents": ["old", "owed"],
+        "TriggeredConditions": ["old"], "Events": {"EndGame": 7}, "InstalationDate": "31.31.2020"})");
+    const auto& fixed = Launch();
+    EXPECT_EQ(fixed.TotalEndGame(), 7);
+    EXPECT_EQ(fixed.NumDaysSinceInstallation(), 0);
+    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase owed", "Facebook, AppsFlyer owed"));
+
+    DataCache::SaveString("custom_event_lib_data", "{");
+    EXPECT_EQ(Launch().TotalDailySessions(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include <algorithm>
+
+#include "app/AppTest.h"
+#include "base/text/Format.h"
+#include "framework/bus/IMediator.h"
+#include "framework/bus/messages/AnalyticsEvent.h"
+#include "framework/bus/messages/ApplicationMessages.h"
+#include "framework/bus/messages/SharedMessages.h"
+#include "framework/contracts/ads/AdMessages.h"
+#include "framework/contracts/attribution/CrossPromoMessages.h"
+#include "framework/contracts/consent/IConsent.h"
+#include "framework/contracts/custom_events/ICustomEventLib.h"
+#include "framework/contracts/facebook/LogPurchase.h"
+#include "framework/contracts/installation/IInstallationInfo.h"
+#include "framework/contracts/remoteconfig/IRemoteConfig.h"
+#include "framework/modules/Services.h"
+
+namespace {
+
+using namespace TessoraCore;
+using namespace TessoraCore::Analytics;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class AnalyticsTest : public AppTest {
+protected:
+    /// Launches with the terms accepted, and waits until the remote settings are in and the services have answered.
+    void Start() {
+        Relaunch();
+        ASSERT_TRUE(RunUntil(IsFetched, 0.5));
+        RunFor(0.2);
+    }
+
+    static bool IsFetched() {
+        return Services::RemoteConfig() && Services::RemoteConfig()->Status() == Firebase::RemoteConfig::Status::Fetched;
+    }
+
+    template <class Message>
+    static void Send(Message message) {
+        Services::Mediator()->Send(std::move(message));
+    }
+
+    /// The parameters of each event of that name that has reached the service.
+    std::vector<Json> Received(std::string_view service, std::string_view name) const {
+        return Named(service, "log_event", name, "parameters");
+    }
+    std::vector<Json> PropertyValues(std::string_view name) const {
+        return Named("analytics", "set_user_property", name, "value");
+    }
+
+    std::vector<std::string> CrashReports() const {
+        std::vector<std::string> reports;
+        for (const Json& call : Journalled("crash_reporter", "log_exception")) reports.push_back(call["message"]);
+        return reports;
+    }
+
+    static std::vector<TsParameter> Numbered(int count) {
+        std::vector<TsParameter> parameters;
+        for (int i = 0; i < count; ++i) parameters.emplace_back(Format("p{0}", i), i);
+        return parameters;
+    }
+
+private:
+    std::vector<Json> Named(std::string_view service, std::string_view call, std::string_view name, const char* member) const {
+        std::vector<Json> found;
+        for (const Json& details : Journalled(service, call)) {
+            if (details["name"] == name) found.push_back(details[member]);
+        }
+        return found;
+    }
+};
+
+TEST_F(AnalyticsTest, AFreshInstallIsAFirstLaunchAndTheGateOpensWithinAFewFrames) {
+    for (const auto expected : {InstallationInfo::LaunchTypes::FirstLaunch, InstallationInfo::LaunchTypes::Normal}) {
+        Relaunch();
+        RunFrames(6);
+        EXPECT_TRUE(Services::Mediator()->TryGetLastMessage<Initialization::CanProceedToGameplay>());
+        EXPECT_EQ(Services::InstallationInfo()->LaunchType(), expected);
+    }
+    EXPECT_EQ(Services::CustomEventLib()->NumSessionsPlayedSinceInstallation(), 2);
+    EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
+}
+
+TEST_F(AnalyticsTest, AnEventFromBeforeConsentArrivesOnceAfterTheAccept) {
+    AsksForConsent = true;
+    Launch();
+    Do("until AcceptConsent");
+    Send(AnalyticsEvent("early", TargetProviders::All));
+    RunFor(1);
+    EXPECT_THAT(JournalOf("analytics"), IsEmpty());
+    EXPECT_THAT(Journalled("attribution", "start"), IsEmpty());
+
+    Do("tap AcceptConsent\nwait 1");
+    for (const char* service : {"analytics", "social", "attribution"}) EXPECT_THAT(Received(service, "early"), SizeIs(1)) << service;
+}
+
+TEST_F(AnalyticsTest, TheAnalyticsServiceGetsOnlyWhatFitsItsRules) {
+    Start();
+    Send(AnalyticsEvent("long " + std::string(40, 'n'), {{"a b", std::string(150, 'v')}, {"ga_x", 1}, {"none", std::nullopt}, {"half", 0.5}}));
+    EXPECT_THAT(Received("analytics", "long_" + std::string(35, 'n')),
+                ElementsAre(Json{{"a_b", std::string(100, 'v')}, {"half", 0.5}}));
+    EXPECT_THAT(CrashReports(), ElementsAre(HasSubstr("Event name `long_n"), HasSubstr("Parameter value `v"),
+                                            HasSubstr("`ga_x` is not allowed"), HasSubstr("Couldn't convert parameter `none`")));
+
+    for (const int count : {26, 25}) Send(AnalyticsEvent("many", Numbered(count)));
+    EXPECT_THAT(Received("analytics", "many"), ElementsAre(SizeIs(25)));
+    EXPECT_THAT(Logged(LogLevel::Error),
+                Contains("FirebaseProvider: Event `many` has too many parameters (26). Firebase allows up to 25 parameters.."));
+
+    for (const char* name : {"firebase_x", "session_start", "1st", "café"}) {
+        Send(AnalyticsEvent(name));
+        EXPECT_THAT(Received("analytics", name), IsEmpty()) << name;
+    }
+
+    Send(UserProperty("user_id", "me"));
+    Send(UserProperty(std::string(30, 'p'), std::string(40, 'v')));
+    EXPECT_THAT(PropertyValues("user_id"), IsEmpty());
+    EXPECT_THAT(PropertyValues(std::string(24, 'p')), ElementsAre(std::string(36, 'v')));
+}
+
+TEST_F(AnalyticsTest, TheSocialAndAttributionServicesHaveRulesOfTheirOwn) {
+    Start();
+    Send(AnalyticsEvent("like it", TargetProviders::Facebook, {{"app_version", "mine"}, {"n", 1}, {"n", 2}, {"none", std::nullopt}}));
+    const Json liked{{"app_version", "mine"}, {"n", 1}, {"none", "conversion_failed"}, {"evt_source", "ts_facebook_manager"}};
+    EXPECT_THAT(Received("social", "like it"), ElementsAre(liked));
+    EXPECT_THAT(CrashReports(), SizeIs(2));
+    EXPECT_THAT(Received("analytics", "like_it"), IsEmpty());
+
+    const std::string longest(1000, 'v');
+    Send(AnalyticsEvent("a", TargetProviders::AppsFlyer,
+                        {{std::string(51, 'p'), 1}, {"lines", "a\nb"}, {"over", longest + "v"}, {"fits", longest}, {"n", 2}}));
+    Send(AnalyticsEvent(std::string(101, 'a'), TargetProviders::AppsFlyer));
+    EXPECT_THAT(Received("attribution", "a"), ElementsAre(Json{{"fits", longest}, {"n", "2"}}));
+    EXPECT_THAT(Received("attribution", std::string(101, 'a')), IsEmpty());
+    EXPECT_THAT(CrashReports(), SizeIs(6));
+}
+
+TEST_F(AnalyticsTest, AdRevenueReachesAllThreeServices) {
+    Start();
+    Send(Ads::AdPaid(Ads::Types::AdType::Interstitial, 250'000, "network", "unit", "USD"));
+    const Json impression = Received("analytics", "ad_impression_revenue").at(0);
+    EXPECT_THAT(impression, SizeIs(6));
+    EXPECT_EQ(impression["value"], 0.25);
+    EXPECT_EQ(Received("analytics", "ad_revenue").at(0)["valuemicros"], 250'000);
+
+    const Json attributed = Journalled("attribution", "log_ad_revenue").at(0);
+    EXPECT_EQ(attributed["revenue"], 0.25);
+    EXPECT_EQ(attributed["parameters"]["ad_type"], "interstitial");
+    EXPECT_EQ(attributed["parameters"]["placement"], "");
+
+    Send(Facebook::LogPurchase(Decimal(), "USD", {{"kind", "ads"}}));
+    EXPECT_THAT(Journalled("social", "log_purchase").back()["parameters"], SizeIs(3));
+}
+
+TEST_F(AnalyticsTest, SocialTrackingFollowsTheTargetedAdsAnswerUnlessTheSdkFailedToStart) {
+    Start();
+    Services::Consent()->Ads()->WithdrawConsent();
+    EXPECT_EQ(Journalled("social", "set_advertiser_tracking").back()["enabled"], false);
+    Services::Consent()->Ads()->GiveConsent();
+    const auto switches = Journalled("social", "set_advertiser_tracking");
+    EXPECT_EQ(switches.back()["enabled"], true);
+
+    Profile.Services["Social"] = ParseJson(R"({"Init": {"Kind": "Failure"}})");
+    Start();
+    Services::Consent()->Ads()->WithdrawConsent();
+    EXPECT_EQ(Journalled("social", "set_advertiser_tracking"), switches);
+    EXPECT_THAT(CrashReports(), ElementsAre(HasSubstr("Facebook failed to initialize")));
+}
+
+TEST_F(AnalyticsTest, ACampaignIsReportedBeforeTheFetchAndOnlyAtTheFirstLaunch) {
+    Profile.Services["Attribution"] = ParseJson(
+        R"({"ConversionData": {"af_status": "Non-organic", "media_source": "network", "campaign": "game-UACAT12.us"}})");
+    Start();
+    const auto journal = JournalOf();
+    const auto category = std::ranges::find_if(journal, [](const Json& entry) { return entry["details"].value("name", "") == "ua_cat"; });
+    EXPECT_TRUE(std::any_of(category, journal.end(), [](const Json& entry) { return entry["call"] == "fetch"; }));
+
+    Start();
+    EXPECT_THAT(PropertyValues("ua_cat"), ElementsAre("12"));
+    EXPECT_THAT(Received("analytics", "tk_attribution"),
+                ElementsAre(Json{{"media_source", "network"}, {"campaign", "game-UACAT12.us"}}));
+    EXPECT_THAT(Received("attribution", "af_login"), SizeIs(1));
+}
+
+TEST_F(AnalyticsTest, AnUnknownStatusIsReportedAndAMissingInstanceIdPutsTheLoginOff) {
+    Profile.Services["Attribution"] = ParseJson(R"({"ConversionData": {"af_status": "Odd"}})");
+    Profile.Services["Analytics"] = ParseJson(R"({"InstanceId": {"Kind": "Failure"}})");
+    Start();
+    EXPECT_THAT(CrashReports(), ElementsAre(HasSubstr("Appsflyer conversion data error")));
+    EXPECT_THAT(PropertyValues("ua_cat"), ElementsAre("DEFAULT"));
+    EXPECT_THAT(Received("attribution", "af_login"), IsEmpty());
+
+    Profile.Services.erase("Analytics");
+    Start();
+    EXPECT_THAT(Received("attribution", "af_login"), SizeIs(1));
+}
+
+TEST_F(AnalyticsTest, AStoreClickIsAttributedAndShowsTheStoresPage) {
+    Start();
+    Send(AppsFlyer::CrossPromoStoreEvent("com.example.hearts", "house", "cross_promotion", "menu"));
+    Do("until App store");
+    EXPECT_EQ(Journalled("attribution", "attribute_and_open_store").at(0)["parameters"]["opened_from"], "menu");
+    EXPECT_EQ(Journalled("store", "open_page").at(0)["package"], "com.example.hearts");
+}
+
+}  // namespace
