@@ -7,8 +7,9 @@ namespace App {
 
 ModuleCatalogue AllModules() {
     const ModuleCatalogue layers[] = {
-        FrameworkModules(), DeviceModules(),      CoreModules(),       PrivacyModules(), RemoteConfigModules(),
-        AdsModules(), AnalyticsModules(),       GroupEventsModules(), EngagementModules(), DebugModules(),   PlaceholderModules(),
+        FrameworkModules(),    DeviceModules(), CoreModules(),        PrivacyModules(),
+        RemoteConfigModules(), AdsModules(),    AnalyticsModules(),   GroupEventsModules(),
+        EngagementModules(),   DebugModules(),  PlaceholderModules(),
     };
     ModuleCatalogue all;
     for (const ModuleCatalogue& layer : layers) std::ranges::copy(layer, std::back_inserter(all));

@@ -35,7 +35,8 @@ protected:
     }
 
     static bool IsFetched() {
-        return Services::RemoteConfig() && Services::RemoteConfig()->Status() == Firebase::RemoteConfig::Status::Fetched;
+        return Services::RemoteConfig() &&
+               Services::RemoteConfig()->Status() == Firebase::RemoteConfig::Status::Fetched;
     }
 
     template <class Message>
@@ -64,7 +65,8 @@ protected:
     }
 
 private:
-    std::vector<Json> Named(std::string_view service, std::string_view call, std::string_view name, const char* member) const {
+    std::vector<Json> Named(std::string_view service, std::string_view call, std::string_view name,
+                            const char* member) const {
         std::vector<Json> found;
         for (const Json& details : Journalled(service, call)) {
             if (details["name"] == name) found.push_back(details[member]);
@@ -94,21 +96,25 @@ TEST_F(AnalyticsTest, AnEventFromBeforeConsentArrivesOnceAfterTheAccept) {
     EXPECT_THAT(Journalled("attribution", "start"), IsEmpty());
 
     Do("tap AcceptConsent\nwait 1");
-    for (const char* service : {"analytics", "social", "attribution"}) EXPECT_THAT(Received(service, "early"), SizeIs(1)) << service;
+    for (const char* service : {"analytics", "social", "attribution"})
+        EXPECT_THAT(Received(service, "early"), SizeIs(1)) << service;
 }
 
 TEST_F(AnalyticsTest, TheAnalyticsServiceGetsOnlyWhatFitsItsRules) {
     Start();
-    Send(AnalyticsEvent("long " + std::string(40, 'n'), {{"a b", std::string(150, 'v')}, {"ga_x", 1}, {"none", std::nullopt}, {"half", 0.5}}));
+    Send(AnalyticsEvent("long " + std::string(40, 'n'),
+                        {{"a b", std::string(150, 'v')}, {"ga_x", 1}, {"none", std::nullopt}, {"half", 0.5}}));
     EXPECT_THAT(Received("analytics", "long_" + std::string(35, 'n')),
                 ElementsAre(Json{{"a_b", std::string(100, 'v')}, {"half", 0.5}}));
-    EXPECT_THAT(CrashReports(), ElementsAre(HasSubstr("Event name `long_n"), HasSubstr("Parameter value `v"),
-                                            HasSubstr("`ga_x` is not allowed"), HasSubstr("Couldn't convert parameter `none`")));
+    EXPECT_THAT(CrashReports(),
+                ElementsAre(HasSubstr("Event name `long_n"), HasSubstr("Parameter value `v"),
+                            HasSubstr("`ga_x` is not allowed"), HasSubstr("Couldn't convert parameter `none`")));
 
     for (const int count : {26, 25}) Send(AnalyticsEvent("many", Numbered(count)));
     EXPECT_THAT(Received("analytics", "many"), ElementsAre(SizeIs(25)));
-    EXPECT_THAT(Logged(LogLevel::Error),
-                Contains("FirebaseProvider: Event `many` has too many parameters (26). Firebase allows up to 25 parameters.."));
+    EXPECT_THAT(
+        Logged(LogLevel::Error),
+        Contains("FirebaseProvider: Event `many` has too many parameters (26). Firebase allows up to 25 parameters.."));
 
     for (const char* name : {"firebase_x", "session_start", "1st", "café"}) {
         Send(AnalyticsEvent(name));
@@ -123,15 +129,18 @@ TEST_F(AnalyticsTest, TheAnalyticsServiceGetsOnlyWhatFitsItsRules) {
 
 TEST_F(AnalyticsTest, TheSocialAndAttributionServicesHaveRulesOfTheirOwn) {
     Start();
-    Send(AnalyticsEvent("like it", TargetProviders::Facebook, {{"app_version", "mine"}, {"n", 1}, {"n", 2}, {"none", std::nullopt}}));
-    const Json liked{{"app_version", "mine"}, {"n", 1}, {"none", "conversion_failed"}, {"evt_source", "ts_facebook_manager"}};
+    Send(AnalyticsEvent("like it", TargetProviders::Facebook,
+                        {{"app_version", "mine"}, {"n", 1}, {"n", 2}, {"none", std::nullopt}}));
+    const Json liked{
+        {"app_version", "mine"}, {"n", 1}, {"none", "conversion_failed"}, {"evt_source", "ts_facebook_manager"}};
     EXPECT_THAT(Received("social", "like it"), ElementsAre(liked));
     EXPECT_THAT(CrashReports(), SizeIs(2));
     EXPECT_THAT(Received("analytics", "like_it"), IsEmpty());
 
     const std::string longest(1000, 'v');
-    Send(AnalyticsEvent("a", TargetProviders::AppsFlyer,
-                        {{std::string(51, 'p'), 1}, {"lines", "a\nb"}, {"over", longest + "v"}, {"fits", longest}, {"n", 2}}));
+    Send(AnalyticsEvent(
+        "a", TargetProviders::AppsFlyer,
+        {{std::string(51, 'p'), 1}, {"lines", "a\nb"}, {"over", longest + "v"}, {"fits", longest}, {"n", 2}}));
     Send(AnalyticsEvent(std::string(101, 'a'), TargetProviders::AppsFlyer));
     EXPECT_THAT(Received("attribution", "a"), ElementsAre(Json{{"fits", longest}, {"n", "2"}}));
     EXPECT_THAT(Received("attribution", std::string(101, 'a')), IsEmpty());
@@ -175,7 +184,8 @@ TEST_F(AnalyticsTest, ACampaignIsReportedBeforeTheFetchAndOnlyAtTheFirstLaunch) 
         R"({"ConversionData": {"af_status": "Non-organic", "media_source": "network", "campaign": "game-UACAT12.us"}})");
     Start();
     const auto journal = JournalOf();
-    const auto category = std::ranges::find_if(journal, [](const Json& entry) { return entry["details"].value("name", "") == "ua_cat"; });
+    const auto category =
+        std::ranges::find_if(journal, [](const Json& entry) { return entry["details"].value("name", "") == "ua_cat"; });
     EXPECT_TRUE(std::any_of(category, journal.end(), [](const Json& entry) { return entry["call"] == "fetch"; }));
 
     Start();

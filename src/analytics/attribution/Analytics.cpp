@@ -82,7 +82,8 @@ void Analytics::OnRecordCrossPromoteImpression(const RecordCrossPromoImpression&
     Service().RecordCrossPromoteImpression(impression.AppID, impression.Campaign, ParametersOf(impression));
 }
 
-void Analytics::OnAttributeAndOpenStore(const CrossPromoStoreEvent& click, Handle<Platform::IAttributionListener> listener) {
+void Analytics::OnAttributeAndOpenStore(const CrossPromoStoreEvent& click,
+                                        Handle<Platform::IAttributionListener> listener) {
     Service().AttributeAndOpenStore(click.AppID, click.Campaign, ParametersOf(click), std::move(listener));
 }
 

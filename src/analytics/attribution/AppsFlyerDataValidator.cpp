@@ -57,9 +57,11 @@ bool AppsFlyerDataValidator::ValidateParameterName(std::string_view eventName, s
 bool AppsFlyerDataValidator::ValidateParameterValue(std::string_view eventName, std::string_view name,
                                                     std::string_view value) {
     if (Utf16Length(value) <= MaxParameterValueLength && !Contains(value, "\n")) return true;
-    const InvalidParameterException error(Format(
-        "Parameter value for parameter `{0}` is invalid. It must be up to {1} characters long.", name, MaxParameterValueLength));
-    return Refuse(error, Format("Event name: `{0}`, parameter name: `{1}`, parameter value: `{2}`.", eventName, name, value));
+    const InvalidParameterException error(
+        Format("Parameter value for parameter `{0}` is invalid. It must be up to {1} characters long.", name,
+               MaxParameterValueLength));
+    return Refuse(error,
+                  Format("Event name: `{0}`, parameter name: `{1}`, parameter value: `{2}`.", eventName, name, value));
 }
 
 }  // namespace Tessora::Modules::AppsFlyer

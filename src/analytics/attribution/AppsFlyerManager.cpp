@@ -40,11 +40,13 @@ AppsFlyerManager::AppsFlyerManager(TessoraCore::Configuration::IConfigurationMan
 
     const auto& configuration = configurations.Get<AppsFlyerConfiguration>();
     auto& service = Platform::Get<IAttributionService>();
-    service.InitSdk(Platform::Setting("attribution.dev_key", configuration.TrackerId), configuration.AppleId, _receiver);
+    service.InitSdk(Platform::Setting("attribution.dev_key", configuration.TrackerId), configuration.AppleId,
+                    _receiver);
     service.EnableTcfDataCollection(true);
 
     RemoteConfigExtensions::ExecuteAndHook<AppsFlyerManagerRemoteConfig>(
-        remoteConfig, AppsFlyerManagerRemoteConfig::RemoteConfigKey, {this, &AppsFlyerManager::ApplyRemoteConfig}, "AppsFlyer");
+        remoteConfig, AppsFlyerManagerRemoteConfig::RemoteConfigKey, {this, &AppsFlyerManager::ApplyRemoteConfig},
+        "AppsFlyer");
 }
 
 void AppsFlyerManager::PostInit() {

@@ -35,7 +35,8 @@ FirebaseAnalytics::FirebaseAnalytics(TessoraCore::Consent::IConsent& consentMana
                                      TessoraCore::Configuration::IConfigurationManager& configurations,
                                      TessoraCore::Mediator::IMediator& mediator,
                                      Advertisement::Mediation::MediationManager& mediationManager,
-                                     Advertisement::AdsStats& stats, TessoraCore::Analytics::GroupAndSampleFilter& filter,
+                                     Advertisement::AdsStats& stats,
+                                     TessoraCore::Analytics::GroupAndSampleFilter& filter,
                                      TessoraCore::Firebase::Core::IFirebaseCore&)
     : _stats(stats),
       _deviceId(configurations.Get<CoreConfiguration>().deviceId()),

@@ -21,7 +21,8 @@ public:
                       TessoraCore::Configuration::IConfigurationManager& configurations,
                       TessoraCore::Mediator::IMediator& mediator,
                       Advertisement::Mediation::MediationManager& mediationManager, Advertisement::AdsStats& stats,
-                      TessoraCore::Analytics::GroupAndSampleFilter& filter, TessoraCore::Firebase::Core::IFirebaseCore&);
+                      TessoraCore::Analytics::GroupAndSampleFilter& filter,
+                      TessoraCore::Firebase::Core::IFirebaseCore&);
 
     /// Nothing reaches the service before this. It also sets out to answer requests for `FirebaseAnalyticsData`.
     void PostInit();

@@ -11,7 +11,8 @@ using TessoraCore::Analytics::ValueTooLongException;
 using Limits = FirebaseDataValidator;
 
 template <class Error>
-std::string FirebaseDataTruncator::TryTruncate(std::string_view what, std::string_view text, std::size_t maxLength) const {
+std::string FirebaseDataTruncator::TryTruncate(std::string_view what, std::string_view text,
+                                               std::size_t maxLength) const {
     if (Utf16Length(text) <= maxLength) return std::string(text);
     std::string cut = TruncateUtf16(text, maxLength);
     const std::string report = Format("{0} `{1}` was too long, will be truncated to {2}.", what, text, cut);

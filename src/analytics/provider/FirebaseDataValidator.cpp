@@ -62,11 +62,13 @@ bool FirebaseDataValidator::IsPropertyNameReserved(std::string_view name) {
 
 bool FirebaseDataValidator::ValidateEventName(std::string_view name) const {
     if (!IsIdentifier(name, MaxEventNameLength)) {
-        return Refuse(InvalidNameException(Format("Event name `{0}` contains invalid characters or it is too long.", name)),
-                      NamingRule("event", MaxEventNameLength));
+        return Refuse(
+            InvalidNameException(Format("Event name `{0}` contains invalid characters or it is too long.", name)),
+            NamingRule("event", MaxEventNameLength));
     }
     if (!IsStringAllowed(name)) {
-        return Refuse(NameNotAllowedException(Format("Event name `{0}` is not allowed.", name)), PrefixRule("event names"));
+        return Refuse(NameNotAllowedException(Format("Event name `{0}` is not allowed.", name)),
+                      PrefixRule("event names"));
     }
     if (IsEventNameReserved(name)) {
         return Refuse(NameNotAllowedException(Format("Event name `{0}` is reserved.", name)),
@@ -83,11 +85,13 @@ bool FirebaseDataValidator::ValidateParametersLength(std::string_view eventName,
 
 bool FirebaseDataValidator::ValidateParameterName(std::string_view eventName, std::string_view name) const {
     if (!IsIdentifier(name, MaxParameterNameLength)) {
-        return Refuse(InvalidNameException(Format("Parameter name `{0}` for event `{1}` is not allowed.", name, eventName)),
-                      NamingRule("parameter", MaxParameterNameLength));
+        return Refuse(
+            InvalidNameException(Format("Parameter name `{0}` for event `{1}` is not allowed.", name, eventName)),
+            NamingRule("parameter", MaxParameterNameLength));
     }
     if (!IsStringAllowed(name)) {
-        return Refuse(NameNotAllowedException(Format("Parameter name `{0}` is not allowed.", name)), PrefixRule("parameters"));
+        return Refuse(NameNotAllowedException(Format("Parameter name `{0}` is not allowed.", name)),
+                      PrefixRule("parameters"));
     }
     return true;
 }
@@ -95,13 +99,15 @@ bool FirebaseDataValidator::ValidateParameterName(std::string_view eventName, st
 bool FirebaseDataValidator::ValidateParameterValue(std::string_view eventName, std::string_view name,
                                                    std::string_view value) const {
     if (Utf16Length(value) <= MaxParameterValueLength) return true;
-    const std::string problem = Format("Value `{0}` of parameter `{1}` for event `{2}` is too long.", value, name, eventName);
+    const std::string problem =
+        Format("Value `{0}` of parameter `{1}` for event `{2}` is too long.", value, name, eventName);
     return Refuse(ValueTooLongException(problem), LengthRule("parameter", MaxParameterValueLength));
 }
 
 bool FirebaseDataValidator::ValidatePropertyData(std::string_view name, std::string_view value) const {
     if (!IsIdentifier(name, MaxPropertyNameLength)) {
-        const std::string problem = Format("User property name `{0}` contains invalid characters or it is too long.", name);
+        const std::string problem =
+            Format("User property name `{0}` contains invalid characters or it is too long.", name);
         return Refuse(InvalidNameException(problem), NamingRule("user property", MaxPropertyNameLength));
     }
     if (!IsStringAllowed(name)) {

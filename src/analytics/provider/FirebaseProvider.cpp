@@ -49,8 +49,8 @@ std::string_view FirebaseProvider::AdPlatform() const {
 }
 
 void FirebaseProvider::SetUserProperty(std::string_view name, std::string_view value) {
-    const std::string fittedName =
-        _firebaseDataTruncator.TruncatePropertyName(FirebaseDataCharReplacer::ReplaceInvalidCharacters(std::string(name)));
+    const std::string fittedName = _firebaseDataTruncator.TruncatePropertyName(
+        FirebaseDataCharReplacer::ReplaceInvalidCharacters(std::string(name)));
     const std::string fittedValue = _firebaseDataTruncator.TruncatePropertyValue(value);
     if (_firebaseDataValidator.ValidatePropertyData(fittedName, fittedValue)) {
         _service.SetUserProperty(fittedName, fittedValue);

@@ -38,7 +38,8 @@ private:
     void SetUserProperty(std::string_view name, std::string_view value);
     void OnAnalyticsEventReceived(const TessoraCore::Analytics::AnalyticsEvent& event);
     void SendEvent(const std::string& eventId, std::span<const TsParameter> parameters);
-    std::optional<Platform::EventParameter> ConvertToFirebaseParameter(std::string_view eventName, TsParameter parameter);
+    std::optional<Platform::EventParameter> ConvertToFirebaseParameter(std::string_view eventName,
+                                                                       TsParameter parameter);
     void OnAdPaid(const TessoraCore::Ads::AdPaid& paid);
     std::vector<Platform::EventParameter> CreateCommonAroParameters(const TessoraCore::Ads::AdPaid& paid) const;
     void LogException(std::string_view text, const std::exception& error);

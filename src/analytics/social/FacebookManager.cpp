@@ -19,7 +19,8 @@ FacebookManager::FacebookManager(TessoraCore::Consent::IConsent& consent, Tessor
         _service.ActivateApp();
         FinalizeInitialization();
     } else {
-        _service.Init(_service.Settings(), testDevice.IsEnabled(), "en_US", Handler<>(this, &FacebookManager::OnInitComplete));
+        _service.Init(_service.Settings(), testDevice.IsEnabled(), "en_US",
+                      Handler<>(this, &FacebookManager::OnInitComplete));
     }
 }
 

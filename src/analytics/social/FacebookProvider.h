@@ -21,7 +21,8 @@ class FacebookProvider : public Trackable {
 public:
     using Parameters = std::vector<Platform::EventParameter>;
 
-    FacebookProvider(TessoraCore::Mediator::IMediator& mediator, const TessoraCore::Analytics::GroupAndSampleFilter& filter);
+    FacebookProvider(TessoraCore::Mediator::IMediator& mediator,
+                     const TessoraCore::Analytics::GroupAndSampleFilter& filter);
 
     // Both add the app's version and the event's source, unless the parameters have them.
     static void LogAppEvent(std::string_view eventName, std::optional<float> valueToSum, Parameters parameters);

@@ -17,7 +17,8 @@ struct Installation {
 };
 BOOST_DESCRIBE_STRUCT(Installation, (), (IsAttributed))
 
-Json PromotionDetails(std::string_view appId, std::string_view campaign, const AttributionService::Parameters& parameters) {
+Json PromotionDetails(std::string_view appId, std::string_view campaign,
+                      const AttributionService::Parameters& parameters) {
     return {{"app_id", appId}, {"campaign", campaign}, {"parameters", ToJson(parameters)}};
 }
 

@@ -1,6 +1,5 @@
-#include "analytics/crashes/FirebaseCrashlytics.h"
-
 #include "analytics/crashes/BreadcrumbsController.h"
+#include "analytics/crashes/FirebaseCrashlytics.h"
 #include "framework/bus/MediatorExtensions.h"
 #include "framework/bus/messages/ApplicationMessages.h"
 #include "framework/contracts/firebase/PlaceholderFirebaseCore.h"

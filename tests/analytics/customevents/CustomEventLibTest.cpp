@@ -1,5 +1,4 @@
 #include "analytics/customevents/CustomEventLib.h"
-
 #include "base/text/Strings.h"
 #include "core/storage/DataCache.h"
 #include "engine/time/Clock.h"
@@ -27,11 +26,12 @@ protected:
     }
 
     static std::string RuleOf(std::string_view name, std::string_view metric, int minimum) {
-        return Format(R"({{"Name": "{0}", "Limit": {{}}, "Conditions": [[{{"Metric": "{1}", "MinValue": {2}}}]]}})", name,
-                      metric, minimum);
+        return Format(R"({{"Name": "{0}", "Limit": {{}}, "Conditions": [[{{"Metric": "{1}", "MinValue": {2}}}]]}})",
+                      name, metric, minimum);
     }
     static std::string ConfigOf(const std::vector<std::string>& rules, bool sendsLtv = false) {
-        return Format(R"({{"ShouldSendLtvParam": {0}, "Conditions": [{1}]}})", ToLower(ToText(sendsLtv)), Join(",", rules));
+        return Format(R"({{"ShouldSendLtvParam": {0}, "Conditions": [{1}]}})", ToLower(ToText(sendsLtv)),
+                      Join(",", rules));
     }
 
     std::vector<AnalyticsEvent>* Events = nullptr;
@@ -44,11 +44,16 @@ TEST_F(CustomEventLibTest, TheLowerBoundIsInclusiveTheUpperExclusiveAndOnlyAPosi
     Stats->SetCumulativeLtv(500'000);
     const auto unknown = static_cast<Metric>(99);
     const std::pair<Rule, bool> cases[] = {
-        {{Metric::EndGameScreen, 5, -1}, true}, {{Metric::EndGameScreen, 6, 0}, false},
-        {{Metric::EndGameScreen, -1, 5}, false}, {{Metric::EndGameScreen, 5, 6}, true},
-        {{Metric::EndGameScreen, 5, 5}, false},  {{Metric::AdRevenue, 0.5f}, true},
-        {{Metric::AdRevenue, 0.500001f}, false}, {{unknown}, true},
-        {{unknown, 0, 3}, true},                 {{unknown, 0, -1}, false},
+        {{Metric::EndGameScreen, 5, -1}, true},
+        {{Metric::EndGameScreen, 6, 0}, false},
+        {{Metric::EndGameScreen, -1, 5}, false},
+        {{Metric::EndGameScreen, 5, 6}, true},
+        {{Metric::EndGameScreen, 5, 5}, false},
+        {{Metric::AdRevenue, 0.5f}, true},
+        {{Metric::AdRevenue, 0.500001f}, false},
+        {{unknown}, true},
+        {{unknown, 0, 3}, true},
+        {{unknown, 0, -1}, false},
     };
     for (const auto& [rule, passes] : cases) EXPECT_EQ(rule.Check(library), passes) << SerializeJson(rule);
 }

@@ -15,7 +15,8 @@ using testing::Pair;
 
 class ConverterTest : public ServiceTest {
 protected:
-    void Store(std::string_view conditions, std::string_view events, std::string_view installed = "3/1/2020 9:30:00 AM") {
+    void Store(std::string_view conditions, std::string_view events,
+               std::string_view installed = "3/1/2020 9:30:00 AM") {
         WriteFile(Options.App.PersistentDataPath / "conditions.et", conditions);
         WriteFile(Options.App.PersistentDataPath / "events.et", events);
         PreferenceStore::SetString("PrefsTimeDayInstallationCustomEvents", installed);
@@ -96,7 +97,8 @@ TEST_F(IosMigrationTest, TheOlderAppsValuesMoveOnce) {
 }
 
 TEST_F(IosMigrationTest, BadValuesAreSkippedAndTheRestMoves) {
-    Source->InjectData({{"TKApStNOK", true}, {"TKApStNGFK", 4}, {"TKApStIDk", 1e300}, {"TKApStLDOk", std::string("soon")}});
+    Source->InjectData(
+        {{"TKApStNOK", true}, {"TKApStNGFK", 4}, {"TKApStIDk", 1e300}, {"TKApStLDOk", std::string("soon")}});
     CustomEventsIosMigrator::SetPreferencesSystem(Source);
     Migrator->Migrate(true, false);
     EXPECT_TRUE(Migrator->HasMigrated());

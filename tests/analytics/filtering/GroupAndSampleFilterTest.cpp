@@ -1,5 +1,4 @@
 #include "analytics/filtering/GroupAndSampleFilter.h"
-
 #include "engine/storage/PreferenceStore.h"
 #include "framework/contracts/attribution/CrossPromoMessages.h"
 #include "support/ServiceTest.h"
@@ -23,9 +22,12 @@ TEST_F(GroupAndSampleFilterTest, SampledMessagesPassWhileTheRateReachesTheDevice
         std::string Config;
         bool Passes;
     } cases[] = {
-        {0.25f, R"({"SampleRate": 0.25})", true}, {0.25f, R"({"SampleRate": 0.249})", false},
-        {0, R"({"SampleRate": 0.001})", true},    {0, R"({"SampleRate": 0})", false},
-        {1, "", true},                            {1, "not json", true},
+        {0.25f, R"({"SampleRate": 0.25})", true},
+        {0.25f, R"({"SampleRate": 0.249})", false},
+        {0, R"({"SampleRate": 0.001})", true},
+        {0, R"({"SampleRate": 0})", false},
+        {1, "", true},
+        {1, "not json", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Config);

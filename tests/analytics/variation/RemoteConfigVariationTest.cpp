@@ -1,5 +1,4 @@
 #include "analytics/variation/RemoteConfigVariation.h"
-
 #include "analytics/variation/StepIdLong.h"
 #include "support/AnalyticsText.h"
 #include "support/ServiceTest.h"

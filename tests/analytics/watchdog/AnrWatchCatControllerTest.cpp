@@ -1,5 +1,4 @@
 #include "analytics/watchdog/AnrWatchCatController.h"
-
 #include "base/Files.h"
 #include "engine/time/Clock.h"
 #include "framework/contracts/delete_account/LocalDataWiped.h"
@@ -55,7 +54,8 @@ TEST_F(AnrWatchCatControllerTest, TheEditorIsNotWatched) {
 TEST_F(AnrWatchCatControllerTest, UnderARealClockAStallIsWrittenToTheDumpFile) {
     Options.SteppedFrom.reset();
     Restart();
-    Remote().Values["AnrWatchCatConfig"] = R"({"TimeoutCheckDuration": 0.05, "CheckInterval": 0.01, "RestartCount": 0})";
+    Remote().Values["AnrWatchCatConfig"] =
+        R"({"TimeoutCheckDuration": 0.05, "CheckInterval": 0.01, "RestartCount": 0})";
     CreateController().TestAnr(0);
     const auto dump = Options.App.PersistentDataPath / Journalled("watchdog", "init").at(0)["file"].get<std::string>();
 
