@@ -51,6 +51,7 @@ bool RewardedAd::ChooseAndShow() {
     if (!IsFallbackBetter()) return _wrapper ? TryShow(*_wrapper) : _blocker.Exists();
     if (!TryShow(*_mediationInterstitial)) return false;
     _didShowInterstitialAsRewarded = true;
+    _closeCountAtShow = _mediationInterstitial->CloseCount();
     return true;
 }
 
@@ -66,6 +67,8 @@ void RewardedAd::OnFallbackLoaded() {
 }
 
 void RewardedAd::OnFallbackClosed(bool wasAdShown) {
+    // A request made in an ordinary interstitial's answer must not take that ad's close for its own.
+    if (_mediationInterstitial->CloseCount() == _closeCountAtShow) return;
     if (!std::exchange(_didShowInterstitialAsRewarded, false)) return;
     _mustRewardUser = wasAdShown;
     OnAdClosed(wasAdShown);

@@ -35,6 +35,7 @@ private:
     MediationInterstitial* _mediationInterstitial = nullptr;
     bool _mustRewardUser = false;
     bool _didShowInterstitialAsRewarded = false;
+    int _closeCountAtShow = 0;
 };
 
 }  // namespace Tessora::Modules::Advertisement::Types

@@ -72,6 +72,7 @@ void MediationFullscreen::Adopt(std::unique_ptr<IFullscreenClient> client) {
     Follow(*_client);
     Relay(_client->OnAdOpening, OnAdOpening);
     Relay(_client->OnAdClosed, OnAdClosed);
+    OnAdClosed.Add([this](bool) { ++_closeCount; });
 }
 
 MediationInterstitial::MediationInterstitial() {

@@ -97,6 +97,8 @@ public:
     bool IsLoaded() const { return _client->IsLoaded(); }
     /// False when the plug-in refuses.
     bool Show() { return _client->Show(); }
+    /// How often `OnAdClosed` has been raised, a raising that is under way included.
+    int CloseCount() const { return _closeCount; }
 
     Event<> OnAdOpening;
     /// Tells whether the ad was really displayed.
@@ -109,6 +111,7 @@ protected:
 
 private:
     std::unique_ptr<Client::Api::IFullscreenClient> _client;
+    int _closeCount = 0;
 };
 
 class MediationInterstitial final : public MediationFullscreen {

@@ -70,6 +70,19 @@ TEST_F(Rewarded, AStandInThatIsRefusedOrNeverDisplayedEarnsNothing) {
                 ElementsAre("answer NotShown", "desired Interstitial", "answer Shown", "closed Interstitial"));
 }
 
+TEST_F(Rewarded, AStandInAskedForInAnInterstitialsAnswerWaitsForItsOwnClose) {
+    UseNetwork({{"InterstitialMicros", 30'000}, {"Failure", "NeverOpens"}});
+    Start(WithFallback);
+    const auto& close = Mediation->Interstitial().OnAdClosed;
+    Ads->ShowInterstitial(1.0f, [this](InterstitialAdState) { Ads->ShowRewarded(Tell()); });
+    RunFor(2);  // the next interstitial loads meanwhile
+    close.Raise(true);
+    EXPECT_THAT(TakeStory(), ElementsAre("desired Interstitial", "desired Rewarded", "closed Interstitial"));
+
+    close.Raise(true);
+    EXPECT_THAT(TakeStory(), ElementsAre("answer Rewarded", "reward", "closed Rewarded"));
+}
+
 TEST_F(Rewarded, TheRewardIsReportedWhateverTheAnswerDoes) {
     Start();
     Ads->ShowRewarded([this](RewardedAdState) {

@@ -219,6 +219,7 @@ TEST_F(PaidEventsTest, ADamagedFileIsReportedAndKeepsWhatCameBeforeTheFault) {
 TEST_F(PaidEventsTest, NoFileIsWrittenAfterAWipe) {
     Relaunch(OnlyInter25);
     Bus().Send(TessoraCore::DeleteAccount::LocalDataWiped());
+    CreateModules();  // a late fetch can switch an aggregator on even now
     Pay(Interstitial, 1);
     EXPECT_FALSE(exists(File("inter25.dat")));
 }

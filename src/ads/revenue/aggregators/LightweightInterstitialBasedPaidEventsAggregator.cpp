@@ -67,7 +67,7 @@ Aggregator::LightweightInterstitialBasedPaidEventsAggregator(IMediator& mediator
     : _dataPath(std::move(dataPath)),
       _mediator(mediator),
       _aggregatorData(AggregatorData::LoadData(_dataPath, mediator)) {
-    mediator.Listen(this, [this](const TessoraCore::DeleteAccount::LocalDataWiped&) { _isWiped = true; });
+    mediator.InvokeAndListen(this, [this](const TessoraCore::DeleteAccount::LocalDataWiped&) { _isWiped = true; });
 }
 
 void Aggregator::UpdateConfiguration(const AggregatorsRcData& configuration) {
