@@ -1,6 +1,7 @@
 #include "analytics/remoteconfig/RemoteConfig.h"
 
 #include <algorithm>
+#include <cmath>
 #include <concepts>
 
 #include "analytics/remoteconfig/RemoteConfigRcData.h"
@@ -59,7 +60,9 @@ Task<> RemoteConfig::PostInit(std::stop_token) {
 TimeSpan RemoteConfig::ConfigCache() const {
     if (_testApp.IsEnabled()) return DebugConfigCache;
     const auto hours = _overrideController.TryLoadValue();
-    return hours ? TimeSpan::FromHours(*hours) : ProductionConfigCache;
+    // Only a fetch replaces the file, so a number that no interval can hold must not make every fetch fail.
+    const bool isUsable = hours && std::fabs(*hours) < TimeSpan::MaxValue().TotalHours();
+    return isUsable ? TimeSpan::FromHours(*hours) : ProductionConfigCache;
 }
 
 Task<> RemoteConfig::FetchAndActivate() {

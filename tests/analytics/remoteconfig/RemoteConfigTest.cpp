@@ -101,6 +101,7 @@ TEST_F(RemoteConfigTest, ThePayloadSetsTheIntervalOfTheNextLaunch) {
         {R"({"RemoteConfigRcData": {"ProductionConfigCacheHours": 24}})", 24},
         {"{}", 8},
         {R"({"RemoteConfigRcData": {"ProductionConfigCacheHours": -5}})", 0},
+        {R"({"RemoteConfigRcData": {"ProductionConfigCacheHours": 2000000000}})", 8},
         {R"({"RemoteConfigRcData": "{damaged"})", 8},
     };
     double hours = 8;
