@@ -75,10 +75,11 @@ AConsentView& AddOptInView(SceneObject& parent) {
 
 AConsentView& AddOptOutView(SceneObject& parent) {
     auto& view = AddView<OptOutCountryView>(parent, "OptOutCountryView");
-    SceneObject& panel = AddPanelWithLogo(view, 112, 440);
+    SceneObject& panel = AddPanelWithLogo(view, 112, 490);
     view._promptText = Kit::AddText(panel, "", Kit::TextRole::Title, TextAlign::Center).Object().Add<LocalizedText>();
     view._acceptButton = Localize(Kit::AddPrimaryButton(panel, "Play"), "AcceptConsent", "ts_consent_play");
-    view._disclaimerText = AddDisclaimer(panel);
+    // The text breaks its own line: in a narrower column, what comes before the break wraps into two even halves.
+    view._disclaimerText = AddDisclaimer(Kit::AddColumn(panel, "SmallPrint", 0, Insets::Symmetric(28, 0)));
     return view;
 }
 
