@@ -228,6 +228,29 @@ TEST_F(Prompts, AResumedGameAsksAboutItsOwnUpCardInTheChosenDesign) {
     EXPECT_EQ(picture.GetSprite(), View(CardOf("9H")).GetSprite());
 }
 
+TEST_F(Prompts, AfterAChangeOfScreenThePromptAndTheTopBarLieAsIfTheGameHadBegunOnIt) {
+    const auto layout = [] {
+        std::vector<Vec2> corners;
+        for (const auto* name : {"OrderUp", "Settings", "Statistics", "NewGame"}) {
+            const Rect rect = Canvas::ScreenRect(*Inspection::Find(name).value().Object);
+            corners.insert(corners.end(), {rect.Min(), rect.Max()});
+        }
+        return corners;
+    };
+    SitDown("tablet-small");
+    AskedToBid(Seat::Right);
+    const std::vector<Vec2> expected = layout();
+
+    SitDown("tablet");
+    AskedToBid(Seat::Right);
+    Do("resize 800 1280\nwait 0.1");
+    const std::vector<Vec2> found = layout();
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        EXPECT_NEAR(found[i].X, expected[i].X, 1) << i;
+        EXPECT_NEAR(found[i].Y, expected[i].Y, 1) << i;
+    }
+}
+
 TEST_P(PromptsOnDevice, NoPromptHidesTheCardsThatItAsksAbout) {
     SitDown(GetParam());
     Settings().ApplyCanadianLonerNextRound = Settings().ApplyStickToTheDealerNextRound = true;

@@ -26,6 +26,11 @@ AnimationTrack Height(SceneObject& object, Keyframes keyframes) {
             std::move(keyframes)};
 }
 
+AnimationTrack Drift(SceneObject& object, Keyframes keyframes) {
+    return {[&box = object.Box()](float x) { box.SetAnchoredPosition({x, box.AnchoredPosition().Y}); },
+            std::move(keyframes)};
+}
+
 AnimationTrack Angle(SceneObject& object, Keyframes keyframes) {
     return {[&object](float degrees) { object.Pose().SetLocalEuler({0, 0, degrees}); }, std::move(keyframes)};
 }
@@ -129,10 +134,12 @@ void AddLoseScene(FinishGameWindow& window, SceneObject& panel) {
         clip.Tracks.push_back(Angle(card.Object(), {{0.6f, -x / 3}, {1.1f, lean, Ease::OutBack}}));
     }
 
-    constexpr float cloudY = 160;
+    // The cloud comes from the side: an ad may lie right above the scene.
+    constexpr Vec2 cloudSize{176, 96};
+    constexpr float cloudY = FinishGameSceneHeight - cloudSize.Y / 2;
     UiParticles& rain = AddParticles(ground, {0, cloudY - 30}, Rain());
-    SceneObject& cloud = AddPicture(ground, "results/cloud", {}, {176, 96}).Object();
-    clip.Tracks.push_back(Height(cloud, {{0, cloudY + 40}, {0.6f, cloudY, Ease::OutCubic}}));
+    SceneObject& cloud = AddPicture(ground, "results/cloud", {0, cloudY}, cloudSize).Object();
+    clip.Tracks.push_back(Drift(cloud, {{0, -90}, {0.8f, 0, Ease::OutCubic}}));
     clip.Tracks.push_back(Opacity(cloud, {{0, 0}, {0.4f, 1}}));
     window.loseAnimator = scene.Add<Animator>().AddClip(std::string(FinishGameWindow::LoseClip), std::move(clip));
     PlayWhenFinished(*window.loseAnimator, rain);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/utilities/screen/DeviceData.h"
+#include "core/utilities/screen/OrientationManager.h"
 #include "kit/Controls.h"
 #include "rules/hooks/Wiring.h"
 #include "screens/promotion/IMoreGames.h"
@@ -23,7 +24,7 @@ constexpr float StripHeight = 120;
 constexpr float StripLift = 35;
 constexpr float NotchCover = 85;
 constexpr Vec2 ButtonSize{92, 96};
-constexpr float WideButtonWidth = 236;
+constexpr Vec2 WideButtonSize{236, Kit::TapSize* Dp};
 constexpr Vec2 ScoreSize{104, 92};
 constexpr float LeftEnd = 0;
 constexpr float Middle = 0.5f;
@@ -31,32 +32,66 @@ constexpr float RightEnd = 1;
 
 constexpr RoundedShape Tile{.Radius = Kit::Shapes::Tile.Radius * Dp};
 
-SceneObject& AddItem(SceneObject& strip, std::string name, float anchor, float x, Vec2 size) {
+SceneObject& AddItem(SceneObject& strip, std::string name, float anchor) {
     SceneObject& item = strip.AddChild(std::move(name));
-    item.Box().SetAnchors({anchor, 0.5f}, {anchor, 0.5f}).SetSize(size).SetAnchoredPosition({x, 0});
+    item.Box().SetAnchors({anchor, 0.5f}, {anchor, 0.5f});
     return item;
 }
 
-Label& AddBarText(SceneObject& parent, std::string text, float size, FontWeight weight, Color color, Vec2 position) {
+Label& AddBarText(SceneObject& parent, std::string text, FontWeight weight, Color color) {
     TextStyle style = Kit::StyleOf(Kit::TextRole::Caption, TextAlign::Center);
-    style.Size = size * Dp;
     style.Weight = weight;
     style.Wraps = false;
-    auto& label = parent.AddChild("Text").Add<Label>(std::move(text), style, color);
-    label.Box().SetSize({parent.Box().Size().X - 2 * position.X, style.Size * 1.3f}).SetAnchoredPosition(position);
+    return parent.AddChild("Text").Add<Label>(std::move(text), style, color);
+}
+
+/// `size` is in dp.
+Label& FitBarText(Label& label, float size, Vec2 position) {
+    TextStyle style = label.Style();
+    style.Size = size * Dp;
+    label.SetStyle(style);
+    const float width = label.Object().Parent()->Box().Size().X - 2 * position.X;
+    label.Box().SetSize({width, style.Size * 1.3f}).SetAnchoredPosition(position);
     return label;
 }
 
-/// An icon over its caption, or beside it on a wide button.
-Button& AddBarButton(SceneObject& item, std::string_view icon, std::string caption) {
-    const bool isWide = item.Box().Size().X > ButtonSize.X;
+/// The icon stands over the caption, or beside it on a wide button.
+void ShapeBarButton(const Button& button, bool isWide) {
+    SceneObject& item = button.Object();
+    item.Box().SetSize(isWide ? WideButtonSize : ButtonSize);
+    item.Get<Image>().SetTint(Kit::Colors::Text.WithAlpha(isWide ? 0.1f : 0));
+    item.FindDescendant("Icon")->Box().SetAnchoredPosition(isWide ? Vec2{-72, 0} : Vec2{0, 13});
+    FitBarText(item.FindDescendant("Text")->Get<Label>(), isWide ? 16 : 11, isWide ? Vec2{26, 0} : Vec2{0, -25});
+}
+
+Button& AddBarButton(SceneObject& strip, std::string name, float anchor, std::string_view icon, std::string caption) {
+    SceneObject& item = AddItem(strip, std::move(name), anchor);
     Button& button = Kit::MakeButton(item);
-    button.Target = item.Add<Image>(Kit::Colors::Text.WithAlpha(isWide ? 0.1f : 0), Tile);
-    Kit::AddIcon(item, icon, Kit::Colors::Text, 26 * Dp).Box().SetAnchoredPosition(isWide ? Vec2{-72, 0} : Vec2{0, 13});
-    AddBarText(item, std::move(caption), isWide ? 16 : 11, FontWeight::Medium, Kit::Colors::Text,
-               isWide ? Vec2{26, 0} : Vec2{0, -25});
+    button.Target = item.Add<Image>(Color::White(), Tile);
+    Kit::AddIcon(item, icon, Kit::Colors::Text, 26 * Dp);
+    AddBarText(item, std::move(caption), FontWeight::Medium, Kit::Colors::Text);
+    ShapeBarButton(button, false);
     return button;
 }
+
+/// Arranges the buttons for the screen, but for the three places in landscape that the `TopHUD` sets itself.
+class ButtonArranger final : public Component {
+    void OnCreate() override {
+        Arrange();
+        OrientationManager::OnScreenChanged().Add(this, &ButtonArranger::Arrange);
+    }
+
+    void Arrange() const {
+        const TopHUD& hud = Object().Get<TopHUD>();
+        const bool isPortrait = DeviceData::IsPortrait();
+        ShapeBarButton(*hud.newGame, !isPortrait);
+        hud.m_MoreGamesButton->Box().SetAnchoredPosition({isPortrait ? -150.0f : -340.0f, 0});
+        if (!isPortrait) return;
+        hud.settings->Box().SetAnchoredPosition({56, 0});
+        hud.statistics->Box().SetAnchoredPosition({148, 0});
+        hud.newGame->Box().SetAnchoredPosition({-58, 0});
+    }
+};
 
 Image& AddIndicator(const Button& button) {
     auto& dot = button.Object().AddChild("Indicator").Add<Image>(Kit::Colors::Danger, Kit::Shapes::Pill);
@@ -65,8 +100,9 @@ Image& AddIndicator(const Button& button) {
     return dot;
 }
 
-Button& AddMoreGames(SceneObject& item) {
-    Button& button = AddBarButton(item, "apps", "More");
+Button& AddMoreGames(SceneObject& strip) {
+    Button& button = AddBarButton(strip, "MoreGames", RightEnd, "apps", "More");
+    SceneObject& item = button.Object();
     auto& controller = item.Add<MoreGamesButtonController>();
     controller.button = button;
     controller.icon = item.FindDescendant("Icon")->Get<Image>();
@@ -75,26 +111,26 @@ Button& AddMoreGames(SceneObject& item) {
 }
 
 void AddButtons(TopHUD& hud, SceneObject& strip) {
-    const bool isPortrait = DeviceData::IsPortrait();
-    const Vec2 newGameSize = isPortrait ? ButtonSize : Vec2{WideButtonWidth, Kit::TapSize * Dp};
-    hud.settings = AddBarButton(AddItem(strip, "Settings", LeftEnd, 56, ButtonSize), "settings", "Settings");
-    hud.statistics = AddBarButton(AddItem(strip, "Statistics", LeftEnd, 148, ButtonSize), "chart", "Stats");
-    hud.newGame = AddBarButton(AddItem(strip, "NewGame", RightEnd, -58, newGameSize), "refresh", "New game");
-    hud.m_MoreGamesButton = AddMoreGames(AddItem(strip, "MoreGames", RightEnd, isPortrait ? -150 : -340, ButtonSize));
+    hud.settings = AddBarButton(strip, "Settings", LeftEnd, "settings", "Settings");
+    hud.statistics = AddBarButton(strip, "Statistics", LeftEnd, "chart", "Stats");
+    hud.newGame = AddBarButton(strip, "NewGame", RightEnd, "refresh", "New game");
+    hud.m_MoreGamesButton = AddMoreGames(strip);
     hud.settingsIndicator = AddIndicator(*hud.settings);
+    hud.Object().Add<ButtonArranger>();
 }
 
 /// Returns the label of the total.
 Label& AddScore(SceneObject& strip, TeamType team) {
     const TeamLook look = LookOf(team);
     const float x = (ScoreSize.X / 2 + 5) * (team == TeamType::Us ? -1.0f : 1.0f);
-    SceneObject& score = AddItem(strip, "Score" + look.Name, Middle, x, ScoreSize);
+    SceneObject& score = AddItem(strip, "Score" + look.Name, Middle);
+    score.Box().SetSize(ScoreSize).SetAnchoredPosition({x, 0});
     RoundedShape shape = Tile;
     shape.BorderWidth = Dp;
     shape.BorderColor = look.Ink.WithAlpha(0.35f);
     score.Add<Image>(Color::Hex(0, 0.35f), shape);
-    AddBarText(score, look.Name, 13, FontWeight::Bold, look.Ink, {0, 25});
-    return AddBarText(score, {}, 28, FontWeight::Bold, Kit::Colors::Text, {0, -12});
+    FitBarText(AddBarText(score, look.Name, FontWeight::Bold, look.Ink), 13, {0, 25});
+    return FitBarText(AddBarText(score, {}, FontWeight::Bold, Kit::Colors::Text), 28, {0, -12});
 }
 
 void AddScores(SceneObject& strip, StartGameElementsAnimation& introduction) {

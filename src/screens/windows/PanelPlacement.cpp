@@ -12,8 +12,6 @@
 namespace EuchreGame::UI {
 namespace {
 
-constexpr float TabletScale = 1.35f;
-
 bool ExpectsMrec() {
     const auto ads = TessoraCore::Services::Ads();
     return ads->IsMrecLoaded() || ads->IsMrecVisible();

@@ -10,6 +10,8 @@ namespace EuchreGame::UI {
 /// For a panel on a canvas of the kit. The panel is larger on a tablet, and shrinks where it would not fit.
 class PanelPlacement final : public Component {
 public:
+    static constexpr float TabletScale = 1.35f;
+
     /// Without `mrec` the panel makes no room. `overhang` is the height of what stands on top of the panel.
     explicit PanelPlacement(Handle<SceneObject> mrec = {}, float overhang = 0)
         : _mrec(std::move(mrec)), _overhang(overhang) {}

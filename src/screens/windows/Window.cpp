@@ -5,6 +5,7 @@
 #include "core/diagnostics/CrashBreadcrumbHistory.h"
 #include "core/utilities/screen/DeviceData.h"
 #include "core/utilities/screen/DeviceNotchUtility.h"
+#include "core/utilities/screen/OrientationManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/GameController.h"
@@ -28,7 +29,7 @@ void Window::Show() {
     EnableBackground();
     content->SetActive(true);
     OnShow();
-    AnimationHelper::ScaleUp(*content, Vec3::All(ShownScale()), {this, &Window::OnFinishShowing}, ScaleSeconds, true);
+    AnimationHelper::ScaleUp(*content, Vec3::All(ShownScale()), {this, &Window::FinishShowing}, ScaleSeconds, true);
 }
 
 void Window::Hide() {
@@ -48,6 +49,7 @@ void Window::DisableBackground() const {
 
 void Window::OnStart() {
     GameEvents().OnDismissWindows.Add(this, &Window::OnDismiss);
+    OrientationManager::OnScreenChanged().Add(this, &Window::FitToScreen);
     Hide();
 }
 
@@ -78,6 +80,11 @@ void Window::OnDismiss() {
     OnDismissed();
 }
 
+void Window::FinishShowing() {
+    FitToScreen();  // it may have changed while the content grew
+    OnFinishShowing();
+}
+
 void Window::FinishHiding() {
     _isOpened = false;
     Conceal();
@@ -86,6 +93,11 @@ void Window::FinishHiding() {
 void Window::Conceal() const {
     DisableBackground();
     content->SetActive(false);
+}
+
+void Window::FitToScreen() const {
+    if (!content->IsActiveSelf() || Tween::IsAnyRunning(*content)) return;
+    content->Pose().SetLocalScale(Vec3::All(ShownScale()));
 }
 
 float Window::ShownScale() const {

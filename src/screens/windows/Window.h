@@ -54,8 +54,10 @@ protected:
 
 private:
     void OnDismiss();
+    void FinishShowing();
     void FinishHiding();
     void Conceal() const;
+    void FitToScreen() const;
     float ShownScale() const;
 
     bool _isOpened = false;

@@ -59,6 +59,17 @@ TEST_F(SettingsTest, ATapBesideThePanelClosesItFromAnyPageAndLeavesItWhole) {
     ExpectBackAtTheTable();
 }
 
+TEST_F(SettingsTest, APanelThatIsOpenWhenTheScreenWidensCoversTheTable) {
+    SitAtTable("tablet-small");
+    for (const auto* menu : {"Settings", "Statistics"}) {
+        Do("resize 800 1280");
+        Follow({menu});
+        Do("resize 2560 1600\nwait 0.1");
+        TapOutside();
+        ExpectBackAtTheTable();
+    }
+}
+
 TEST_F(SettingsTest, ARuleToggleWarnsAndActsFromTheNextGame) {
     SitAtTable();
     Follow({"Settings", "Stick to the Dealer"});

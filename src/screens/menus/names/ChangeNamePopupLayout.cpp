@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "kit/Surfaces.h"
+#include "screens/windows/PanelPlacement.h"
 #include "screens/windows/WindowFrame.h"
 
 namespace EuchreGame::UI {
@@ -16,6 +17,7 @@ constexpr std::pair<Seat, const char*> Captions[] = {
 
 ChangeNamePopup& AddChangeNamePopup(SceneObject& parent) {
     auto& popup = AddWindow<ChangeNamePopup>(parent, Backdrop::Blocking);
+    popup.m_SizeModifierTablet = PanelPlacement::TabletScale;
     SceneObject& panel = Kit::AddPanel(*popup.content);
     Kit::AddText(panel, "Players Names", Kit::TextRole::Title, TextAlign::Center);
 

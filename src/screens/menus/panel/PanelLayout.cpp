@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/utilities/screen/DeviceData.h"
+#include "core/utilities/screen/OrientationManager.h"
 #include "engine/ui/UiGroup.h"
 #include "kit/Surfaces.h"
 #include "screens/adaptation/SettingsFixers.h"
@@ -31,6 +32,11 @@ class SurfaceFit final : public Component {
         Box().Place({0.5f, 0.5f}, {}, {LargestCard.X, std::min(LargestCard.Y, room)});
     }
 };
+
+/// A panel that is open when the screen turns to landscape becomes a card, and must not leave the table bare to taps.
+void CoverTableInLandscape(const UiParentPanel& panel, SceneObject& backdrop) {
+    if (panel.GetCurrentMenu() && !DeviceData::IsPortrait()) backdrop.SetActive(true);
+}
 
 SceneObject& AddTitleBar(SceneObject& body, UiParentPanel& panel) {
     SceneObject& bar = body.AddChild("Bar");
@@ -66,6 +72,7 @@ PanelLayout PanelLayout::Build(SceneObject& canvas, const std::string& name) {
     panel.content = panel.Object().AddChild("Content");
     panel.content->Add<Image>();
     panel.content->Add<SurfaceFit>();
+    OrientationManager::OnScreenChanged().Add(&panel, [&panel, &backdrop] { CoverTableInLandscape(panel, backdrop); });
     SceneObject& body = panel.content->AddChild("Body");
     body.Box().Fill({1, 1});
 
