@@ -43,7 +43,7 @@ void InGameDebugLogItemCustom::EmailTo() const {
     if (_entry.Text.empty()) return;
     const AppFacts& app = Application::Facts();
     const std::string subject = fmt::format("{} {} {}", app.ProductName, app.CompanyName, app.Version);
-    TessoraCore::Utilities::Native::OpenNativeEmailComposer(Platform::Setting("testers_mailbox"), subject, _entry.Text);
+    TessoraCore::Utilities::Native::OpenNativeEmailComposer(Platform::Setting("mail.testers"), subject, _entry.Text);
 }
 
 void InGameDebugLogItemCustom::ToggleExpanded() {

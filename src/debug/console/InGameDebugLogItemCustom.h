@@ -17,7 +17,7 @@ public:
 
     InGameDebugLogItemCustom(LogEntry entry, InGameDebugLogManagerCustom& manager);
 
-    /// To the mailbox of the setting "testers_mailbox".
+    /// To the mailbox of the setting "mail.testers".
     void EmailTo() const;
 
 private:
