@@ -208,6 +208,23 @@ TEST_F(AnalyticsTest, AnUnknownStatusIsReportedAndAMissingInstanceIdPutsTheLogin
     EXPECT_THAT(Received("attribution", "af_login"), SizeIs(1));
 }
 
+TEST_F(AnalyticsTest, AHandWithAdsLeavesItsEventsInOrderAndBreaksNoRule) {
+    UseDevice("tester");
+    Start();
+    Do("play-hands 1\nuntil NextHand");
+
+    const std::vector<std::string> milestones{"rcid_0", "tk_game_started", "ad_revenue", "tk_screen_show", "tk_round"};
+    std::vector<std::string> firstSeen;
+    for (const Json& event : Journalled("analytics", "log_event")) {
+        const std::string name = event["name"];
+        if (std::ranges::count(milestones, name) > std::ranges::count(firstSeen, name)) firstSeen.push_back(name);
+    }
+    EXPECT_EQ(firstSeen, milestones);
+    EXPECT_THAT(CrashReports(), IsEmpty());
+    EXPECT_EQ(Services::CustomEventLib()->TotalEndGame(), 1);
+    EXPECT_EQ(Services::CustomEventLib()->TotalStartGame(), 1);
+}
+
 TEST_F(AnalyticsTest, AStoreClickIsAttributedAndShowsTheStoresPage) {
     Start();
     Send(AppsFlyer::CrossPromoStoreEvent("com.example.hearts", "house", "cross_promotion", "menu"));
