@@ -82,6 +82,7 @@ void AddTitleBar(SceneObject& content, DebugMenuSystem& menu) {
     menu.Title = Kit::AddText(bar, "", Kit::TextRole::Title);
     menu.Title->SetStyle(Kit::OneLine(menu.Title->Style()));
     Kit::Stretch(menu.Title->Object());
+    Kit::FixSize(bar.AddChild("RoomForConfirmation"), {12, 0});
     menu.CloseButton = Kit::AddIconButton(bar, "DebugClose", "close");
 }
 

@@ -1,0 +1,70 @@
+#include "app/pages/PagesTest.h"
+#include "core/storage/DataCache.h"
+#include "engine/storage/PreferenceStore.h"
+
+namespace {
+
+using namespace testing;
+
+using PrivacyPages = PagesTest;
+
+TEST_F(PrivacyPages, AnswerAsTheConsentScreenWouldAndForgetTheAnswer) {
+    AsksForConsent = true;
+    Start();
+    OpenPage("Consent");
+    Tap("Accept Terms");
+    EXPECT_THAT(PageText(), HasSubstr("Terms Accepted True"));
+    Tap("Disable Targeted Ads");
+    EXPECT_THAT(PageText(), HasSubstr("Targeted Ads Enabled False"));
+    Tap("Enable Targeted Ads");
+    EXPECT_THAT(PageText(),
+                AllOf(HasSubstr("Targeted Ads Enabled True"), HasSubstr("OptOutWithRequestConsentProvider")));
+
+    PreferenceStore::SetInt("google_consent_data", 1);
+    OpenPage("UMP Consent");
+    Tap("Remove Provider Prefs");
+    OpenPage("Consent");
+    Refresh();
+    EXPECT_THAT(PageText(), HasSubstr("Targeted Ads Enabled False"));
+    EXPECT_EQ(DataCache::GetInt("targeted_ads"), 0);
+    EXPECT_FALSE(PreferenceStore::HasKey("google_consent_data"));
+}
+
+TEST_F(PrivacyPages, InAnOptInCountryWorkThePlatformsForm) {
+    Profile.Country = "DE";
+    AsksForConsent = true;
+    Restart();
+    Start();
+    OpenPage("Consent");
+    EXPECT_THAT(PageText(), AllOf(HasSubstr("Show Consent Form"), HasSubstr("Current provider UmpConsentProvider")));
+
+    OpenPage("UMP Consent");
+    Do(R"(tap Request Consent Info Update
+          until RequestConsentInfoUpdate Succeeded.
+          tap OK
+          tap Load and Show Consent form if required
+          until Do not consent
+          tap Do not consent
+          until LoadAndShowConsentFormIfRequired Succeeded.
+          tap OK
+          tap Are Privacy Options Required
+          until Privacy options are required.)");
+}
+
+TEST_F(PrivacyPages, ShowTheReminderWithoutCountingIt) {
+    Profile.Platform = RuntimePlatform::IPhone;
+    Restart();
+    Start();
+    Do("until Do not track\ntap Do not track\nwait 1");
+    OpenPage("ATT");
+    EXPECT_THAT(PageText(), HasSubstr("IosAttProvider (IosAttProvider)\nStatus: Declined"));
+
+    OpenPage("Personalized Ads Reminder");
+    Do("tap Show Popup\nuntil CloseReminder");
+    EXPECT_FALSE(Menu().IsOpened());
+    Menu().OpenMenu();
+    Refresh();
+    EXPECT_THAT(PageText(), AllOf(HasSubstr("times appeared: 0\n"), HasSubstr("until next time: 5\n")));
+}
+
+}  // namespace
