@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/GameWiring.h"
+#include "app/MoreGames.h"
 #include "game/GameLogic.h"
 #include "rules/hooks/Wiring.h"
 #include "screens/GameWindows.h"
@@ -28,6 +29,7 @@ void BuildGameScene() {
     Wire<ITableHooks>(std::make_shared<TableHooks>(table));
     AddGameViewAdjusters(game, table);
 
+    AddMoreGames();
     UI::AddWindows(table, assets.Settings, themes);
     WirePromptsAndAnalytics();
     UI::AddConsentScreen(game);

@@ -34,6 +34,8 @@
 #include "desktop/services/SupportService.h"
 #include "desktop/services/TrackingAuthorization.h"
 #include "desktop/services/UrlOpener.h"
+#include "desktop/sharing/ShareSheet.h"
+#include "desktop/sharing/SocialApps.h"
 #include "platform/Platform.h"
 
 namespace Desktop {
@@ -88,6 +90,8 @@ constexpr StandInRow Catalogue[] = {
     Row<NativeLogger>(),
     Row<NativeRating>(),
     Row<NativeShare>(),
+    Row<ShareSheet, Platform::IShareSheet>(),
+    Row<SocialApps, Platform::ISocialPosts>(),
     Row<Autofill>(),
     Row<UmpConsent>(),
     Row<Watchdog, Platform::IWatchdogLibrary>(),

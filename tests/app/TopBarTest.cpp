@@ -96,7 +96,6 @@ TEST_F(TopBar, MoreGamesIsOffWhileTheStoreIsOpen) {
     Begin();
     const auto moreGames = std::make_shared<WatchedMoreGames>();
     Wire<IMoreGames>(moreGames);
-    The<TopHUD>().m_MoreGamesButton->Object().SetActive(true);
     RunFor(10);
     Shot("more-games");
 

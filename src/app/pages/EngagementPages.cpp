@@ -1,6 +1,8 @@
 #include "app/DebugPageCatalogue.h"
+#include "debug/pages/CrossPromoDebugMenu.h"
 #include "debug/pages/InAppUpdateDebugPage.h"
 #include "debug/pages/LocalNotificationsDebugMenu.h"
+#include "debug/pages/SharingDebugMenu.h"
 
 namespace App {
 
@@ -14,6 +16,9 @@ DebugPageCatalogue EngagementPages() {
             .TabColor(ServiceTabColor),
         DebugPage<InAppUpdates::InAppUpdateDebugPage>().DependsOn<InAppUpdates::InAppUpdateController>().RcView(
             InAppUpdates::InAppUpdateConfigData::RemoteConfigKey),
+        DebugPage<CrossPromotion::CrossPromoDebugMenu>().DependsOn<CrossPromotion::CrossPromo>().RcView(
+            CrossPromotion::SortingProviders::SortingProviderRemoteData::RemoteConfigKey),
+        DebugPage<Sharing::SharingDebugMenu>().DependsOn<Sharing::ShareManager>(),
     };
 }
 

@@ -23,6 +23,8 @@ public:
     /// The strip of icons that goes with the end of a game.
     virtual void OpenIconsPanel() {}
     virtual void CloseIconsPanel() {}
+    /// In screen pixels; 0 while it is closed.
+    virtual float IconsPanelTop() const { return 0; }
 
     /// Shows the next promoted app on the image, and reports the impression.
     virtual void RefreshIcon(Image& /*icon*/) {}

@@ -7,6 +7,7 @@
 #include "engine/ui/UiGroup.h"
 #include "kit/Theme.h"
 #include "screens/results/ResultParts.h"
+#include "screens/windows/PanelPlacement.h"
 
 namespace EuchreGame::UI {
 
@@ -42,6 +43,14 @@ AnimationTrack Opacity(SceneObject& object, Keyframes keyframes) {
 AnimationTrack Unfurl(SceneObject& ribbon) {
     return {[&ribbon](float width) { ribbon.Pose().SetLocalScale({width, 1, 1}); },
             {{0, 0}, {0.3f, 1, Ease::OutCubic}}};
+}
+
+/// The part of a scene that the panel shrinks when it is short of room.
+SceneObject& AddScenery(SceneObject& scene, const SceneObject& panel) {
+    SceneObject& scenery = scene.AddChild("Scenery");
+    scenery.Box().SetSize({});
+    panel.Get<PanelPlacement>().Scenery.emplace_back(scenery);
+    return scenery;
 }
 
 /// What is put on it stands at the panel's top edge and seems to be behind the panel, as nothing shows below.
@@ -92,14 +101,15 @@ void AddWinScene(FinishGameWindow& window, SceneObject& panel) {
     constexpr float rest = RibbonOverhang + trophySize / 2 - 6;
     SceneObject& scene = AddCrest(panel, "Win");
     window.win = scene;
+    SceneObject& scenery = AddScenery(scene, panel);
 
-    SceneObject& rays = AddPicture(AddSky(scene), "results/rays", {0, rest + 20}, {520, 520}).Object();
+    SceneObject& rays = AddPicture(AddSky(scenery), "results/rays", {0, rest + 20}, {520, 520}).Object();
     window.winRaysAnimator =
         rays.Add<Animator>().AddClip(std::string(FinishGameWindow::RaysClip),
                                      {.Tracks = {Angle(rays, {{0, 0}, {1.6f, -360 / RayCount}})}, .Loops = true});
 
-    window.particleWinSystem = AddParticles(scene, {0, rest + 50}, Fountain());
-    SceneObject& trophy = AddPicture(scene, "results/trophy", {}, {trophySize, trophySize}).Object();
+    window.particleWinSystem = AddParticles(scenery, {0, rest + 50}, Fountain());
+    SceneObject& trophy = AddPicture(scenery, "results/trophy", {}, {trophySize, trophySize}).Object();
     const Keyframes fall{{0, rest + 260},
                          {0.32f, rest, Ease::InQuad},
                          {0.47f, rest + 28, Ease::OutQuad},
@@ -111,13 +121,13 @@ void AddWinScene(FinishGameWindow& window, SceneObject& panel) {
         {.Tracks = {Height(trophy, fall), Angle(trophy, {{0, 14}, {0.32f, 0}, {0.47f, -4}, {0.62f, 0}}),
                     Opacity(trophy, {{0, 0}, {0.12f, 1}}), Opacity(rays, {{0.25f, 0}, {0.6f, 1}}),
                     Unfurl(AddRibbon(scene, true).Object())}});
-    PlayWhenFinished(*window.winTrophyAnimator, AddParticles(scene, {0, rest + 20}, Glitter({230, 150}, 8)));
+    PlayWhenFinished(*window.winTrophyAnimator, AddParticles(scenery, {0, rest + 20}, Glitter({230, 150}, 8)));
 }
 
 void AddLoseScene(FinishGameWindow& window, SceneObject& panel) {
     SceneObject& scene = AddCrest(panel, "Lose");
     window.lose = scene;
-    SceneObject& ground = AddSky(scene);
+    SceneObject& ground = AddSky(AddScenery(scene, panel));
     AnimationClip clip;
 
     const struct {

@@ -1,7 +1,8 @@
-// Puts a window's panel in the middle of the screen, or of what the medium-rectangle ad leaves of it.
+// Puts a window's panel in the middle of the screen, or of what the medium-rectangle ad and the more-games strip leave.
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -16,14 +17,20 @@ public:
     explicit PanelPlacement(Handle<SceneObject> mrec = {}, float overhang = 0)
         : _mrec(std::move(mrec)), _overhang(overhang) {}
 
+    /// What makes up the overhang, if it may shrink so that the buttons need not.
+    std::vector<Handle<SceneObject>> Scenery;
+
 private:
-    void OnEnable() override { _makesRoom = false; }
+    void OnEnable() override;
     void OnLateFrame() override;
+    /// Returns the height of the overhang.
+    float FitScenery(float roomHeight) const;
 
     Handle<SceneObject> _mrec;
     float _overhang;
-    /// Stays set while the window is up, so that its buttons do not move back under a finger.
+    // These stay set while the window is up, so that its buttons do not move back under a finger.
     bool _makesRoom = false;
+    float _stripTop = 0;
 };
 
 }  // namespace EuchreGame::UI

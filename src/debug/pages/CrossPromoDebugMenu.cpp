@@ -1,0 +1,85 @@
+#include "debug/pages/CrossPromoDebugMenu.h"
+
+#include <vector>
+
+#include "base/Errors.h"
+#include "base/Log.h"
+#include "base/json/Serialization.h"
+#include "base/text/Format.h"
+#include "core/native/DeviceApps.h"
+#include "core/utilities/ReflectionExtensions.h"
+#include "core/utilities/text/ColorUtilities.h"
+#include "core/utilities/text/UiUtilities.h"
+#include "engagement/promotion/ministore/UiMiniStoreIconsPanel.h"
+
+namespace Tessora::Modules::CrossPromotion {
+
+using TessoraCore::Utilities::ColorUtilities::ToGreen;
+using TessoraCore::Utilities::ColorUtilities::ToYellow;
+using TessoraCore::Utilities::Extensions::ReflectionExtensions::GetReflectedField;
+using TessoraCore::Utilities::UiUtilities::Bold;
+
+namespace {
+
+constexpr const char* CrossPromoLocationName = "CpDebugMenu";
+constexpr const char* Rule = "--------------------";
+
+void OpenMiniStore() {
+    // There is none until the game scene has been built.
+    const auto store = Ui::MoreGamesMiniStore::UiMiniStoreIconsPanel::Instance();
+    if (store) store->Open(CrossPromoLocationName, true);
+}
+
+std::string Numbered(int position, const GameEntry& entry) {
+    return Format("{0:00}. {1}, {2}", position, entry.AppName, entry.Id);
+}
+
+}  // namespace
+
+void CrossPromoDebugMenu::BuildPage() {
+    DebugMenuPage::BuildPage();
+    AddButton("Open Mini Store", OpenMiniStore);
+    AddButton("Dump RCSortingProvider structure", {this, &CrossPromoDebugMenu::DumpSortingMediatorStructure});
+    AddLongText("Data", [this] { return GetData(); });
+}
+
+void CrossPromoDebugMenu::DumpSortingMediatorStructure() const {
+    SortingProviders::SortingProviderRemoteData data;
+    for (const GameEntry& entry : ResourceProvider().Entries()) {
+        if (!data.Games.emplace(entry.Id, true).second) throw InvalidOperation(Format("{0} is listed twice", entry.Id));
+    }
+    Log::Info("{0}", SerializeJson(data.Games));
+}
+
+std::string CrossPromoDebugMenu::GetData() const {
+    const std::vector<GameEntry> sorted = _cp.Entries();
+    std::vector<std::string> lines{Bold("Database Entries: ")};
+    for (const GameEntry& entry : sorted) lines.push_back(entry.ToString());
+
+    lines.insert(lines.end(), {"", Bold("Game Entry Data"), Rule,
+                               Format("Featured Icon index: {0}", GetReflectedField<int>(_cp, "_counter")),
+                               Format("ResourceProvider: {0}", ResourceProvider().ClassName()),
+                               Format("SortingProvider: {0}", SortingProvider().ClassName())});
+
+    lines.insert(lines.end(), {Rule, Bold("Original Data")});
+    for (int position = 1; const GameEntry& entry : ResourceProvider().Entries()) {
+        lines.push_back(Numbered(position++, entry));
+    }
+
+    lines.insert(lines.end(), {Rule, Bold("Sorted Data")});
+    for (int position = 1; const GameEntry& entry : sorted) {
+        const bool isInstalled = TessoraCore::DeviceApps::DeviceApps::IsInstalled(entry.Id);
+        lines.push_back(Numbered(position++, entry) + ", " + (isInstalled ? ToYellow("installed") : ToGreen("new")));
+    }
+    return Join("\n", lines);
+}
+
+const ResourceProviders::IResourceProvider& CrossPromoDebugMenu::ResourceProvider() const {
+    return *GetReflectedField<ResourceProviders::IResourceProvider*>(_cp, "_resourceProvider");
+}
+
+const SortingProviders::ISortingProvider& CrossPromoDebugMenu::SortingProvider() const {
+    return *GetReflectedField<SortingProviders::ISortingProvider*>(_cp, "_sortingProvider");
+}
+
+}  // namespace Tessora::Modules::CrossPromotion

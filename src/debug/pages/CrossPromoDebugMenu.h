@@ -1,0 +1,32 @@
+// The developer page of cross promotion: the apps before and after sorting, and the mini store.
+#pragma once
+
+#include <string>
+
+#include "debug/menu/DebugMenuPage.h"
+#include "engagement/promotion/CrossPromo.h"
+
+namespace Tessora::Modules::CrossPromotion {
+
+class CrossPromoDebugMenu final : public TessoraCore::DebugSystem::Pages::DebugMenuPage {
+public:
+    CrossPromoDebugMenu(TessoraCore::DebugSystem::DebugMenuSystem& debugSystem,
+                        TessoraCore::DebugSystem::Pages::DebugPageRefs& refs, CrossPromo& crossPromo)
+        : DebugMenuPage(debugSystem, refs), _cp(crossPromo) {}
+
+    std::string PageTitle() const override { return "Cross Promo"; }
+
+private:
+    void BuildPage() override;
+
+    /// Logs the remote value that would show every configured app.
+    void DumpSortingMediatorStructure() const;
+    std::string GetData() const;
+
+    const ResourceProviders::IResourceProvider& ResourceProvider() const;
+    const SortingProviders::ISortingProvider& SortingProvider() const;
+
+    CrossPromo& _cp;
+};
+
+}  // namespace Tessora::Modules::CrossPromotion

@@ -1,0 +1,26 @@
+// The developer page that tries each way of sharing by hand.
+#pragma once
+
+#include <string>
+
+#include "debug/menu/DebugMenuPage.h"
+#include "engagement/sharing/ShareManager.h"
+
+namespace Tessora::Modules::Sharing {
+
+class SharingDebugMenu final : public TessoraCore::DebugSystem::Pages::DebugMenuPage {
+public:
+    SharingDebugMenu(TessoraCore::DebugSystem::DebugMenuSystem& debugSystem,
+                     TessoraCore::DebugSystem::Pages::DebugPageRefs& refs, ShareManager& shareManager)
+        : DebugMenuPage(debugSystem, refs), _shareManager(shareManager) {}
+
+    std::string PageTitle() const override { return "Sharing"; }
+
+private:
+    void BuildPage() override;
+    ISharePlatform& GetSharePlatform() const;
+
+    ShareManager& _shareManager;
+};
+
+}  // namespace Tessora::Modules::Sharing

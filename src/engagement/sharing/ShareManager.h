@@ -1,0 +1,55 @@
+// The module that shares the app: with the preferred messaging apps in turn, and failing those through the share sheet.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Describe.h"
+#include "base/Handle.h"
+#include "engagement/sharing/apps/NativeSharing.h"
+#include "engagement/sharing/platforms/ISharePlatform.h"
+#include "framework/configuration/IConfigurationManager.h"
+#include "framework/contracts/share/IShareManager.h"
+#include "framework/contracts/share/ShareConfiguration.h"
+
+namespace Tessora::Modules::Sharing {
+
+class ShareManager final : public TessoraCore::Share::IShareManager, public Trackable {
+public:
+    ShareManager(NativeSharing::NativeSharing& sharing,
+                 TessoraCore::Configuration::IConfigurationManager& configurations);
+
+    void Share(std::function<void()> onShare, const std::string& customSharingMessage,
+               const std::string& customSharingPopupTitle, const std::string& customSharingSubject,
+               const Sprite& customImage) override;
+    bool IsSharedAppInstalled(SharingApp sharingApp) const override;
+    std::vector<std::string> AppPriorityList() const override;
+    std::optional<SharingApp> AppPriority() const override;
+
+private:
+    struct Content {
+        std::string Message;
+        std::string Title;
+        std::string Subject;
+        Sprite Image;
+    };
+
+    std::string CreateSharingMessage(const std::string& customMessage) const;
+    std::string GetPopupTitle(const std::string& customTitle) const;
+    std::string GetSubject(const std::string& customSubject) const;
+
+    /// With the first installed app from that place in the priority list on.
+    void ShareFrom(std::size_t firstIndex, const Content& content);
+
+    const TessoraCore::Share::ShareConfiguration& _config;
+    std::unique_ptr<ISharePlatform> _sharePlatform;
+    std::vector<SharingApp> _appPriorityList;
+
+    BOOST_DESCRIBE_CLASS(ShareManager, (), (), (), (_sharePlatform))
+};
+
+}  // namespace Tessora::Modules::Sharing
