@@ -25,6 +25,8 @@ public:
     AConfigurationScriptable& Get(TypeId type) const override;
     bool IsConfigurationEnabled(std::optional<TypeId> type) const override;
 
+    const auto& ConfigurationTypeMap() const { return _configurationTypeMap; }
+
 private:
     std::map<TypeId, std::shared_ptr<AConfigurationScriptable>> _configurationTypeMap;
 };

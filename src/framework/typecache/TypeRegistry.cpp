@@ -16,6 +16,12 @@ auto IsMember(TypeId type, MemberKind kind, std::string_view name) {
 
 }  // namespace
 
+std::vector<TypeId> TypeRegistry::Types() const {
+    std::vector<TypeId> types;
+    for (const auto& [name, type] : _types) types.push_back(type);
+    return types;
+}
+
 std::optional<TypeId> TypeRegistry::Resolve(std::string_view fullName) const {
     const auto found = _types.find(fullName);
     return found == _types.end() ? std::nullopt : std::optional(found->second);

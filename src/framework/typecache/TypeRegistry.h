@@ -46,6 +46,8 @@ public:
             [this](auto member) { AddMember(TypeId::Of<T>(), member.name, member.modifiers); });
     }
 
+    /// In the order of their full names.
+    std::vector<TypeId> Types() const;
     std::optional<TypeId> Resolve(std::string_view fullName) const;
     std::optional<MemberInfo> FindMember(TypeId type, MemberKind kind, std::string_view name) const;
 
