@@ -162,6 +162,7 @@ void GameController::OnOverlay() {
     float y = static_cast<float>(Screen::Height()) * 0.5f - 60;
     for (const Seat seat : {Seat::Top, Seat::Right, Seat::Bottom, Seat::Left}) {
         const int order = _players[static_cast<int>(seat)]->OrderOfPlayerInThisTurn();
+        Overlay::Box({0, y - 5, 140, 40}, Color::Hex(0));  // the left seat's cards lie behind
         Overlay::Label({10, y, 300, 30}, Format("{0}: {1}", seat, order), 24, Color::Hex(0xFF00FF));
         y += 40;
     }
