@@ -1,0 +1,42 @@
+#include "debug/game/GameConsole.h"
+
+#include "base/text/Format.h"
+#include "rules/EuchreGameEvents.h"
+#include "rules/match/IPlayerController.h"
+
+namespace EuchreGame {
+
+void GameConsole::Log(std::string_view message) {
+    stackTrace->SetText(Format("{0}{1}\n", stackTrace->Text(), message));
+}
+
+void GameConsole::Open() {
+    UiRect& label = stackTrace->Box();
+    label.SetAnchoredPosition({0, -label.Size().Y / 2});
+    content->SetActive(true);
+}
+
+void GameConsole::OnStart() {
+    EuchreGameEvents::Instance()->OnStartNewRound.Add(this, [this](IGame&) { Clear(); });
+    FollowPlay();
+}
+
+void GameConsole::FollowPlay() {
+    using Player = IPlayerController;
+    EuchreGameEvents& events = *EuchreGameEvents::Instance();
+    const auto tell = [this](const Player& player, std::string_view deed) {
+        Log(Format("{0} {1}", player.Seat(), deed));
+    };
+
+    events.OnPlayerPassBid.Add(this, [tell](Player& player) { tell(player, "passes"); });
+    events.OnPlayerPassTrump.Add(this, [tell](Player& player) { tell(player, "passes"); });
+    events.OnElectTrumpByOrderUp.Add(
+        this, [tell](Player&, Player& caller, const CardPtr& card) { tell(caller, "orders up " + card->ToString()); });
+    events.OnElectTrumpByChoice.Add(this, [tell](Suit suit, Player& caller) { tell(caller, "calls " + ToText(suit)); });
+    events.OnGoAlone.Add(this, [tell](Player& player) { tell(player, "goes alone"); });
+    events.OnPlayCard.Add(this,
+                          [tell](Player& player, const CardPtr& card) { tell(player, "plays " + card->ToString()); });
+    events.OnFinishTrick.Add(this, [this](IGame&, const TrickPtr&) { Log({}); });
+}
+
+}  // namespace EuchreGame
