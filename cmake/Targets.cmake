@@ -27,6 +27,7 @@ endfunction()
 function(add_layer name)
     cmake_parse_arguments(LAYER "HOT" "" "ON;USES" ${ARGN})
     list(TRANSFORM LAYER_ON REPLACE ".+" "$<TARGET_NAME:\\0>")  # a bare "debug" is a keyword to target_link_libraries
+    set_property(GLOBAL APPEND PROPERTY EUCHRE_LAYERS ${name})
     list_sources(sources ${name})
     if(NOT sources)
         add_library(${name} INTERFACE)

@@ -7,7 +7,7 @@ namespace App {
 
 DebugPageCatalogue AllDebugPages() {
     const DebugPageCatalogue layers[] = {
-        FrameworkPages(), PrivacyPages(), AdsPages(), AnalyticsPages(), EngagementPages(),
+        FrameworkPages(), CorePages(), GamePages(), PrivacyPages(), AdsPages(), AnalyticsPages(), EngagementPages(),
     };
     DebugPageCatalogue all;
     for (const DebugPageCatalogue& layer : layers) std::ranges::copy(layer, std::back_inserter(all));

@@ -13,6 +13,8 @@ inline constexpr Color ServiceTabColor = Color::Hex(0xE5B1FF);
 DebugPageCatalogue AllDebugPages();
 
 DebugPageCatalogue FrameworkPages();
+DebugPageCatalogue CorePages();
+DebugPageCatalogue GamePages();
 DebugPageCatalogue PrivacyPages();
 DebugPageCatalogue AdsPages();
 DebugPageCatalogue AnalyticsPages();

@@ -5,6 +5,7 @@
 #include "app/GameScene.h"
 #include "debug/menu/DebugMenuLayout.h"
 #include "debug/menu/DebugMenuModule.h"
+#include "debug/profiler/ProfilerOverlay.h"
 #include "engagement/rating/view/AppRatingViewLayout.h"
 #include "engagement/support/ZenDeskManager.h"
 #include "engagement/support/screens/SupportLayout.h"
@@ -27,6 +28,7 @@ namespace {
 
 using namespace Tessora::Modules::DeleteAccount;
 using Tessora::Modules::ZenDeskSDK::ZenDeskModule::Scripts::ZenDeskManager;
+using TessoraCore::DebugSystem::ProfilerOverlay;
 
 void BuildInitScene() {
     SceneObject& camera = SceneObject::Create("Camera");
@@ -53,6 +55,7 @@ std::vector<SceneDefinition> AllScenes() {
 TemplateCatalogue AllTemplates() {
     return {
         {std::string(TessoraCore::DebugSystem::DebugMenuModule::TemplatePath), BuildDebugMenu},
+        {std::string(ProfilerOverlay::TemplatePath), ProfilerOverlay::Build},
         {"InteractionBlocker", Tessora::Modules::Advertisement::Ui::BuildInteractionBlocker},
         {"LoadingScreen", Tessora::Modules::Consent::Ui::BuildLoadingScreen},
         {std::string(DeleteAccountManager::PopupTemplate), BuildDeleteAccountPopup},

@@ -1,0 +1,27 @@
+// A developer page with the player's items.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/inventory/Inventory.h"
+#include "debug/menu/DebugMenuPage.h"
+
+namespace TessoraCore::DebugSystem::Pages {
+
+class InventoryDebugMenu final : public DebugMenuPage {
+public:
+    InventoryDebugMenu(DebugMenuSystem& debugSystem, DebugPageRefs& refs, Inventory::Inventory& inventory);
+
+    std::string PageTitle() const override { return "Inventory"; }
+
+private:
+    void BuildPage() override;
+    void RebuildItemRows();
+    std::string CountText(const std::string& itemId) const;
+
+    Inventory::Inventory& _inventory;
+    std::vector<Handle<Control>> _itemRows;
+};
+
+}  // namespace TessoraCore::DebugSystem::Pages

@@ -1,0 +1,28 @@
+// A developer page with the present values of every configuration asset.
+#pragma once
+
+#include <string>
+
+#include "debug/menu/DebugMenuPage.h"
+#include "framework/configuration/ConfigurationManager.h"
+
+namespace TessoraCore::DebugSystem::Pages {
+
+class ConfigurationsDebugPage final : public DebugMenuPage {
+public:
+    ConfigurationsDebugPage(DebugMenuSystem& debugSystem, DebugPageRefs& refs,
+                            Configuration::IConfigurationManager& configurations)
+        : DebugMenuPage(debugSystem, refs),
+          _configurations(dynamic_cast<Configuration::ConfigurationManager&>(configurations)) {}
+
+    std::string PageTitle() const override { return "Config Manager"; }
+
+private:
+    void BuildPage() override;
+    std::string FormatConfigurations() const;
+
+    const Configuration::ConfigurationManager& _configurations;
+    std::string _searchFilter;
+};
+
+}  // namespace TessoraCore::DebugSystem::Pages

@@ -1,0 +1,23 @@
+// A developer page that lists the libraries of the running program.
+#pragma once
+
+#include <string>
+
+#include "debug/menu/DebugMenuPage.h"
+
+namespace TessoraCore::DebugSystem::Pages {
+
+class LoadedAssembliesDebugPage final : public DebugMenuPage {
+public:
+    LoadedAssembliesDebugPage(DebugMenuSystem& debugSystem, DebugPageRefs& refs) : DebugMenuPage(debugSystem, refs) {}
+
+    std::string PageTitle() const override { return "Loaded Assemblies"; }
+
+private:
+    void BuildPage() override;
+    void ShowList(int option);
+
+    Handle<Control> _assemblies;
+};
+
+}  // namespace TessoraCore::DebugSystem::Pages
