@@ -66,7 +66,8 @@ protected:
     }
 
     void DismissDialogs() {
-        constexpr std::string_view ways[] = {"Cancel", "OK", "Close", "Do not consent", "CloseAd", "CloseReminder"};
+        constexpr std::string_view ways[] = {"Cancel",         "NO",      "OK",           "Close",
+                                             "Do not consent", "CloseAd", "CloseReminder"};
         for (const ScreenItem& item : Inspection::Items()) {
             if (!item.IsControl || !item.TapPoint || !item.Object || item.Object->IsWithin(Menu().Object())) continue;
             if (std::ranges::any_of(ways, [&item](auto way) { return item.Matches(way); }))
