@@ -63,6 +63,7 @@ std::span<const Prompt> KnownPrompts() {
         // Last, whatever else has been left open.
         {.Answers = {"Cancel"}},
         {.Answers = {"OK"}},
+        {.Answers = {"CloseStore"}},
         {.Answers = {"DebugClose"}},
         {.Answers = {"Back", "Close"}},
     };
