@@ -11,39 +11,47 @@
 
 namespace {
 
-bool Catches(const Placement& placement, Vec2 point) {
-    if (!placement.BlocksInput || !placement.Clip.Contains(point)) return false;
-    if (!Covers(placement.Local, placement.ToScreen, point)) return false;
+bool StopsFingers(const Placement& placement) {
+    if (!placement.BlocksInput) return false;
     return std::ranges::any_of(placement.Graphics, &Graphic::CatchesInput) ||
            placement.Object->FindEnabled<PressListener>() || placement.Object->FindEnabled<DragListener>();
 }
 
-SceneObject* HitUi(Vec2 point) {
+}  // namespace
+
+HitMap::HitMap() {
     Canvas::RefreshAll();
-    SceneObject* front = nullptr;
     for (Canvas* canvas : Canvas::All()) {
         for (const Placement& placement : canvas->Placements()) {
-            if (Catches(placement, point)) front = placement.Object;
+            if (StopsFingers(placement)) _ui.push_back(&placement);
         }
     }
-    return front;
+    for (const TapArea* area : Scenes::FindAll<TapArea>()) {
+        if (area->IsLive()) _world.push_back({area, area->ScreenRect()});
+    }
 }
 
-SceneObject* HitWorld(Vec2 point) {
+SceneObject* HitMap::At(Vec2 screenPoint) const {
+    if (SceneObject* ui = UiAt(screenPoint)) return ui;
     const TapArea* front = nullptr;
-    for (const TapArea* area : Scenes::FindAll<TapArea>()) {
-        if (area->IsLive() && area->Contains(point) && !(front && area->Order().IsBehind(front->Order()))) front = area;
+    for (const auto& [area, bounds] : _world) {
+        if (!bounds.Contains(screenPoint) || !area->Contains(screenPoint)) continue;
+        if (!front || !area->Order().IsBehind(front->Order())) front = area;
     }
     return front ? &front->Object() : nullptr;
 }
 
-}  // namespace
+SceneObject* HitMap::UiAt(Vec2 screenPoint) const {
+    const auto front = std::find_if(_ui.rbegin(), _ui.rend(), [screenPoint](const Placement* placement) {
+        return placement->Clip.Contains(screenPoint) && Covers(placement->Local, placement->ToScreen, screenPoint);
+    });
+    return front == _ui.rend() ? nullptr : (*front)->Object;
+}
 
 SceneObject* HitTest(Vec2 screenPoint) {
-    SceneObject* ui = HitUi(screenPoint);
-    return ui ? ui : HitWorld(screenPoint);
+    return HitMap().At(screenPoint);
 }
 
 bool IsOverUi(Vec2 screenPoint) {
-    return HitUi(screenPoint) != nullptr;
+    return HitMap().UiAt(screenPoint) != nullptr;
 }

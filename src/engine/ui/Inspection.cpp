@@ -99,14 +99,14 @@ bool IsWilling(const SceneObject& target) {
     return !area || !area->IsWilling || area->IsWilling();
 }
 
-std::optional<Vec2> FindTapPoint(const ScreenItem& item) {
+std::optional<Vec2> FindTapPoint(const ScreenItem& item, const HitMap& hits) {
     const SceneObject* target = NearestWith<PressListener>(item.Object.Get());
     if (!target || !IsWilling(*target)) return std::nullopt;
 
     for (const float y : Probes) {
         for (const float x : Probes) {
             const Vec2 point = item.Bounds.Min() + item.Bounds.Size() * Vec2{x, y};
-            if (NearestWith<PressListener>(HitTest(point)) == target) return point;
+            if (NearestWith<PressListener>(hits.At(point)) == target) return point;
         }
     }
     return std::nullopt;
@@ -117,7 +117,8 @@ std::optional<Vec2> FindTapPoint(const ScreenItem& item) {
 std::vector<ScreenItem> Inspection::Items() {
     auto items = Survey();
     std::erase_if(items, IsOutOfView);
-    for (ScreenItem& item : items) item.TapPoint = FindTapPoint(item);
+    const HitMap hits;
+    for (ScreenItem& item : items) item.TapPoint = FindTapPoint(item, hits);
     return items;
 }
 
@@ -126,10 +127,11 @@ std::optional<ScreenItem> Inspection::Find(std::string_view textOrName) {
     std::erase_if(items, [&](const ScreenItem& item) { return IsOutOfView(item) || !item.Matches(textOrName); });
     if (items.empty()) return std::nullopt;
 
+    const HitMap hits;
     // A title that reads like a button is not what a player means, even if it lies on something that takes taps.
     for (const bool isControl : {true, false}) {
         for (auto item = items.rbegin(); item != items.rend(); ++item) {
-            if (item->IsControl == isControl) item->TapPoint = FindTapPoint(*item);
+            if (item->IsControl == isControl) item->TapPoint = FindTapPoint(*item, hits);
             if (item->TapPoint) return *item;
         }
     }
