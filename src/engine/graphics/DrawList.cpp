@@ -4,8 +4,22 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "base/Maths.h"
+
+namespace {
+
+/// A picture that fills the screen may be magnified this much, rather than be loaded with four times the pixels.
+constexpr float BackdropStretch = 1.2f;
+
+bool FillsScreen(const DrawList& list, Rect clip, Rect rect, const Affine& toScreen) {
+    if (!IsUpright(toScreen)) return false;
+    const Vec2 missing = list.ScreenSize() - BoundsOf(rect, toScreen).Intersection(clip).Size();
+    return std::max(missing.X, missing.Y) * list.PixelScale() < 0.5f;
+}
+
+}  // namespace
 
 /// The lines that divide a shape along one axis, in rising order.
 class DrawList::Cuts {
@@ -103,6 +117,13 @@ bool DrawList::IsVisible(Rect rect, const Affine& toScreen) const {
 
 void DrawList::AddRect(Rect rect, const Affine& toScreen, Color color) {
     if (color.A <= 0 || !IsVisible(rect, toScreen)) return;
+    if (color.A >= 1 && FillsScreen(*this, _clips.back(), rect, toScreen)) {
+        // It becomes the background. What it hides is neither painted nor a reason to present a frame.
+        auto clips = std::move(_clips);
+        Reset(_screenSize, _pixelScale, color);
+        _clips = std::move(clips);
+        return;
+    }
     AddCrisp({}, 0, {{rect.X}, {rect.Max().X}}, {{rect.Y}, {rect.Max().Y}}, toScreen, color);
 }
 
@@ -112,8 +133,13 @@ void DrawList::AddSprite(const Sprite& sprite, Rect rect, const Affine& toScreen
     const Vec2 source = sprite.Size() * part.Size();
     const float magnification =
         std::max(toScreen.AxisX.Length() * rect.Width / source.X, toScreen.AxisY.Length() * rect.Height / source.Y);
-    AddSmooth(sprite, sprite.LevelFor(magnification * _pixelScale), {{rect.X, part.X}, {rect.Max().X, part.Max().X}},
-              {{rect.Y, part.Y}, {rect.Max().Y, part.Max().Y}}, toScreen, tint);
+    const Cuts columns{{rect.X, part.X}, {rect.Max().X, part.Max().X}};
+    const Cuts rows{{rect.Y, part.Y}, {rect.Max().Y, part.Max().Y}};
+    if (FillsScreen(*this, _clips.back(), rect, toScreen)) {
+        AddCrisp(sprite, sprite.LevelFor(magnification * _pixelScale / BackdropStretch), columns, rows, toScreen, tint);
+    } else {
+        AddSmooth(sprite, sprite.LevelFor(magnification * _pixelScale), columns, rows, toScreen, tint);
+    }
 }
 
 void DrawList::AddSliced(const Sprite& sprite, Rect rect, const Affine& toScreen, Color tint, float borderScale) {

@@ -52,11 +52,11 @@ Texture Texture::Decode(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     auto surface = Own<FormatError>(IMG_Load_RW(stream, SDL_TRUE), failure);
     if (std::max(surface->w, surface->h) > LongestSide) throw FormatError(failure + ": it is too large");
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface.get())) {
         surface = Own<FormatError>(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), failure);
     }
     Texture texture(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                       SDL_PIXELFORMAT_RGBA32, texture._pixels.data(), PitchOf(texture));
     return texture;
 }

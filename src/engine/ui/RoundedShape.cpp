@@ -113,6 +113,10 @@ Rect SnapToPixels(Rect rect, const Affine& toScreen, float pixelScale) {
             size.Y / scale.Y};
 }
 
+bool IsPlain(const RoundedShape& shape) {
+    return shape.Radius <= 0 && shape.BorderWidth <= 0 && shape.ShadowColor.A <= 0 && shape.Top == shape.Bottom;
+}
+
 std::array<Ring, 6> ShadowRings(Color color, float blur) {
     const Ring full{0, color, color};
     return {full.Faded(0, -blur),        full.Faded(0.05f, -blur * 0.6f), full.Faded(0.23f, -blur / 4),
@@ -126,6 +130,8 @@ void RoundedMesh::Draw(DrawList& list, const RoundedShape& shape, Rect rect, con
     const float shadowReach = shape.ShadowBlur + shape.ShadowOffset.Length();
     const Vec2 margin{shadowReach, shadowReach};
     if (rect.IsEmpty() || !list.IsVisible(Rect::Between(rect.Min() - margin, rect.Max() + margin), toScreen)) return;
+
+    if (IsPlain(shape)) return list.AddRect(rect, toScreen, shape.Top * tint * shade);
 
     const Recipe recipe{shape, rect, toScreen, tint, shade, list.PixelScale()};
     if (_builtFrom != recipe) Build(recipe);

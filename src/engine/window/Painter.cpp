@@ -15,6 +15,10 @@ SDL_Rect InWindow(Rect screenRect, const Viewport& viewport) {
     return {left, top, RoundToInt(topRight.X) - left, RoundToInt(bottomLeft.Y) - top};
 }
 
+bool IsOpaque(const SDL_Vertex& vertex) {
+    return vertex.color.a == SDL_ALPHA_OPAQUE;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Window& window)
@@ -60,14 +64,19 @@ void Painter::Paint(const DrawList& list) {
 
 void Painter::PaintBatch(const DrawList::Batch& batch, std::span<const int> indices, const Viewport& viewport) {
     const SDL_Rect clip = InWindow(batch.Clip, viewport);
-    SDL_Texture* texture = batch.Picture ? _textures.Find(batch) : nullptr;
+    const auto [texture, isOpaque] = batch.Picture ? _textures.Find(batch) : TextureCache::Found();
     if (SDL_RectEmpty(&clip) || (batch.Picture && !texture)) return;
 
     // SDL checks every vertex that it is handed, used or not, so each batch hands over only its own.
     const auto [first, last] = std::ranges::minmax(indices);
     _indices.clear();
     for (const int index : indices) _indices.push_back(index - first);
+    const auto vertices = std::span(_vertices).subspan(first, last - first + 1);
+    if (texture) {  // without a graphics card, blending is much of what a backdrop costs
+        const bool hidesAll = isOpaque && std::ranges::all_of(vertices, IsOpaque);
+        SDL_SetTextureBlendMode(texture, hidesAll ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     SDL_RenderSetClipRect(_renderer.get(), &clip);
-    SDL_RenderGeometry(_renderer.get(), texture, &_vertices[first], last - first + 1, _indices.data(),
+    SDL_RenderGeometry(_renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()), _indices.data(),
                        static_cast<int>(_indices.size()));
 }

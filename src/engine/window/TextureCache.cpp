@@ -32,7 +32,7 @@ void BleedColors(Texture& texture) {
 
 }  // namespace
 
-SDL_Texture* TextureCache::Find(const DrawList::Batch& batch) {
+TextureCache::Found TextureCache::Find(const DrawList::Batch& batch) {
     const Texture* shared = batch.Picture.SharedTexture();
     const std::uint64_t revision = shared ? shared->Revision() : 0;
     const auto [found, isNew] = _entries.try_emplace({batch.Picture.Name(), shared, batch.Level});
@@ -43,7 +43,7 @@ SDL_Texture* TextureCache::Find(const DrawList::Batch& batch) {
         UncaughtErrors::Guard([&] { Upload(entry, batch.Level); });
     }
     entry.UsedAt = std::chrono::steady_clock::now();
-    return entry.Uploaded.get();
+    return {entry.Uploaded.get(), entry.IsOpaque};
 }
 
 void TextureCache::DropUnused() {
@@ -53,11 +53,13 @@ void TextureCache::DropUnused() {
 
 void TextureCache::Upload(Entry& entry, int level) {
     Texture pixels = entry.Picture.ReadPixels(level);
+    entry.IsOpaque = std::ranges::all_of(pixels.Pixels(), [](Rgba pixel) { return pixel.A == SDL_ALPHA_OPAQUE; });
     BleedColors(pixels);
-    entry.Uploaded = Own(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.Width(),
-                                           pixels.Height()),
-                         "Cannot make a texture");
-    SDL_SetTextureBlendMode(entry.Uploaded.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.Uploaded.get(), SDL_ScaleModeLinear);
+    if (!entry.Uploaded) {
+        entry.Uploaded = Own(SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                               pixels.Width(), pixels.Height()),
+                             "Cannot make a texture");
+        SDL_SetTextureScaleMode(entry.Uploaded.get(), SDL_ScaleModeLinear);
+    }
     SDL_UpdateTexture(entry.Uploaded.get(), nullptr, pixels.Pixels().data(), SurfaceOver(pixels)->pitch);
 }

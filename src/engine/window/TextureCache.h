@@ -11,10 +11,15 @@
 
 class TextureCache {
 public:
+    struct Found {
+        /// Null for a picture that cannot be loaded, which is reported once.
+        SDL_Texture* Uploaded = nullptr;
+        bool IsOpaque = false;
+    };
+
     explicit TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {}
 
-    /// Null for a picture that cannot be loaded, which is reported once.
-    SDL_Texture* Find(const DrawList::Batch& batch);
+    Found Find(const DrawList::Batch& batch);
     void DropUnused();
     void Clear() { _entries.clear(); }
 
@@ -26,6 +31,7 @@ private:
         /// Keeps a shared texture's address from being used again.
         Sprite Picture;
         SdlPtr<SDL_Texture> Uploaded;
+        bool IsOpaque = false;
         std::uint64_t Revision = 0;
         std::chrono::steady_clock::time_point UsedAt;
     };

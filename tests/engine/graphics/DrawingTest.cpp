@@ -118,6 +118,27 @@ TEST_F(Drawing, TurnedEdgesAreSmoothAndHaveNoDarkFringe) {
     EXPECT_GT(softened, 50);
 }
 
+TEST_F(Drawing, OnlyAnOpaqueSheetOverTheWholeScreenDropsWhatIsBehindIt) {
+    const Rect screen = Rect::Between({}, Screen::Size());
+    const Rect most = Rect::Between({0, 2}, Screen::Size());
+    const struct {
+        Rect Sheet;
+        Rect Clip;
+        float Alpha;
+        bool Hides;
+    } cases[] = {
+        {screen, screen, 1, true}, {screen, screen, 0.9f, false}, {most, screen, 1, false}, {screen, most, 1, false}};
+    for (const auto& c : cases) {
+        DrawList list;
+        list.Reset(Screen::Size(), 1, Color::Black());
+        list.AddSprite(Square(Red), {0, 0, 100, 100}, {}, Color::White());
+        list.PushClip(c.Clip);
+        list.AddRect(c.Sheet, {}, Blue.WithAlpha(c.Alpha));
+        EXPECT_EQ(list.Batches().empty(), c.Hides);
+        EXPECT_EQ(list.Background(), c.Hides ? Blue : Color::Black());
+    }
+}
+
 TEST_F(Drawing, AnAssetIsDrawnFromTheSmallestLevelThatCoversIt) {
     const Sprite card = Sprite::Load("cards/faces/classic/AS");
     for (const float height : {900.0f, 400.0f, 140.0f, 60.0f}) {
