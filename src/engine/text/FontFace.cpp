@@ -1,17 +1,20 @@
 #include "engine/text/FontFace.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
 #include <SDL_ttf.h>
 
+#include "base/Files.h"
 #include "base/text/Unicode.h"
 #include "engine/graphics/Sdl.h"
 
 namespace {
 
 constexpr int MeasuringSize = 2048;
+constexpr std::uintmax_t MostBytesInMemory = 1 << 20;
 constexpr unsigned PointsPerInch = 72;
 /// Latin, Greek and Cyrillic lie below this.
 constexpr char32_t FirstUnkerned = 0x500;
@@ -25,8 +28,17 @@ struct TtfLibrary {
 
 using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-FontPtr Open(const std::string& file, int hinting) {
-    FontPtr font(TTF_OpenFont(file.c_str(), MeasuringSize), TTF_CloseFont);
+/// Read from its file, a font costs several system calls for each glyph. Only a huge fallback font is left there.
+std::string ReadIfSmall(const std::string& file) {
+    std::error_code unreadable;
+    return std::filesystem::file_size(file, unreadable) <= MostBytesInMemory ? ReadFile(file) : std::string();
+}
+
+/// `bytes`, unless empty, are the file's, and must outlive the font.
+FontPtr Open(const std::string& file, std::string_view bytes, int hinting) {
+    SDL_RWops* stream = bytes.empty() ? SDL_RWFromFile(file.c_str(), "rb")
+                                      : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    FontPtr font(TTF_OpenFontRW(stream, SDL_TRUE, MeasuringSize), TTF_CloseFont);
     if (!font) throw std::runtime_error("Cannot open the font " + file + ": " + TTF_GetError());
     TTF_SetFontHinting(font.get(), hinting);
     return font;
@@ -74,9 +86,12 @@ GlyphPicture Narrow(const SDL_Surface& wide, SDL_Point pen) {
 
 struct FontFace::Fonts {
     explicit Fonts(const std::string& file)
-        : Measuring(Open(file, TTF_HINTING_NONE)), Raster(Open(file, TTF_HINTING_LIGHT)) {}
+        : Bytes(ReadIfSmall(file)),
+          Measuring(Open(file, Bytes, TTF_HINTING_NONE)),
+          Raster(Open(file, Bytes, TTF_HINTING_LIGHT)) {}
 
     TtfLibrary Library;
+    std::string Bytes;
     FontPtr Measuring;
     FontPtr Raster;
 };
