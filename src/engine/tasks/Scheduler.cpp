@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Global.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 namespace {
@@ -20,6 +21,7 @@ Scheduler& Scheduler::Current() {
 
 void Scheduler::Add(Detail::TaskState& task, Wait& wait) {
     _waiting.push_back({task.weak_from_this(), &wait, Time::FrameCount()});
+    FrameDemand::Now();  // for the first look at the wait
 }
 
 void Scheduler::Track(Detail::TaskState& task) {
@@ -34,7 +36,9 @@ void Scheduler::ResumeWhere(Filter isLookedAt) {
         const auto task = IfPending(_waiting[i].Waiter);
         if (task && !(isLookedAt(_waiting[i]) && _waiting[i].Awaited->Poll())) continue;
         _waiting[i].Awaited = nullptr;
-        if (task) task->Resume();
+        if (!task) continue;
+        task->Resume();
+        FrameDemand::Now();  // the step may have done what another task waits for
     }
     std::erase_if(_waiting, [](const Entry& entry) { return !entry.Awaited; });
 }

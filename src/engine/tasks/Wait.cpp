@@ -2,13 +2,18 @@
 
 #include "engine/tasks/Scheduler.h"
 #include "engine/time/Clock.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 namespace {
 
-Wait WaitOn(double (*now)(), double seconds, std::stop_token token) {
-    return Wait(
-        {.IsOver = [now, end = now() + seconds - Time::Slack] { return now() >= end; }, .Token = std::move(token)});
+Wait WaitOn(double (*now)(), void (*demandFrame)(double), double seconds, std::stop_token token) {
+    const auto isOver = [now, demandFrame, end = now() + seconds - Time::Slack] {
+        const double left = end - now();
+        demandFrame(left);
+        return left <= 0;
+    };
+    return Wait({.IsOver = isOver, .Token = std::move(token)});
 }
 
 }  // namespace
@@ -39,7 +44,10 @@ Wait NextFrame(std::stop_token token) {
 }
 
 Wait WaitFrames(int count, std::stop_token token) {
-    const auto isOver = [end = Time::FrameCount() + count] { return Time::FrameCount() >= end; };
+    const auto isOver = [end = Time::FrameCount() + count] {
+        FrameDemand::Now();
+        return Time::FrameCount() >= end;
+    };
     return Wait({.IsOver = isOver, .Token = std::move(token)});
 }
 
@@ -52,15 +60,16 @@ Wait WaitFixedStep() {
 }
 
 Wait WaitSeconds(double seconds, std::stop_token token) {
-    return WaitOn(Time::Now, seconds, std::move(token));
+    return WaitOn(Time::Now, FrameDemand::WithinGameTime, seconds, std::move(token));
 }
 
 Wait WaitRealSeconds(double seconds, std::stop_token token) {
-    return WaitOn(Time::UnscaledNow, seconds, std::move(token));
+    return WaitOn(Time::UnscaledNow, FrameDemand::Within, seconds, std::move(token));
 }
 
 Wait Delay(TimeSpan duration, std::stop_token token) {
-    return WaitOn([] { return Clock::Monotonic().TotalSeconds(); }, duration.TotalSeconds(), std::move(token));
+    const auto now = [] { return Clock::Monotonic().TotalSeconds(); };
+    return WaitOn(now, FrameDemand::Within, duration.TotalSeconds(), std::move(token));
 }
 
 Wait WaitUntil(std::function<bool()> condition, std::stop_token token) {

@@ -6,6 +6,7 @@
 
 #include "base/Global.h"
 #include "engine/app/UncaughtErrors.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
 
 using UncaughtErrors::Guard;
@@ -42,6 +43,12 @@ void Advance(TweenState& tween) {
     if (!std::exchange(tween.IsOver, true)) tween.OnComplete();
 }
 
+/// One that never ends needs frames only while it changes the picture, and so keeps the app awake by itself.
+void DemandFrames(const TweenState& tween) {
+    if (tween.Apply && tween.Repeats != TweenState::Repeat::Never) return;
+    (tween.IsUnscaled ? FrameDemand::Within : FrameDemand::WithinGameTime)(tween.Delay - tween.Elapsed);
+}
+
 }  // namespace
 
 TweenRunner& TweenRunner::Current() {
@@ -49,6 +56,7 @@ TweenRunner& TweenRunner::Current() {
 }
 
 std::weak_ptr<TweenState> TweenRunner::Add(TweenState tween) {
+    FrameDemand::Now();
     return _tweens.emplace_back(std::make_shared<TweenState>(std::move(tween)));
 }
 
@@ -58,6 +66,7 @@ void TweenRunner::RunFrame() {
         if (tween->IsRunning() && !Guard([&] { Advance(*tween); })) tween->IsOver = true;
     }
     std::erase_if(_tweens, [](const auto& tween) { return !tween->IsRunning(); });
+    for (const auto& tween : _tweens) DemandFrames(*tween);
 }
 
 void TweenRunner::Clear() {

@@ -21,6 +21,7 @@ public:
 
     /// In the units in which the mouse is reported.
     Viewport MouseViewport() const;
+    Vec2 Size() const { return _painter.OutputSize(); }
     int PresentedFrames() const { return _presentedFrames; }
 
 private:

@@ -5,6 +5,7 @@
 
 #include "engine/app/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/window/DesktopInput.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Presenter.h"
@@ -36,10 +37,12 @@ public:
         }
         _pacer.NoteFrame(NextFrame(), steady_clock::now());
         engine.RunFrame();
+        _pacer.NoteDemand(FrameDemand::TakeSeconds());
         if (_presenter.Show()) _pacer.NoteActivity(steady_clock::now());
         return !IsOver();
     }
 
+    Vec2 Size() const { return _presenter.Size(); }
     int PresentedFrames() const { return _presenter.PresentedFrames(); }
 
 private:
@@ -55,6 +58,8 @@ private:
     void HandleEvents(Engine& engine, milliseconds patience) {
         SDL_Event event;
         if (!SDL_WaitEventTimeout(&event, static_cast<int>(patience.count()))) return;
+        // The nap gets a frame of its own, or else whatever the event starts would jump ahead by its length.
+        if (_pacer.IsDozing() && !engine.IsInBackground()) engine.RunFrame();
         do {
             Handle(engine, event);
         } while (SDL_PollEvent(&event));
@@ -103,6 +108,10 @@ void Window::Run(Engine& engine) {
 
 bool Window::RunOnce(Engine& engine) {
     return _loop->Turn(engine);
+}
+
+Vec2 Window::Size() const {
+    return _loop->Size();
 }
 
 int Window::PresentedFrames() const {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/Geometry.h"
+
 class Engine;
 
 class NoDisplay : public std::runtime_error {
@@ -27,6 +29,8 @@ public:
     /// looks different. False when it is time to quit.
     bool RunOnce(Engine& engine);
 
+    /// In real pixels.
+    Vec2 Size() const;
     int PresentedFrames() const;
 
 private:

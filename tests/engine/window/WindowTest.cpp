@@ -8,8 +8,12 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/input/Input.h"
+#include "engine/tasks/TaskScope.h"
+#include "engine/tasks/Wait.h"
 #include "engine/text/WorldText.h"
+#include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Viewport.h"
 #include "engine/window/Window.h"
@@ -95,6 +99,28 @@ TEST_F(Windowed, ASignalEndsTheLoop) {
     EXPECT_FALSE(Shown->RunOnce(Running()));
 }
 
+TEST_F(Windowed, TimedWaitsAndDelayedTweensDemandTheirFrames) {
+    const auto demandOfAFrame = [this] {
+        RunFrames();
+        FrameDemand::TakeSeconds();
+        RunFrames();
+        return FrameDemand::TakeSeconds().value_or(-1);
+    };
+    const auto wait = [](Wait awaited) -> Task<> { co_await std::move(awaited); };
+    TaskScope tasks;
+    tasks.Start(wait(WaitUntil([] { return false; })));
+    EXPECT_EQ(demandOfAFrame(), -1);
+    tasks.Start(wait(WaitSeconds(8)));
+    EXPECT_NEAR(demandOfAFrame(), 8, 0.1);
+    Tween::Move(SceneObject::Create("Mover"), {1, 0, 0}, 1).SetDelay(4);
+    Time::SetScale(2);
+    EXPECT_NEAR(demandOfAFrame(), 2, 0.1);
+    Time::SetScale(0);
+    EXPECT_EQ(demandOfAFrame(), -1);
+    tasks.Start(wait(WaitFrames(9)));
+    EXPECT_EQ(demandOfAFrame(), 0);
+}
+
 TEST(Viewport, CentresTheScreenBetweenBars) {
     const Viewport viewport({1000, 2000}, {800, 1000});
     EXPECT_EQ(viewport.ToWindow({0, 0}), (Vec2{150, 1000}));
@@ -108,7 +134,11 @@ TEST(FramePacer, DozesWhenNothingHappensAndWakesAtOnce) {
     pacer.NoteFrame(start, start + 1ms);
     EXPECT_EQ(pacer.NextFrame(50), start + 20ms);
     pacer.NoteFrame(start + 20ms, start + 3s);
-    EXPECT_EQ(pacer.NextFrame(50), start + 3100ms);
+    EXPECT_EQ(pacer.NextFrame(50), start + 3250ms);
+    for (const auto& [demand, nap] : {std::pair{0.0, 20ms}, {0.1, 80ms}, {60.0, 250ms}}) {
+        pacer.NoteDemand(demand);
+        EXPECT_EQ(pacer.NextFrame(50), start + 3s + nap) << demand;
+    }
     pacer.NoteActivity(start + 3030ms);
     EXPECT_EQ(pacer.NextFrame(50), start + 3020ms);
 }
