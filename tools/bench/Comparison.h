@@ -1,0 +1,15 @@
+// Runs the app's trials side by side with the floor, and works out the benchmark's figures.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/json/JsonFwd.h"
+
+namespace Bench {
+
+/// `options` are passed on to each trial. The app's data goes into a temporary folder, which is removed afterwards.
+Json Compare(const std::filesystem::path& assets, const std::vector<std::string>& options);
+
+}  // namespace Bench
