@@ -64,6 +64,7 @@ void Stage::RunDestructions() {
             const auto place = std::ranges::find(owners, component.Get(), &std::unique_ptr<Component>::get);
             const auto freed = std::move(*place);
             owners.erase(place);
+            UiRect::InvalidateLayout();  // a hook above may have made a canvas note the component again
         }
         for (const auto& object : objects) {
             if (!object) continue;

@@ -1,5 +1,6 @@
 #include "base/Errors.h"
 #include "engine/graphics/Camera.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/TapArea.h"
@@ -110,6 +111,22 @@ TEST_F(InputRouterTest, HandlersMayThrowAndTargetsMayDie) {
     AddButton("Next", {0, 0, 100, 100});
     Tap("Next");
     EXPECT_THAT(Heard, ElementsAre("Fail", "Next"));
+}
+
+TEST_F(InputRouterTest, AGroupIsForgottenEvenIfTheUiIsLookedAtWhileItIsDestroyed) {
+    struct Looker : Component {
+        void OnDestroy() override { HitTest({50, 50}); }
+    };
+    SceneObject& window = AddBox("Window", {0, 0, 100, 100});
+    AddButton("Play", {0, 0, 100, 100}, &window);
+    auto& group = window.Add<UiGroup>();
+    group.SetBlocksInput(false);
+    group.Destroy();
+    window.Add<Looker>().Destroy();
+    RunFrames();
+
+    TapAt({50, 50});
+    EXPECT_THAT(Heard, ElementsAre("Play"));
 }
 
 }  // namespace
