@@ -9,7 +9,8 @@
 
 namespace Kit {
 
-/// Holds the keyboard whenever no field of the dialog does, so that the app below never sees the Back key.
+/// Holds the keyboard, so that the app below never sees the Back key. It gives way to the dialog's own fields, and to
+/// whatever is on a canvas in front of it.
 class KeyTrap final : public Component, public KeyListener {
 public:
     explicit KeyTrap(Handler<> onBack) : _onBack(std::move(onBack)) {}
@@ -22,11 +23,7 @@ public:
 private:
     void OnEnable() override { OnLateFrame(); }
     void OnDisable() override { Focus::TakeFrom(*this); }
-
-    void OnLateFrame() override {
-        const Component* holder = Focus::Holder();
-        if (!holder || !holder->Object().IsWithin(Object())) Focus::Give(*this);
-    }
+    void OnLateFrame() override;
 
     Handler<> _onBack;
 };
