@@ -3,7 +3,7 @@
 #include "core/native/Native.h"
 #include "framework/configuration/CoreConfiguration.h"
 #include "framework/configuration/IConfigurationManager.h"
-#include "framework/contracts/ads/IAdVisibilityBanManager.h"
+#include "framework/contracts/ads/VisibilityBanExtensions.h"
 #include "framework/contracts/support/ICustomerSupport.h"
 #include "framework/modules/Services.h"
 
@@ -11,15 +11,8 @@ namespace Tessora::Modules::AppRating {
 
 using Tessora::Utilities::BackButton::BackButtonController;
 using TessoraCore::Services;
-using TessoraCore::Ads::Types::AdType;
 using TessoraCore::CoreConfigurations::CoreConfiguration;
 using TessoraCore::Utilities::Native;
-
-namespace {
-
-constexpr AdType BannedAds[] = {AdType::Footer, AdType::Mrec};
-
-}  // namespace
 
 void AppRatingView::ShowRatingPopup() {
     _onUserSawAppRating();
@@ -28,13 +21,13 @@ void AppRatingView::ShowRatingPopup() {
     _popupCanvasGroup->SetAlpha(0);
     FadeTo(1).OnComplete(this, [this] { _popupCanvasGroup->SetInteractable(true); });
     TakeUserToEnjoyingAppPopup();
-    for (const AdType type : BannedAds) Services::AdVisibilityBanManager()->AddBan(type, _adBanForAppRating);
+    BanFooterAndMrec(*Services::AdVisibilityBanManager(), _adBanForAppRating);
     BackButtonController::Instance().Register(*this);
 }
 
 void AppRatingView::HideAppRating(Handler<> onComplete) {
     BackButtonController::Instance().Unregister(*this);
-    for (const AdType type : BannedAds) Services::AdVisibilityBanManager()->RemoveBan(type, _adBanForAppRating);
+    UnbanFooterAndMrec(*Services::AdVisibilityBanManager(), _adBanForAppRating);
     FadeTo(0).OnComplete(this, [this, onComplete = std::move(onComplete)] {
         Object().SetActive(false);
         onComplete();

@@ -2,13 +2,12 @@
 
 #include "engagement/support/form/ZendeskSupportUIVariant.h"
 #include "engagement/support/help_center/ZendeskHelpCenterUI.h"
-#include "framework/contracts/ads/IAdVisibilityBanManager.h"
+#include "framework/contracts/ads/VisibilityBanExtensions.h"
 #include "framework/modules/Services.h"
 
 namespace Zendesk::UI {
 
 using TessoraCore::Services;
-using TessoraCore::Ads::Types::AdType;
 
 void ZendeskUIVariant::OpenSupportForm() const {
     AddVisibilityBan();
@@ -30,13 +29,11 @@ void ZendeskUIVariant::CloseButton() {
 }
 
 void ZendeskUIVariant::AddVisibilityBan() const {
-    Services::AdVisibilityBanManager()->AddBan(AdType::Footer, _popupOnScreenBan);
-    Services::AdVisibilityBanManager()->AddBan(AdType::Mrec, _popupOnScreenBan);
+    BanFooterAndMrec(*Services::AdVisibilityBanManager(), _popupOnScreenBan);
 }
 
 void ZendeskUIVariant::RemoveVisibilityBan() const {
-    Services::AdVisibilityBanManager()->RemoveBan(AdType::Footer, _popupOnScreenBan);
-    Services::AdVisibilityBanManager()->RemoveBan(AdType::Mrec, _popupOnScreenBan);
+    UnbanFooterAndMrec(*Services::AdVisibilityBanManager(), _popupOnScreenBan);
 }
 
 }  // namespace Zendesk::UI
