@@ -1,11 +1,13 @@
 #include "app/menus/MenusTest.h"
 #include "engagement/rating/AppRatingModule.h"
+#include "framework/contracts/support/CustomerSupportConfiguration.h"
 #include "framework/modules/TessoraInitializer.h"
 #include "support/Shot.h"
 
 namespace {
 
 using Tessora::Modules::AppRating::AppRatingModule;
+using TessoraCore::CustomerSupport::CustomerSupportConfiguration;
 using TessoraCore::Initialization::TessoraInitializer;
 
 class RatingAndSupport : public MenusTest, public testing::WithParamInterface<const char*> {};
@@ -17,6 +19,18 @@ TEST_P(RatingAndSupport, ContactFormOpensFromTheSettingsAndLeadsBack) {
     Shot(std::string("support-form-") + GetParam());
     PressKey(Key::Back);
     EXPECT_FALSE(IsVisible("SupportName"));
+    EXPECT_TRUE(CanTap("Contact Us"));
+}
+
+TEST_P(RatingAndSupport, HelpCenterComesFirstOnceItHasCategories) {
+    SitAtTable(GetParam());
+    TessoraCore::Services::Configurations()->Get<CustomerSupportConfiguration>().FaqIDs = {1, 2};
+    Follow({"Settings", "Contact Us"});
+    WaitFor("How do I go alone?");
+    Shot(std::string("support-help-") + GetParam());
+    Follow({"Why did a Jack beat my Ace?"});
+    Shot(std::string("support-article-") + GetParam());
+    Tap("CloseSupport");
     EXPECT_TRUE(CanTap("Contact Us"));
 }
 

@@ -34,11 +34,13 @@ protected:
     }
 };
 
-TEST_F(RemindersAndUpdates, TheSeventhContinueAsksAndQuittingThenLeavesAPlanOnTheDevice) {
+class PromptsOfTheDevice : public RemindersAndUpdates, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PromptsOfTheDevice, TheSeventhContinueAsksAndQuittingThenLeavesAPlanOnTheDevice) {
     DataCache::SaveInt("notifications_endround_events", 6);
-    Begin();
+    Begin(GetParam());
     ContinueAfterAHand();
-    Shot("notification-permission");
+    Shot(std::string("notification-permission-") + GetParam());
     Tap("Allow notifications");
 
     Restart();
@@ -49,22 +51,25 @@ TEST_F(RemindersAndUpdates, TheSeventhContinueAsksAndQuittingThenLeavesAPlanOnTh
     EXPECT_EQ(saved["Pending"][1]["Text"], "The cards are shuffled. Will you order it up?");
 }
 
-TEST_F(RemindersAndUpdates, ContinueInstallsADownloadedUpdateAheadOfThePermissionRequest) {
+TEST_P(PromptsOfTheDevice, ContinueInstallsADownloadedUpdateAheadOfThePermissionRequest) {
+    UseDevice(GetParam());
     DataCache::SaveInt("notifications_endround_events", 6);
     PreferenceStore::SetString(InAppUpdateController::LastUpdateDetectedDateKey, "2020-01-01T00:00:00Z");
     Profile.Services["StoreUpdates"] = {{"Availability", "Available"}, {"VersionCode", 120}};
     Relaunch();
     WaitFor("Skip update");
-    Shot("update-offer");
+    Shot(std::string("update-offer-") + GetParam());
     Tap("Update");
     WaitFor("Settings");
     ContinueAfterAHand();
-    Shot("update-ready");
+    Shot(std::string("update-ready-") + GetParam());
 
     Tap("Carry on");
 
     EXPECT_FALSE(IsVisible("Allow notifications"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, PromptsOfTheDevice, testing::Values("phone", "tablet"), DeviceTestName);
 
 TEST_F(RemindersAndUpdates, TheRemindersPageSchedulesAndClears) {
     UseDevice("tester");

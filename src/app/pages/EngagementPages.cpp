@@ -1,4 +1,5 @@
 #include "app/DebugPageCatalogue.h"
+#include "debug/pages/AppRatingDebugMenu.h"
 #include "debug/pages/CrossPromoDebugMenu.h"
 #include "debug/pages/InAppUpdateDebugPage.h"
 #include "debug/pages/LocalNotificationsDebugMenu.h"
@@ -18,6 +19,8 @@ DebugPageCatalogue EngagementPages() {
             InAppUpdates::InAppUpdateConfigData::RemoteConfigKey),
         DebugPage<CrossPromotion::CrossPromoDebugMenu>().DependsOn<CrossPromotion::CrossPromo>().RcView(
             CrossPromotion::SortingProviders::SortingProviderRemoteData::RemoteConfigKey),
+        DebugPage<AppRating::AppRatingDebugMenu>().DependsOn<AppRating::AppRatingModule>().RcView(
+            AppRating::AppRatingConfigData::RemoteConfigKey),
         DebugPage<Sharing::SharingDebugMenu>().DependsOn<Sharing::ShareManager>(),
     };
 }
