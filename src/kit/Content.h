@@ -34,7 +34,7 @@ SceneObject& AddEmblem(SceneObject& parent, std::string_view icon, Color color =
 SceneObject& AddSeparator(SceneObject& parent);
 /// Turns for as long as it is active, whatever the time scale.
 SceneObject& AddSpinner(SceneObject& parent);
-/// Returns the bar, which shows its `FillAmount`.
+/// Returns the bar, which `SetFillAmount` fills.
 Image& AddProgressBar(SceneObject& parent);
 
 }  // namespace Kit

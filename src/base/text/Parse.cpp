@@ -69,7 +69,3 @@ float ParseFloat(std::string_view text) {
 double ParseDouble(std::string_view text) {
     return Required(TryParseDouble(text));
 }
-
-bool ParseBool(std::string_view text) {
-    return Required(TryParseBool(text));
-}

@@ -20,4 +20,3 @@ int ParseInt(std::string_view text);
 std::int64_t ParseLong(std::string_view text);
 float ParseFloat(std::string_view text);
 double ParseDouble(std::string_view text);
-bool ParseBool(std::string_view text);

@@ -88,10 +88,6 @@ std::string TruncateUtf16(std::string_view text, std::size_t units) {
     return std::string(text.substr(0, BytesWithin(text, units)));
 }
 
-std::string SkipUtf16(std::string_view text, std::size_t units) {
-    return std::string(text.substr(BytesWithin(text, units)));
-}
-
 char32_t ToUpper(char32_t character) {
     return towupper_l(character, UnicodeLocale());
 }
@@ -102,10 +98,6 @@ char32_t ToLower(char32_t character) {
 
 bool IsLetter(char32_t character) {
     return iswalpha_l(character, UnicodeLocale()) != 0;
-}
-
-bool IsUpper(char32_t character) {
-    return iswupper_l(character, UnicodeLocale()) != 0;
 }
 
 bool IsWhiteSpace(char32_t character) {

@@ -20,13 +20,9 @@ std::size_t Utf16Length(std::string_view text);
 /// The longest start of the text that has at most `units` units and splits no character.
 std::string TruncateUtf16(std::string_view text, std::size_t units);
 
-/// The rest of the text after `TruncateUtf16(text, units)`.
-std::string SkipUtf16(std::string_view text, std::size_t units);
-
 char32_t ToUpper(char32_t character);
 char32_t ToLower(char32_t character);
 bool IsLetter(char32_t character);
-bool IsUpper(char32_t character);
 bool IsWhiteSpace(char32_t character);
 
 constexpr bool IsDigit(char32_t character) {

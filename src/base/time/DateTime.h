@@ -41,9 +41,8 @@ public:
     /// Reads a pattern of `ToString`'s that holds only numbers, such as "yyyyMMdd".
     static std::optional<DateTime> TryParseExact(std::string_view text, std::string_view pattern);
 
-    // These throw FormatError where the ones above give nothing.
+    /// Throws FormatError where `TryParse` gives nothing.
     static DateTime Parse(std::string_view text);
-    static DateTime ParseExact(std::string_view text, std::string_view pattern);
 
     /// The ticks with the kind in the top two bits. A local time is kept as its UTC instant.
     std::int64_t ToBinary() const;
@@ -59,7 +58,6 @@ public:
     int Hour() const { return TimeOfDay().Hours(); }
     int Minute() const { return TimeOfDay().Minutes(); }
     int Second() const { return TimeOfDay().Seconds(); }
-    int Millisecond() const { return TimeOfDay().Milliseconds(); }
     ::DayOfWeek DayOfWeek() const;
     int DayOfYear() const;
 
@@ -71,7 +69,6 @@ public:
 
     DateTime AddMilliseconds(double count) const { return *this + TimeSpan::FromMilliseconds(count); }
     DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
-    DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
     DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }
     DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
 

@@ -129,11 +129,6 @@ std::optional<DateTime> ScanWhole(std::string_view text, Scan scan) {
     }
 }
 
-DateTime Recognised(std::optional<DateTime> time) {
-    if (!time) throw FormatError("The text is not a valid date and time.");
-    return *time;
-}
-
 }  // namespace
 
 std::string DateTime::ToString(std::string_view format) const {
@@ -152,9 +147,6 @@ std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::stri
 }
 
 DateTime DateTime::Parse(std::string_view text) {
-    return Recognised(TryParse(text));
-}
-
-DateTime DateTime::ParseExact(std::string_view text, std::string_view pattern) {
-    return Recognised(TryParseExact(text, pattern));
+    if (const auto time = TryParse(text)) return *time;
+    throw FormatError("The text is not a valid date and time.");
 }

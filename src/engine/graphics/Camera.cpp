@@ -33,11 +33,6 @@ Vec3 Camera::ScreenToWorld(Vec2 pixel) const {
     return ViewportToWorld({pixel.X / Screen::Size().X, pixel.Y / Screen::Size().Y});
 }
 
-Vec2 Camera::WorldToViewport(Vec3 point) const {
-    const Vec2 pixel = WorldToScreen(point);
-    return {pixel.X / Screen::Size().X, pixel.Y / Screen::Size().Y};
-}
-
 Vec3 Camera::ViewportToWorld(Vec2 fraction) const {
     const Rect view = View();
     return Vec3::From(view.Min() + view.Size() * fraction);

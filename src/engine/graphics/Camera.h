@@ -29,7 +29,6 @@ public:
     Vec3 ScreenToWorld(Vec2 pixel) const;
 
     /// The viewport runs from (0, 0) at the bottom left to (1, 1).
-    Vec2 WorldToViewport(Vec3 point) const;
     Vec3 ViewportToWorld(Vec2 fraction) const;
 
 private:

@@ -8,11 +8,11 @@ Vec2 SpriteRenderer::Size() const {
 }
 
 Rect SpriteRenderer::Bounds() const {
-    return BoundsOf(LocalRect(), Pose().LocalToWorld() * Mirror());
+    return BoundsOf(LocalRect(), Pose().LocalToWorld());
 }
 
 bool SpriteRenderer::Contains(Vec2 worldPoint) const {
-    return Covers(LocalRect(), Pose().LocalToWorld() * Mirror(), worldPoint);
+    return Covers(LocalRect(), Pose().LocalToWorld(), worldPoint);
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
@@ -20,9 +20,9 @@ void SpriteRenderer::Draw(DrawList& list) {
     const Affine toScreen = LocalToScreen();
     if (_isOneSided && Cross(toScreen.AxisX.Xy(), toScreen.AxisY.Xy()) < 0) return;
     if (_size) {
-        list.AddSliced(_sprite, LocalRect(), toScreen * Mirror(), _tint, 1 / _sprite.PixelsPerUnit());
+        list.AddSliced(_sprite, LocalRect(), toScreen, _tint, 1 / _sprite.PixelsPerUnit());
     } else {
-        list.AddSprite(_sprite, LocalRect(), toScreen * Mirror(), _tint);
+        list.AddSprite(_sprite, LocalRect(), toScreen, _tint);
     }
 }
 
@@ -30,8 +30,4 @@ Rect SpriteRenderer::LocalRect() const {
     const Vec2 size = Size();
     const Vec2 min = -(size * (_sprite ? _sprite.Pivot() : Vec2{0.5f, 0.5f}));
     return Rect::Between(min, min + size);
-}
-
-Affine SpriteRenderer::Mirror() const {
-    return {.AxisX = {_flip.X, 0, 0}, .AxisY = {0, _flip.Y, 0}};
 }

@@ -21,8 +21,6 @@ public:
     Color Tint() const override { return _tint; }
     void SetTint(Color tint) override { _tint = tint; }
 
-    /// Mirrors the sprite about its pivot.
-    void SetFlip(bool x, bool y) { _flip = {x ? -1.0f : 1.0f, y ? -1.0f : 1.0f, 1}; }
     /// A one-sided sprite is not drawn while it is turned away from the camera.
     void SetOneSided(bool isOneSided) { _isOneSided = isOneSided; }
 
@@ -40,11 +38,9 @@ public:
 
 private:
     Rect LocalRect() const;
-    Affine Mirror() const;
 
     Sprite _sprite;
     Color _tint;
     std::optional<Vec2> _size;
-    Vec3 _flip = Vec3::All(1);
     bool _isOneSided = false;
 };

@@ -12,14 +12,6 @@ void WorldText::SetText(std::string text) {
     _text = std::move(text);
 }
 
-void WorldText::SetStyle(TextStyle style) {
-    if (std::exchange(_style, style) != style) _layout.reset();
-}
-
-void WorldText::SetSize(Vec2 size) {
-    if (std::exchange(_size, size) != size) _layout.reset();
-}
-
 Rect WorldText::Bounds() const {
     return BoundsOf(Layout().Bounds(), Pose().LocalToWorld());
 }

@@ -16,9 +16,7 @@ public:
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
     const TextStyle& Style() const { return _style; }
-    void SetStyle(TextStyle style);
     Vec2 Size() const { return _size; }
-    void SetSize(Vec2 size);
     Color Tint() const override { return _tint; }
     void SetTint(Color tint) override { _tint = tint; }
 

@@ -48,7 +48,6 @@ public:
 
     const CanvasSettings& Settings() const { return _settings; }
     void SetSettings(CanvasSettings settings);
-    void SetSortOrder(int order) { _settings.SortOrder = order; }
     void SetMatch(float match);
     void SetReferenceSize(Vec2 size);
 

@@ -51,7 +51,3 @@ SceneObject* HitMap::UiAt(Vec2 screenPoint) const {
 SceneObject* HitTest(Vec2 screenPoint) {
     return HitMap().At(screenPoint);
 }
-
-bool IsOverUi(Vec2 screenPoint) {
-    return HitMap().UiAt(screenPoint) != nullptr;
-}

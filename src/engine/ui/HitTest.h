@@ -31,9 +31,6 @@ private:
 /// The front-most object that stops a finger there, UI before the world; null when there is none.
 SceneObject* HitTest(Vec2 screenPoint);
 
-/// Whether the UI stops a finger there.
-bool IsOverUi(Vec2 screenPoint);
-
 /// The object itself, or its nearest ancestor, that has an enabled `Listener`.
 template <class Listener>
 SceneObject* NearestWith(SceneObject* object) {

@@ -31,20 +31,10 @@ void Image::Draw(DrawList& list, Rect rect, const Affine& toScreen, Color shade)
     }
 }
 
-Rect Image::FilledPart() const {
-    switch (_fillOrigin) {
-        case FillOrigin::Left: return {0, 0, _fillAmount, 1};
-        case FillOrigin::Right: return {1 - _fillAmount, 0, _fillAmount, 1};
-        case FillOrigin::Bottom: return {0, 0, 1, _fillAmount};
-        case FillOrigin::Top: return {0, 1 - _fillAmount, 1, _fillAmount};
-    }
-    return {};
-}
-
 void Image::DrawSprite(DrawList& list, Rect rect, const Affine& toScreen, Color tint) const {
     const Rect part = FilledPart();
     if (_fit == SpriteFit::Sliced) {
-        list.AddSliced(_sprite, PartOf(rect, part), toScreen, tint, _borderScale);
+        list.AddSliced(_sprite, PartOf(rect, part), toScreen, tint, 1);
         return;
     }
     if (_fit == SpriteFit::KeepAspect) rect = FitInside(rect, _sprite.Size());

@@ -11,9 +11,6 @@
 
 enum class SpriteFit { Stretch, KeepAspect, Sliced };
 
-/// The edge that a partly filled image grows from.
-enum class FillOrigin { Left, Right, Bottom, Top };
-
 /// A sprite is drawn over the shape, if there are both; the tint then colours only the sprite.
 class Image final : public Graphic {
 public:
@@ -24,30 +21,23 @@ public:
 
     const Sprite& GetSprite() const { return _sprite; }
     void SetSprite(Sprite sprite) { _sprite = std::move(sprite); }
-    void SetFit(SpriteFit fit) { _fit = fit; }
-    /// Units to one pixel of a sliced sprite's border.
-    void SetBorderScale(float scale) { _borderScale = scale; }
 
     const std::optional<RoundedShape>& Shape() const { return _shape; }
     void SetShape(std::optional<RoundedShape> shape) { _shape = shape; }
 
-    /// The part that is shown, from 0 to 1.
-    float FillAmount() const { return _fillAmount; }
+    /// The part that is shown, from 0 to 1, starting at the left edge.
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
-    void SetFillOrigin(FillOrigin origin) { _fillOrigin = origin; }
 
     void Draw(DrawList& list, Rect rect, const Affine& toScreen, Color shade) override;
 
 private:
     /// In fractions, from the bottom left.
-    Rect FilledPart() const;
+    Rect FilledPart() const { return {0, 0, _fillAmount, 1}; }
     void DrawSprite(DrawList& list, Rect rect, const Affine& toScreen, Color tint) const;
 
     Sprite _sprite;
     SpriteFit _fit = SpriteFit::KeepAspect;
-    float _borderScale = 1;
     std::optional<RoundedShape> _shape;
     RoundedMesh _mesh;
     float _fillAmount = 1;
-    FillOrigin _fillOrigin = FillOrigin::Left;
 };

@@ -13,8 +13,6 @@ public:
     /// In the object's own space; by default the rectangle of its sprite, while that faces the camera.
     explicit TapArea(std::optional<Rect> area = {}) : _area(area) {}
 
-    void SetArea(Rect area) { _area = area; }
-
     Rect ScreenRect() const;
     bool Contains(Vec2 screenPoint) const;
     DrawOrder Order() const;

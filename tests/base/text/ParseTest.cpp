@@ -16,7 +16,8 @@ TEST(Parse, RejectsAnythingElse) {
     for (const char* text : {"", "+", "+-1", "1 2", "1.0", "0x1", "2147483648"})
         EXPECT_FALSE(TryParseInt(text)) << text;
     for (const char* text : {"", ".", "1,5", "1e", "1e39", "inf", "1f"}) EXPECT_FALSE(TryParseFloat(text)) << text;
-    EXPECT_THROW(ParseBool("1"), FormatError);
+    EXPECT_FALSE(TryParseBool("1"));
+    EXPECT_THROW(ParseInt("one"), FormatError);
 }
 
 }  // namespace

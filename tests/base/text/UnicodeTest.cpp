@@ -20,7 +20,6 @@ TEST(Unicode, InvalidBytesBecomeReplacementCharacters) {
 TEST(Unicode, CutsCountUtf16UnitsAndSplitNoCharacter) {
     EXPECT_EQ(Utf16Length("é🂡z"), 4u);
     EXPECT_EQ(TruncateUtf16("é🂡z", 2), "é");
-    EXPECT_EQ(SkipUtf16("é🂡z", 2), "🂡z");
     EXPECT_EQ(TruncateUtf16("é🂡z", 3), "é🂡");
     EXPECT_EQ(TruncateUtf16("é🂡z", 9), "é🂡z");
 }

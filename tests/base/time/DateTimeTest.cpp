@@ -64,8 +64,8 @@ TEST(DateTime, PrintsAndReadsPatterns) {
     EXPECT_EQ(time.ToString("ddd d MMMM yy 'at' HH\\hmm"), "Sun 1 March 26 at 00h05");
     EXPECT_EQ(DateTime::Parse(time.ToString()), time);
     EXPECT_EQ(DateTime::Parse("3/1/2026 1:05 PM"), DateTime(2026, 3, 1, 13, 5));
-    EXPECT_EQ(DateTime::ParseExact("20260301", "yyyyMMdd"), time.Date());
-    EXPECT_THROW(DateTime::ParseExact("2026031", "yyyyMMdd"), FormatError);
+    EXPECT_EQ(DateTime::TryParseExact("20260301", "yyyyMMdd"), time.Date());
+    EXPECT_FALSE(DateTime::TryParseExact("2026031", "yyyyMMdd"));
 }
 
 TEST(DateTime, RefusesWhatIsNotADate) {

@@ -21,12 +21,6 @@ void Slider::SetValueSilently(float value) {
     if (Knob) anchor(Knob->Box(), part, part);
 }
 
-void Slider::SetRange(float min, float max) {
-    _min = min;
-    _max = max;
-    SetValue(_value);
-}
-
 bool Slider::WantsDrag(Vec2 direction) const {
     return AcceptsInput() && std::abs(direction.X) >= std::abs(direction.Y);
 }

@@ -18,7 +18,6 @@ public:
     void SetValueSilently(float value);
     float Min() const { return _min; }
     float Max() const { return _max; }
-    void SetRange(float min, float max);
 
     void OnPointerClick(const PointerEvent& event) override { Follow(event); }
     bool WantsDrag(Vec2 direction) const override;

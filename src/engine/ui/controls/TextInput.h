@@ -38,7 +38,6 @@ public:
     ContentType Content() const { return _content; }
     void SetContent(ContentType content);
     /// In UTF-16 units; 0 for none.
-    int CharacterLimit() const { return _characterLimit; }
     void SetCharacterLimit(int limit) { _characterLimit = limit; }
 
     bool IsEditing() const { return Focus::Holder() == this; }
