@@ -33,9 +33,14 @@ template <class Filter>
 void Scheduler::ResumeWhere(Filter isLookedAt) {
     // By index, as the steps add waits. Those are left for the next pass.
     for (std::size_t i = 0, count = _waiting.size(); i < count; ++i) {
-        const auto task = IfPending(_waiting[i].Waiter);
-        if (task && !(isLookedAt(_waiting[i]) && _waiting[i].Awaited->Poll())) continue;
+        if (const auto waiter = IfPending(_waiting[i].Waiter)) {
+            if (!isLookedAt(_waiting[i])) continue;
+            bool isOver = false;
+            waiter->RunPinned([&isOver, wait = _waiting[i].Awaited] { isOver = wait->Poll(); });
+            if (!isOver) continue;
+        }
         _waiting[i].Awaited = nullptr;
+        const auto task = IfPending(_waiting[i].Waiter);  // anew: the condition may have ended it
         if (!task) continue;
         task->Resume();
         FrameDemand::Now();  // the step may have done what another task waits for

@@ -35,18 +35,18 @@ TaskState::~TaskState() {
 void TaskState::Resume() {
     if (IsDone()) return;
     const auto self = shared_from_this();
+    RunPinned([this] { _frame.resume(); });
+    if (IsDone()) ResumeWaiters();
+}
 
-    // The step may stop or drop this task or one that waits for it. Their frames stay until the step is over.
+void TaskState::RunPinned(const std::function<void()>& code) {
     Pinned pinned;
     PinWithWaiters(pinned);
-    _frame.resume();
+    code();
     for (const auto& task : pinned) {
         --task->_pins;
         task->ReleaseFrameIfIdle();
     }
-    pinned.clear();
-
-    if (IsDone()) ResumeWaiters();
 }
 
 void TaskState::Stop() {

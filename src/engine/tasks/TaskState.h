@@ -3,6 +3,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     /// Runs the next step and, if that was the last, those who wait.
     void Resume();
     void Stop();
+    /// Runs code of this task's, which may stop or drop it or one that waits for it: their frames stay until it
+    /// returns.
+    void RunPinned(const std::function<void()>& code);
 
     /// Records the outcome, a success when `error` is null. Only the first one counts.
     void Finish(std::exception_ptr error);

@@ -78,6 +78,25 @@ TEST_F(Tasks, AStepThatEndsItsOwnerFinishesAndGoesNoFurther) {
     EXPECT_EQ(steps, "a text that is too long to be stored inline, freed");
 }
 
+TEST_F(Tasks, AConditionMayEndItsOwnTask) {
+    TaskScope scope;
+    std::string steps;
+    scope.Start([&]() -> Task<> {
+        const ScopeExit free([&] { steps += ", freed"; });
+        co_await WaitUntil([&, start = Time::FrameCount()] {
+            if (Time::FrameCount() == start) return false;
+            scope.StopAll();
+            steps += "looked";
+            return true;
+        });
+        steps += ", went on";
+    });
+
+    RunFrames(3);
+
+    EXPECT_EQ(steps, "looked, freed");
+}
+
 TEST_F(Tasks, StoppingOneCancelsThoseThatAwaitIt) {
     const Task<> endless = After(WaitUntil([] { return false; }));
     const Task<> waiter = [](Task<> awaited) -> Task<> { co_await awaited; }(endless);
