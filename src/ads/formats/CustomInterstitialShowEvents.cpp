@@ -16,7 +16,8 @@ bool CustomInterstitialShowEvents::RegisterEvent(const std::string& eventName) {
     const auto target = TargetEventCounters.find(eventName);
     if (target == TargetEventCounters.end()) return false;
     int& count = _cache.EventCounters[eventName];
-    const bool isDue = count >= target->second || ++count >= target->second;  // a stored count may be any number
+    if (count < target->second) ++count;  // a stored count may be any number
+    const bool isDue = count >= target->second;
     if (isDue) count = 0;
     return isDue;
 }

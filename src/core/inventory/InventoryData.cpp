@@ -24,7 +24,7 @@ InventoryData ReadLegacy() {
     for (const Json& entry : *content) {
         if (!entry.is_object() || entry.value("Id", Json()) != Json(InventoryData::DataKey)) continue;
         Json data = entry.value("Data", Json());
-        if (data.is_string()) data = data == "" ? Json() : ParseJson(data.get<std::string>());
+        if (data.is_string()) data = data.get<std::string>().empty() ? Json() : ParseJson(data.get<std::string>());
         return data.is_null() ? InventoryData() : FromJson<InventoryData>(data);
     }
     return {};

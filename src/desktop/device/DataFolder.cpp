@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 }
 
 /// A folder that exists keeps its permissions: it may be one that the user named.
-const fs::path& CreatePrivateFolder(const fs::path& folder) {
+fs::path CreatePrivateFolder(const fs::path& folder) {
     std::error_code ignored;
     if (!fs::exists(folder.parent_path(), ignored)) CreatePrivateFolder(folder.parent_path());
     if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) ThrowUnwritable(folder);

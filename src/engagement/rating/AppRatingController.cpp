@@ -28,7 +28,8 @@ AppRatingController::AppRatingController(AppRatingView& view, Handler<> setUserR
 bool AppRatingController::IsAllowedToReshowAppRating() const {
     if (_controllerData.HasSubmittedAFakeReview) return false;
     const std::int64_t shownAt = _controllerData.LastTimeUserTriedToRate;
-    if (shownAt == AppRatingControllerSaveData::Never) return true;
+    const bool isDate = shownAt >= 0 && shownAt <= DateTime::MaxValue().Ticks();
+    if (shownAt == AppRatingControllerSaveData::Never || !isDate) return true;
     return (Clock::LocalNow() - DateTime::FromTicks(shownAt)).TotalDays() >= _appRatingConfigData.AppRatingDaysInterval;
 }
 

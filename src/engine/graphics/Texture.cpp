@@ -1,5 +1,6 @@
 #include "engine/graphics/Texture.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include <SDL_image.h>
@@ -33,7 +34,7 @@ SdlPtr<SDL_Surface> SurfaceOver(const Texture& texture) {
 }
 
 Rgba Rgba::From(Color color) {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
     return {byte(color.R), byte(color.G), byte(color.B), byte(color.A)};
 }
 
@@ -87,5 +88,5 @@ std::span<Rgba> Texture::EditPixels() {
 
 std::size_t Texture::IndexOf(int x, int y) const {
     if (x < 0 || x >= _width || y < 0 || y >= _height) throw std::out_of_range("The pixel is outside the texture.");
-    return static_cast<std::size_t>((_height - 1 - y) * _width + x);
+    return static_cast<std::size_t>(_height - 1 - y) * _width + x;
 }
