@@ -15,7 +15,7 @@
 #include "framework/bus/messages/SharedMessages.h"
 #include "framework/contracts/ads/AdMessages.h"
 #include "framework/contracts/ads/IAds.h"
-#include "framework/contracts/debug_menu/IDebugMenuController.h"
+#include "framework/contracts/debugmenu/IDebugMenuController.h"
 
 namespace Tessora::Modules::Advertisement {
 

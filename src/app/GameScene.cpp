@@ -8,7 +8,7 @@
 #include "debug/game/DeveloperOverlay.h"
 #include "debug/game/TicketDummy.h"
 #include "engine/app/Application.h"
-#include "framework/contracts/debug_menu/IDebugMenuController.h"
+#include "framework/contracts/debugmenu/IDebugMenuController.h"
 #include "framework/modules/Services.h"
 #include "game/GameLogic.h"
 #include "rules/hooks/Wiring.h"

@@ -6,7 +6,7 @@
 #include "engagement/promotion/ministore/UiMiniStoreIconsPanel.h"
 #include "engagement/promotion/strip/UiMoreGamesIconsPanel.h"
 #include "engagement/promotion/ui/FeaturedIconHandler.h"
-#include "framework/contracts/cross_promo/ICrossPromo.h"
+#include "framework/contracts/crosspromo/ICrossPromo.h"
 #include "framework/modules/Services.h"
 #include "rules/hooks/Wiring.h"
 #include "screens/promotion/IMoreGames.h"

@@ -7,7 +7,7 @@
 
 #include "ads/Ads.h"
 #include "ads/visibility/AdVisibilityBanManager.h"
-#include "framework/contracts/custom_events/PlaceholderCustomEventsLib.h"
+#include "framework/contracts/customevents/PlaceholderCustomEventsLib.h"
 #include "support/FakeAdsConsent.h"
 #include "support/ServiceTest.h"
 

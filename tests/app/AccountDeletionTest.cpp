@@ -5,7 +5,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "framework/bus/IMediator.h"
 #include "framework/bus/messages/SharedMessages.h"
-#include "framework/contracts/delete_account/IDeleteAccount.h"
+#include "framework/contracts/deleteaccount/IDeleteAccount.h"
 #include "framework/modules/Services.h"
 #include "privacy/deletion/EncryptionUtility.h"
 #include "support/MailPeer.h"

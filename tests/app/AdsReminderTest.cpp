@@ -7,7 +7,7 @@
 #include "framework/bus/IMediator.h"
 #include "framework/bus/messages/AnalyticsEvent.h"
 #include "framework/contracts/ads/IAdVisibilityBanManager.h"
-#include "framework/contracts/ads_reminder/IPersonalizedAdsReminder.h"
+#include "framework/contracts/adsreminder/IPersonalizedAdsReminder.h"
 #include "framework/distractions/IUserDistractions.h"
 #include "framework/modules/Services.h"
 #include "support/AnalyticsText.h"

@@ -9,7 +9,7 @@
 #include "framework/contracts/ads/AdMessages.h"
 #include "framework/contracts/attribution/CrossPromoMessages.h"
 #include "framework/contracts/consent/IConsent.h"
-#include "framework/contracts/custom_events/ICustomEventLib.h"
+#include "framework/contracts/customevents/ICustomEventLib.h"
 #include "framework/contracts/facebook/LogPurchase.h"
 #include "framework/contracts/installation/IInstallationInfo.h"
 #include "framework/contracts/remoteconfig/IRemoteConfig.h"

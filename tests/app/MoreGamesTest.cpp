@@ -1,6 +1,6 @@
 #include "app/menus/MenusTest.h"
 #include "engine/ui/Canvas.h"
-#include "framework/contracts/debug_menu/IDebugMenuController.h"
+#include "framework/contracts/debugmenu/IDebugMenuController.h"
 #include "support/Shot.h"
 
 using testing::Contains;

@@ -3,7 +3,7 @@
 
 #include "app/BetweenHandsTest.h"
 #include "core/utilities/screen/OrientationManager.h"
-#include "framework/contracts/ads_reminder/IPersonalizedAdsReminder.h"
+#include "framework/contracts/adsreminder/IPersonalizedAdsReminder.h"
 #include "rules/hooks/Wiring.h"
 #include "screens/newgame/NewGameWindow.h"
 #include "screens/topbar/HeaderScore.h"

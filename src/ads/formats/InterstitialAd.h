@@ -9,7 +9,7 @@
 #include "ads/formats/FullscreenAd.h"
 #include "base/Random.h"
 #include "base/time/DateTime.h"
-#include "framework/contracts/custom_events/ICustomEventLib.h"
+#include "framework/contracts/customevents/ICustomEventLib.h"
 
 namespace Tessora::Modules::Advertisement::Types {
 

@@ -8,7 +8,7 @@
 #include "ads/revenue/IPaidEventsAggregator.h"
 #include "base/Handle.h"
 #include "framework/bus/IMediator.h"
-#include "framework/contracts/custom_events/ICustomEventLib.h"
+#include "framework/contracts/customevents/ICustomEventLib.h"
 #include "framework/contracts/remoteconfig/IRemoteConfig.h"
 
 namespace Tessora::Modules::Advertisement::Events::PaidEvents {

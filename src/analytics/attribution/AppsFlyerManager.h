@@ -8,7 +8,7 @@
 #include "analytics/filtering/GroupAndSampleFilter.h"
 #include "framework/bus/IMediator.h"
 #include "framework/configuration/IConfigurationManager.h"
-#include "framework/contracts/debug_menu/IDebugMenuController.h"
+#include "framework/contracts/debugmenu/IDebugMenuController.h"
 #include "framework/contracts/remoteconfig/ARemoteConfigData.h"
 #include "framework/contracts/remoteconfig/IRemoteConfig.h"
 #include "framework/contracts/tracking/IAtt.h"

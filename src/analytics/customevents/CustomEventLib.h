@@ -10,8 +10,8 @@
 #include "ads/statistics/AdsStats.h"
 #include "analytics/customevents/rules/CustomEventsRcData.h"
 #include "framework/bus/IMediator.h"
-#include "framework/contracts/custom_events/Data.h"
-#include "framework/contracts/custom_events/ICustomEventLib.h"
+#include "framework/contracts/customevents/Data.h"
+#include "framework/contracts/customevents/ICustomEventLib.h"
 #include "framework/contracts/remoteconfig/IRemoteConfig.h"
 
 namespace Tessora::CustomEvents {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "framework/contracts/custom_events/Data.h"
+#include "framework/contracts/customevents/Data.h"
 
 namespace Tessora::Modules::CustomEventLib {
 

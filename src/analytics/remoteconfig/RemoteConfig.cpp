@@ -8,7 +8,7 @@
 #include "base/HandledException.h"
 #include "base/Log.h"
 #include "framework/bus/IMediator.h"
-#include "framework/contracts/delete_account/LocalDataWiped.h"
+#include "framework/contracts/deleteaccount/LocalDataWiped.h"
 #include "framework/contracts/remoteconfig/RemoteConfigExtensions.h"
 #include "framework/modules/Services.h"
 #include "platform/Platform.h"

@@ -5,7 +5,7 @@
 
 #include "analytics/remoteconfig/ConfigCacheOverrideController.h"
 #include "framework/configuration/IConfigurationManager.h"
-#include "framework/contracts/debug_menu/IDebugMenuController.h"
+#include "framework/contracts/debugmenu/IDebugMenuController.h"
 #include "framework/contracts/firebase/IFirebaseCore.h"
 #include "framework/contracts/remoteconfig/IRemoteConfig.h"
 #include "framework/contracts/remoteconfig/RemoteConfigConfiguration.h"

@@ -7,7 +7,7 @@
 #include "analytics/social/FacebookProvider.h"
 #include "framework/bus/IMediator.h"
 #include "framework/contracts/consent/IConsent.h"
-#include "framework/contracts/debug_menu/IDebugMenuController.h"
+#include "framework/contracts/debugmenu/IDebugMenuController.h"
 #include "framework/contracts/facebook/IFacebookManager.h"
 #include "platform/ISocialService.h"
 

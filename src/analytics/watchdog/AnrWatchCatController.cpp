@@ -7,7 +7,7 @@
 #include "core/utilities/app/ProxyCallback.h"
 #include "engine/app/Application.h"
 #include "engine/time/Clock.h"
-#include "framework/contracts/delete_account/LocalDataWiped.h"
+#include "framework/contracts/deleteaccount/LocalDataWiped.h"
 #include "framework/contracts/remoteconfig/RemoteConfigExtensions.h"
 #include "platform/IWatchdogLibrary.h"
 #include "platform/Platform.h"

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "framework/bus/IMediator.h"
-#include "framework/contracts/debug_menu/IDebugMenuController.h"
+#include "framework/contracts/debugmenu/IDebugMenuController.h"
 
 namespace TessoraCore::DebugSystem {
 

@@ -3,7 +3,7 @@
 #include "base/Log.h"
 #include "core/storage/DataCache.h"
 #include "engine/storage/PreferenceStore.h"
-#include "framework/contracts/custom_events/Data.h"
+#include "framework/contracts/customevents/Data.h"
 
 namespace TessoraCore::InstallationInfo {
 

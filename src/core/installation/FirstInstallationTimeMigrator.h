@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "base/time/DateTime.h"
-#include "framework/contracts/custom_events/ICustomEventLib.h"
+#include "framework/contracts/customevents/ICustomEventLib.h"
 
 namespace TessoraCore::InstallationInfo {
 

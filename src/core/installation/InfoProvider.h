@@ -8,7 +8,7 @@
 #include "base/Version.h"
 #include "base/time/DateTime.h"
 #include "framework/bus/IMediator.h"
-#include "framework/contracts/custom_events/ICustomEventLib.h"
+#include "framework/contracts/customevents/ICustomEventLib.h"
 #include "framework/contracts/installation/IInstallationInfo.h"
 
 namespace TessoraCore::InstallationInfo {

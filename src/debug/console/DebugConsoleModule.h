@@ -3,7 +3,7 @@
 
 #include "debug/menu/DebugMenuPage.h"
 #include "framework/bus/IMediator.h"
-#include "framework/contracts/debug_menu/IDebugMenuController.h"
+#include "framework/contracts/debugmenu/IDebugMenuController.h"
 
 namespace TessoraCore::DebugSystem {
 

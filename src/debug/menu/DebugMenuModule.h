@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "framework/contracts/debug_menu/IDebugMenuController.h"
+#include "framework/contracts/debugmenu/IDebugMenuController.h"
 #include "framework/modules/InitializerModule.h"
 
 namespace TessoraCore::DebugSystem {

@@ -8,7 +8,7 @@
 #include "core/utilities/screen/RectSafeAreaBehavior.h"
 #include "debug/menu/DebugPage.h"
 #include "engine/ui/Canvas.h"
-#include "framework/contracts/debug_menu/IDebugMenuController.h"
+#include "framework/contracts/debugmenu/IDebugMenuController.h"
 #include "framework/modules/ModuleInitInfo.h"
 
 namespace TessoraCore::DebugSystem {

@@ -2,7 +2,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/time/Time.h"
-#include "framework/contracts/debug_menu/IDebugMenuController.h"
+#include "framework/contracts/debugmenu/IDebugMenuController.h"
 
 namespace TessoraCore::DebugSystem {
 

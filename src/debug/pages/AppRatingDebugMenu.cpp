@@ -4,7 +4,7 @@
 
 #include "core/utilities/ReflectionExtensions.h"
 #include "core/utilities/text/ValueLines.h"
-#include "framework/contracts/debug_menu/IDebugMenuController.h"
+#include "framework/contracts/debugmenu/IDebugMenuController.h"
 #include "framework/modules/Services.h"
 
 namespace Tessora::Modules::AppRating {

@@ -12,7 +12,7 @@
 #include "engagement/promotion/providers/SortingProviders.h"
 #include "framework/bus/IMediator.h"
 #include "framework/configuration/IConfigurationManager.h"
-#include "framework/contracts/cross_promo/ICrossPromo.h"
+#include "framework/contracts/crosspromo/ICrossPromo.h"
 #include "framework/contracts/remoteconfig/IRemoteConfig.h"
 
 namespace Tessora::Modules::CrossPromotion {

@@ -8,7 +8,7 @@
 #include "engine/time/Time.h"
 #include "framework/bus/MediatorExtensions.h"
 #include "framework/bus/messages/SharedMessages.h"
-#include "framework/contracts/delete_account/LocalDataWiped.h"
+#include "framework/contracts/deleteaccount/LocalDataWiped.h"
 #include "privacy/deletion/LocalData.h"
 #include "privacy/deletion/ui/DeleteAccountPopup.h"
 #include "privacy/deletion/ui/QuitAppHelper.h"

@@ -8,7 +8,7 @@
 #include "framework/bus/IMediator.h"
 #include "framework/configuration/CoreConfiguration.h"
 #include "framework/configuration/IConfigurationManager.h"
-#include "framework/contracts/delete_account/IDeleteAccount.h"
+#include "framework/contracts/deleteaccount/IDeleteAccount.h"
 #include "privacy/deletion/DeletionEmailUtility.h"
 
 namespace Tessora::Modules::DeleteAccount {

@@ -5,7 +5,7 @@
 #include "framework/bus/messages/AnalyticsEvent.h"
 #include "framework/configuration/CoreConfiguration.h"
 #include "framework/configuration/IosConfiguration.h"
-#include "framework/contracts/ads_reminder/PersonalizedAdsReminderConfiguration.h"
+#include "framework/contracts/adsreminder/PersonalizedAdsReminderConfiguration.h"
 #include "privacy/reminder/OpenSettingsBridge.h"
 
 namespace Tessora::Modules::PersonalizedAdsReminder {

@@ -7,7 +7,7 @@
 #include "base/Handle.h"
 #include "framework/bus/IMediator.h"
 #include "framework/configuration/IConfigurationManager.h"
-#include "framework/contracts/ads_reminder/IPersonalizedAdsReminder.h"
+#include "framework/contracts/adsreminder/IPersonalizedAdsReminder.h"
 #include "framework/contracts/installation/IInstallationInfo.h"
 #include "framework/distractions/IUserDistractions.h"
 #include "privacy/reminder/Controller.h"

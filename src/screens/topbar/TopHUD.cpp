@@ -7,7 +7,7 @@
 #include "core/utilities/screen/DeviceNotchUtility.h"
 #include "core/utilities/screen/OrientationManager.h"
 #include "framework/contracts/ads/IAds.h"
-#include "framework/contracts/ads_reminder/IPersonalizedAdsReminder.h"
+#include "framework/contracts/adsreminder/IPersonalizedAdsReminder.h"
 #include "framework/modules/Services.h"
 #include "screens/menus/settings/SettingsMainPanel.h"
 #include "screens/windows/WindowRegistry.h"

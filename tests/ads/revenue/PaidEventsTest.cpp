@@ -6,7 +6,7 @@
 #include "framework/bus/messages/ApplicationMessages.h"
 #include "framework/bus/messages/SharedMessages.h"
 #include "framework/contracts/ads/AdMessages.h"
-#include "framework/contracts/delete_account/LocalDataWiped.h"
+#include "framework/contracts/deleteaccount/LocalDataWiped.h"
 #include "framework/contracts/facebook/LogPurchase.h"
 #include "support/AnalyticsText.h"
 #include "support/ServiceTest.h"

@@ -3,8 +3,8 @@
 #include "analytics/group/modules/WendrixModule.h"
 #include "analytics/group/modules/WendrixTessoraEventBridge.h"
 #include "framework/contracts/ads/PlaceholderAds.h"
-#include "framework/contracts/custom_events/PlaceholderCustomEventsLib.h"
-#include "framework/contracts/delete_account/LocalDataWiped.h"
+#include "framework/contracts/customevents/PlaceholderCustomEventsLib.h"
+#include "framework/contracts/deleteaccount/LocalDataWiped.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "base/Files.h"
 #include "base/json/Serialization.h"
 #include "engine/time/Clock.h"
-#include "framework/contracts/delete_account/LocalDataWiped.h"
+#include "framework/contracts/deleteaccount/LocalDataWiped.h"
 #include "framework/contracts/firebase/PlaceholderFirebaseCore.h"
 #include "support/ServiceTest.h"
 

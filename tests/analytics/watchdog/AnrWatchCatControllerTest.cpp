@@ -1,7 +1,7 @@
 #include "analytics/watchdog/AnrWatchCatController.h"
 #include "base/Files.h"
 #include "engine/time/Clock.h"
-#include "framework/contracts/delete_account/LocalDataWiped.h"
+#include "framework/contracts/deleteaccount/LocalDataWiped.h"
 #include "support/ServiceTest.h"
 
 namespace {

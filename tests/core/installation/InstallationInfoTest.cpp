@@ -3,8 +3,8 @@
 #include "engine/storage/PreferenceStore.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
 #include "framework/bus/messages/SharedMessages.h"
-#include "framework/contracts/custom_events/Data.h"
-#include "framework/contracts/custom_events/PlaceholderCustomEventsLib.h"
+#include "framework/contracts/customevents/Data.h"
+#include "framework/contracts/customevents/PlaceholderCustomEventsLib.h"
 #include "support/ServiceTest.h"
 
 namespace {

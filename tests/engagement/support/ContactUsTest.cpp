@@ -1,6 +1,6 @@
 #include "engagement/support/SupportTest.h"
 #include "engagement/support/form/FormField.h"
-#include "engagement/support/help_center/HtmlText.h"
+#include "engagement/support/helpcenter/HtmlText.h"
 #include "engine/ui/Inspection.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
 #include "framework/bus/messages/SharedMessages.h"

@@ -3,7 +3,7 @@
 #include "framework/contracts/ads/PlaceholderAds.h"
 #include "framework/contracts/ads/PlaceholderBannerHeightProvider.h"
 #include "framework/contracts/consent/PlaceholderConsent.h"
-#include "framework/contracts/custom_events/Data.h"
+#include "framework/contracts/customevents/Data.h"
 #include "support/ServiceTest.h"
 
 namespace {

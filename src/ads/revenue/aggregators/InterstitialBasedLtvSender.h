@@ -7,7 +7,7 @@
 
 #include "ads/revenue/IPaidEventsAggregator.h"
 #include "framework/bus/IMediator.h"
-#include "framework/contracts/custom_events/ICustomEventLib.h"
+#include "framework/contracts/customevents/ICustomEventLib.h"
 
 namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators {
 

@@ -11,7 +11,7 @@
 #include "base/json/Serialization.h"
 #include "framework/bus/MediatorExtensions.h"
 #include "framework/bus/messages/AnalyticsEvent.h"
-#include "framework/contracts/delete_account/LocalDataWiped.h"
+#include "framework/contracts/deleteaccount/LocalDataWiped.h"
 
 namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators {
 namespace {

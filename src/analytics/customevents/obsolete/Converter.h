@@ -7,7 +7,7 @@
 #include "analytics/customevents/rules/ComposedRule.h"
 #include "base/Describe.h"
 #include "base/OrderedMap.h"
-#include "framework/contracts/custom_events/Data.h"
+#include "framework/contracts/customevents/Data.h"
 
 namespace Tessora::CustomEvents {
 

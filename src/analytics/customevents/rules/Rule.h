@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Describe.h"
-#include "framework/contracts/custom_events/ICustomEventLib.h"
+#include "framework/contracts/customevents/ICustomEventLib.h"
 
 namespace Tessora::CustomEvents {
 

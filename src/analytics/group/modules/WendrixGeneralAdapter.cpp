@@ -8,7 +8,7 @@
 #include "analytics/group/session/WendrixBusinessLayerDelegate.h"
 #include "core/native/Native.h"
 #include "engine/app/Application.h"
-#include "framework/contracts/delete_account/LocalDataWiped.h"
+#include "framework/contracts/deleteaccount/LocalDataWiped.h"
 
 namespace Tessora::Modules::Wendrix::General {
 

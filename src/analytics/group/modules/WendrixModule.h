@@ -7,9 +7,9 @@
 #include "framework/bus/IMediator.h"
 #include "framework/configuration/IConfigurationManager.h"
 #include "framework/contracts/ads/IAds.h"
-#include "framework/contracts/custom_events/ICustomEventLib.h"
-#include "framework/contracts/debug_menu/IDebugMenuController.h"
-#include "framework/contracts/group_events/WendrixConfiguration.h"
+#include "framework/contracts/customevents/ICustomEventLib.h"
+#include "framework/contracts/debugmenu/IDebugMenuController.h"
+#include "framework/contracts/groupevents/WendrixConfiguration.h"
 #include "framework/contracts/remoteconfig/IRemoteConfig.h"
 
 namespace Tessora::Modules::Wendrix {

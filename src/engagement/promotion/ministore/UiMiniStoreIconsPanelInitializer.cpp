@@ -6,7 +6,7 @@
 #include "core/native/DeviceApps.h"
 #include "engine/app/Screen.h"
 #include "engine/ui/UiGroup.h"
-#include "framework/contracts/cross_promo/ICrossPromo.h"
+#include "framework/contracts/crosspromo/ICrossPromo.h"
 #include "framework/modules/Services.h"
 
 namespace Tessora::Modules::CrossPromotion::Ui::MoreGamesMiniStore {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/TypeId.h"
-#include "framework/contracts/cross_promo/CrossPromoConfiguration.h"
+#include "framework/contracts/crosspromo/CrossPromoConfiguration.h"
 
 namespace Tessora::Modules::CrossPromotion::ResourceProviders {
 

@@ -7,7 +7,7 @@
 
 #include "base/TypeId.h"
 #include "engagement/promotion/providers/SortingProviderRemoteData.h"
-#include "framework/contracts/cross_promo/GameEntry.h"
+#include "framework/contracts/crosspromo/GameEntry.h"
 #include "framework/contracts/remoteconfig/IRemoteConfig.h"
 
 namespace Tessora::Modules::CrossPromotion::SortingProviders {

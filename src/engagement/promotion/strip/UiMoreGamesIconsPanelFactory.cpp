@@ -5,7 +5,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/layout/Layout.h"
-#include "framework/contracts/cross_promo/ICrossPromo.h"
+#include "framework/contracts/crosspromo/ICrossPromo.h"
 #include "framework/modules/Services.h"
 
 namespace Tessora::Modules::CrossPromotion::Ui::MoreGamesIconsPanel {

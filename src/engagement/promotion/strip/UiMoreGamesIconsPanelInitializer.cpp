@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/native/DeviceApps.h"
-#include "framework/contracts/cross_promo/ICrossPromo.h"
+#include "framework/contracts/crosspromo/ICrossPromo.h"
 #include "framework/modules/Services.h"
 
 namespace Tessora::Modules::CrossPromotion::Ui::MoreGamesIconsPanel {

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Button.h"
-#include "framework/contracts/cross_promo/GameEntry.h"
+#include "framework/contracts/crosspromo/GameEntry.h"
 
 namespace Tessora::Modules::CrossPromotion::Ui {
 

@@ -1,7 +1,7 @@
 #include "engagement/promotion/ui/FeaturedIconHandler.h"
 
 #include "engagement/promotion/analytics/CrossPromoAnalyticsHelper.h"
-#include "framework/contracts/cross_promo/ICrossPromo.h"
+#include "framework/contracts/crosspromo/ICrossPromo.h"
 #include "framework/modules/Services.h"
 
 namespace Tessora::Modules::CrossPromotion::Ui {

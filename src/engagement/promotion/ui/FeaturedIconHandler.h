@@ -5,7 +5,7 @@
 
 #include "engagement/promotion/analytics/Analytics.h"
 #include "engine/ui/Image.h"
-#include "framework/contracts/cross_promo/GameEntry.h"
+#include "framework/contracts/crosspromo/GameEntry.h"
 
 namespace Tessora::Modules::CrossPromotion::Ui {
 

@@ -13,7 +13,7 @@
 #include "framework/bus/MediatorExtensions.h"
 #include "framework/configuration/CoreConfiguration.h"
 #include "framework/configuration/IConfigurationManager.h"
-#include "framework/contracts/debug_menu/IDebugMenuController.h"
+#include "framework/contracts/debugmenu/IDebugMenuController.h"
 #include "framework/modules/Services.h"
 
 namespace Zendesk::Providers {

@@ -3,7 +3,7 @@
 #include "engagement/support/ZenDeskDontDestroy.h"
 #include "engagement/support/ZendeskMainVariant.h"
 #include "engagement/support/form/ContactFormLayout.h"
-#include "engagement/support/help_center/HelpCenterLayout.h"
+#include "engagement/support/helpcenter/HelpCenterLayout.h"
 #include "engagement/support/screens/SupportParts.h"
 #include "engagement/support/screens/ZendeskErrorUI.h"
 #include "engagement/support/screens/ZendeskUIVariant.h"

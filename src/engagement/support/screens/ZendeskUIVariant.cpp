@@ -1,7 +1,7 @@
 #include "engagement/support/screens/ZendeskUIVariant.h"
 
 #include "engagement/support/form/ZendeskSupportUIVariant.h"
-#include "engagement/support/help_center/ZendeskHelpCenterUI.h"
+#include "engagement/support/helpcenter/ZendeskHelpCenterUI.h"
 #include "framework/contracts/ads/VisibilityBanExtensions.h"
 #include "framework/modules/Services.h"
 

@@ -5,7 +5,7 @@
 #include "framework/configuration/CoreConfiguration.h"
 #include "framework/configuration/IConfigurationManager.h"
 #include "framework/contracts/consent/IConsent.h"
-#include "framework/contracts/delete_account/IDeleteAccount.h"
+#include "framework/contracts/deleteaccount/IDeleteAccount.h"
 #include "framework/modules/Services.h"
 #include "privacy/consent/ui/ConsentUiUtility.h"
 

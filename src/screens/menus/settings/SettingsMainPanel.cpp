@@ -9,7 +9,7 @@
 #include "core/utilities/ui/UiHelper.h"
 #include "engine/time/Time.h"
 #include "framework/contracts/ads/VisibilityBanExtensions.h"
-#include "framework/contracts/ads_reminder/IPersonalizedAdsReminder.h"
+#include "framework/contracts/adsreminder/IPersonalizedAdsReminder.h"
 #include "framework/modules/Services.h"
 #include "game/data/GameData.h"
 #include "rules/hooks/Wiring.h"

@@ -1,7 +1,7 @@
 // Builds the help center's two pages.
 #pragma once
 
-#include "engagement/support/help_center/ZendeskHelpCenterUI.h"
+#include "engagement/support/helpcenter/ZendeskHelpCenterUI.h"
 
 namespace Zendesk::UI::HelpCenter {
 

@@ -1,9 +1,9 @@
-#include "engagement/support/help_center/ZendeskArticleListOverview.h"
+#include "engagement/support/helpcenter/ZendeskArticleListOverview.h"
 
 #include <utility>
 
-#include "engagement/support/help_center/HtmlText.h"
-#include "engagement/support/help_center/ZendeskHelpCenterUI.h"
+#include "engagement/support/helpcenter/HtmlText.h"
+#include "engagement/support/helpcenter/ZendeskHelpCenterUI.h"
 #include "engagement/support/screens/SupportParts.h"
 
 namespace Zendesk::UI::HelpCenter {

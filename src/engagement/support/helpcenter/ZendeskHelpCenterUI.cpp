@@ -1,10 +1,10 @@
-#include "engagement/support/help_center/ZendeskHelpCenterUI.h"
+#include "engagement/support/helpcenter/ZendeskHelpCenterUI.h"
 
 #include <algorithm>
 #include <iterator>
 #include <utility>
 
-#include "engagement/support/help_center/HtmlText.h"
+#include "engagement/support/helpcenter/HtmlText.h"
 #include "engagement/support/screens/SupportParts.h"
 #include "engagement/support/screens/ZendeskErrorUI.h"
 #include "platform/Platform.h"

@@ -1,4 +1,4 @@
-#include "engagement/support/help_center/HtmlText.h"
+#include "engagement/support/helpcenter/HtmlText.h"
 
 #include <algorithm>
 #include <optional>

@@ -5,7 +5,7 @@
 
 #include "base/Describe.h"
 #include "framework/configuration/AConfigurationScriptable.h"
-#include "framework/contracts/cross_promo/GameEntry.h"
+#include "framework/contracts/crosspromo/GameEntry.h"
 
 namespace TessoraCore::CrossPromo {
 

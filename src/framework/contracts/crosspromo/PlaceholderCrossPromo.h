@@ -1,7 +1,7 @@
 // Cross promotion while it is switched off: there is nothing to promote.
 #pragma once
 
-#include "framework/contracts/cross_promo/ICrossPromo.h"
+#include "framework/contracts/crosspromo/ICrossPromo.h"
 
 namespace TessoraCore::CrossPromo {
 

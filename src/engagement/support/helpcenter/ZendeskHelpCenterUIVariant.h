@@ -1,7 +1,7 @@
 // The help center with only the categories that the app's configuration names.
 #pragma once
 
-#include "engagement/support/help_center/ZendeskHelpCenterUI.h"
+#include "engagement/support/helpcenter/ZendeskHelpCenterUI.h"
 
 namespace Zendesk::UI::HelpCenter {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "framework/contracts/cross_promo/GameEntry.h"
+#include "framework/contracts/crosspromo/GameEntry.h"
 
 namespace TessoraCore::CrossPromo {
 

@@ -1,7 +1,7 @@
 // The player's activity in an app that does not count it.
 #pragma once
 
-#include "framework/contracts/custom_events/ICustomEventLib.h"
+#include "framework/contracts/customevents/ICustomEventLib.h"
 
 namespace TessoraCore::CustomEventsLib {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engagement/support/help_center/ZendeskArticleRender.h"
+#include "engagement/support/helpcenter/ZendeskArticleRender.h"
 #include "engagement/support/screens/ZendeskUI.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/ScrollView.h"

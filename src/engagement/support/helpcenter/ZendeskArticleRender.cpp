@@ -1,6 +1,6 @@
-#include "engagement/support/help_center/ZendeskArticleRender.h"
+#include "engagement/support/helpcenter/ZendeskArticleRender.h"
 
-#include "engagement/support/help_center/HtmlText.h"
+#include "engagement/support/helpcenter/HtmlText.h"
 #include "engagement/support/screens/SupportParts.h"
 
 using namespace Zendesk::UI;

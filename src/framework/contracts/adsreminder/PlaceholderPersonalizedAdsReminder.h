@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/Log.h"
-#include "framework/contracts/ads_reminder/IPersonalizedAdsReminder.h"
+#include "framework/contracts/adsreminder/IPersonalizedAdsReminder.h"
 
 namespace TessoraCore::PersonalizedAdsReminder::Module {
 

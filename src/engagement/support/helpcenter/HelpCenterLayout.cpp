@@ -1,8 +1,8 @@
-#include "engagement/support/help_center/HelpCenterLayout.h"
+#include "engagement/support/helpcenter/HelpCenterLayout.h"
 
 #include "engagement/support/form/ZendeskSupportUI.h"
-#include "engagement/support/help_center/ZendeskArticleListOverview.h"
-#include "engagement/support/help_center/ZendeskHelpCenterUIVariant.h"
+#include "engagement/support/helpcenter/ZendeskArticleListOverview.h"
+#include "engagement/support/helpcenter/ZendeskHelpCenterUIVariant.h"
 #include "engagement/support/screens/SupportParts.h"
 
 namespace Zendesk::UI::HelpCenter {

@@ -1,12 +1,12 @@
-#include "engagement/support/help_center/ZendeskHelpCenterUIVariant.h"
+#include "engagement/support/helpcenter/ZendeskHelpCenterUIVariant.h"
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "base/ScopeExit.h"
-#include "engagement/support/help_center/HtmlText.h"
-#include "engagement/support/help_center/ZendeskArticleListOverview.h"
+#include "engagement/support/helpcenter/HtmlText.h"
+#include "engagement/support/helpcenter/ZendeskArticleListOverview.h"
 #include "framework/configuration/IConfigurationManager.h"
 #include "framework/contracts/support/CustomerSupportConfiguration.h"
 #include "framework/modules/Services.h"

@@ -1,7 +1,7 @@
 // Account deletion in an app that does not offer it.
 #pragma once
 
-#include "framework/contracts/delete_account/IDeleteAccount.h"
+#include "framework/contracts/deleteaccount/IDeleteAccount.h"
 
 namespace TessoraCore::DeleteAccount {
 
