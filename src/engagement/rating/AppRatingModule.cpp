@@ -1,6 +1,7 @@
 #include "engagement/rating/AppRatingModule.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 #include "base/Log.h"
@@ -30,8 +31,13 @@ AppRatingView& CreateView(const std::string& templatePath) {
     return object.Get<AppRatingView>();
 }
 
+/// A stored number that is no date counts as long ago.
 bool IsOlderThan(std::int64_t binaryDate, int days) {
-    return Clock::LocalNow() - DateTime::FromBinary(binaryDate) > TimeSpan::FromDays(days);
+    try {
+        return (Clock::LocalNow() - DateTime::FromBinary(binaryDate)).TotalDays() > days;
+    } catch (const std::out_of_range&) {
+        return true;
+    }
 }
 
 }  // namespace
