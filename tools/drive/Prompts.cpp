@@ -65,7 +65,7 @@ std::span<const Prompt> KnownPrompts() {
         {.Answers = {"OK"}},
         {.Answers = {"CloseStore"}},
         {.Answers = {"DebugClose"}},
-        {.Answers = {"Back", "Close"}},
+        {.Answers = {"Back", "Close", "Done"}},
     };
     return table;
 }
