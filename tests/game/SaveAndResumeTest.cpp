@@ -150,6 +150,8 @@ TEST_F(SaveAndResume, ADamagedGameIsLoggedAndANewOneStarts) {
         {"/Hands", Json::array()},
         {"/Hands/1/Cards/0", nullptr},
         {"/Hands/1/Cards/0/Suit", 7},
+        {"/Hands/1/Cards", Json::array()},
+        {"/History/Rounds/0/BiddersScore", 2147483647},
         {"/DealerLogic/CurrentSeat", 4},
     };
     for (std::size_t logged = 0; const auto& [path, value] : damages) {

@@ -8,8 +8,10 @@
 namespace EuchreGame::Ai {
 
 AiDifficultyManager::AiDifficultyManager() {
-    const auto hasLevel = [](const AiData& data) { return IsNamed(data.Difficulty); };
-    _data = LoadStoredRecord<AiData>(DataCacheKey, hasLevel).value_or(AiData());
+    const auto isSound = [](const AiData& data) {
+        return IsNamed(data.Difficulty) && IsSoundCount(data.NumWins) && IsSoundCount(data.NumLoses);
+    };
+    _data = LoadStoredRecord<AiData>(DataCacheKey, isSound).value_or(AiData());
     EuchreGameEvents::Instance()->OnFinishGame.Add(this, &AiDifficultyManager::OnGameFinished);
 }
 

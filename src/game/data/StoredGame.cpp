@@ -32,8 +32,13 @@ bool IsSoundTrick(const TrickPtr& trick) {
            all_of(trick->Turns, [](const Turn& turn) { return IsNamed(turn.Seat) && IsSoundCard(turn.PlayedCard); });
 }
 
+bool IsSoundScore(int points) {
+    return points >= 0 && points <= Rules::MaxScore;
+}
+
 bool IsSoundRound(const RoundPtr& round) {
-    return round && CoversSeats(round->Bids, [](const BidInfo& bid) { return &bid; }) && IsNamed(round->Dealer) &&
+    return round && IsSoundScore(round->BiddersScore) && IsSoundScore(round->DefendersScore) &&
+           CoversSeats(round->Bids, [](const BidInfo& bid) { return &bid; }) && IsNamed(round->Dealer) &&
            IsSoundCard(round->TrumpInfo.Candidate) && IsNamed(round->TrumpInfo.CandidateSuit) &&
            IsNamed(round->TrumpInfo.Trump) && all_of(round->Discard, IsSoundCard) &&
            round->Tricks.size() <= Rules::CardsHandAmount && all_of(round->Tricks, IsSoundTrick);
@@ -46,6 +51,33 @@ bool HasSoundHands(const Game& game) {
 
 bool HasSoundSeats(const DealerLogic& seats) {
     return all_of(std::array{seats.StarterSeat, seats.CurrentSeat, seats.TrumpSeat, seats.DealerSeat}, IsNamed<Seat>);
+}
+
+int CardsPlayedBy(Seat seat, const Round& round) {
+    int count = 0;
+    for (const TrickPtr& trick : round.Tricks)
+        count += static_cast<int>(std::ranges::count(trick->Turns, seat, &Turn::Seat));
+    return count;
+}
+
+/// Every seat that takes part has a card for each trick to come, and the seat whose turn it is has yet to play.
+bool CanFinishItsRound(const Game& game) {
+    const Round& round = game.CurrentRound();
+    const auto& state = game.CurrentStateId();
+    if (!game.IsRoundInProgress()) return state == EuchreFsm::RoundStateDataCacheName;
+    if (std::ranges::count(round.Bids, true, &BidInfo::IsAlone) > 1) return false;
+
+    const int tricks = static_cast<int>(round.Tricks.size());
+    return all_of(game.Hands(), [&](const HandPtr& hand) {
+        if (round.GetBid(static_cast<int>(TeamTypeHelper::GetOppositeSeat(hand->Seat))).IsAlone) return true;
+        const int played = CardsPlayedBy(hand->Seat, round);
+        const bool isItsTurn =
+            state == EuchreFsm::TurnStateDataCacheName && hand->Seat == game.DealerLogic().CurrentSeat;
+        const bool mayDiscard =
+            state == EuchreFsm::BiddingStateDataCacheName && round.Bidders && hand->Seat == round.Dealer;
+        const int extra = hand->Size() + played - Rules::CardsHandAmount;
+        return (extra == 0 || (extra == 1 && mayDiscard)) && (played == tricks - 1 || (played == tricks && !isItsTurn));
+    });
 }
 
 bool CanEnterItsState(const Game& game) {
@@ -67,7 +99,7 @@ bool CanEnterItsState(const Game& game) {
 bool IsSoundGame(const Game& game) {
     const auto& rounds = game.History().Rounds;
     return HasSoundHands(game) && HasSoundSeats(game.DealerLogic()) && !rounds.empty() &&
-           all_of(rounds, IsSoundRound) && CanEnterItsState(game);
+           all_of(rounds, IsSoundRound) && CanEnterItsState(game) && CanFinishItsRound(game);
 }
 
 }  // namespace EuchreGame

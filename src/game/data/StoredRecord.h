@@ -2,8 +2,10 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "base/Errors.h"
 #include "base/Log.h"
@@ -22,6 +24,11 @@ std::optional<T> LoadStoredRecord(std::string_view key, bool (*isSound)(const T&
         Log::Error("Ignoring the stored record \"{}\": {}", key, error.what());
         return std::nullopt;
     }
+}
+
+/// Beyond any lifetime of play, and with room to go on counting and to add two such counts.
+bool IsSoundCount(std::integral auto count) {
+    return std::cmp_greater_equal(count, 0) && std::cmp_less(count, 1'000'000'000);
 }
 
 /// A stored number can be read into an enumeration that has no such member.

@@ -11,8 +11,18 @@ namespace EuchreGame::Statistics {
 
 using namespace GameStatisticsHelper;
 
+namespace {
+
+bool HasSoundCounts(const StatisticsData& data) {
+    bool isSound = true;
+    ForEachField(data, [&isSound](const FieldNote&, auto count) { isSound = isSound && IsSoundCount(count); });
+    return isSound;
+}
+
+}  // namespace
+
 void StatisticsEuchre::OnAwake() {
-    _data = LoadStoredRecord<Data>(DataCacheKey).value_or(Data());
+    _data = LoadStoredRecord<Data>(DataCacheKey, HasSoundCounts).value_or(Data());
 }
 
 void StatisticsEuchre::OnStart() {

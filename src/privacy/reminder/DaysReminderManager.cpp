@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "base/Log.h"
+#include "base/Maths.h"
 #include "core/storage/DataCache.h"
 
 namespace Tessora::Modules::PersonalizedAdsReminder::Controller {
@@ -26,7 +27,7 @@ DaysReminderManager::DaysReminderManager(std::vector<int> days, const TimeProvid
     : _record(LoadRecord(installationDate)), _handler(std::move(days), clock, _record), _clock(clock) {}
 
 void DaysReminderManager::UpdateData() {
-    ++_record.PopupShownCount;
+    _record.PopupShownCount = SaturatingAdd(_record.PopupShownCount, 1);
     _record.LastPopupShownTime = _clock.Now().Date();
     DataCache::SaveData(DataKey, _record);
 }
