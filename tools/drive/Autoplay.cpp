@@ -30,6 +30,10 @@ void Autoplay::PlayGames(int count) {
     PlayUntil([this, target = _games + count] { return _games >= target; });
 }
 
+void Autoplay::PlayTaps(int count) {
+    PlayUntil([this, target = _taps + count] { return _taps >= target; });
+}
+
 void Autoplay::PlayUntil(const std::function<bool()>& isDone) {
     Player player(_engine);
     _engine.BringToForeground();

@@ -22,6 +22,7 @@ public:
     /// saying what the screen shows, when the game has stalled.
     void PlayHands(int count);
     void PlayGames(int count);
+    void PlayTaps(int count);
     void PlayUntil(const std::function<bool()>& isDone);
 
     int Hands() const { return _hands; }

@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Inspection.h"
 #include "engine/window/Screenshot.h"
+#include "framework/modules/TessoraInitializer.h"
 #include "game/data/GameData.h"
 
 namespace Drive {
@@ -80,6 +81,15 @@ void ReportGame(Call& call) {
     call.Answer["game"] = ParseJson(DataCache::Serialize(data->CurrentGame()));
 }
 
+void ReportModules(Call& call) {
+    using namespace TessoraCore::Initialization;
+    Json& unstarted = call.Answer["unstarted"] = Json::array();
+    for (const auto& module : DistinctModules(TessoraInitializer::ModuleInfoMap())) {
+        const bool owesPostInit = module->PostInitMethod && module->PostInitStatus != PostInitStatus::Done;
+        if (module->Status != ModuleStatus::Initialized || owesPostInit) unstarted.push_back(module->ToString());
+    }
+}
+
 constexpr Command Table[] = {
     {"wait", "SECONDS", "let unscaled time pass", [](Call& call) { call.Finger.Wait(call.Given.Number()); }},
     {"until", "TEXT", "wait up to 60 seconds for a text or object name to show", Until},
@@ -103,6 +113,8 @@ constexpr Command Table[] = {
     {"play-hands", "N", "answer whatever is asked, by seeded taps, until N more hands are scored",
      PlayOn<&Autoplay::PlayHands>},
     {"play-games", "N", "the same, until N more games have ended", PlayOn<&Autoplay::PlayGames>},
+    {"play-taps", "N", "the same, for N taps", PlayOn<&Autoplay::PlayTaps>},
+    {"modules", "", "list the modules that have not finished their start-up", ReportModules},
     {"game", "", "give the current game in its stored form", ReportGame},
 };
 

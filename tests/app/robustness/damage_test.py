@@ -1,0 +1,159 @@
+"""Whatever is stored or served may be damaged: the app still starts whole, plays, and keeps the other records."""
+
+import json
+import random
+import unittest
+from typing import NamedTuple
+
+import damage
+from harness import GAME, ROOT, SETTINGS, STATISTICS, App, DataFolder, RobustnessTest, encode, seeds, size
+
+DATABASE = "app/preferences.db"
+PLAYERS_RECORDS = [*SETTINGS, GAME, "ai_difficulty_manager", "consent3_terms"]
+
+# What a short first run does not leave behind, beside the records among the fuzzer's seeds.
+ENTRIES = {
+    "LocalizationCurrentLanguage": "en",
+    "Game_LastFooterHeight": 138,
+    "appsflyer-rc-campaign": "organic",
+    "crumbs_enabled": 1,
+    "crumbs_on_top_of_logs": 1,
+    "google_consent_data": 1,
+    "notifications_endround_events": 6,
+    "notifications_last_requested": "639080000000000000",
+    "NotificationPermissionStatus": 1,
+    "InAppUpdates-LastCheckedVersion": 2,
+    "InAppUpdates-LastUpdateDetectedDate": "2026-03-01T12:00:00.0000000Z",
+    "InAppUpdates-UsedIndex": -1,
+    "InAppUpdates-SurplusDays": 0,
+}
+FILES = {
+    "app/files/cacheoverride.txt": b"1",
+    "app/files/inter25.dat": seeds("inter25")["current"],
+    "app/files/SCP.data": seeds("answers")["SCP.data"],
+    "device/consent.json": b'{"HasInfo": true, "HasConsented": true}',
+    "device/notification-permission.json": b'{"Choice": "Allowed"}',
+    "device/notifications.json": b'{"Pending": [{"Id": 1, "Title": "Play"}], "LastId": 1}',
+    "device/tracking.json": b'{"IsAllowed": true}',
+    "device/updates.json": b'{"DownloadedVersion": 0, "InstalledVersion": 0}',
+}
+
+# What older versions left. These are read once and removed, so they are there only when damaged.
+OLD_ENTRIES = {
+    "terms": 1,
+    "gdpr": 1,
+    "ccpa": encode(b'{"ConsentGiven": true}'),
+    "DefaultConsentProvider": encode(b'{"ConsentGiven": true}'),
+    "AppRatingControllerData": "639080000000000000",
+    "local_notofications": encode(b'{"targetMessageId": 1, "scheduledNotifications": [{"messageId": 1}]}'),
+    "data-cloud-cache": encode(b"{}"),
+}
+OLD_FILES = {"app/files/inter25": seeds("inter25")["legacy"]}
+
+
+class Damage(NamedTuple):
+    place: str  # "entry", "file" or "remote"
+    name: str
+    how: str
+    content: object
+
+    def __str__(self):
+        return f"{self.place} {self.name}: {self.how}"
+
+
+def serve(folder, values):
+    """As the server's values, and as those of the last fetch, which the modules read first."""
+    texts = {key: value.decode("latin-1") for key, value in values.items()}
+    (folder.path / "device/remote-config.json").write_text(json.dumps(texts))
+    (folder.path / "device/remote-config-cache.json").write_text(json.dumps({"Fetched": texts, "Activated": texts}))
+
+
+class DamagedData(RobustnessTest):
+    @classmethod
+    def setUpClass(cls):
+        cls.sound = cls.enterClassContext(DataFolder())
+        cls.device = cls.sound.path / "profile.json"
+        profile = json.loads((ROOT / "assets/devices/tester.json").read_text())
+        profile["Services"]["StoreUpdates"] = {"Availability": "Available", "VersionCode": 2}
+        cls.device.write_text(json.dumps(profile))
+
+        cls.play_to_the_last_move()
+        stored = {key: encode(record) for key, record in seeds("stored").items()} | ENTRIES
+        due = {"AppRatingModuleData": stored["AppRatingModuleData"]}  # its dates are read once a rating is due
+        cls.sound.store(stored | cls.sound.preferences() | due)
+        for name, content in FILES.items():
+            (cls.sound.path / name).write_bytes(content)
+        serve(cls.sound, seeds("remote"))
+
+        with DataFolder(cls.sound) as folder:
+            cls.expected = cls.play(folder)
+
+    @classmethod
+    def play_to_the_last_move(cls):
+        """So that every case soon passes the end of a hand and of a game, where most records are used."""
+        taps = 0
+        with DataFolder() as folder, App(folder, device="tester") as app:
+            while not app.do("play-taps 1")["games"]:
+                taps += 1
+        with App(cls.sound, device="tester") as app:
+            app.do(*["play-taps 1"] * (taps - 1), "wait 15")
+
+    @classmethod
+    def play(cls, folder):
+        """Gives what the app had stored soon after its launch."""
+        with App(folder, device=cls.device, day=20) as app:
+            app.do("wait 2", "pause")
+            stored = folder.preferences()
+            app.do("resume", f"play-hands {size(1, 2)}", "play-taps 2")
+            unstarted = app.do("modules")["unstarted"]
+            assert not unstarted, f"these have not started: {unstarted}"
+        return stored
+
+    def damages(self, kind):
+        """A list of damaged copies for each thing that can be damaged."""
+        paths = [path for path in sorted(self.sound.path.glob("*/**/*")) if path.is_file()]
+        files = {str(path.relative_to(self.sound.path)): path.read_bytes() for path in paths} | OLD_FILES
+        things = [("entry", k, damage.entry(v, kind)) for k, v in (self.sound.preferences() | OLD_ENTRIES).items()]
+        things += [("remote", key, kind(value)) for key, value in seeds("remote").items()]
+        things += [("file", name, kind(content)) for name, content in files.items()]
+        return [[Damage(place, name, *copy) for copy in copies.items()] for place, name, copies in things if copies]
+
+    def check(self, damages):
+        def those(place):
+            return {each.name: each.content for each in damages if each.place == place}
+
+        with DataFolder(self.sound) as folder:
+            folder.store(those("entry"))
+            serve(folder, seeds("remote") | those("remote"))
+            for name, content in those("file").items():
+                (folder.path / name).write_bytes(content)
+            stored = self.play(folder)
+
+        if DATABASE in those("file"):
+            return
+        harmed = those("entry").keys()
+        for key in PLAYERS_RECORDS - harmed:
+            self.assertEqual(stored.get(key), self.expected[key], key)
+        if STATISTICS not in harmed:
+            self.assert_statistics_kept(self.expected, stored)
+
+    def test_each_thing_in_turn(self):
+        cases = [each for copies in self.damages(damage.whole) for each in copies]
+        chosen = random.Random(1).sample(cases, min(size(4, len(cases)), len(cases)))
+        self.check_all(self.check, {str(each): [each] for each in chosen})
+
+    def test_everything_at_once(self):
+        """First each kind of damage to all that can suffer it, then random members of everything."""
+        things = [copies for copies in self.damages(damage.whole) if copies[0].name != DATABASE]
+        kinds = ["garbage", "cut off", "the value 7", *(f" {number}" for number in damage.EXTREMES[: size(4, 6)])]
+        cases = {kind: [each for copies in things for each in copies if each.how.endswith(kind)] for kind in kinds}
+
+        things = self.damages(damage.members)
+        for seed in range(size(3, 400)):
+            chance = random.Random(seed)
+            cases[f"members, seed {seed}"] = [chance.choice(copies) for copies in things]
+        self.check_all(self.check, cases)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,175 @@
+"""The app is quit, killed, or left without room on the disk, and goes on from what it had saved."""
+
+import random
+import signal
+import threading
+import time
+import unittest
+from contextlib import suppress
+
+from harness import GAME, SETTINGS, STATISTICS, App, DataFolder, Ended, RobustnessTest, decode, size, traced
+
+WRITING_CALLS = ["pwrite64", "fsync", "fdatasync", "unlink", "rename"]
+
+
+def moves(game):
+    """What has happened in a game, in order."""
+    objects = {}
+
+    def note(value):
+        if isinstance(value, dict) and "$id" in value:
+            objects[value["$id"]] = value
+        for child in value.values() if isinstance(value, dict) else value if isinstance(value, list) else ():
+            note(child)
+
+    def card(value):
+        value = objects.get(value.get("$ref"), value)
+        return value["Rank"], value["Suit"]
+
+    note(game)
+    for hand in game["History"]["Rounds"]:
+        yield "deal", hand["Dealer"], card(hand["TrumpInfo"]["Candidate"])
+        seats = [bid["Seat"] for bid in hand["Bids"]]
+        first = seats.index(hand["Dealer"]) + 1
+        bids = hand["Bids"][first:] + hand["Bids"][:first]
+        for decision in ("BidDecision", "TrumpDecision"):
+            yield from ((decision, bid["Seat"], bid[decision]) for bid in bids if bid[decision])
+        for trick in hand["Tricks"]:
+            yield from (("play", turn["Seat"], card(turn["PlayedCard"])) for turn in trick["Turns"])
+
+
+def any_moment(chance):
+    return ["play-taps 1"] * chance.randint(1, 6) + [f"wait {chance.uniform(0, chance.choice([0.5, 4])):.2f}"]
+
+
+def records(preferences):
+    return {key: preferences.get(key) for key in [GAME, STATISTICS, *SETTINGS]}
+
+
+class InterruptionTest(RobustnessTest):
+    def assert_resumes(self, app, game):
+        resumed = list(moves(app.do("wait 1", "game")["game"]))
+        if game["IsGameInProgress"]:
+            made = list(moves(game))
+            self.assertEqual(resumed[: len(made)], made)
+
+
+class Quitting(InterruptionTest):
+    QUITS_IN_A_ROW = 10
+
+    def quit_again_and_again(self, seed):
+        chance = random.Random(seed)
+        device = chance.choice(["phone", "tester"])
+        game = {"IsGameInProgress": False}
+        with DataFolder() as folder:
+            for _ in range(self.QUITS_IN_A_ROW):
+                with App(folder, chance.getrandbits(32), device) as app:
+                    if game["IsGameInProgress"]:
+                        self.assert_resumes(app, game)
+                    game = app.do("play-taps 1", *any_moment(chance), "game")["game"]
+            with App(folder, device=device) as app:
+                self.assert_resumes(app, game)
+                app.do("play-hands 1")
+            counts = decode(folder.preferences()[STATISTICS])
+        # No trick and no hand has been lost, or counted twice.
+        self.assertEqual(counts["tricksWin"] + counts["tricksLoss"], 5 * (counts["roundsWin"] + counts["roundsLoss"]))
+
+    def test_the_same_game_resumes(self):
+        rows = size(1, 500 // self.QUITS_IN_A_ROW)
+        self.check_all(self.quit_again_and_again, {f"seed {seed}": seed for seed in range(rows)})
+
+
+class Visit:
+    """Some moves and some pauses. It is first played undisturbed, to learn what is on the disk after each step."""
+
+    def __init__(self, start, seed):
+        chance = random.Random(seed)
+        self.start, self.seed = start, seed
+        self.steps = [step for _ in range(3) for step in [*any_moment(chance), "pause"]]
+        self.saves = [start.preferences()]
+        with DataFolder(start) as folder:
+            log = folder.path / "calls"
+            began = time.monotonic()
+            with App(folder, seed, under=traced(log, ",".join(WRITING_CALLS))) as app:
+                for step in self.steps:
+                    app.do(step)
+                    self.saves.append(folder.preferences())
+            self.saves.append(folder.preferences())
+            self.seconds = time.monotonic() - began
+            calls = log.read_text()
+        self.writes = [(call, n + 1) for call in WRITING_CALLS for n in range(calls.count(f" {call}("))]
+
+    def play(self, folder, under=(), kill_after=None):
+        """Gives how many steps had been taken when the app ended, and its exit status."""
+        taken = 0
+        with suppress(Ended), App(folder, self.seed, under=under) as app:
+            killer = threading.Timer(kill_after, app.process.kill)
+            if kill_after is not None:
+                killer.start()
+            for step in self.steps:
+                app.do(step)
+                taken += 1
+        killer.cancel()
+        return taken, app.process.returncode
+
+
+class Writing(InterruptionTest):
+    @classmethod
+    def setUpClass(cls):
+        start = cls.enterClassContext(DataFolder())
+        with App(start) as app:
+            app.do("play-hands 1", "play-taps 2")
+        cls.visits = [Visit(start, seed) for seed in range(size(1, 10))]
+
+    def assert_starts_from_one_of(self, saves, folder):
+        stored = folder.preferences()
+        self.assertTrue(records(stored) in map(records, saves), "the disk holds none of the saved states")
+        with App(folder) as app:
+            self.assert_resumes(app, decode(stored[GAME]))
+        restored = folder.preferences()
+        self.assert_statistics_kept(stored, restored)
+        self.assertEqual([restored.get(key) for key in SETTINGS], [stored.get(key) for key in SETTINGS])
+        self.assertEqual(list(folder.path.glob("app/*.damaged-*")), [])
+
+    def kill(self, seed):
+        """At any moment for an odd seed, and for an even one in the middle of a write."""
+        chance = random.Random(seed)
+        visit = chance.choice(self.visits)
+        with DataFolder(visit.start) as folder:
+            if seed % 2:
+                moment, status = chance.uniform(0, visit.seconds), 0
+                while status == 0:  # the run was over by then
+                    folder.restore(visit.start)
+                    taken, status = visit.play(folder, kill_after=moment)
+                    moment /= 2
+            else:
+                call, number = chance.choice(visit.writes)
+                killer = traced(folder.path / "calls", call, f"{call}:signal=KILL:when={number}")
+                taken, status = visit.play(folder, killer)
+            self.assertEqual(status, -signal.SIGKILL)
+            self.assert_starts_from_one_of(visit.saves[taken : taken + 2], folder)
+
+    def fill_the_disk(self, seed):
+        """For an odd seed no file can grow beyond a size, and for an even one the room ends during a save."""
+        chance = random.Random(seed)
+        visit = chance.choice(self.visits)
+        with DataFolder(visit.start) as folder:
+            files = [path for path in folder.path.rglob("*") if path.is_file()]
+            if seed % 2:
+                limit = ["prlimit", f"--fsize={chance.randrange(40_000) if seed > 1 else 0}"]
+            else:
+                number = chance.choice([number for call, number in visit.writes if call == "pwrite64"])
+                limit = traced(folder.path / "calls", "pwrite64", f"pwrite64:error=ENOSPC:when={number}+")
+            self.assertEqual(visit.play(folder, limit), (len(visit.steps), 0))
+            self.assertEqual([path.name for path in files if not path.is_file() or not path.stat().st_size], [])
+            self.assert_starts_from_one_of(visit.saves, folder)
+
+    def test_a_killed_app_starts_from_its_last_save(self):
+        self.check_all(self.kill, {f"seed {seed}": seed for seed in range(size(6, 500))})
+
+    def test_a_full_disk_loses_nothing_that_was_stored(self):
+        self.check_all(self.fill_the_disk, {f"seed {seed}": seed for seed in range(size(3, 60))})
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,29 @@
+// Reads one document as each of several records.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "base/json/Serialization.h"
+
+namespace Fuzz {
+
+/// Nothing when the document is turned down. What has been accepted must be readable again once it is written.
+template <class Record>
+std::optional<Record> ReadAs(const Json& document) {
+    std::optional<Record> record;
+    try {
+        record = FromJson<Record>(document);
+    } catch (const FormatError&) {
+        return std::nullopt;
+    }
+    DeserializeJson<Record>(SerializeJson(*record));
+    return record;
+}
+
+template <class... Records>
+void ReadAsEach(const Json& document) {
+    (ReadAs<Records>(document), ...);
+}
+
+}  // namespace Fuzz
