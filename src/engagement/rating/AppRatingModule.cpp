@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "base/Maths.h"
 #include "core/storage/DataCache.h"
+#include "core/storage/StoredRecords.h"
 #include "core/threading/ThreadManager.h"
 #include "engagement/rating/AppRatingController.h"
 #include "engagement/rating/popups/AppRatingPopups.h"
@@ -45,7 +46,7 @@ bool IsOlderThan(std::int64_t binaryDate, int days) {
 AppRatingModule::AppRatingModule(Configuration::IConfigurationManager& configurations,
                                  Firebase::RemoteConfig::IRemoteConfig& remoteConfig, Mediator::IMediator& mediator)
     : _config(configurations.Get<AppRatingConfiguration>()),
-      _data(::DataCache::LoadData<StoredData>(DataPrefsKey).value_or(StoredData())) {
+      _data(Storage::LoadOrEmpty<StoredData>(mediator, DataPrefsKey)) {
     const auto& core = configurations.Get<CoreConfiguration>();
     const Handler<> onRated(this, &AppRatingModule::CustomPopupOnRated);
     _appRatingController =
