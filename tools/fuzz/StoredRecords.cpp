@@ -4,7 +4,7 @@
 #include "core/inventory/InventoryData.h"
 #include "engagement/notifications/storage/Data.h"
 #include "engagement/notifications/storage/OldData.h"
-#include "framework/contracts/custom_events/Data.h"
+#include "framework/contracts/customevents/Data.h"
 #include "framework/contracts/rating/StoredData.h"
 #include "fuzz/ReadAs.h"
 #include "fuzz/Readers.h"
