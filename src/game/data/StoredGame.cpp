@@ -69,8 +69,8 @@ bool CanFinishItsRound(const Game& game) {
 
     const int tricks = static_cast<int>(round.Tricks.size());
     return all_of(game.Hands(), [&](const HandPtr& hand) {
-        if (round.GetBid(static_cast<int>(TeamTypeHelper::GetOppositeSeat(hand->Seat))).IsAlone) return true;
         const int played = CardsPlayedBy(hand->Seat, round);
+        if (round.GetBid(static_cast<int>(TeamTypeHelper::GetOppositeSeat(hand->Seat))).IsAlone) return played == 0;
         const bool isItsTurn =
             state == EuchreFsm::TurnStateDataCacheName && hand->Seat == game.DealerLogic().CurrentSeat;
         const bool mayDiscard =
@@ -90,7 +90,9 @@ bool CanEnterItsState(const Game& game) {
     if (state == EuchreFsm::TrickStateDataCacheName) {
         return round.Bidders && (!game.IsTrickInProgress() || !round.Tricks.empty());
     }
-    if (state == EuchreFsm::TurnStateDataCacheName) return round.Bidders && !round.Tricks.empty();
+    if (state == EuchreFsm::TurnStateDataCacheName) {
+        return round.Bidders && game.IsTrickInProgress() && !round.Tricks.empty();
+    }
     return state == EuchreFsm::BiddingStateDataCacheName;
 }
 
