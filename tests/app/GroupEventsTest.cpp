@@ -82,7 +82,6 @@ TEST_F(GroupEventsInTheApp, WithKeysAndNoHostAWholeGameIsInTheJournalInOrder) {
 
     const std::vector<std::string> expected{
         "init",
-        "client_init_extended",
         "client_init",
         "tk_game start",
         "match_start",
@@ -102,7 +101,8 @@ TEST_F(GroupEventsInTheApp, WithKeysAndNoHostAWholeGameIsInTheJournalInOrder) {
     Timeline all = AnalyticsEvents();
     for (const auto& event : GroupEvents()) all.insert(event);
     std::vector<std::string> events = InOrder(all);
-    EXPECT_THAT(events, Contains("ad_revenue Footer"));  // the banner pays by the clock, not by the play
+    EXPECT_THAT(events, Contains("ad_revenue Footer"));     // the banner pays by the clock, not by the play
+    EXPECT_THAT(events, Contains("client_init_extended"));  // it races "client_init", which is filled on a worker
     std::erase_if(events, [&](const std::string& event) { return std::ranges::count(expected, event) == 0; });
     EXPECT_EQ(events, expected);
 

@@ -51,7 +51,8 @@ void Inventory::AddItem(const std::string& itemId, int count) {
 }
 
 void Inventory::AddItems(const std::vector<Item>& items) {
-    const std::vector<Item> requested = items;  // the caller may have passed the live entries
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the caller may have passed the live entries
+    const std::vector<Item> requested = items;
     for (const Item& item : requested) AddItemImpl(item);
     DataChanged();
     _onItemsAdded.Raise(requested);
