@@ -52,6 +52,13 @@ TEST_F(PlayingWithAds, ATesterSeesEveryKindInAGameAndNoneIsInTheWay) {
     EXPECT_THAT(Covered, testing::IsEmpty());
 }
 
+TEST_F(PlayingWithAds, WithNoFillAWindowLeavesNoRoomForOne) {
+    SitDown("phone");
+    Do("play-hands 1\nuntil NextHand\nwait 3");
+    const Rect button = Canvas::ScreenRect(*Scenes::FindObject("NextHand"));
+    EXPECT_GT(button.Y, Screen::Size().Y / 5);
+}
+
 class PlayingWithFailingAds : public AppTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PlayingWithFailingAds, TheNextHandIsDealtAllTheSame) {

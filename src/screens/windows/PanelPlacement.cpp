@@ -18,9 +18,9 @@ namespace {
 constexpr float SmallestComfortableScale = 0.93f;
 constexpr float SmallestSceneryScale = 0.3f;
 
+/// Not by its visibility: a rectangle that was asked for counts as visible even when the network has no ad for it.
 bool ExpectsMrec() {
-    const auto ads = TessoraCore::Services::Ads();
-    return ads->IsMrecLoaded() || ads->IsMrecVisible();
+    return TessoraCore::Services::Ads()->IsMrecLoaded();
 }
 
 }  // namespace
