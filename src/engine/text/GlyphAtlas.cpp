@@ -21,7 +21,7 @@ Rect RectOf(int x, int y, int width, int height, float scale) {
 }  // namespace
 
 std::size_t GlyphAtlas::Hash::operator()(const Key& key) const {
-    const auto variant = static_cast<std::size_t>(key.SizeInSteps * FontFace::Phases + key.Phase);
+    const auto variant = static_cast<std::size_t>(key.SizeInSteps) * FontFace::Phases + key.Phase;
     return std::hash<FontFace*>()(key.Face) ^ (variant << 21 | key.Character);
 }
 

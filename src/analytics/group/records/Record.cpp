@@ -53,7 +53,7 @@ AField::AField(Record* record, std::string_view property, std::string_view jsonN
 }
 
 void AField::Store(Json value) {
-    if (value == "") {
+    if (value.is_string() && value.get_ref<const std::string&>().empty()) {
         if (_need == Need::Optional) return;
         return Logger().Error(
             fmt::format("Field '{}' is required, it cannot be set as empty string. Empty string values are omitted "
