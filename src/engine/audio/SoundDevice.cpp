@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 
 #include "base/Log.h"
+#include "engine/graphics/Sdl.h"
 #include "engine/time/Clock.h"
 
 namespace {
@@ -32,8 +33,22 @@ void HushAlsa() {
 
 bool StartDriver() {
     HushAlsa();
+    const auto lock = LockSubsystems();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return true;
     Log::Info("There is no sound: {}", SDL_GetError());
+    return false;
+}
+
+void StopDriver() {
+    const auto lock = LockSubsystems();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool OpenDevice() {
+    if (!StartDriver()) return false;
+    if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, BufferFrames) == 0) return true;
+    Log::Info("The sound device cannot be opened: {}", Mix_GetError());
+    StopDriver();
     return false;
 }
 
@@ -49,12 +64,9 @@ std::optional<TimeSpan> SoundDevice::LengthOf(const std::filesystem::path& file)
     return TimeSpan::FromSeconds(static_cast<double>(byteCount) / bytesPerSecond);
 }
 
-SoundDevice::SoundDevice() : _hasDriver(StartDriver()), _state(_hasDriver ? State::Closed : State::Absent) {}
-
 SoundDevice::~SoundDevice() {
     _worker.Stop();
     if (_state == State::Open) Close();
-    if (_hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SoundDevice::Play(int channel, std::filesystem::path file, float volume, bool isPaused) {
@@ -89,21 +101,18 @@ void SoundDevice::PostIfOpen(std::function<void()> job) {
 
 bool SoundDevice::Open() {
     if (_state != State::Closed) return _state == State::Open;
-    if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, BufferFrames) != 0) {
-        Log::Info("The sound device cannot be opened: {}", Mix_GetError());
-        SDL_TLSCleanup();  // SDL frees a thread's error text only for the threads that it started itself
-        _state = State::Absent;
-        return false;
-    }
+    _state = OpenDevice() ? State::Open : State::Absent;
+    SDL_TLSCleanup();  // SDL frees a thread's error text only for the threads that it started itself
+    if (_state == State::Absent) return false;
     Mix_AllocateChannels(ChannelCount);
-    _state = State::Open;
     CloseOnceQuiet();
     return true;
 }
 
 void SoundDevice::CloseOnceQuiet() {
     _worker.PostAfter(QuietSpell, [this] {
-        const bool isQuiet = Mix_Playing(AllChannels) == 0 && Clock::Monotonic() - _lastStart >= TimeSpan(QuietSpell);
+        const bool isSilent = Mix_Playing(AllChannels) == Mix_Paused(AllChannels);
+        const bool isQuiet = isSilent && Clock::Monotonic() - _lastStart >= TimeSpan(QuietSpell);
         isQuiet ? Close() : CloseOnceQuiet();
     });
 }
@@ -111,5 +120,6 @@ void SoundDevice::CloseOnceQuiet() {
 void SoundDevice::Close() {
     _chunks.clear();
     Mix_CloseAudio();
+    StopDriver();
     _state = State::Closed;
 }

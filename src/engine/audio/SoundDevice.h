@@ -12,8 +12,9 @@
 
 struct Mix_Chunk;
 
-/// Opening a device can take many frames, so that and all else happens on a thread of its own. An open device is fed
-/// even when all is silent, so it is closed again after a quiet spell. Where there is none, every call does nothing.
+/// Opening a device can take many frames, so that and all else happens on a thread of its own. Even in silence an open
+/// device is fed and its driver polls, so both are closed again after a quiet spell. Where there is no device, every
+/// call does nothing.
 class SoundDevice {
 public:
     static constexpr int ChannelCount = 16;
@@ -21,7 +22,7 @@ public:
     /// Nothing for a file that is not a readable WAV file. Needs no device.
     static std::optional<TimeSpan> LengthOf(const std::filesystem::path& file);
 
-    SoundDevice();
+    SoundDevice() = default;
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
     ~SoundDevice();
@@ -39,7 +40,6 @@ private:
     void CloseOnceQuiet();
     void Close();
 
-    const bool _hasDriver;
     // These belong to the worker's thread.
     State _state = State::Closed;
     std::map<std::filesystem::path, std::shared_ptr<Mix_Chunk>> _chunks;

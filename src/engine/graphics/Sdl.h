@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -25,6 +26,12 @@ template <class Error = std::runtime_error, class T>
 SdlPtr<T> Own(T* made, const std::string& failure) {
     if (!made) throw Error(failure + ": " + SDL_GetError());
     return SdlPtr<T>(made);
+}
+
+/// To be held while a subsystem starts or stops: SDL counts their users without a lock, and sound has its own thread.
+[[nodiscard]] inline std::unique_lock<std::mutex> LockSubsystems() {
+    static std::mutex mutex;
+    return std::unique_lock(mutex);
 }
 
 /// A surface, to be read only, over the texture's own pixels.

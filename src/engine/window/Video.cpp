@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/graphics/Sdl.h"
 #include "engine/window/Window.h"
 
 #if __has_feature(address_sanitizer)
@@ -41,6 +42,7 @@ const char* DisplayDrivers() {
 }  // namespace
 
 Video::Video(Need need) {
+    const auto lock = LockSubsystems();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -57,6 +59,7 @@ Video::Video(Need need) {
 }
 
 Video::~Video() {
+    const auto lock = LockSubsystems();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
