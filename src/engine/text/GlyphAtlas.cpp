@@ -5,11 +5,14 @@
 #include <utility>
 
 #include "engine/graphics/Texture.h"
+#include "engine/time/Time.h"
 
 namespace {
 
 constexpr int PageSide = 512;
 constexpr int MostPages = 12;
+/// A page that took longer to fill holds mostly texts that are gone, so the atlas starts over rather than grow.
+constexpr int SlowFillFrames = 3600;
 /// Clear pixels around each glyph, for the smooth edge of text that is scaled or turned.
 constexpr int Margin = 1;
 
@@ -57,7 +60,9 @@ void GlyphAtlas::MakeRoom(int width, int height) {
     }
     if (_pixels && _shelfTop + height <= PageSide) return;
 
-    if (++_pageCount > MostPages) {  // a draw list shares the pages that it uses, so they can go at any time
+    // A draw list shares the pages that it uses, so they can go at any time.
+    const bool filledSlowly = Time::FrameCount() - std::exchange(_pageBegunAt, Time::FrameCount()) > SlowFillFrames;
+    if (++_pageCount > MostPages || filledSlowly) {
         _glyphs.clear();
         _pageCount = 1;
     }

@@ -46,6 +46,7 @@ private:
     std::shared_ptr<Texture> _pixels;
     Sprite _page;
     int _pageCount = 0;
+    int _pageBegunAt = 0;
     int _shelfTop = 0;
     int _shelfHeight = 0;
     int _shelfUsed = 0;
