@@ -13,7 +13,8 @@ using TessoraCore::Initialization::Module;
 ModuleCatalogue GroupEventsModules() {
     return {
         Module<Wendrix>().In(ModuleLoadPhase::AfterSceneLoad).EnabledBy<WendrixConfiguration>().Shown(),
-        Module<General::WendrixGeneralAdapter, IWendrixAdapter>().PlaceholderFor<WendrixConfiguration>(),
+        Module<General::WendrixGeneralAdapter, IWendrixAdapter, General::IGeneralWendrix>()
+            .PlaceholderFor<WendrixConfiguration>(),
         Module<General::WendrixTessoraEventBridge>().EnabledBy<WendrixConfiguration>(),
     };
 }

@@ -20,7 +20,7 @@ DebugPageCatalogue CorePages() {
         DebugPage<Pages::InfoPage>().Order(1).Production(),
         DebugPage<Pages::DeviceAppsDebugPage>(),
         DebugPage<Pages::InstallationInfoDebugPage>(),
-        DebugPage<Pages::InventoryDebugMenu>().TabColor(Color::Hex(0xE5B1FF)).RcView(InventoryRcData::RemoteConfigKey),
+        DebugPage<Pages::InventoryDebugMenu>().TabColor(ServiceTabColor).RcView(InventoryRcData::RemoteConfigKey),
         DebugPage<Pages::LocalizationControllerDebugMenu>(),
         DebugPage<Pages::NativePopupsDebugPage>(),
         DebugPage<Pages::NativeUtilsDebugMenu>(),

@@ -3,10 +3,10 @@
 #include "base/text/Unicode.h"
 #include "core/native/Native.h"
 #include "debug/console/InGameDebugLogManagerCustom.h"
+#include "debug/text/Mail.h"
 #include "engine/app/Application.h"
 #include "engine/window/Clipboard.h"
 #include "kit/Surfaces.h"
-#include "platform/Settings.h"
 
 namespace TessoraCore::DebugSystem {
 namespace {
@@ -43,7 +43,7 @@ void InGameDebugLogItemCustom::EmailTo() const {
     if (_entry.Text.empty()) return;
     const AppFacts& app = Application::Facts();
     const std::string subject = fmt::format("{} {} {}", app.ProductName, app.CompanyName, app.Version);
-    TessoraCore::Utilities::Native::OpenNativeEmailComposer(Platform::Setting("mail.testers"), subject, _entry.Text);
+    TessoraCore::Utilities::Native::OpenNativeEmailComposer(TestersMailbox(), subject, _entry.Text);
 }
 
 void InGameDebugLogItemCustom::ToggleExpanded() {

@@ -17,7 +17,7 @@ public:
 
     InGameDebugLogItemCustom(LogEntry entry, InGameDebugLogManagerCustom& manager);
 
-    /// To the mailbox of the setting "mail.testers".
+    /// To the testers' mailbox.
     void EmailTo() const;
 
 private:

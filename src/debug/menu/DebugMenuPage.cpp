@@ -1,6 +1,7 @@
 #include "debug/menu/DebugMenuPage.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/json/Json.h"
 #include "debug/menu/DebugMenuSystem.h"
@@ -22,8 +23,7 @@ DebugMenuPage::DebugMenuPage(DebugMenuSystem& debugSystem, DebugPageRefs& refs) 
 
 void DebugMenuPage::Open() {
     if (!_hasBeenBuilt) {
-        ClearPage();  // what a failed attempt has left
-        BuildPage();
+        RebuildPage();  // a failed attempt may have left rows
         _hasBeenBuilt = true;
     }
     _refs->RootObject->SetActive(true);
@@ -119,8 +119,18 @@ ToggleControl& DebugMenuPage::AddToggle(std::string label, bool value, Handler<b
     return Add<ToggleControl>(std::move(label), value, ThenRefresh(std::move(onValueChanged)), invokeOnSetup);
 }
 
+ToggleControl& DebugMenuPage::AddSwitch(std::string label, bool& flag) {
+    return AddToggle(std::move(label), flag, [&flag](bool isOn) { flag = isOn; });
+}
+
 DropdownControl& DebugMenuPage::AddDropdown(std::vector<std::string> options, Handler<int> callback, int defaultIndex) {
     return Add<DropdownControl>(std::move(options), ThenRefresh(std::move(callback)), defaultIndex);
+}
+
+void DebugMenuPage::AddSearchField(std::string placeholderText, std::string& text) {
+    AddInput<std::string>(
+        Utilities::InputValidations::None, [&text](const std::string& typed) { text = typed; },
+        std::move(placeholderText));
 }
 
 ComplexControls::CollapsibleControl& DebugMenuPage::AddCollapsible(std::optional<std::string> customBtnText,
@@ -138,9 +148,18 @@ void DebugMenuPage::RemoveItem(const Handle<Control>& item) {
     item->Object().Destroy();
 }
 
+void DebugMenuPage::RemoveItems(std::vector<Handle<Control>>& items) {
+    for (const auto& item : std::exchange(items, {})) RemoveItem(item);
+}
+
 void DebugMenuPage::ClearPage() {
     for (const auto& control : std::vector(_controls)) RemoveItem(control);
     _controls.clear();
+}
+
+void DebugMenuPage::RebuildPage() {
+    ClearPage();
+    BuildPage();
 }
 
 SceneObject& DebugMenuPage::AddRow(std::string_view name) {

@@ -65,6 +65,8 @@ protected:
     Controls::TextWithButton& AddTextWithButton(TextSource getValue, std::string buttonText, Handler<> callback);
     Controls::ToggleControl& AddToggle(std::string label, bool value, Handler<bool> onValueChanged,
                                        bool invokeOnSetup = true);
+    /// A toggle that edits one of the page's own flags.
+    Controls::ToggleControl& AddSwitch(std::string label, bool& flag);
     Controls::DropdownControl& AddDropdown(std::vector<std::string> options, Handler<int> callback,
                                            int defaultIndex = 0);
 
@@ -81,13 +83,19 @@ protected:
                                             std::move(placeholderText));
     }
 
+    /// An input that keeps whatever is typed in one of the page's own texts.
+    void AddSearchField(std::string placeholderText, std::string& text);
+
     /// Takes in controls that have been added to the page before.
     ComplexControls::CollapsibleControl& AddCollapsible(std::optional<std::string> customBtnText, bool openImmediately,
                                                         const std::vector<Handle<Control>>& controls);
 
-    /// Both are safe inside a control's own callback, and inside a refresh.
+    /// These are safe inside a control's own callback, and inside a refresh.
     void RemoveItem(const Handle<Control>& item);
+    /// Empties the list too.
+    void RemoveItems(std::vector<Handle<Control>>& items);
     void ClearPage();
+    void RebuildPage();
 
     DebugMenuSystem& MenuSystem;
 

@@ -14,15 +14,10 @@ void HistoryPage::AddDataLossNotice() {
 }
 
 void HistoryPage::AddFormatterOptions() {
-    const auto addSwitch = [this](std::string label, bool& flag) {
-        AddToggle(std::move(label), flag, [&flag](bool isOn) { flag = isOn; });
-    };
-    addSwitch("Show all existing events", Formatter.ShowAllExistingEvents);
-    addSwitch("Show data", Formatter.ShouldLogEventData);
-    addSwitch("Group by type", Formatter.ShouldGroupByType);
-    AddInput<std::string>(
-        Utilities::InputValidations::None, [this](const std::string& text) { Formatter.SearchFilter = text; },
-        "Search for event name");
+    AddSwitch("Show all existing events", Formatter.ShowAllExistingEvents);
+    AddSwitch("Show data", Formatter.ShouldLogEventData);
+    AddSwitch("Group by type", Formatter.ShouldGroupByType);
+    AddSearchField("Search for event name", Formatter.SearchFilter);
 }
 
 }  // namespace TessoraCore::DebugSystem::Pages

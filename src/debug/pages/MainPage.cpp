@@ -52,19 +52,16 @@ std::string DependencyLines(std::string_view heading, const std::vector<TypeId>&
 }  // namespace
 
 void MainPage::BuildPage() {
-    const auto addOption = [this](std::string label, bool& option) -> Handle<Control> {
-        return AddToggle(std::move(label), option, [&option](bool isOn) { option = isOn; });
-    };
     AddCollapsible("Display Options", false,
                    {
                        AddDualButtons(
                            "Sort by Init Order", [this] { _sortsByInitOrder = true; },  //
                            "Sort by Name", [this] { _sortsByInitOrder = false; }),
-                       addOption("Include init status", _initStatusToggle),
-                       addOption("Include frame info", _additionalInfoToggle),
-                       addOption("Include wait times", _waitTimesToggle),
-                       addOption("Include dependencies", _dependenciesToggle),
-                       addOption("Show Hidden Modules", _forceShowAllModules),
+                       AddSwitch("Include init status", _initStatusToggle),
+                       AddSwitch("Include frame info", _additionalInfoToggle),
+                       AddSwitch("Include wait times", _waitTimesToggle),
+                       AddSwitch("Include dependencies", _dependenciesToggle),
+                       AddSwitch("Show Hidden Modules", _forceShowAllModules),
                    });
     AddLongText("Tessora", [this] { return Report(); });
 }

@@ -1,5 +1,6 @@
 #include "app/menus/MenusTest.h"
 #include "base/text/Format.h"
+#include "engine/app/Application.h"
 #include "engine/scene/Scenes.h"
 #include "framework/contracts/consent/IConsent.h"
 #include "screens/menus/legal/LegalUi.h"
@@ -133,4 +134,14 @@ TEST_F(SettingsTest, TheLegalPageOpensItsDocumentsAndItsSwitchFollowsTheConsent)
 }
 
 }  // namespace
+TEST_F(SettingsTest, TheVersionRowOpensTheDeveloperMenuAtItsTwentyFirstTap) {
+    SitAtTable();
+    Follow({"Settings"});
+    const std::string row = "Version " + Application::Facts().Version;
+    for (int taps = 0; taps < 20; ++taps) Tap(row);
+    EXPECT_FALSE(IsVisible("DebugClose"));
+    Tap(row);
+    EXPECT_TRUE(IsVisible("DebugClose"));
+}
+
 }  // namespace EuchreGame::UI

@@ -14,8 +14,7 @@ void AnrWatchCatDebugPage::BuildPage() {
 
 void AnrWatchCatDebugPage::RefreshPage() {
     DebugMenuPage::RefreshPage();
-    ClearPage();
-    BuildPage();
+    RebuildPage();
 }
 
 }  // namespace Tessora::Modules::AnrWatchCat

@@ -1,14 +1,16 @@
 #include "debug/pages/analytics/FirebaseInstallationsDebugPage.h"
 
 #include "base/Log.h"
-#include "core/native/Native.h"
-#include "core/native/NativePopups.h"
+#include "base/text/Format.h"
+#include "debug/text/Mail.h"
 #include "engine/app/Application.h"
 #include "engine/window/Clipboard.h"
-#include "platform/Settings.h"
 
 namespace Tessora::Modules::Firebase::Installations {
 namespace {
+
+using TessoraCore::DebugSystem::ComposeMailOrNotify;
+using TessoraCore::DebugSystem::TestersMailbox;
 
 std::string ProductAndVersion() {
     return Application::Facts().ProductName + " v" + Application::Facts().Version;
@@ -32,9 +34,7 @@ void FirebaseInstallationsDebugPage::BuildPage() {
 
 void FirebaseInstallationsDebugPage::RefreshPage() {
     DebugMenuPage::RefreshPage();
-    if (!_showsRetryText) return;
-    ClearPage();
-    BuildPage();
+    if (_showsRetryText) RebuildPage();
 }
 
 void FirebaseInstallationsDebugPage::LogTokens() const {
@@ -43,10 +43,9 @@ void FirebaseInstallationsDebugPage::LogTokens() const {
 }
 
 void FirebaseInstallationsDebugPage::EmailInfo() const {
-    const bool hasOpened = TessoraCore::Utilities::Native::OpenNativeEmailComposer(
-        Platform::Setting("mail.testers"), "Firebase info for " + ProductAndVersion(),
+    ComposeMailOrNotify(
+        TestersMailbox(), "Firebase info for " + ProductAndVersion(),
         Format("Firebase Token: \n{0}\n\nFirebase Id:\n{1}\n", _installations.Token(), _installations.Id()));
-    if (!hasOpened) TessoraCore::Popups::NativePopups::Notify("Error", "No email composer", "Close");
 }
 
 }  // namespace Tessora::Modules::Firebase::Installations

@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <stdexcept>
-#include <utility>
 
 #include "base/HandledException.h"
 #include "base/Log.h"
@@ -72,7 +71,7 @@ void RemoteConfigDebugPage::BuildPage() {
 }
 
 void RemoteConfigDebugPage::ListKeys() {
-    for (const auto& row : std::exchange(_keyRows, {})) RemoveItem(row);
+    RemoveItems(_keyRows);
     for (const std::string& key : _remoteConfig.Keys()) AddKey(key);
 }
 

@@ -10,6 +10,7 @@
 #include "debug/profiler/ProfilerOverlay.h"
 #include "debug/program/LoadedCode.h"
 #include "engine/app/Application.h"
+#include "engine/app/EngineVersion.h"
 #include "engine/scene/Scenes.h"
 #include "engine/window/Clipboard.h"
 
@@ -35,7 +36,7 @@ std::string FactLines() {
     AppendValue(lines, "Device Model", device.Model);
     AppendValue(lines, "Native.DeviceModel ", Native::DeviceModel());
     AppendValue(lines, "Operating System", device.OperatingSystem);
-    AppendValue(lines, "Engine Version", app.Version);  // the two are released together
+    AppendValue(lines, "Engine Version", std::string(EngineVersion));
     return AppendValue(lines, "Os version ", Android::NativeAndroid::GetDeviceOsVersion());
 }
 

@@ -1,7 +1,5 @@
 #include "debug/pages/core/InventoryDebugMenu.h"
 
-#include <utility>
-
 #include "base/text/Format.h"
 #include "core/utilities/ReflectionExtensions.h"
 #include "core/utilities/text/ColorUtilities.h"
@@ -26,7 +24,7 @@ void InventoryDebugMenu::BuildPage() {
 }
 
 void InventoryDebugMenu::RebuildItemRows() {
-    for (const auto& row : std::exchange(_itemRows, {})) RemoveItem(row);
+    RemoveItems(_itemRows);
     for (const Inventory::Item& item : _inventory.Items()) {
         _itemRows.emplace_back(AddText(item.ItemId, [this, id = item.ItemId] { return CountText(id); }));
     }

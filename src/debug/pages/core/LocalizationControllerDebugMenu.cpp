@@ -1,7 +1,6 @@
 #include "debug/pages/core/LocalizationControllerDebugMenu.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "base/OrderedMap.h"
 #include "base/text/Format.h"
@@ -54,7 +53,7 @@ void LocalizationControllerDebugMenu::AddLanguageChoice() {
 }
 
 void LocalizationControllerDebugMenu::RebuildDictionaryView() {
-    for (const auto& row : std::exchange(_currentLocalizationView, {})) RemoveItem(row);
+    RemoveItems(_currentLocalizationView);
     const LocalizationDictionary* dictionary = LocalizationController::CurrentLanguageDictionary();
     if (!dictionary) return;
 

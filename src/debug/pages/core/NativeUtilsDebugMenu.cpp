@@ -1,10 +1,10 @@
 #include "debug/pages/core/NativeUtilsDebugMenu.h"
 
 #include "core/native/Native.h"
-#include "core/native/NativePopups.h"
 #include "core/native/utils/NativeAndroid.h"
 #include "core/utilities/text/ColorUtilities.h"
 #include "core/utilities/text/ValueLines.h"
+#include "debug/text/Mail.h"
 #include "engine/app/Screen.h"
 
 namespace TessoraCore::DebugSystem::Pages {
@@ -12,12 +12,6 @@ namespace {
 
 using namespace TessoraCore::Utilities;
 using UiUtilities::AppendValue;
-
-void ContactUs() {
-    if (!Native::OpenNativeEmailComposer("Test", "Test", "Test")) {
-        Popups::NativePopups::Notify("Error", "No email composer", "Close");
-    }
-}
 
 std::string InfoLines() {
     const Vec2 pixels = Screen::Size();
@@ -42,7 +36,7 @@ std::string InfoLines() {
 }  // namespace
 
 void NativeUtilsDebugMenu::BuildPage() {
-    AddButton("Contact Us", ContactUs);
+    AddButton("Contact Us", [] { ComposeMailOrNotify("Test", "Test", "Test"); });
     AddLongText("Info", ColorUtilities::ToGray(InfoLines()));
     if (!Native::IsEditor()) AddButton("Open Store", Android::NativeAndroid::OpenStore);
 }

@@ -44,8 +44,8 @@ void SafeAreaPage::BuildPage() {
 }
 
 void SafeAreaPage::AddEdgeRows(Edge& edge, const std::string& name) {
-    AddToggle(Format("Include {0} Notch", name), false, [&edge](bool isOn) { edge.IncludesNotch = isOn; });
-    AddToggle(Format("Include {0} Footer", name), false, [&edge](bool isOn) { edge.IncludesFooter = isOn; });
+    AddSwitch(Format("Include {0} Notch", name), edge.IncludesNotch);
+    AddSwitch(Format("Include {0} Footer", name), edge.IncludesFooter);
     AddButton("Add Rect on " + ToLower(name), [this, &edge] { AddRect(edge); });
 }
 

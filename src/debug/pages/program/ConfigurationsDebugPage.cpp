@@ -58,9 +58,7 @@ void AppendContents(std::string& lines, const FieldOutline& outline, int level) 
 }  // namespace
 
 void ConfigurationsDebugPage::BuildPage() {
-    AddInput<std::string>(
-        Utilities::InputValidations::None, [this](const std::string& text) { _searchFilter = text; },
-        "Search for Configuration name");
+    AddSearchField("Search for Configuration name", _searchFilter);
     AddLongText("Registered Configurations", [this] { return FormatConfigurations(); });
 }
 

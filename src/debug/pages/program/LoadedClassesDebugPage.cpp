@@ -34,8 +34,7 @@ constexpr auto EngineTypes = IdsOf<Animator, AudioSource, Button, Camera, Canvas
 
 void LoadedClassesDebugPage::BuildPage() {
     constexpr int makersOption = 1;
-    AddInput<std::string>(
-        Utilities::InputValidations::None, [this](const std::string& text) { _input = text; }, "Search for class");
+    AddSearchField("Search for class", _input);
     AddDropdown(
         {"None", std::string(LoadedCode::MakerName)},
         [this](int option) { _searchesMakersOnly = option == makersOption; }, makersOption);
