@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "engine/app/UncaughtErrors.h"
 
@@ -47,8 +48,13 @@ TextureCache::Found TextureCache::Find(const DrawList::Batch& batch) {
 }
 
 void TextureCache::DropUnused() {
-    const auto limit = std::chrono::steady_clock::now() - KeptUnused;
-    std::erase_if(_entries, [limit](const auto& entry) { return entry.second.UsedAt < limit; });
+    const auto now = std::chrono::steady_clock::now();
+    const auto lastFrame = std::exchange(_droppedAt, now);
+    // A shared texture needs no decoding to come back, and its entry may be all that keeps its pixels alive.
+    std::erase_if(_entries, [&](const auto& row) {
+        const Entry& entry = row.second;
+        return entry.UsedAt < (entry.Picture.SharedTexture() ? lastFrame : now - KeptUnused);
+    });
 }
 
 void TextureCache::Upload(Entry& entry, int level) {

@@ -20,6 +20,7 @@ public:
     explicit TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {}
 
     Found Find(const DrawList::Batch& batch);
+    /// After each frame.
     void DropUnused();
     void Clear() { _entries.clear(); }
 
@@ -40,4 +41,5 @@ private:
 
     SDL_Renderer& _renderer;
     std::map<Key, Entry> _entries;
+    std::chrono::steady_clock::time_point _droppedAt;
 };
