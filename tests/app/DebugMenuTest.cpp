@@ -118,6 +118,7 @@ TEST_F(DebugMenu, APageThatFailsOrLacksAModuleCostsOnlyItself) {
     Tap("DebugTabs");
     Tap("Broken");
     EXPECT_THAT(TakeUncaught(), ElementsAre("broken"));
+    EXPECT_TRUE(IsVisible("Reads"));
     Shot("debug-tabs");
     Tap("Main");
     Tap("Display Options");

@@ -66,7 +66,9 @@ void InGameDebugLogItemCustom::ToggleSuppression() {
     } else {
         _manager->AddToSuppressedLogs(_entry.Text);
     }
-    CheckSuppressionParameters();
+    for (auto* item : Object().Parent()->FindAllBelow<InGameDebugLogItemCustom>()) {  // others may have the same text
+        if (item->_actions) item->CheckSuppressionParameters();
+    }
 }
 
 void InGameDebugLogItemCustom::CheckSuppressionParameters() {

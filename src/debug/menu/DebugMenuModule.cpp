@@ -9,9 +9,10 @@ namespace TessoraCore::DebugSystem {
 DebugMenuModule::DebugMenuModule(IDebugMenuController& testDevice,
                                  Initialization::InitializerModule& initializerModule) {
     SceneObject& root = SceneObject::Instantiate("DebugMenuSystem", Scenes::FindTemplate(TemplatePath));
-    auto& menu = root.Get<DebugMenuSystem>();
-    menu.Initialize(initializerModule.ModuleMap());
-    if (testDevice.IsEnabled()) root.Add<DebugMenuTouchTrigger>(*menu.FindModule<Mediator::IMediator>());
+    const Initialization::ModuleMap modules = initializerModule.ModuleMap();
+    auto& bus = *modules.at(TypeId::Of<Mediator::IMediator>())->InstanceAs<Mediator::IMediator>();
+    if (testDevice.IsEnabled()) root.Add<DebugMenuTouchTrigger>(bus);
+    root.Get<DebugMenuSystem>().Initialize(modules);
 }
 
 }  // namespace TessoraCore::DebugSystem

@@ -58,8 +58,10 @@ void DebugMenuSystem::OnTabSelected(int tabIndex) {
         _selectingTab = false;
     });
 
-    _pages[_currentSelectedPageIndex]->Close();
-    _pages[tabIndex]->Open();
+    const bool isSamePage = tabIndex == _currentSelectedPageIndex;
+    if (isSamePage) _pages[tabIndex]->Close();
+    _pages[tabIndex]->Open();  // before the old page closes, which so stays up if this one fails
+    if (!isSamePage) _pages[_currentSelectedPageIndex]->Close();
     _tabs[_currentSelectedPageIndex]->Toggle->SetOn(false);
     _currentSelectedPageIndex = tabIndex;
     CloseTabs();
