@@ -125,13 +125,19 @@ TEST_F(Interstitial, ATapAfterThreeRealSecondsAnswersForASilentPlugin) {
     EXPECT_THAT(TakeStory(), ElementsAre("closed Interstitial"));
 }
 
-TEST_F(Interstitial, ATapCountsAtOnceWhenTheAdHasOpened) {
+TEST_F(Interstitial, ATapCountsAtOnceWhenTheAdHasOpenedAndGivesBackTheOtherAds) {
     UseNetwork({{"Failure", "NeverCloses"}});
     Start();
+    Ads->ShowMrec(true);
+    TakeStory();
     Ads->ShowInterstitial(1.0f, Tell());
     CloseAd();
     Tap("InteractionBlocker");
     EXPECT_THAT(TakeStory(), ElementsAre(Desired, "opened Interstitial", "answer NotShown"));
+    EXPECT_TRUE(Ads->IsMrecVisible());
+
+    Ads->HideMrec();
+    EXPECT_THAT(TakeStory(), ElementsAre("opened Footer"));
 }
 
 TEST_F(Interstitial, APluginThatRefusesOrThrowsIsAnsweredInsideTheCall) {
