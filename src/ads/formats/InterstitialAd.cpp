@@ -50,7 +50,7 @@ void InterstitialAd::Show(float probability, Answer onCloseOrFail) {
     _mediator.Send(DesiredImpression{Type});
     if (!TryShow(*_wrapper)) return Refuse(onCloseOrFail);
     _didShowAsInterstitial = true;
-    _interstitialLastShowTime = Clock::LocalNow();
+    _interstitialLastShowTime = Clock::Monotonic();
     OpenRequest(std::move(onCloseOrFail));
 }
 
@@ -60,7 +60,8 @@ bool InterstitialAd::PassesGates(float probability) {
            _customEvents.TotalStartGame() >= rules.MinGamesStartedSinceInstall &&
            _customEvents.NumDaysSinceInstallation() >= rules.MinDaysSinceInstall &&
            _customEvents.NumSessionsPlayedSinceInstallation() >= rules.MinAppLaunchesSinceInstall &&
-           (Clock::LocalNow() - _interstitialLastShowTime).TotalSeconds() >= rules.MinSecondsBetweenInterstitials;
+           (!_interstitialLastShowTime ||
+            (Clock::Monotonic() - *_interstitialLastShowTime).TotalSeconds() >= rules.MinSecondsBetweenInterstitials);
 }
 
 void InterstitialAd::OnAdOpening() {

@@ -57,16 +57,19 @@ TEST_F(Interstitial, HidesTheOtherAdsAndAnswersOnceAtItsClose) {
     EXPECT_FALSE(IsVisible("InteractionBlocker"));
 }
 
-TEST_F(Interstitial, SpacingCountsFromTheAcceptedRequest) {
+TEST_F(Interstitial, SpacingCountsRealTimeFromTheAcceptedRequestWhateverTheClockSays) {
     Start();
-    const DateTime first = Clock::LocalNow();
     Ads->ShowInterstitial(1.0f, nullptr);
-    CloseAd();
-    RunFor(2);
-    Clock::SetNow(first + TimeSpan::FromSeconds(9.9));
-    EXPECT_FALSE(PassesPacing(1.0f));
-    Clock::SetNow(first + TimeSpan::FromSeconds(10));
-    EXPECT_TRUE(PassesPacing(1.0f));
+    // Daylight saving time ends and begins, and a user sets the date back.
+    for (const double hours : {-1.0, 1.0, -24.0 * 30}) {
+        const Stopwatch sinceShow;
+        CloseAd();
+        Clock::SetNow(Clock::LocalNow().AddHours(hours));
+        Running().Step(TimeSpan::FromSeconds(9.9) - sinceShow.Elapsed());
+        EXPECT_FALSE(PassesPacing(1.0f)) << hours;
+        Running().Step(TimeSpan::FromSeconds(10) - sinceShow.Elapsed());
+        EXPECT_TRUE(PassesPacing(1.0f)) << hours;
+    }
 }
 
 TEST_F(Interstitial, EachGateHoldsItBack) {
