@@ -39,7 +39,8 @@ void InterstitialAd::Show(TessoraCore::Ads::Types::InterstitialShowEvent showEve
 }
 
 void InterstitialAd::Show(const std::string& eventName, Answer onCloseOrFail) {
-    if (!TakesRequests()) return Refuse(onCloseOrFail);
+    // The event is counted even while another request is open: it did happen.
+    if (!_adsRuntimeData) return Refuse(onCloseOrFail);
     std::optional<float> probability = _adsRuntimeData->GetInterstitialProbability(eventName);
     if (!probability) probability = _customInterstitialShowEvents->RegisterEvent(eventName) ? 1.0f : 0.0f;
     Show(*probability, std::move(onCloseOrFail));

@@ -108,6 +108,15 @@ TEST_F(Interstitial, ANamedEventShowsEveryNthTimeEvenWithDamagedCounts) {
     EXPECT_FALSE(PassesPacing(std::string("unknown")));
 }
 
+TEST_F(Interstitial, ANamedEventCountsWhileAnotherAdIsOpen) {
+    Start(R"({"InterstitialEvents": {"x": 3}, "MinSecondsBetweenInterstitials": 0})");
+    Ads->ShowInterstitial(1.0f, nullptr);
+    Ads->ShowInterstitial(std::string("x"), Tell());
+    Ads->ShowInterstitial(std::string("x"), Tell());
+    CloseAd();
+    EXPECT_TRUE(PassesPacing(std::string("x")));
+}
+
 TEST_F(Interstitial, ATapAfterThreeRealSecondsAnswersForASilentPlugin) {
     UseNetwork({{"Failure", "NeverOpens"}});
     Start();
