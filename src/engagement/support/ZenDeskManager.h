@@ -38,8 +38,11 @@ public:
 
 private:
     static void OpenContactForm();
+    /// Offers another try.
+    static void TellSupportIsUnreachable();
 
-    Task<> RunWhenStarted(std::function<void()> action);
+    /// `onFailure` runs when support did not start, or `action` threw.
+    Task<> RunWhenStarted(std::function<void()> action, std::function<void()> onFailure);
     Task<> StartSupport();
 
     Handle<SceneObject> _loadingScreen;

@@ -16,6 +16,8 @@ public:
     void OpenHelpCenter() const;
     /// Shows nothing.
     void SendAppRatingMessage(const std::string& message) const;
+    /// In place of support that did not start.
+    void ShowUnreachable(Handler<> onRetry);
     void CloseButton() override;
 
     void AddVisibilityBan() const;
