@@ -65,8 +65,10 @@ void ZenDeskManager::OpenContactUs() {
     _tasks.Start(RunWhenStarted(OpenContactForm, TellSupportIsUnreachable));
 }
 
-void ZenDeskManager::SendAppRatingMessage(const std::string& message) {
-    _tasks.Start(RunWhenStarted([message] { Shared()._zendeskMainObject->SendAppRatingMessage(message); }, [] {}));
+void ZenDeskManager::SendAppRatingMessage(const std::string& message, Handler<bool> onFiled) {
+    _tasks.Start(
+        RunWhenStarted([message, onFiled] { Shared()._zendeskMainObject->SendAppRatingMessage(message, onFiled); },
+                       [onFiled] { onFiled(false); }));
 }
 
 SceneObject& ZenDeskManager::LoadingScreen() {

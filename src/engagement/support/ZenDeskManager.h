@@ -23,7 +23,7 @@ public:
                    TessoraCore::Configuration::IConfigurationManager& configurations);
 
     void OpenContactUs() override;
-    void SendAppRatingMessage(const std::string& message) override;
+    void SendAppRatingMessage(const std::string& message, Handler<bool> onFiled) override;
 
     /// Made on first use.
     SceneObject& LoadingScreen();

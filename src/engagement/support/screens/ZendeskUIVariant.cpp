@@ -24,8 +24,8 @@ void ZendeskUIVariant::OpenHelpCenter() const {
     zendeskHelpCenterUI->OpenHelpCenter();
 }
 
-void ZendeskUIVariant::SendAppRatingMessage(const std::string& message) const {
-    _zendeskSupportUiVariant->SendAppRatingRequest(message);
+void ZendeskUIVariant::SendAppRatingMessage(const std::string& message, Handler<bool> onFiled) const {
+    _zendeskSupportUiVariant->SendAppRatingRequest(message, std::move(onFiled));
 }
 
 void ZendeskUIVariant::ShowUnreachable(Handler<> onRetry) {
