@@ -29,7 +29,7 @@ public:
     /// The pause after "remind me later".
     static constexpr int CooldownDays = 1;
 
-    /// Throws FormatError when the stored record is damaged.
+    /// A damaged stored record is reported, and the module starts from a new one.
     AppRatingModule(TessoraCore::Configuration::IConfigurationManager& configurations,
                     TessoraCore::Firebase::RemoteConfig::IRemoteConfig& remoteConfig,
                     TessoraCore::Mediator::IMediator& mediator);
