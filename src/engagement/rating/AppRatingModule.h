@@ -44,6 +44,9 @@ public:
     StoredData& Data() override { return _data; }
 
 private:
+    /// Its page runs the rating check and the count by hand.
+    friend class AppRatingDebugMenu;
+
     /// The rating check: counts itself, and says whether it has shown the view.
     bool TryShowAppRatingPopup();
     void IncreaseEventCount();
