@@ -136,9 +136,11 @@ TEST_F(TopBar, ANewGameWaitsForItsInterstitialAndGivesTheBarBackAfterTheIntroduc
     Begin();
     Ads->Withholds = true;
     OpenNewGameWindow();
+    ASSERT_TRUE(Ads->Mrec);
     const GamePtr oldGame = GameData::Instance()->game;
     TapAndBounce("StartNewGame");
     EXPECT_THAT(Ads->Moments, ElementsAre("NewGame"));
+    EXPECT_FALSE(Ads->Mrec) << "wanted still, it would come back for a frame as the ad closes";
     EXPECT_EQ(GameData::Instance()->game, oldGame);
     EXPECT_EQ(Time::Scale(), 0);
 

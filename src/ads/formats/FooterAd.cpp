@@ -45,9 +45,7 @@ void FooterAd::Hide() {
 }
 
 bool FooterAd::SetVisibility(bool isVisible) {
-    if (isVisible == _currentlyVisible || !_mediationBanner) return false;
-    _currentlyVisible = isVisible;
-    _mediationBanner->SetShown(isVisible);
+    if (!ChangeVisibility(_mediationBanner, isVisible)) return false;
     if (isVisible) _mediator.Send(AdOpened{AdType::Footer});
     return true;
 }

@@ -58,6 +58,8 @@ void FullscreenAd::Refuse(const Answer& answer) const {
 void FullscreenAd::OpenRequest(Answer answer) {
     _closeOrFailCallback = std::move(answer);
     _blocker.ShowBlocker(Handler<>(this, [this] {
+        // A tap that counts shows that no ad covers the game, whether or not its close is ever reported.
+        UnbanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
         if (_closeOrFailCallback) Refuse(std::exchange(_closeOrFailCallback, nullptr));
     }));
 }

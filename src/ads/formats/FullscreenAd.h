@@ -41,7 +41,7 @@ protected:
     static bool TryShow(MediationFullscreen& wrapper);
 
     void Refuse(const Answer& answer) const;
-    /// Blocks the screen, and keeps the request for `FinishRequest` or the player's tap.
+    /// Blocks the screen, and keeps the request for `FinishRequest` or the player's tap. Either gives the screen back.
     void OpenRequest(Answer answer);
     void AnnounceOpening();
     /// The ad has closed: gives the screen back, and answers unless a tap has done so.

@@ -39,7 +39,8 @@ void InterstitialAd::Show(TessoraCore::Ads::Types::InterstitialShowEvent showEve
 }
 
 void InterstitialAd::Show(const std::string& eventName, Answer onCloseOrFail) {
-    if (!TakesRequests()) return Refuse(onCloseOrFail);
+    // The event is counted even while another request is open: it did happen.
+    if (!_adsRuntimeData) return Refuse(onCloseOrFail);
     std::optional<float> probability = _adsRuntimeData->GetInterstitialProbability(eventName);
     if (!probability) probability = _customInterstitialShowEvents->RegisterEvent(eventName) ? 1.0f : 0.0f;
     Show(*probability, std::move(onCloseOrFail));
@@ -50,7 +51,7 @@ void InterstitialAd::Show(float probability, Answer onCloseOrFail) {
     _mediator.Send(DesiredImpression{Type});
     if (!TryShow(*_wrapper)) return Refuse(onCloseOrFail);
     _didShowAsInterstitial = true;
-    _interstitialLastShowTime = Clock::LocalNow();
+    _interstitialLastShowTime = Clock::Monotonic();
     OpenRequest(std::move(onCloseOrFail));
 }
 
@@ -60,7 +61,8 @@ bool InterstitialAd::PassesGates(float probability) {
            _customEvents.TotalStartGame() >= rules.MinGamesStartedSinceInstall &&
            _customEvents.NumDaysSinceInstallation() >= rules.MinDaysSinceInstall &&
            _customEvents.NumSessionsPlayedSinceInstallation() >= rules.MinAppLaunchesSinceInstall &&
-           (Clock::LocalNow() - _interstitialLastShowTime).TotalSeconds() >= rules.MinSecondsBetweenInterstitials;
+           (!_interstitialLastShowTime ||
+            (Clock::Monotonic() - *_interstitialLastShowTime).TotalSeconds() >= rules.MinSecondsBetweenInterstitials);
 }
 
 void InterstitialAd::OnAdOpening() {

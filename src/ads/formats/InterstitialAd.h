@@ -8,7 +8,7 @@
 #include "ads/formats/CustomInterstitialShowEvents.h"
 #include "ads/formats/FullscreenAd.h"
 #include "base/Random.h"
-#include "base/time/DateTime.h"
+#include "base/time/TimeSpan.h"
 #include "framework/contracts/customevents/ICustomEventLib.h"
 
 namespace Tessora::Modules::Advertisement::Types {
@@ -42,7 +42,9 @@ private:
     const ICustomEventLib& _customEvents;
     const AdsRuntimeData* _adsRuntimeData = nullptr;
     std::optional<Events::CustomInterstitialShowEvents> _customInterstitialShowEvents;
-    DateTime _interstitialLastShowTime;
+    /// On the monotonic clock, so that the user's setting the clock back or a change of daylight saving time holds
+    /// back no ad. None before the first show.
+    std::optional<TimeSpan> _interstitialLastShowTime;
     /// The ad that the plug-in has accepted is this object's, and no stand-in for a rewarded one.
     bool _didShowAsInterstitial = false;
     Random _random;

@@ -77,10 +77,7 @@ void MrecAd::Hide() {
 }
 
 bool MrecAd::SetVisibility(bool isVisible) {
-    if (isVisible == _currentlyVisible || !_mediationMrec) return false;
-    _currentlyVisible = isVisible;
-    _mediationMrec->SetShown(isVisible);
-    return true;
+    return ChangeVisibility(_mediationMrec, isVisible);
 }
 
 void MrecAd::OnAdLoaded() {

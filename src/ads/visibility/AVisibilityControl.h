@@ -28,6 +28,15 @@ protected:
     /// Hides the unit for good. For the derived class's destructor, the last place that can reach `SetVisibility`.
     void Cleanup();
 
+    /// What `SetVisibility` does for either unit: records and passes on a change, once there is a wrapper to tell.
+    template <class Wrapper>
+    bool ChangeVisibility(Wrapper* wrapper, bool isVisible) {
+        if (isVisible == _currentlyVisible || !wrapper) return false;
+        _currentlyVisible = isVisible;
+        wrapper->SetShown(isVisible);
+        return true;
+    }
+
     BanManager& _banManager;
     bool _currentlyVisible = false;
     std::optional<bool> _unitWantsToBeShown;

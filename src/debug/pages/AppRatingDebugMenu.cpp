@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/utilities/ReflectionExtensions.h"
 #include "core/utilities/text/ValueLines.h"
 #include "framework/contracts/debugmenu/IDebugMenuController.h"
 #include "framework/modules/Services.h"
@@ -10,18 +9,17 @@
 namespace Tessora::Modules::AppRating {
 
 using TessoraCore::Utilities::ColorUtilities::ToGray;
-using TessoraCore::Utilities::Extensions::ReflectionExtensions::CallViaReflection;
 using TessoraCore::Utilities::UiUtilities::AppendValue;
 
 void AppRatingDebugMenu::BuildPage() {
     AddText("Handled Manually", [this] { return ToText(_config.IsHandledManually); });
     AddButton("Force Trigger Event", {&_appRating, &AppRatingModule::TriggerEvent});
     AddLongText("Data", [this] { return GetData(); });
-    AddPromptButton("Try Show AppRating", [this] { CallViaReflection<bool>(_appRating, "TryShowAppRatingPopup"); });
+    AddPromptButton("Try Show AppRating", [this] { _appRating.TryShowAppRatingPopup(); });
     AddPromptButton("Try Show Fake AppRating", [this] { _appRating.TryShowFakeAppRating(); });
     AddPromptButton("Force Show Fake AppRating", [this] { _appRating.ShowFakeAppRating(); });
     AddButton("Increase Event Count", [this] {
-        CallViaReflection(_appRating, "IncreaseEventCount");
+        _appRating.IncreaseEventCount();
         _appRating.SaveData();
     });
     AddPromptButton("Force Show Native AppRating", [this] { _appRating.ShowNativeRatingPopup(); });

@@ -3,12 +3,17 @@
 #include <exception>
 
 #include "base/HandledException.h"
+#include "base/Log.h"
 #include "core/storage/DataCache.h"
 #include "engagement/rating/RatingTextChecker.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tasks/Wait.h"
 #include "engine/time/Clock.h"
 #include "framework/bus/MediatorExtensions.h"
+#include "framework/contracts/support/ICustomerSupport.h"
+#include "framework/modules/Services.h"
 
+using TessoraCore::Services;
 using TessoraCore::Mediator::MediatorExtensions;
 
 AppRatingController::AppRatingController(AppRatingView& view, Handler<> setUserRatedFlag,
@@ -23,10 +28,14 @@ AppRatingController::AppRatingController(AppRatingView& view, Handler<> setUserR
     view.OnUserClickedFiveStars.Add(this, &AppRatingController::UserSelectedFiveStars);
     view.OnUserClickedSubmitReview.Add(this, &AppRatingController::UserSubmittedReview);
     view.OnUserClickedOneToFourStars.Add(this, &AppRatingController::SetLastStarsClickedToOneToFour);
+
+    _pendingFeedback = DataCache::LoadString(PendingFeedbackKey);
+    if (_pendingFeedback) _tasks.Start(SendPendingFeedbackOnceSupportExists());
+    mediator.Listen(this, &AppRatingController::OnNetworkReachabilityChanged);
 }
 
 bool AppRatingController::IsAllowedToReshowAppRating() const {
-    if (_controllerData.HasSubmittedAFakeReview) return false;
+    if (_controllerData.HasSubmittedAFakeReview || _pendingFeedback) return false;
     const std::int64_t shownAt = _controllerData.LastTimeUserTriedToRate;
     const bool isDate = shownAt >= 0 && shownAt <= DateTime::MaxValue().Ticks();
     if (shownAt == AppRatingControllerSaveData::Never || !isDate) return true;
@@ -79,8 +88,41 @@ void AppRatingController::UserSelectedFiveStars() {
 }
 
 void AppRatingController::UserSubmittedReview(const std::string& text) {
-    _controllerData.HasSubmittedAFakeReview = true;
+    _pendingFeedback = text;
+    DataCache::SaveString(PendingFeedbackKey, text);
     SaveData();
     const bool mentionsAds = RatingTextChecker::CheckText(text);
     _view->HideAppRating(mentionsAds ? Handler<>(this, &AppRatingController::DoPromotionCallback) : Handler<>());
+    SendPendingFeedback();
+}
+
+void AppRatingController::SendPendingFeedback() {
+    const auto support = Services::CustomerSupport();
+    if (!_pendingFeedback || _isSendingFeedback || !support) return;
+    _isSendingFeedback = true;
+    support->SendAppRatingMessage(
+        *_pendingFeedback,
+        Handler<bool>(this, [this, text = *_pendingFeedback](bool isFiled) { OnFeedbackFiled(text, isFiled); }));
+}
+
+Task<> AppRatingController::SendPendingFeedbackOnceSupportExists() {
+    co_await WaitUntil([] { return static_cast<bool>(Services::CustomerSupport()); });
+    SendPendingFeedback();
+}
+
+void AppRatingController::OnFeedbackFiled(const std::string& text, bool isFiled) {
+    _isSendingFeedback = false;
+    if (!isFiled) return Log::Warning("The rating feedback waits for another chance to reach support.");
+    _controllerData.HasSubmittedAFakeReview = true;
+    if (_pendingFeedback == text) {
+        _pendingFeedback.reset();
+        DataCache::RemoveData(PendingFeedbackKey);
+    }
+    SaveData();
+    SendPendingFeedback();  // feedback that the player wrote in the meantime
+}
+
+void AppRatingController::OnNetworkReachabilityChanged(
+    const TessoraCore::GlobalEvents::OnNetworkReachabilityChanged& change) {
+    if (change.Reachability != NetworkReachability::NotReachable) SendPendingFeedback();
 }

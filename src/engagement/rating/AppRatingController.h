@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,7 +14,9 @@
 #include "engagement/rating/AppRatingConfigData.h"
 #include "engagement/rating/RatingLogicFiveStars.h"
 #include "engagement/rating/view/AppRatingView.h"
+#include "engine/tasks/TaskScope.h"
 #include "framework/bus/IMediator.h"
+#include "framework/bus/messages/ApplicationMessages.h"
 #include "framework/configuration/CoreConfiguration.h"
 
 enum class FakeAppRatingLastButtonPressed { None, OneToFourStars, FiveStars };
@@ -26,12 +29,14 @@ public:
 
     static constexpr std::string_view AppRatingControllerSaveKey = "AppRatingControllerDataV2";
     static constexpr std::string_view AppRatingControllerPreMigration = "AppRatingControllerData";
+    /// The player's feedback, as a text, while support does not have it yet.
+    static constexpr std::string_view PendingFeedbackKey = "AppRatingPendingFeedback";
 
     struct AppRatingControllerSaveData {
         static constexpr std::int64_t Never = std::numeric_limits<std::int64_t>::min();
 
         FakeAppRatingLastButtonPressed LastButtonPressed = FakeAppRatingLastButtonPressed::None;
-        /// The player has sent feedback, and is not asked again.
+        /// Support has the player's feedback, and the player is not asked again.
         bool HasSubmittedAFakeReview = false;
         /// When the view was last shown, in ticks of local time.
         std::int64_t LastTimeUserTriedToRate = Never;
@@ -44,6 +49,7 @@ public:
                         const TessoraCore::CoreConfigurations::CoreConfiguration& core,
                         TessoraCore::Mediator::IMediator& mediator);
 
+    /// Never while feedback waits to be filed.
     bool IsAllowedToReshowAppRating() const;
     void ShowInGameFakeAppRating() const { _view->ShowRatingPopup(); }
     /// Also writes all preferences to the disk.
@@ -63,6 +69,12 @@ private:
     void UserSelectedFiveStars();
     void UserSubmittedReview(const std::string& text);
 
+    /// Tried at once, at each launch, and when the network comes back, until support has the feedback.
+    void SendPendingFeedback();
+    Task<> SendPendingFeedbackOnceSupportExists();
+    void OnFeedbackFiled(const std::string& text, bool isFiled);
+    void OnNetworkReachabilityChanged(const TessoraCore::GlobalEvents::OnNetworkReachabilityChanged& change);
+
     Handle<AppRatingView> _view;
     TessoraCore::Mediator::IMediator& _mediator;
     std::unique_ptr<IRatingLogicOfFiveStars> _fiveStarsRatingLogic;
@@ -70,4 +82,7 @@ private:
     Handler<> _setUserRatedFlagAction;
     AppRatingConfigData _appRatingConfigData;
     AppRatingControllerSaveData _controllerData;
+    std::optional<std::string> _pendingFeedback;
+    bool _isSendingFeedback = false;
+    TaskScope _tasks;
 };

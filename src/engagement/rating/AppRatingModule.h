@@ -29,7 +29,7 @@ public:
     /// The pause after "remind me later".
     static constexpr int CooldownDays = 1;
 
-    /// Throws FormatError when the stored record is damaged.
+    /// A damaged stored record is reported, and the module starts from a new one.
     AppRatingModule(TessoraCore::Configuration::IConfigurationManager& configurations,
                     TessoraCore::Firebase::RemoteConfig::IRemoteConfig& remoteConfig,
                     TessoraCore::Mediator::IMediator& mediator);
@@ -44,6 +44,9 @@ public:
     StoredData& Data() override { return _data; }
 
 private:
+    /// Its page runs the rating check and the count by hand.
+    friend class AppRatingDebugMenu;
+
     /// The rating check: counts itself, and says whether it has shown the view.
     bool TryShowAppRatingPopup();
     void IncreaseEventCount();

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/bus/MediatorExtensions.h"
 #include "framework/contracts/support/CustomerSupportConfiguration.h"
+#include "framework/modules/Services.h"
 
 namespace Tessora::Modules::ZenDeskSDK::ZenDeskModule::Scripts {
 
@@ -60,11 +62,13 @@ ZenDeskManager::ZenDeskManager(TessoraCore::Mediator::IMediator& mediator,
 }
 
 void ZenDeskManager::OpenContactUs() {
-    _tasks.Start(RunWhenStarted(OpenContactForm));
+    _tasks.Start(RunWhenStarted(OpenContactForm, TellSupportIsUnreachable));
 }
 
-void ZenDeskManager::SendAppRatingMessage(const std::string& message) {
-    _tasks.Start(RunWhenStarted([message] { Shared()._zendeskMainObject->SendAppRatingMessage(message); }));
+void ZenDeskManager::SendAppRatingMessage(const std::string& message, Handler<bool> onFiled) {
+    _tasks.Start(
+        RunWhenStarted([message, onFiled] { Shared()._zendeskMainObject->SendAppRatingMessage(message, onFiled); },
+                       [onFiled] { onFiled(false); }));
 }
 
 SceneObject& ZenDeskManager::LoadingScreen() {
@@ -118,14 +122,23 @@ void ZenDeskManager::OpenContactForm() {
     Shared()._config->FaqIDs.empty() ? support.OpenSupportForm() : support.OpenHelpCenter();
 }
 
-Task<> ZenDeskManager::RunWhenStarted(std::function<void()> action) {
+void ZenDeskManager::TellSupportIsUnreachable() {
+    if (const auto& support = Shared()._zendeskMainObject) {
+        support->ShowUnreachable([] { TessoraCore::Services::CustomerSupport()->OpenContactUs(); });
+    }
+}
+
+Task<> ZenDeskManager::RunWhenStarted(std::function<void()> action, std::function<void()> onFailure) {
+    bool hasFailed = false;
     try {
         co_await StartSupport();
         action();
     } catch (const std::exception&) {
         MediatorExtensions::LogException(_mediator, std::current_exception());
+        hasFailed = true;
     }
     LoadingScreen().SetActive(false);
+    if (hasFailed) onFailure();
 }
 
 Task<> ZenDeskManager::StartSupport() {
@@ -137,7 +150,8 @@ Task<> ZenDeskManager::StartSupport() {
     if (!main) co_await Delay(CreationDelay);
     if (isStarted()) co_return;  // by a call that came a moment earlier
     main ? main->Init() : CreateZenDeskObject();
-    co_await TaskExtensions::WaitUntil(main->InitialisedTest(), StatusTestMilliseconds, StartTimeoutMilliseconds);
+    co_await TaskExtensions::WaitUntil(main->SettledTest(), StatusTestMilliseconds, StartTimeoutMilliseconds);
+    if (!isStarted()) throw std::runtime_error("Customer support could not start.");
 }
 
 }  // namespace Tessora::Modules::ZenDeskSDK::ZenDeskModule::Scripts

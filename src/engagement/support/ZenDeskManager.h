@@ -23,7 +23,7 @@ public:
                    TessoraCore::Configuration::IConfigurationManager& configurations);
 
     void OpenContactUs() override;
-    void SendAppRatingMessage(const std::string& message) override;
+    void SendAppRatingMessage(const std::string& message, Handler<bool> onFiled) override;
 
     /// Made on first use.
     SceneObject& LoadingScreen();
@@ -38,8 +38,11 @@ public:
 
 private:
     static void OpenContactForm();
+    /// Offers another try.
+    static void TellSupportIsUnreachable();
 
-    Task<> RunWhenStarted(std::function<void()> action);
+    /// `onFailure` runs when support did not start, or `action` threw.
+    Task<> RunWhenStarted(std::function<void()> action, std::function<void()> onFailure);
     Task<> StartSupport();
 
     Handle<SceneObject> _loadingScreen;

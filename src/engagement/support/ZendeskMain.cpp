@@ -7,8 +7,10 @@
 
 namespace Zendesk::UI {
 
-std::function<bool()> ZendeskMain::InitialisedTest() const {
-    return [status = _status] { return *status == InitialisationStatus::Initialised; };
+std::function<bool()> ZendeskMain::SettledTest() const {
+    return [status = _status] {
+        return *status == InitialisationStatus::Initialised || *status == InitialisationStatus::Failed;
+    };
 }
 
 void ZendeskMain::SetAnonymousIdentity(std::string email, std::string name) {

@@ -17,8 +17,8 @@ enum class InitialisationStatus { NotInitialised, InProgress, Initialised, Faile
 class ZendeskMain : public Component {
 public:
     InitialisationStatus Status() const { return *_status; }
-    /// Tells whether the status is `Initialised`, on any thread and even after this component has gone.
-    std::function<bool()> InitialisedTest() const;
+    /// Tells whether a start has ended, well or not, on any thread and even after this component has gone.
+    std::function<bool()> SettledTest() const;
 
     ZendeskAuthHandler& AuthHandler() { return _authHandler; }
     const ZendeskSettings& Settings() const { return _settings; }

@@ -1,4 +1,4 @@
-// The reminder's clock.
+// A clock that a schedule counts its days on, and that a test or a tester can replace.
 #pragma once
 
 #include "base/time/DateTime.h"
@@ -10,10 +10,11 @@ class IDateTimeProvider {
 public:
     virtual ~IDateTimeProvider() = default;
 
-    /// In local time.
+    /// In the kind of time that the provider states.
     virtual DateTime Now() const = 0;
 };
 
+/// In local time, which the reminder counts in.
 class SystemDateTimeProvider final : public IDateTimeProvider {
 public:
     DateTime Now() const override { return Clock::LocalNow(); }

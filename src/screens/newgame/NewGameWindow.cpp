@@ -45,6 +45,8 @@ Task<> NewGameWindow::ShowMrecSoon() {
 
 void NewGameWindow::OnNewGame() {
     if (IsDismissed()) return;
+    // Before the ad: one still wanted when it closes would come back for a frame, until the window's end hid it.
+    WindowAds::HideMrec();
     WindowAds::ShowInterstitial(InterstitialShowEvent::NewGame, {this, &NewGameWindow::OnNewGameAfterInterstitial});
 }
 

@@ -57,16 +57,19 @@ TEST_F(Interstitial, HidesTheOtherAdsAndAnswersOnceAtItsClose) {
     EXPECT_FALSE(IsVisible("InteractionBlocker"));
 }
 
-TEST_F(Interstitial, SpacingCountsFromTheAcceptedRequest) {
+TEST_F(Interstitial, SpacingCountsRealTimeFromTheAcceptedRequestWhateverTheClockSays) {
     Start();
-    const DateTime first = Clock::LocalNow();
     Ads->ShowInterstitial(1.0f, nullptr);
-    CloseAd();
-    RunFor(2);
-    Clock::SetNow(first + TimeSpan::FromSeconds(9.9));
-    EXPECT_FALSE(PassesPacing(1.0f));
-    Clock::SetNow(first + TimeSpan::FromSeconds(10));
-    EXPECT_TRUE(PassesPacing(1.0f));
+    // Daylight saving time ends and begins, and a user sets the date back.
+    for (const double hours : {-1.0, 1.0, -24.0 * 30}) {
+        const Stopwatch sinceShow;
+        CloseAd();
+        Clock::SetNow(Clock::LocalNow().AddHours(hours));
+        Running().Step(TimeSpan::FromSeconds(9.9) - sinceShow.Elapsed());
+        EXPECT_FALSE(PassesPacing(1.0f)) << hours;
+        Running().Step(TimeSpan::FromSeconds(10) - sinceShow.Elapsed());
+        EXPECT_TRUE(PassesPacing(1.0f)) << hours;
+    }
 }
 
 TEST_F(Interstitial, EachGateHoldsItBack) {
@@ -105,6 +108,15 @@ TEST_F(Interstitial, ANamedEventShowsEveryNthTimeEvenWithDamagedCounts) {
     EXPECT_FALSE(PassesPacing(std::string("unknown")));
 }
 
+TEST_F(Interstitial, ANamedEventCountsWhileAnotherAdIsOpen) {
+    Start(R"({"InterstitialEvents": {"x": 3}, "MinSecondsBetweenInterstitials": 0})");
+    Ads->ShowInterstitial(1.0f, nullptr);
+    Ads->ShowInterstitial(std::string("x"), Tell());
+    Ads->ShowInterstitial(std::string("x"), Tell());
+    CloseAd();
+    EXPECT_TRUE(PassesPacing(std::string("x")));
+}
+
 TEST_F(Interstitial, ATapAfterThreeRealSecondsAnswersForASilentPlugin) {
     UseNetwork({{"Failure", "NeverOpens"}});
     Start();
@@ -125,13 +137,19 @@ TEST_F(Interstitial, ATapAfterThreeRealSecondsAnswersForASilentPlugin) {
     EXPECT_THAT(TakeStory(), ElementsAre("closed Interstitial"));
 }
 
-TEST_F(Interstitial, ATapCountsAtOnceWhenTheAdHasOpened) {
+TEST_F(Interstitial, ATapCountsAtOnceWhenTheAdHasOpenedAndGivesBackTheOtherAds) {
     UseNetwork({{"Failure", "NeverCloses"}});
     Start();
+    Ads->ShowMrec(true);
+    TakeStory();
     Ads->ShowInterstitial(1.0f, Tell());
     CloseAd();
     Tap("InteractionBlocker");
     EXPECT_THAT(TakeStory(), ElementsAre(Desired, "opened Interstitial", "answer NotShown"));
+    EXPECT_TRUE(Ads->IsMrecVisible());
+
+    Ads->HideMrec();
+    EXPECT_THAT(TakeStory(), ElementsAre("opened Footer"));
 }
 
 TEST_F(Interstitial, APluginThatRefusesOrThrowsIsAnsweredInsideTheCall) {

@@ -192,6 +192,19 @@ TEST_F(PaidEventsTest, TheLegacyFileIsSummedAndReplaced) {
     EXPECT_FALSE(exists(File("inter25")));
 }
 
+TEST_F(PaidEventsTest, ALegacyFileThatOutlivesItsMigrationIsNotMigratedAgain) {
+    const std::string legacy = "\1\0\0\0"s + LegacyRecord("\xB8\x0B", true);
+    WriteFile(File("inter25"), legacy);
+    Relaunch(OnlyInter25);
+    Pay(Interstitial, 1000);
+
+    WriteFile(File("inter25"), legacy);  // as if it could not be deleted
+    Relaunch(OnlyInter25);
+    EXPECT_EQ(Saved().Revenue, Decimal(4, 3));
+    EXPECT_EQ(Saved().Triggers, 2);
+    EXPECT_FALSE(exists(File("inter25")));
+}
+
 TEST_F(PaidEventsTest, ADamagedFileIsReportedAndKeepsWhatCameBeforeTheFault) {
     const std::string whole = WriteInter25({Decimal(3), 9});
     const struct {
@@ -205,6 +218,7 @@ TEST_F(PaidEventsTest, ADamagedFileIsReportedAndKeepsWhatCameBeforeTheFault) {
         {"inter25", "\xFF\xFF\xFF\xFF", "resetting to zero.", {}},
     };
     for (const auto& c : cases) {
+        std::filesystem::remove(File("inter25.dat"));
         WriteFile(File(c.file), c.bytes);
         Relaunch(OnlyInter25);
         ASSERT_EQ(Errors->size(), 1U);

@@ -4,6 +4,7 @@
 #include "engagement/promotion/ministore/UiMiniStoreIconsPanelLayout.h"
 #include "engagement/promotion/strip/UiMoreGamesIconsPanel.h"
 #include "engagement/promotion/strip/UiMoreGamesIconsPanelInitializer.h"
+#include "engagement/promotion/ui/FeaturedIconHandler.h"
 #include "engine/time/Time.h"
 #include "framework/contracts/attribution/CrossPromoMessages.h"
 #include "support/AnalyticsText.h"
@@ -152,6 +153,21 @@ TEST_F(PromotionPanels, TheStripSizesItsButtonsByTheirNumberAndRunsBackToItsStar
         RunFor(1);
         EXPECT_NEAR(factory.scrollView->NormalizedPosition().X, 0, 0.001);
     }
+}
+
+TEST_F(PromotionPanels, TheFeaturedIconReportsEachAppThatItShowsOnce) {
+    using Tessora::Modules::CrossPromotion::Ui::SettingsFeaturedIconHandler;
+    Promote(3);
+    Image& image = SceneObject::Create("Featured").Add<Image>();
+    auto& featured = image.Object().Add<SettingsFeaturedIconHandler>();
+    featured.image = image;
+    featured.RefreshIcon();  // as the game does, before the handler has started
+    RunFrames(2);
+    EXPECT_THAT(TakeEvents(), ElementsAre(StartsWith("Firebase tk_cp_impression appID=app1 ")));
+
+    featured.RefreshIcon();
+    EXPECT_THAT(TakeEvents(), ElementsAre(StartsWith("Firebase tk_cp_impression appID=app3 ")));
+    EXPECT_EQ(featured.CurrentEntry()->Id, "app3");
 }
 
 TEST_F(PromotionPanels, TheStripCanLeadToTheMiniStoreInPlaceOfTheAppsPage) {

@@ -8,6 +8,7 @@
 #include "engagement/support/SupportTest.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Inspection.h"
+#include "framework/bus/messages/ApplicationMessages.h"
 #include "framework/bus/messages/SharedMessages.h"
 #include "framework/distractions/UserDistractionsModule.h"
 #include "support/Shot.h"
@@ -145,6 +146,47 @@ TEST_F(AppRating, FewerStarsFilesTheFeedbackWithoutAForm) {
 
     StartNewRun(30);
     EXPECT_FALSE(Check());
+}
+
+TEST_F(AppRating, FeedbackThatSupportDidNotGetIsKeptForTheNextChance) {
+    const auto hasSubmitted = [] {
+        return DataCache::LoadData<Saved>(AppRatingController::AppRatingControllerSaveKey)->HasSubmittedAFakeReview;
+    };
+    const auto giveFeedbackOffline = [this](std::string text) {
+        Module->ShowFakeAppRating();
+        RunFor(0.5);
+        Application::SetReachability(NetworkReachability::NotReachable);
+        Tap("OneToFourStars");
+        Tap("FeedbackText");
+        Type(std::move(text));
+        Tap("SubmitFeedback");
+        RunFor(3);
+    };
+    constexpr auto online = NetworkReachability::ReachableViaLocalAreaNetwork;
+
+    Start();
+    giveFeedbackOffline("Too slow");
+    EXPECT_EQ(TicketCount(), 0);
+    EXPECT_FALSE(hasSubmitted());
+    EXPECT_FALSE(Module->TryShowFakeAppRating()) << "the player has answered";
+
+    StartNewRun();
+    RunFor(3);
+    ASSERT_EQ(TicketCount(), 1);
+    EXPECT_EQ(Ticket(1)["comment"]["body"], "Too slow");
+    EXPECT_TRUE(hasSubmitted());
+
+    giveFeedbackOffline("Too fast");
+    EXPECT_EQ(TicketCount(), 1);
+    Application::SetReachability(online);
+    Bus().Send(GlobalEvents::OnNetworkReachabilityChanged(online));
+    RunFor(3);
+    ASSERT_EQ(TicketCount(), 2);
+    EXPECT_EQ(Ticket(2)["comment"]["body"], "Too fast");
+
+    StartNewRun();
+    RunFor(3);
+    EXPECT_EQ(TicketCount(), 2) << "each is filed once";
 }
 
 TEST_F(AppRating, LegacyRecordIsSavedAnewAtOnce) {

@@ -13,6 +13,9 @@ using Firebase::Crashlytics::CustomKey;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+constexpr std::string_view Unreachable =
+    "Support cannot be reached just now. Please check your connection and try again.";
+
 class ContactUs : public SupportTest {
 protected:
     void SteerService(std::string_view behaviour) {
@@ -172,18 +175,46 @@ TEST_F(ContactUs, StalledStartIsReportedAndTheNextTapStartsAgain) {
     EXPECT_TRUE(IsVisible("Loading…"));
     RunFor(0.3);
     EXPECT_EQ(errors.size(), 1);
+    EXPECT_FALSE(IsVisible("Loading…"));
+    EXPECT_TRUE(IsVisible(Unreachable));
+    Tap("Close");
     EXPECT_TRUE(Inspection::Items().empty());
+    EXPECT_EQ(BannedAds(), 0);
 
     Services::CustomerSupport()->OpenContactUs();  // the first start is still pending
     RunFor(7.5);
     EXPECT_EQ(errors.size(), 2);
     EXPECT_EQ(Journalled("support", "start").size(), 1);
-    EXPECT_EQ(BannedAds(), 0);
 
-    Open();
+    Tap("Try again");
+    WaitFor("SupportName");
     FillAll();
     Tap("Send");
     WaitFor("Thank you!");
+}
+
+TEST_F(ContactUs, WithNoConnectionThePlayerIsToldAndCanTryAgain) {
+    Application::SetReachability(NetworkReachability::NotReachable);
+    const auto expectTold = [this] {
+        Services::CustomerSupport()->OpenContactUs();
+        RunFor(2);
+        EXPECT_FALSE(IsVisible("Loading…"));
+        EXPECT_TRUE(IsVisible(Unreachable));
+        EXPECT_EQ(BannedAds(), 2);
+    };
+    expectTold();
+    Shot("support-unreachable");
+    PressKey(Key::Back);
+    EXPECT_TRUE(Inspection::Items().empty());
+    EXPECT_EQ(BannedAds(), 0);
+
+    expectTold();
+    Application::SetReachability(NetworkReachability::ReachableViaLocalAreaNetwork);
+    Tap("Try again");
+    WaitFor("SupportName");
+    EXPECT_FALSE(IsVisible(Unreachable));
+    PressKey(Key::Back);
+    EXPECT_EQ(BannedAds(), 0);
 }
 
 TEST_F(ContactUs, CallsDuringTheFirstWaitShareOneSupportObject) {

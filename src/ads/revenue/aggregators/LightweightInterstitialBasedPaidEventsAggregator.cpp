@@ -31,6 +31,11 @@ void Try(IMediator& mediator, std::string_view failure, const auto& step) {
     }
 }
 
+void RemoveLegacyFile(const fs::path& file) {
+    std::error_code failure;
+    if (!fs::remove(file, failure)) Log::Error("[LTV] The migrated file was not deleted: {}", failure.message());
+}
+
 }  // namespace
 
 Inter25Values Aggregator::AggregatorData::LoadData(const fs::path& dataPath, IMediator& mediator) {
@@ -55,11 +60,16 @@ std::optional<Inter25Values> Aggregator::AggregatorData::TryMigrateData(const fs
     const fs::path file = dataPath / LegacyFileName;
     std::error_code failure;
     if (!fs::is_regular_file(file, failure)) return std::nullopt;
+    // A launch has migrated it already but could not delete it, and the sums have moved on since.
+    if (fs::exists(dataPath / FileName, failure)) {
+        RemoveLegacyFile(file);
+        return std::nullopt;
+    }
 
     Inter25Values data;
     Try(mediator, "[LTV] Failed to load aggregator data from binary file, resetting to zero.",
         [&] { data = ReadLegacyInter25(ReadFile(file)); });
-    if (!fs::remove(file, failure)) Log::Error("[LTV] The migrated file was not deleted: {}", failure.message());
+    RemoveLegacyFile(file);
     return data;
 }
 

@@ -27,7 +27,7 @@ public:
 
         static Inter25Values LoadData(const std::filesystem::path& dataPath, IMediator& mediator);
         static void SaveData(const std::filesystem::path& dataPath, const Inter25Values& data, IMediator& mediator);
-        /// Reads and deletes the older file. Nothing when there is none.
+        /// Reads and deletes the older file. Nothing when there is none, or once there is a file of our own.
         static std::optional<Inter25Values> TryMigrateData(const std::filesystem::path& dataPath, IMediator& mediator);
     };
 

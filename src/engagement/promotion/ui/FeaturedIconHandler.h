@@ -21,7 +21,10 @@ public:
 protected:
     virtual Analytics::CrossPromoMediaTypes CrossPromoMedia() const = 0;
 
-    void OnStart() override { RefreshIcon(); }
+    /// Unless a refresh came first: its app is the one on show, and has been reported.
+    void OnStart() override {
+        if (!_currentEntry) RefreshIcon();
+    }
 
 private:
     std::optional<TessoraCore::CrossPromo::GameEntry> _currentEntry;

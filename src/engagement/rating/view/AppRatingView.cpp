@@ -4,7 +4,6 @@
 #include "framework/configuration/CoreConfiguration.h"
 #include "framework/configuration/IConfigurationManager.h"
 #include "framework/contracts/ads/VisibilityBanExtensions.h"
-#include "framework/contracts/support/ICustomerSupport.h"
 #include "framework/modules/Services.h"
 
 namespace Tessora::Modules::AppRating {
@@ -70,9 +69,7 @@ void AppRatingView::UserClickedOneToFourStarsButton() const {
 }
 
 void AppRatingView::SubmitUserFakeReviewWithText() const {
-    const std::string text = _giveUsOpinionInputField->Text();
-    OnUserClickedSubmitReview.Raise(text);
-    Services::CustomerSupport()->SendAppRatingMessage(text);
+    OnUserClickedSubmitReview.Raise(_giveUsOpinionInputField->Text());  // which the controller sends to support
 }
 
 void AppRatingView::CheckHideScrollbarIfItFits() const {

@@ -53,11 +53,13 @@ void ZendeskSupportUI::SetInputsUsable(bool isUsable) const {
     }
 }
 
-void ZendeskSupportUI::SendRequest(Models::CreateRequestWrapper wrapper) {
+void ZendeskSupportUI::SendRequest(Models::CreateRequestWrapper wrapper, Handler<bool> onFiled) {
     const Providers::ZendeskSupportProvider& provider = zendeskMain->SupportProvider();
     std::ranges::move(provider.AddIdentifierCustomFields(), std::back_inserter(wrapper.request.custom_fields));
-    const auto onResponse = [this, number = ++_requestCount](const Models::RequestResponse& response) {
+    const auto onResponse = [this, number = ++_requestCount,
+                             onFiled = std::move(onFiled)](const Models::RequestResponse& response) {
         CreateRequestCallback(number, response);
+        onFiled(!response.Error);
     };
     provider.CreateRequest({this, onResponse}, std::move(wrapper), attachments->Paths());
 }

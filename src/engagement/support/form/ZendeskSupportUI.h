@@ -52,8 +52,9 @@ protected:
     void AddCustomFieldsUi();
     void SetInputsUsable(bool isUsable) const;
 
-    /// Appends the identifier fields, and sends the request with the present attachments.
-    void SendRequest(Models::CreateRequestWrapper wrapper);
+    /// Appends the identifier fields, and sends the request with the present attachments. `onFiled` learns whether
+    /// the ticket was made.
+    void SendRequest(Models::CreateRequestWrapper wrapper, Handler<bool> onFiled = {});
 
 private:
     void OnDisable() override;

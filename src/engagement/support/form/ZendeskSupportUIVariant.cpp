@@ -28,8 +28,8 @@ void Reset(const FormField& field, std::string_view text) {
 
 }  // namespace
 
-void ZendeskSupportUIVariant::SendAppRatingRequest(const std::string& message) {
-    SendRequest(CreateRequestWrapperForRatingFakePopup(message));
+void ZendeskSupportUIVariant::SendAppRatingRequest(const std::string& message, Handler<bool> onFiled) {
+    SendRequest(CreateRequestWrapperForRatingFakePopup(message), std::move(onFiled));
 }
 
 Models::CreateRequest ZendeskSupportUIVariant::CreateRequest(std::string message, std::string subject) {

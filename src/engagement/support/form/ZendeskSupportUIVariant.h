@@ -16,7 +16,7 @@ public:
     static constexpr std::string_view EmailKey = "zendeskEmail";
 
     /// Shows nothing.
-    void SendAppRatingRequest(const std::string& message);
+    void SendAppRatingRequest(const std::string& message, Handler<bool> onFiled);
 
     static Models::CreateRequest CreateRequest(std::string message, std::string subject);
 

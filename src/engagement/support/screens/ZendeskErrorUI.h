@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "base/Errors.h"
@@ -13,8 +14,9 @@ namespace Zendesk::UI {
 class ZendeskErrorUI final : public Component {
 public:
     /// Another try hides this screen, and then runs `onRetry` if there is one.
-    void Show(const std::exception_ptr& error, Handler<> onRetry = {}) {
-        reasonText->SetText(MessageOf(error));
+    void Show(const std::exception_ptr& error, Handler<> onRetry = {}) { Show(MessageOf(error), std::move(onRetry)); }
+    void Show(std::string reason, Handler<> onRetry) {
+        reasonText->SetText(std::move(reason));
         _onRetry = std::move(onRetry);
         Object().SetActive(true);
     }

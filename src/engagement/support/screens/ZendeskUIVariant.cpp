@@ -1,12 +1,17 @@
 #include "engagement/support/screens/ZendeskUIVariant.h"
 
+#include <utility>
+
 #include "engagement/support/form/ZendeskSupportUIVariant.h"
 #include "engagement/support/helpcenter/ZendeskHelpCenterUI.h"
+#include "engagement/support/screens/SupportParts.h"
+#include "engagement/support/screens/ZendeskErrorUI.h"
 #include "framework/contracts/ads/VisibilityBanExtensions.h"
 #include "framework/modules/Services.h"
 
 namespace Zendesk::UI {
 
+using Tessora::Utilities::BackButton::BackButtonController;
 using TessoraCore::Services;
 
 void ZendeskUIVariant::OpenSupportForm() const {
@@ -19,8 +24,14 @@ void ZendeskUIVariant::OpenHelpCenter() const {
     zendeskHelpCenterUI->OpenHelpCenter();
 }
 
-void ZendeskUIVariant::SendAppRatingMessage(const std::string& message) const {
-    _zendeskSupportUiVariant->SendAppRatingRequest(message);
+void ZendeskUIVariant::SendAppRatingMessage(const std::string& message, Handler<bool> onFiled) const {
+    _zendeskSupportUiVariant->SendAppRatingRequest(message, std::move(onFiled));
+}
+
+void ZendeskUIVariant::ShowUnreachable(Handler<> onRetry) {
+    AddVisibilityBan();
+    zendeskErrorUI->Show(Localized("ts_support_unreachable"), std::move(onRetry));
+    BackButtonController::Instance().Register(*this);
 }
 
 void ZendeskUIVariant::CloseButton() {

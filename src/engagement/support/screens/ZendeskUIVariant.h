@@ -15,7 +15,9 @@ public:
     void OpenSupportForm() const;
     void OpenHelpCenter() const;
     /// Shows nothing.
-    void SendAppRatingMessage(const std::string& message) const;
+    void SendAppRatingMessage(const std::string& message, Handler<bool> onFiled) const;
+    /// In place of support that did not start.
+    void ShowUnreachable(Handler<> onRetry);
     void CloseButton() override;
 
     void AddVisibilityBan() const;

@@ -1,20 +1,15 @@
-// The clocks on which the update schedule can count its days.
+// The clocks on which the update schedule can count its days, all in UTC.
 #pragma once
 
 #include "base/time/DateTime.h"
 #include "engine/tasks/TaskScope.h"
 #include "engine/tasks/Wait.h"
 #include "engine/time/Clock.h"
+#include "privacy/reminder/DateTimeProvider.h"
 
 namespace Tessora::Modules::InAppUpdates::TimeProviders {
 
-class IDateTimeProvider {
-public:
-    virtual ~IDateTimeProvider() = default;
-
-    /// In UTC.
-    virtual DateTime Now() const = 0;
-};
+using PersonalizedAdsReminder::TimeProviders::IDateTimeProvider;
 
 class SystemDateTimeProvider final : public IDateTimeProvider {
 public:

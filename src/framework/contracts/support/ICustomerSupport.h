@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "base/Handler.h"
+
 namespace TessoraCore::CustomerSupport {
 
 class ICustomerSupport {
@@ -11,8 +13,8 @@ public:
 
     virtual void OpenContactUs() = 0;
 
-    /// Files the written feedback that follows a low rating.
-    virtual void SendAppRatingMessage(const std::string& message) = 0;
+    /// Files the written feedback that follows a low rating. `onFiled` learns whether support has the ticket.
+    virtual void SendAppRatingMessage(const std::string& message, Handler<bool> onFiled = {}) = 0;
 };
 
 }  // namespace TessoraCore::CustomerSupport
