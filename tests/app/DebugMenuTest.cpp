@@ -1,10 +1,18 @@
+#include <algorithm>
+#include <cstdint>
+#include <stdexcept>
+
 #include "app/AppTest.h"
 #include "debug/menu/DebugMenuLayout.h"
 #include "debug/menu/DebugMenuModule.h"
 #include "debug/menu/DebugMenuSystem.h"
 #include "debug/pages/MainPage.h"
+#include "engine/tasks/MainThread.h"
 #include "engine/time/Time.h"
 #include "framework/bus/messages/SharedMessages.h"
+#include "framework/modules/Module.h"
+#include "framework/modules/Services.h"
+#include "privacy/tracking/Att.h"
 #include "support/Shot.h"
 
 using namespace TessoraCore;
@@ -50,19 +58,42 @@ public:
     NeedyDebugPage(Absent&, DebugMenuSystem& menu, Pages::DebugPageRefs& refs) : DebugMenuPage(menu, refs) {}
 };
 
+class UnbuildableDebugPage final : public DebugMenuPage {
+public:
+    UnbuildableDebugPage(DebugMenuSystem& menu, Pages::DebugPageRefs& refs) : DebugMenuPage(menu, refs) {
+        throw std::runtime_error("unbuildable");
+    }
+};
+
+struct Failing {
+    Failing() { throw std::runtime_error("failing"); }
+};
+
+class UnluckyDebugPage final : public DebugMenuPage {
+public:
+    UnluckyDebugPage(Failing&, DebugMenuSystem& menu, Pages::DebugPageRefs& refs) : DebugMenuPage(menu, refs) {}
+};
+
 class DebugMenu : public AppTest {
 protected:
-    void LaunchOn(const std::string& device) {
+    static DebugPageCatalogue Pages() {
+        return {DebugPage<BrokenDebugPage>(), DebugPage<NeedyDebugPage>(),
+                DebugPage<BrokenDebugPage>().DependsOn<Tessora::Modules::ATT::Att>(),
+                DebugPage<Pages::MainPage>().Order(2), DebugPage<CounterDebugPage>().Order(1).Production()};
+    }
+
+    void LaunchOn(const std::string& device, DebugPageCatalogue pages = Pages(),
+                  App::Catalogues catalogues = App::ShippedCatalogues()) {
+        StartOn(device, std::move(pages), std::move(catalogues));
+        ASSERT_TRUE(RunUntil([] { return Scenes::Find<DebugMenuSystem>() != nullptr; }));
+    }
+
+    void StartOn(const std::string& device, DebugPageCatalogue pages, App::Catalogues catalogues) {
         UseDevice(device);
         Restart();
-        Scenes::AddTemplate(std::string(DebugMenuModule::TemplatePath), [](SceneObject& root) {
-            BuildDebugMenu(root,
-                           {DebugPage<BrokenDebugPage>(), DebugPage<NeedyDebugPage>(),
-                            DebugPage<BrokenDebugPage>().DependsOn<Absent>(), DebugPage<Pages::MainPage>().Order(2),
-                            DebugPage<CounterDebugPage>().Order(1).Production()});
-        });
-        Launch();
-        ASSERT_TRUE(RunUntil([] { return Scenes::Find<DebugMenuSystem>() != nullptr; }));
+        Scenes::AddTemplate(std::string(DebugMenuModule::TemplatePath),
+                            [pages](SceneObject& root) { BuildDebugMenu(root, pages); });
+        Launch(std::move(catalogues));
     }
 
     void Open() {
@@ -127,6 +158,68 @@ TEST_F(DebugMenu, APageThatFailsOrLacksAModuleCostsOnlyItself) {
     Shot("debug-main");
 
     EXPECT_EQ(Menu().Title->Text(), "Main");
+}
+
+TEST_F(DebugMenu, AFirstPageThatFailsLeavesTheOtherTabsUsable) {
+    LaunchOn("tester", {DebugPage<BrokenDebugPage>().Order(0), DebugPage<CounterDebugPage>().Order(1)});
+    MainThread::Post([] { Services::TestDevice()->Open(); });  // as the gesture does, inside a frame
+    RunFrames();
+    EXPECT_THAT(TakeUncaught(), ElementsAre("broken"));
+    EXPECT_TRUE(Menu().IsOpened());
+
+    Tap("Counter");
+    EXPECT_TRUE(IsVisible("1 reads"));
+    EXPECT_EQ(Menu().Title->Text(), "Counter");
+}
+
+TEST_F(DebugMenu, AMenuWhoseSetUpFailedIsGoneWithItsPages) {
+    const struct {
+        DebugPageDeclaration page;
+        std::string_view error;
+    } cases[] = {
+        {DebugPage<CounterDebugPage>().DependsOn<Absent>(), "Absent must be marked with the Module attribute."},
+        {DebugPage<UnbuildableDebugPage>(), "unbuildable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        StartOn("tester", {DebugPage<CounterDebugPage>().Order(0), c.page}, App::ShippedCatalogues());
+        ASSERT_TRUE(RunUntil([this, &c] {
+            const auto logged = Logged(LogLevel::Exception);
+            return std::ranges::any_of(logged, [&c](const auto& line) { return line.find(c.error) != line.npos; });
+        }));
+        RunFrames();
+        Services::TestDevice()->Open();
+        RunFrames();
+        EXPECT_EQ(Scenes::Find<DebugMenuSystem>(Inactive::Include), nullptr);
+        EXPECT_FALSE(IsVisible("1 reads"));
+    }
+}
+
+TEST_F(DebugMenu, EqualKeysKeepTheCatalogueOrderAndTheTabColourGoesToItsToggle) {
+    DebugPageCatalogue pages;
+    for (std::uint32_t i = 0; i < 40; ++i) pages.push_back(DebugPage<CounterDebugPage>().TabColor(Color::Hex(i)));
+    LaunchOn("tester", pages);
+    Open();
+    Tap("DebugTabs");
+    RunFrames();
+
+    const auto tabs = Menu().TabsRoot->FindAllBelow<DebugMenuTab>(Inactive::Include);
+    ASSERT_EQ(tabs.size(), pages.size());
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        EXPECT_EQ(tabs[i]->Object().Get<Image>().Shade(), pages[i].TabColor) << i;
+    }
+}
+
+TEST_F(DebugMenu, APageWhoseModuleHasNotStartedSaysSo) {
+    auto catalogues = App::ShippedCatalogues();
+    catalogues.Modules.push_back(Initialization::Module<Failing>());
+    LaunchOn("tester", {DebugPage<UnluckyDebugPage>().Order(0)}, std::move(catalogues));
+    EXPECT_THAT(Logged(LogLevel::Error),
+                Contains("Error while creating page UnluckyDebugPage. Failing has not started."));
+
+    Open();
+    EXPECT_EQ(Menu().Title->Text(), "Unlucky");
+    EXPECT_TRUE(IsVisible("Failing has not started."));
 }
 
 TEST_F(DebugMenu, APageRefreshesByItsTimerAndByAPullUntilALongPress) {

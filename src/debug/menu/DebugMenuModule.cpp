@@ -12,7 +12,12 @@ DebugMenuModule::DebugMenuModule(IDebugMenuController& testDevice,
     const Initialization::ModuleMap modules = initializerModule.ModuleMap();
     auto& bus = *modules.at(TypeId::Of<Mediator::IMediator>())->InstanceAs<Mediator::IMediator>();
     if (testDevice.IsEnabled()) root.Add<DebugMenuTouchTrigger>(bus);
-    root.Get<DebugMenuSystem>().Initialize(modules);
+    try {
+        root.Get<DebugMenuSystem>().Initialize(modules);
+    } catch (...) {
+        root.Destroy();  // with whatever pages it had made
+        throw;
+    }
 }
 
 }  // namespace TessoraCore::DebugSystem

@@ -1,19 +1,43 @@
 #include "debug/menu/DebugMenuSystem.h"
 
 #include <algorithm>
+#include <numeric>
+#include <stdexcept>
+#include <tuple>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "base/Log.h"
 #include "base/ScopeExit.h"
+#include "base/text/Format.h"
 #include "base/text/Strings.h"
 #include "engine/tasks/MainThread.h"
 #include "framework/bus/IMediator.h"
 #include "framework/bus/messages/SharedMessages.h"
 #include "framework/configuration/IConfigurationManager.h"
+#include "framework/modules/ModuleAttribute.h"
+#include "framework/typecache/GlobalTypeCache.h"
 
 namespace TessoraCore::DebugSystem {
 
 using Pages::DebugPageRefs;
+
+namespace {
+
+/// Stands in for a page that needs a module that has not started, and says so.
+class UnavailablePage final : public Pages::DebugMenuPage {
+public:
+    UnavailablePage(DebugMenuSystem& menu, DebugPageRefs& refs, std::string reason)
+        : DebugMenuPage(menu, refs), _reason(std::move(reason)) {}
+
+private:
+    void BuildPage() override { AddLongText("Unavailable", _reason); }
+
+    std::string _reason;
+};
+
+}  // namespace
 
 void DebugMenuSystem::OnCreate() {
     Object().KeepAcrossScenes();
@@ -24,9 +48,8 @@ void DebugMenuSystem::OnCreate() {
 
 void DebugMenuSystem::Initialize(Initialization::ModuleMap moduleMap) {
     _moduleMap = std::move(moduleMap);
-    _isTestDevice = FindModule<IDebugMenuController>()->IsEnabled();
-    auto& bus = *FindModule<Mediator::IMediator>();
-    bus.Listen(this, [this](const DebugMenuOpenEvent& request) { request.Toggle ? OpenMenu() : CloseMenu(); });
+    _isTestDevice = RequireModule<IDebugMenuController>().IsEnabled();
+    auto& bus = RequireModule<Mediator::IMediator>();
 
     if (_isTestDevice) {
         BuildPages();
@@ -38,14 +61,23 @@ void DebugMenuSystem::Initialize(Initialization::ModuleMap moduleMap) {
     refit();
     // The adjuster reads the height from the bus's history, which has it only once the delivery is over.
     bus.Listen(this, [refit](const Mediator::FooterHeightChanged&) { MainThread::Post(refit); });
+    // Last, so that a menu whose set-up has failed answers no one.
+    bus.Listen(this, [this](const DebugMenuOpenEvent& request) { request.Toggle ? OpenMenu() : CloseMenu(); });
 }
 
 void DebugMenuSystem::OpenMenu() {
     if (_openAttemptsCounter < ProductionBuildAttemptsCount) {
         if (++_openAttemptsCounter == ProductionBuildAttemptsCount) BuildPages();
-    } else if (SelectFirstAvailableTab() >= 0) {
-        _uiSizeAdjuster->CompensateForNotches();  // the screen may have turned since
-        Content->SetActive(true);
+        return;
+    }
+    if (_tabs.empty()) return;
+    _uiSizeAdjuster->CompensateForNotches();  // the screen may have turned since
+    Content->SetActive(true);
+    try {
+        SelectFirstAvailableTab();
+    } catch (...) {
+        TabsContent->SetActive(true);  // so that another page can be chosen
+        throw;
     }
 }
 
@@ -86,7 +118,13 @@ bool DebugMenuSystem::IsModulePostInitialized(TypeId moduleType) const {
 }
 
 bool DebugMenuSystem::IsConfigurationEnabled(TypeId type) const {
-    return FindModule<Configuration::IConfigurationManager>()->IsConfigurationEnabled(type);
+    return RequireModule<Configuration::IConfigurationManager>().IsConfigurationEnabled(type);
+}
+
+std::string DebugMenuSystem::WhyMissing(TypeId type) const {
+    const auto* record = FindRecord(type);
+    if (!record) return fmt::format("{} is not in the module map.", type.Name());
+    return fmt::format("{} has not started.", record->ConcreteType.Name());
 }
 
 const Initialization::ModuleInitInfo* DebugMenuSystem::FindRecord(TypeId type) const {
@@ -95,8 +133,25 @@ const Initialization::ModuleInitInfo* DebugMenuSystem::FindRecord(TypeId type) c
 }
 
 void DebugMenuSystem::BuildPages() {
-    std::ranges::sort(_catalogue, {}, [](const auto& page) { return std::pair(page.Order, page.Type.Name()); });
+    const auto modules = RuntimeTypeCache::GlobalTypeCache::GetTypesWithAttribute<Attributes::ModuleAttribute>();
     for (const DebugPageDeclaration& page : _catalogue) {
+        // The map may also hold a type that a stand-in module is found under.
+        const auto& target = page.TargetType;
+        const bool isModule =
+            !target || DoesModuleExist(*target) || std::ranges::find(modules, *target) != modules.end();
+        if (!isModule) {
+            throw std::invalid_argument(
+                fmt::format("The type {0} must be marked with the {1} attribute.", target->FullName(), "Module"));
+        }
+    }
+
+    // By order, then by name; equal keys keep the catalogue's order.
+    std::vector<std::size_t> sorted(_catalogue.size());
+    std::iota(sorted.begin(), sorted.end(), std::size_t{0});
+    std::ranges::sort(sorted, {},
+                      [this](std::size_t i) { return std::tuple(_catalogue[i].Order, _catalogue[i].Type.Name(), i); });
+    for (const std::size_t i : sorted) {
+        const DebugPageDeclaration& page = _catalogue[i];
         const bool hasItsModule = !page.TargetType || DoesModuleExist(*page.TargetType);
         if (hasItsModule && (_isTestDevice || page.IsProduction)) CreatePage(page);
     }
@@ -109,15 +164,31 @@ void DebugMenuSystem::CreatePage(const DebugPageDeclaration& declaration) {
     refs.RcViewKeys = declaration.RcViewKeys;
 
     std::vector<void*> arguments;
-    for (const TypeId parameter : declaration.Parameters) arguments.push_back(Resolve(parameter, refs));
-    if (std::ranges::count(arguments, nullptr) > 0) {
+    std::vector<std::string> notStarted;
+    for (const TypeId parameter : declaration.Parameters) {
+        arguments.push_back(Resolve(parameter, refs));
+        if (!arguments.back() && FindRecord(parameter)) notStarted.push_back(WhyMissing(parameter));
+    }
+    if (std::ranges::count(arguments, nullptr) > std::ssize(notStarted)) {
         Log::Error("Error while creating page {}. One of its arguments does not exist in the module map.",
                    declaration.Type.Name());
         view.Destroy();
         return;
     }
 
-    auto page = declaration.Create(arguments);
+    std::unique_ptr<Pages::DebugMenuPage> page;
+    try {
+        if (notStarted.empty()) {
+            page = declaration.Create(arguments);
+        } else {
+            const std::string reason = Join(" ", notStarted);
+            Log::Error("Error while creating page {}. {}", declaration.Type.Name(), reason);
+            page = std::make_unique<UnavailablePage>(*this, refs, reason);
+        }
+    } catch (...) {
+        view.Destroy();
+        throw;
+    }
     page->_defaultTitle = Replace(declaration.Type.Name(), "DebugPage", "");
     view.SetName(page->PageTitle() + " debug page");
     AddTab(page->PageTitle(), declaration.TabColor);
@@ -134,7 +205,7 @@ void* DebugMenuSystem::Resolve(TypeId parameter, DebugPageRefs& refs) {
 void DebugMenuSystem::AddTab(const std::string& title, Color color) {
     auto& tab = SceneObject::Instantiate(title + " tab", TabTemplate, TabsRoot.Get()).Get<DebugMenuTab>();
     tab.Text->SetText(title);
-    tab.Text->SetTint(color);
+    tab.Toggle->Shades.Normal = color;
     tab.Toggle->OnValueChanged.Add(this,
                                    [this, index = static_cast<int>(_tabs.size())](bool) { OnTabSelected(index); });
     _tabs.emplace_back(tab);

@@ -3,8 +3,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "base/Errors.h"
 #include "core/utilities/screen/RectSafeAreaBehavior.h"
 #include "debug/menu/DebugPage.h"
 #include "engine/ui/Canvas.h"
@@ -50,6 +52,16 @@ public:
         const auto* record = FindRecord(TypeId::Of<T>());
         return record ? record->template InstanceAs<T>() : nullptr;
     }
+
+    /// Throws `InvalidOperation` with `WhyMissing` where `FindModule` finds nothing.
+    template <class T>
+    T& RequireModule() const {
+        if (T* module = FindModule<T>()) return *module;
+        throw InvalidOperation(WhyMissing(TypeId::Of<T>()));
+    }
+
+    /// Says that the app has no such module, or that it has not started.
+    std::string WhyMissing(TypeId type) const;
 
     Handle<Canvas> ParentCanvas;
     Handle<SceneObject> Content;

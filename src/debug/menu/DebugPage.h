@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,9 +40,11 @@ class DebugPage {
 public:
     DebugPage() { Takes(Initialization::ConstructorParameters<T>()); }
 
-    /// The page exists only where the app has that module.
+    /// The page exists only where the app has that module. A type that is no module's class fails the building of the
+    /// pages.
     template <class Module>
     DebugPage& DependsOn() {
+        static_assert(!std::is_abstract_v<Module>, "A page depends on a module's class, not on an interface.");
         _declaration.TargetType = TypeId::Of<Module>();
         return *this;
     }

@@ -1,5 +1,6 @@
 #include "debug/pages/CrossPromoDebugMenu.h"
 
+#include <string_view>
 #include <vector>
 
 #include "base/Errors.h"
@@ -7,7 +8,6 @@
 #include "base/json/Serialization.h"
 #include "base/text/Format.h"
 #include "core/native/DeviceApps.h"
-#include "core/utilities/ReflectionExtensions.h"
 #include "core/utilities/text/ColorUtilities.h"
 #include "core/utilities/text/UiUtilities.h"
 #include "engagement/promotion/ministore/UiMiniStoreIconsPanel.h"
@@ -16,13 +16,14 @@ namespace Tessora::Modules::CrossPromotion {
 
 using TessoraCore::Utilities::ColorUtilities::ToGreen;
 using TessoraCore::Utilities::ColorUtilities::ToYellow;
-using TessoraCore::Utilities::Extensions::ReflectionExtensions::GetReflectedField;
 using TessoraCore::Utilities::UiUtilities::Bold;
 
 namespace {
 
 constexpr const char* CrossPromoLocationName = "CpDebugMenu";
 constexpr const char* Rule = "--------------------";
+/// The module has logged why.
+constexpr std::string_view NoProvider = "none, it failed to start";
 
 void OpenMiniStore() {
     // There is none until the game scene has been built.
@@ -44,26 +45,33 @@ void CrossPromoDebugMenu::BuildPage() {
 }
 
 void CrossPromoDebugMenu::DumpSortingMediatorStructure() const {
+    if (!_cp._resourceProvider) {
+        Log::Error("Cross promotion has no resource provider: {0}", NoProvider);
+        return;
+    }
     SortingProviders::SortingProviderRemoteData data;
-    for (const GameEntry& entry : ResourceProvider().Entries()) {
+    for (const GameEntry& entry : _cp._resourceProvider->Entries()) {
         if (!data.Games.emplace(entry.Id, true).second) throw InvalidOperation(Format("{0} is listed twice", entry.Id));
     }
     Log::Info("{0}", SerializeJson(data.Games));
 }
 
 std::string CrossPromoDebugMenu::GetData() const {
+    const auto* resources = _cp._resourceProvider.get();
+    const auto* sorting = _cp._sortingProvider.get();
     const std::vector<GameEntry> sorted = _cp.Entries();
     std::vector<std::string> lines{Bold("Database Entries: ")};
     for (const GameEntry& entry : sorted) lines.push_back(entry.ToString());
 
-    lines.insert(lines.end(), {"", Bold("Game Entry Data"), Rule,
-                               Format("Featured Icon index: {0}", GetReflectedField<int>(_cp, "_counter")),
-                               Format("ResourceProvider: {0}", ResourceProvider().ClassName()),
-                               Format("SortingProvider: {0}", SortingProvider().ClassName())});
+    lines.insert(lines.end(), {"", Bold("Game Entry Data"), Rule, Format("Featured Icon index: {0}", _cp._counter),
+                               Format("ResourceProvider: {0}", resources ? resources->ClassName() : NoProvider),
+                               Format("SortingProvider: {0}", sorting ? sorting->ClassName() : NoProvider)});
 
     lines.insert(lines.end(), {Rule, Bold("Original Data")});
-    for (int position = 1; const GameEntry& entry : ResourceProvider().Entries()) {
-        lines.push_back(Numbered(position++, entry));
+    if (resources) {
+        for (int position = 1; const GameEntry& entry : resources->Entries()) {
+            lines.push_back(Numbered(position++, entry));
+        }
     }
 
     lines.insert(lines.end(), {Rule, Bold("Sorted Data")});
@@ -72,14 +80,6 @@ std::string CrossPromoDebugMenu::GetData() const {
         lines.push_back(Numbered(position++, entry) + ", " + (isInstalled ? ToYellow("installed") : ToGreen("new")));
     }
     return Join("\n", lines);
-}
-
-const ResourceProviders::IResourceProvider& CrossPromoDebugMenu::ResourceProvider() const {
-    return *GetReflectedField<ResourceProviders::IResourceProvider*>(_cp, "_resourceProvider");
-}
-
-const SortingProviders::ISortingProvider& CrossPromoDebugMenu::SortingProvider() const {
-    return *GetReflectedField<SortingProviders::ISortingProvider*>(_cp, "_sortingProvider");
 }
 
 }  // namespace Tessora::Modules::CrossPromotion

@@ -23,9 +23,6 @@ private:
     void DumpSortingMediatorStructure() const;
     std::string GetData() const;
 
-    const ResourceProviders::IResourceProvider& ResourceProvider() const;
-    const SortingProviders::ISortingProvider& SortingProvider() const;
-
     CrossPromo& _cp;
 };
 

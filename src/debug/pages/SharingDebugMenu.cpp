@@ -15,13 +15,15 @@ constexpr const char* TestText = "Test text to share";
 
 void SharingDebugMenu::BuildPage() {
     AddButton("Share", [this] { _shareManager.Share({}, {}, {}, {}, {}); });
-    AddButton("Share WhatsApp", [this] { GetSharePlatform().Share(SharingApp::whatsapp, TestText, {}, {}); });
-    AddButton("Share Facebook", [this] { GetSharePlatform().Share(SharingApp::facebook, TestText, {}, {}); });
-    AddButton("Share chooser", [this] { GetSharePlatform().ShowChooser(TestTitle, TestText, {}, {}, {}); });
-}
-
-ISharePlatform& SharingDebugMenu::GetSharePlatform() const {
-    return *GetReflectedField<ISharePlatform*>(_shareManager, "_sharePlatform");
+    // The look-up has logged a member that it does not find. The platform lives as long as the module.
+    ISharePlatform* platform = GetReflectedField<ISharePlatform*>(_shareManager, "_sharePlatform");
+    if (!platform) {
+        AddText("Share platform", "not found");
+        return;
+    }
+    AddButton("Share WhatsApp", [platform] { platform->Share(SharingApp::whatsapp, TestText, {}, {}); });
+    AddButton("Share Facebook", [platform] { platform->Share(SharingApp::facebook, TestText, {}, {}); });
+    AddButton("Share chooser", [platform] { platform->ShowChooser(TestTitle, TestText, {}, {}, {}); });
 }
 
 }  // namespace Tessora::Modules::Sharing

@@ -18,7 +18,6 @@ public:
 
 private:
     void BuildPage() override;
-    ISharePlatform& GetSharePlatform() const;
 
     ShareManager& _shareManager;
 };

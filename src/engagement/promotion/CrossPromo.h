@@ -35,8 +35,11 @@ public:
     std::vector<GameEntry> Entries() const override { return _entries; }
 
 private:
+    friend class CrossPromoDebugMenu;  // shows the providers and the counter
+
     void OnConfigFetched();
 
+    /// Both are null when a provider failed to start.
     std::unique_ptr<ResourceProviders::IResourceProvider> _resourceProvider;
     std::unique_ptr<SortingProviders::ISortingProvider> _sortingProvider;
     std::vector<GameEntry> _entries;

@@ -35,7 +35,8 @@ class IUserDistractions {
 public:
     virtual ~IUserDistractions() = default;
 
-    /// Takes the first free priority at or above the one asked for. A negative one ranks above all others.
+    /// Takes the first free priority at or above the one asked for. A negative one ranks above all others, and behind
+    /// those that came before it with the same.
     virtual void EnqueueDistraction(DistractionAction action, int priority) = 0;
     /// Removes every equal action.
     virtual void DequeueDistraction(const DistractionAction& action) = 0;

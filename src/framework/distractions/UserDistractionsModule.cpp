@@ -1,5 +1,7 @@
 #include "framework/distractions/UserDistractionsModule.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include <fmt/format.h>
@@ -8,7 +10,9 @@ namespace TessoraCore::UserDistractions {
 
 void UserDistractionsModule::EnqueueDistraction(DistractionAction action, int priority) {
     auto free = static_cast<std::uint32_t>(priority);
-    while (_distractions.contains(free)) ++free;
+    // A negative request matches nothing: it joins those of its value, behind them, and above every other. Raising the
+    // highest positive one by one makes it negative.
+    while (free <= std::numeric_limits<std::int32_t>::max() && _distractions.contains(free)) ++free;
     _distractions.emplace(free, std::move(action));
 }
 
@@ -21,8 +25,9 @@ void UserDistractionsModule::DistractUser() {
     for (const auto& [priority, action] : offered) {
         if (!action()) continue;
         // If it has dequeued itself, another may have taken its priority.
-        const auto entry = _distractions.find(priority);
-        if (entry != _distractions.end() && entry->second == action) _distractions.erase(entry);
+        const auto [first, last] = _distractions.equal_range(priority);
+        const auto entry = std::find_if(first, last, [&action](const auto& queued) { return queued.second == action; });
+        if (entry != last) _distractions.erase(entry);
         return;
     }
 }

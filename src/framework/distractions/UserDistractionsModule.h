@@ -18,8 +18,8 @@ public:
     std::string LogOfDistractions() const override;
 
 private:
-    /// By priority, the highest first.
-    std::map<std::uint32_t, DistractionAction, std::greater<>> _distractions;
+    /// By priority, the highest first; of equal ones, the earlier first.
+    std::multimap<std::uint32_t, DistractionAction, std::greater<>> _distractions;
 };
 
 }  // namespace TessoraCore::UserDistractions

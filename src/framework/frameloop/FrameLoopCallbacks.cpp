@@ -19,13 +19,19 @@ FrameLoopCallbacks::FrameLoopCallbacks() {
 }
 
 void FrameLoopCallbacks::AddEndOfFrameCallback(Handler<> callback) {
-    if (!callback || std::ranges::count(_endOfFrameCallbacks, callback) > 0) return;
-    _endOfFrameCallbacks.push_back(std::move(callback));
+    if (!callback) return;
+    const auto found = std::ranges::find(_endOfFrameCallbacks, callback, &Entry::Callback);
+    if (found == _endOfFrameCallbacks.end()) {
+        _endOfFrameCallbacks.push_back({std::move(callback)});
+    } else {
+        found->IsRemoved = false;
+    }
 }
 
 void FrameLoopCallbacks::RemoveEndOfFrameCallback(const Handler<>& callback) {
-    // Only emptied, as a pass may be under way. The end of the pass closes the gap.
-    std::ranges::replace(_endOfFrameCallbacks, Handler<>(callback), Handler<>());
+    // Only marked, as a pass may be under way. The end of the pass closes the gap.
+    const auto found = std::ranges::find(_endOfFrameCallbacks, callback, &Entry::Callback);
+    if (found != _endOfFrameCallbacks.end()) found->IsRemoved = true;
 }
 
 void FrameLoopCallbacks::InsertFrameLoopCallback(FrameNode& loop, std::string_view phase, Callbacks& callbacks) {
@@ -39,14 +45,16 @@ void FrameLoopCallbacks::InsertFrameLoopCallback(FrameNode& loop, std::string_vi
 void FrameLoopCallbacks::SafeInvoke(Callbacks& callbacks) {
     // By index: a callback that is added during the pass runs in it.
     for (std::size_t i = 0; i < callbacks.size(); ++i) {
+        if (callbacks[i].IsRemoved) continue;
         try {
-            callbacks[i]();
+            const Handler<> callback = callbacks[i].Callback;  // the call may add to the list
+            callback();
         } catch (...) {
             Log::Exception(std::current_exception());
-            callbacks[i] = nullptr;
+            callbacks[i].IsRemoved = true;
         }
     }
-    std::erase_if(callbacks, std::logical_not());
+    std::erase_if(callbacks, [](const Entry& entry) { return entry.IsRemoved || !entry.Callback; });
 }
 
 }  // namespace TessoraCore::FrameLoop

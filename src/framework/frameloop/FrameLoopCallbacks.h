@@ -30,7 +30,14 @@ public:
 
 private:
     friend class Global<FrameLoopCallbacks>;
-    using Callbacks = std::vector<Handler<>>;
+
+    /// A removed callback keeps its place until the end of the pass, so that one added again before then neither runs
+    /// twice nor misses its turn.
+    struct Entry {
+        Handler<> Callback;
+        bool IsRemoved = false;
+    };
+    using Callbacks = std::vector<Entry>;
 
     FrameLoopCallbacks();
 

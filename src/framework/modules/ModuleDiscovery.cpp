@@ -47,7 +47,8 @@ void MapInterfaces(ModuleMap& map, const Record& module) {
 ModuleMap DiscoverModules(std::span<const ModuleDeclaration> classes, const std::vector<ConfigurationAsset>& assets) {
     const Record registry = ConfigurationRecord(assets);
     const auto& configurations = *registry->InstanceAs<IConfigurationManager>();
-    ModuleMap map{{TypeId::Of<IConfigurationManager>(), registry}};
+    // Under its class too, as every real module is.
+    ModuleMap map{{TypeId::Of<IConfigurationManager>(), registry}, {TypeId::Of<ConfigurationManager>(), registry}};
 
     std::vector<Record> deferredPlaceholders;
     for (const ModuleDeclaration& declaration : classes) {

@@ -10,7 +10,8 @@
 namespace TessoraCore::Initialization {
 
 /// Keeps the modules that are meant for this platform and switched on, and the placeholders of those that are not.
-/// The map also has the registry of configurations, already with an instance, under `IConfigurationManager`.
+/// The map also has the registry of configurations, already with an instance, under `IConfigurationManager` and under
+/// its class.
 ModuleMap DiscoverModules(std::span<const ModuleDeclaration> classes,
                           const std::vector<Configuration::ConfigurationAsset>& assets);
 

@@ -58,6 +58,20 @@ TEST_F(HistoryTest, ANewMessageDropsThoseOfItsTypeThatAreOverTwoMinutesOld) {
     }
 }
 
+TEST_F(HistoryTest, AClockSetBackKeepsNoMessageOverTwoMinutesOld) {
+    Bus().Send(FooterHeightChanged(0));
+    Running().Step(TimeSpan::FromSeconds(100));
+    Clock::SetNow(Clock::UtcNow().AddSeconds(-3600));
+    Bus().Send(FooterHeightChanged(100));
+    Running().Step(TimeSpan::FromSeconds(20));
+    Bus().Send(FooterHeightChanged(120));
+    EXPECT_THAT(Heights(), ElementsAre(0, 100, 120));
+
+    Running().Step(TimeSpan::FromSeconds(1));
+    Bus().Send(FooterHeightChanged(121));
+    EXPECT_THAT(Heights(), ElementsAre(100, 120, 121));
+}
+
 TEST_F(HistoryTest, AnUntrackedTypeLeavesNoTraceAndWarnsWhenRead) {
     Bus().Send(RoundStarted("classic"));
     EXPECT_THAT(Bus().GetCompleteHistory(), IsEmpty());

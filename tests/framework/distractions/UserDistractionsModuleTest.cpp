@@ -59,4 +59,16 @@ TEST_F(UserDistractionsTest, PrioritiesAreUnsignedAndDequeueRemovesEveryEntry) {
     EXPECT_EQ(Queue.LogOfDistractions(), "Priority: 2147483648 Name: b\n");
 }
 
+TEST_F(UserDistractionsTest, RepeatedNegativePrioritiesRankAboveTheOthersInTheirOrderOfArrival) {
+    Queue.EnqueueDistraction(A.Action(), -1);
+    Queue.EnqueueDistraction(B.Action(), INT_MAX);
+    Queue.EnqueueDistraction(C.Action(), -1);
+    EXPECT_EQ(Queue.LogOfDistractions(),
+              "Priority: 4294967295 Name: a\nPriority: 4294967295 Name: c\nPriority: 2147483647 Name: b\n");
+
+    C.Shows = true;
+    EXPECT_EQ(Distract(), "ac");
+    EXPECT_EQ(Distract(), "ab");
+}
+
 }  // namespace

@@ -49,4 +49,22 @@ TEST_F(FrameLoopCallbacksTest, OneThatThrowsOrLeavesCostsTheOthersNothing) {
     EXPECT_EQ(Logged(LogLevel::Exception).size(), 1u);
 }
 
+TEST_F(FrameLoopCallbacksTest, OneRemovedAndAddedAgainInAPassRunsOnceInIt) {
+    auto& callbacks = FrameLoopCallbacks::Instance();
+    Handler<> ran, waiting;
+    const auto readd = [&callbacks](const Handler<>& callback) {
+        callbacks.RemoveEndOfFrameCallback(callback);
+        callbacks.AddEndOfFrameCallback(callback);
+    };
+    ran = Add('a');
+    const Handler<> readding = Add('b', [&] {
+        readd(ran);
+        readd(waiting);
+    });
+    waiting = Add('c');
+    RunFrames(2);
+    callbacks.RemoveEndOfFrameCallback(readding);
+    EXPECT_EQ(Calls, "abcabc");
+}
+
 }  // namespace

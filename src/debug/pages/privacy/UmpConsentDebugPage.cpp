@@ -1,7 +1,9 @@
 #include "debug/pages/privacy/UmpConsentDebugPage.h"
 
+#include <string>
 #include <string_view>
 
+#include "base/Log.h"
 #include "base/text/Format.h"
 #include "core/native/Native.h"
 #include "core/native/NativePopups.h"
@@ -71,7 +73,14 @@ void UmpConsentDebugPage::RemoveProviderPrefs() {
     ConsentBridge::Instance().Reset();
 
     // The provider in use read the store at launch, and would go on with the old answer.
-    auto* inUse = MenuSystem.FindModule<TessoraCore::Consent::IConsent>()->Ads();
+    auto* consent = MenuSystem.FindModule<TessoraCore::Consent::IConsent>();
+    if (!consent) {
+        const std::string why = MenuSystem.WhyMissing(TypeId::Of<TessoraCore::Consent::IConsent>());
+        Log::Error("{0} The consent in use keeps its answer until the next launch.", why);
+        NativePopups::Notify(why);
+        return;
+    }
+    auto* inUse = consent->Ads();
     if (inUse && inUse->IsConsentGiven()) inUse->WithdrawConsent();
 }
 

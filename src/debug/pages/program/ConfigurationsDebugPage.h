@@ -11,9 +11,8 @@ namespace TessoraCore::DebugSystem::Pages {
 class ConfigurationsDebugPage final : public DebugMenuPage {
 public:
     ConfigurationsDebugPage(DebugMenuSystem& debugSystem, DebugPageRefs& refs,
-                            Configuration::IConfigurationManager& configurations)
-        : DebugMenuPage(debugSystem, refs),
-          _configurations(dynamic_cast<Configuration::ConfigurationManager&>(configurations)) {}
+                            Configuration::ConfigurationManager& configurations)
+        : DebugMenuPage(debugSystem, refs), _configurations(configurations) {}
 
     std::string PageTitle() const override { return "Config Manager"; }
 

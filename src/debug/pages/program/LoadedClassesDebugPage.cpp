@@ -59,15 +59,12 @@ std::set<TypeId> LoadedClassesDebugPage::MakersTypes() const {
     std::set<TypeId> types(registered.begin(), registered.end());
     for (const auto& [type, module] : MenuSystem.ModuleMap()) types.insert(type);
 
-    const auto& bus = *MenuSystem.FindModule<Mediator::IMediator>();
+    const auto& bus = MenuSystem.RequireModule<Mediator::IMediator>();
     for (const Mediator::MessageType& message : bus.Listeners()) types.insert(message.Id);
     for (const auto& history : bus.GetCompleteHistory()) types.insert(history.Type.Id);
 
-    const auto& configurations = *MenuSystem.FindModule<Configuration::IConfigurationManager>();
-    for (const auto& [type, asset] :
-         dynamic_cast<const Configuration::ConfigurationManager&>(configurations).ConfigurationTypeMap()) {
-        types.insert(type);
-    }
+    const auto& configurations = MenuSystem.RequireModule<Configuration::ConfigurationManager>();
+    for (const auto& [type, asset] : configurations.ConfigurationTypeMap()) types.insert(type);
     return types;
 }
 

@@ -32,7 +32,7 @@ void HistoryTracker::Record(const MessageType& type, std::any message) {
     if (!type.IsTracked()) return;
     TypeHistory* history = Find(type.Id);
     if (!history) history = &History.emplace_back(TypeHistory{.Type = type});
-    history->Entries.push_back({std::move(message), NowInWholeSeconds()});
+    history->Entries.push_back({std::move(message), NowInWholeSeconds(), Clock::Monotonic()});
 }
 
 TypeHistory* HistoryTracker::Find(TypeId type) {

@@ -9,6 +9,7 @@
 
 #include "base/time/DateTime.h"
 #include "base/time/TimeOnly.h"
+#include "base/time/TimeSpan.h"
 #include "framework/bus/MessageType.h"
 
 namespace TessoraCore::Mediator::HistoryTracking {
@@ -19,6 +20,7 @@ enum class SortDirection { Ascending, Descending };
 struct HistoryEntry {
     std::any Message;
     DateTime RecordedAt;  ///< UTC, in whole seconds.
+    TimeSpan Uptime;      ///< On the monotonic clock, which a change of the device's time does not move.
 
     TimeOnly Stamp() const { return TimeOnly::FromDateTime(RecordedAt); }
 };

@@ -1,5 +1,6 @@
 #include "framework/bus/history/TimeBasedCleanupTracker.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -10,8 +11,13 @@ void TimeBasedCleanupTracker::Record(const MessageType& type, std::any message) 
     TypeHistory* history = _historyTracker.Find(type.Id);
     if (!history) return;
 
+    // By the device's time, which the user may set forward, and by the monotonic clock, for when it is set back.
     const DateTime threshold = history->Entries.back().RecordedAt.AddSeconds(-_cleanupIntervalInSeconds);
-    const auto isTooOld = [threshold](const HistoryEntry& entry) { return entry.RecordedAt < threshold; };
+    const TimeSpan uptime = history->Entries.back().Uptime;
+    const auto isTooOld = [this, threshold, uptime](const HistoryEntry& entry) {
+        const auto wholeSecondsOld = static_cast<std::int64_t>((uptime - entry.Uptime).TotalSeconds());
+        return entry.RecordedAt < threshold || wholeSecondsOld > _cleanupIntervalInSeconds;
+    };
     if (std::erase_if(history->Entries, isTooOld) > 0) _hasHistoryBeenErased = true;
 }
 
