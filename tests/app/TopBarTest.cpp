@@ -152,6 +152,21 @@ TEST_F(TopBar, ANewGameWaitsForItsInterstitialAndGivesTheBarBackAfterTheIntroduc
     EXPECT_TRUE(IsTopBarLive());
 }
 
+TEST_F(TopBar, AGameThatStartsWhileTheNewGameInterstitialIsUpIsTheOneToPlay) {
+    Begin();
+    Ads->Withholds = true;
+    OpenNewGameWindow();
+    TapAndBounce("StartNewGame");
+    Controller().StartNewGame(false);
+    const GamePtr started = GameData::Instance()->game;
+
+    Ads->Answer();
+    RunFor(0.5);
+    EXPECT_EQ(GameData::Instance()->game, started);
+    EXPECT_THAT(Sent("tk_game_started"), ElementsAre(StartsWith("false")));
+    ExpectGameRunning();
+}
+
 TEST_F(TopBar, AGameThatStartsUnderTheNewGameWindowIsNotLeftFrozen) {
     Begin();
     OpenNewGameWindow();

@@ -7,6 +7,7 @@
 using TessoraCore::SafeArea::Notch::DeviceNotchUtility;
 
 void MiddleWindowsPositionAdjuster::OnCreate() {
+    _portraitPosition = m_Content->Box().AnchoredPosition();
     SetPosition();
     OrientationManager::OnScreenChanged().Add(this, &MiddleWindowsPositionAdjuster::SetPosition);
 }
@@ -16,6 +17,8 @@ void MiddleWindowsPositionAdjuster::SetPosition() const {
         m_Content->Box().SetAnchoredPosition({0, m_AdjustPositionTablet});
     } else if (DeviceNotchUtility::HasTopNotch()) {
         m_Content->Box().SetAnchoredPosition({0, m_AdjustPosition});
+    } else {
+        m_Content->Box().SetAnchoredPosition(_portraitPosition);
     }
 }
 

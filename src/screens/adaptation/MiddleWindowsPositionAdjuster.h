@@ -3,7 +3,7 @@
 
 #include "engine/scene/Component.h"
 
-/// On a portrait table without a top notch, the content stays where the scene put it.
+/// On a portrait table without a top notch, the content stays where the scene put it, or goes back there.
 class MiddleWindowsPositionAdjuster final : public Component {
 public:
     Handle<SceneObject> m_Content;
@@ -18,4 +18,7 @@ protected:
 private:
     void SetPosition() const;
     Task<> SetPositionOnceSettled();
+
+    /// Where the scene put the content, which the landscape table and a notch move it from.
+    Vec2 _portraitPosition;
 };

@@ -51,6 +51,8 @@ void NewGameWindow::OnNewGame() {
 }
 
 void NewGameWindow::OnNewGameAfterInterstitial() {
+    // A game that started while the ad was up has closed this window, and is the one to play.
+    if (IsDismissed()) return;
     GameController::Instance()->StartNewGame(true);
     HideNewGameWindow();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Random.h"
 #include "engine/tween/TweenSequence.h"
 
 namespace EuchreGame {
@@ -39,8 +40,9 @@ DeckAnimation::Throw ShuffleVertically::ThrowOf(int index) {
 
 DeckAnimation::Throw ShuffleHorizontally::ThrowOf(int /*index*/) {
     const Vec3 farthest = rightPosition->Pose().LocalPosition();
-    const float side = _random.Value() < 0.5f ? -1 : 1;
-    return {{side * _random.Range(farthest.X / 2, farthest.X), farthest.Y}, easeType, easeType};
+    Random& random = Random::Shared();
+    const float side = random.Value() < 0.5f ? -1 : 1;
+    return {{side * random.Range(farthest.X / 2, farthest.X), farthest.Y}, easeType, easeType};
 }
 
 }  // namespace EuchreGame

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "base/Random.h"
 #include "engine/tween/Ease.h"
 #include "table/deal/CardAnimation.h"
 
@@ -59,10 +58,8 @@ public:
     Handle<SceneObject> rightPosition;
 
 protected:
+    /// Draws from the generator that deals, so that a seed replays the throws with the deals.
     Throw ThrowOf(int index) override;
-
-private:
-    Random _random;
 };
 
 }  // namespace EuchreGame

@@ -21,10 +21,10 @@ void CandidateView::OnStart() {
 
 void CandidateView::OnDecideTrumpCandidate(const CardPtr& card) {
     CardView& view = *CardViewRegistry::Instance()->GetCard(card);
+    view.TurnFaceUp(false);
+    view.SetInteractable(false, true);
     SetCandidateVisibility(false);
-    view.TurnFaceUp(true);
-    view.SetInteractable(false, false);
-    view.ResetColor();
+    view.SetColor(Color::White());
     view.PutOn(Object());
 }
 

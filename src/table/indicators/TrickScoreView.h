@@ -23,6 +23,7 @@ public:
     Handle<SceneObject> GetStar(int i) const { return EntryOf(i).Star; }
     Handle<ParticleEffect> GetParticles(int i) const { return EntryOf(i).ParticleStars; }
     void Hide();
+    void ResetCounter() { Hide(); }
 
     std::vector<Entry> entries;
     float timeUntilBlink = 0;

@@ -1,4 +1,4 @@
-// The base of what shows that it is one seat's turn to bid, to discard or to play.
+// The base of what shows that it is one seat's turn to bid or to play.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -4,6 +4,7 @@
 #include "engine/scene/Scenes.h"
 #include "framework/contracts/consent/IConsent.h"
 #include "screens/menus/legal/LegalUi.h"
+#include "screens/topbar/TopHUD.h"
 #include "support/CardText.h"
 #include "support/Shot.h"
 #include "table/cards/CardViewRegistry.h"
@@ -58,6 +59,21 @@ TEST_F(SettingsTest, ATapBesideThePanelClosesItFromAnyPageAndLeavesItWhole) {
     EXPECT_EQ(Time::Scale(), 0);
     TapOutside();
     ExpectBackAtTheTable();
+}
+
+TEST_F(SettingsTest, TheTopBarIsOffUnderEveryPageHoweverThePageWasReached) {
+    SitAtTable();
+    const TopHUD& bar = *Scenes::Find<TopHUD>();
+    const std::vector<std::string_view> paths[] = {
+        {"Settings"}, {"Stats"}, {"Settings", "Statistics"}, {"Settings", "Statistics", "Back"}};
+    for (const auto& path : paths) {
+        SCOPED_TRACE(Join(" > ", path));
+        Follow(path);
+        for (const Handle<Button>& button : {bar.statistics, bar.newGame, bar.settings, bar.m_MoreGamesButton}) {
+            EXPECT_FALSE(button->IsInteractable()) << button->Object().Name();
+        }
+        while (!CanTap("PassBid")) Follow({CanTap("Done") ? "Done" : "Back"});
+    }
 }
 
 TEST_F(SettingsTest, APanelThatIsOpenWhenTheScreenWidensCoversTheTable) {

@@ -1,11 +1,15 @@
+#include <cmath>
 #include <limits>
 
 #include "app/menus/MenusTest.h"
+#include "base/text/Format.h"
 #include "core/storage/DataCache.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "game/statistics/StatisticsEuchre.h"
 #include "screens/menus/statistics/StatisticsMainPanel.h"
 #include "screens/menus/statistics/StatisticsWindow.h"
+#include "support/Shot.h"
 
 namespace EuchreGame::UI {
 namespace {
@@ -50,6 +54,23 @@ TEST_F(StatisticsPageTest, ShowsTheRecordAndClearsItOnlyOnYes) {
     Follow({"Clear", "Yes"});
     EXPECT_EQ(Value("gamesWinValue"), "0 (0%)");
     EXPECT_FALSE(IsVisible("Current Winning Streak"));
+}
+
+TEST_F(StatisticsPageTest, OnATabletTheFiguresKeepAWideMarginOnTheirLeft) {
+    const std::pair<const char*, bool> devices[] = {{"phone", false}, {"tablet", true}, {"tablet-small", true}};
+    for (const auto& [device, isTablet] : devices) {
+        SCOPED_TRACE(device);
+        SitAtTable(device);
+        Follow({"Stats"});
+        Shot(Format("statistics-{0}", device));
+        SceneObject& value = *Scenes::FindObject("StatisticsPanel")->FindDescendant("gamesWinValue");
+        SceneObject& row = *value.Parent();
+        const Rect rowOnScreen = Canvas::ScreenRect(row);
+        const float margin =
+            (Canvas::ScreenRect(value).Min().X - rowOnScreen.Min().X) * row.Box().Size().X / rowOnScreen.Width;
+        EXPECT_EQ(std::abs(margin - UiLabelText::TabletTextMarginLeft) < 0.5f, isTablet) << margin;
+        EXPECT_EQ(value.Get<Label>().Lines().LineCount(), 1);
+    }
 }
 
 TEST_F(StatisticsPageTest, ThePlainWindowAlsoShowsTheFiguresThatThePageLeavesOut) {

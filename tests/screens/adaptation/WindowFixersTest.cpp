@@ -65,9 +65,11 @@ TEST_F(WindowFixers, FollowAChangeOfScreenButNeverBringThePictureBack) {
     Screen::SetShape({.Width = 800, .Height = 1280, .Dpi = 160});
     RunFrames(2);
     EXPECT_TRUE(PhoneOnly->IsActive());
+    EXPECT_EQ(Middle->Box().AnchoredPosition().Y, 5) << "back where the scene put it";
 
     Screen::SetShape({.Width = 2560, .Height = 1600, .Dpi = 320});
     RunFrames(2);
     EXPECT_FALSE(PhoneOnly->IsActive());
+    EXPECT_EQ(Middle->Box().AnchoredPosition().Y, 73);
     EXPECT_FALSE(Picture->GetSprite());
 }

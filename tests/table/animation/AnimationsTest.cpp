@@ -1,7 +1,11 @@
+#include <cmath>
+
+#include "base/Random.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "support/TableTest.h"
 #include "table/animation/AnimationHelper.h"
+#include "table/deal/DeckAnimation.h"
 
 namespace EuchreGame {
 namespace {
@@ -53,6 +57,27 @@ TEST_F(AnimationsTest, TheIntroductionBringsOutEachTeamInTurnAndEndsBeforeTheShu
     EXPECT_EQ(left.Pose().LocalScale(), Vec3::All(1));
     EXPECT_TRUE(score.IsActive());
     EXPECT_TRUE(button.IsInteractable());
+}
+
+TEST_F(AnimationsTest, TheShufflesThrowsComeFromTheGeneratorThatDeals) {
+    LoadScene();
+    Table.Shuffle->Object().SetActive(true);
+    auto& shuffle = Table.Shuffle->Object().Get<ShuffleHorizontally>();
+    const float farthest = shuffle.rightPosition->Pose().LocalPosition().X;
+
+    // The first card goes left and as short as may be, the second right and as far as may be.
+    Random::Shared().Script({0.2, 0, 0.7, 1});
+    shuffle.Play();
+    float reached[2] = {};
+    for (double played = 0; played < shuffle.GetLength(); played += 1.0 / 60) {
+        RunFrames();
+        for (int card = 0; card < 2; ++card) {
+            const float x = shuffle.GetCard(card).Pose().LocalPosition().X;
+            if (std::abs(x) > std::abs(reached[card])) reached[card] = x;
+        }
+    }
+    EXPECT_NEAR(reached[0], -farthest / 2, 0.01);
+    EXPECT_NEAR(reached[1], farthest, 0.01);
 }
 
 }  // namespace

@@ -178,6 +178,9 @@ TEST_F(TableSceneTest, ATrickLiesIsGatheredAndGoesFaceDownToItsWinner) {
     for (const auto& [seat, parts] : Table.Seats) {
         EXPECT_EQ(parts.Label->Object().FindBelow<TrickScoreView>()->GetStar(1)->IsActive(), seat == Seat::Bottom);
     }
+    TrickScoreView& stars = *Table.Seats[Seat::Bottom].Label->Object().FindBelow<TrickScoreView>();
+    stars.ResetCounter();
+    EXPECT_FALSE(stars.GetStar(1)->IsActive());
 }
 
 TEST_F(TableSceneTest, ANewGameDuringATricksCollectionLeavesCleanHands) {
@@ -256,6 +259,29 @@ TEST_F(TableSceneTest, TheTurnLabelShowsOnlyWhileTheUsersTurnLasts) {
     Pass(5);  // the user's second turn is over at once
     RunFor(2);
     EXPECT_FALSE(IsVisible("Your turn"));
+}
+
+TEST_F(TableSceneTest, TheSeatGlowMovesOnlyWhenATurnOrAHandStarts) {
+    const auto glowing = [this] {
+        std::string seats;
+        for (const auto& [seat, parts] : Table.Seats) {
+            if (parts.Label->Object().FindDescendant("Glow")->IsActive()) seats += ToText(seat);
+        }
+        return seats;
+    };
+    StartBidding();
+    EXPECT_EQ(glowing(), "Bottom");
+    Pass(8);
+    RunFor(1);
+    EXPECT_EQ(glowing(), "Right") << "a misdeal starts no turn";
+
+    Controller().StartNewRoundFromTie();
+    EXPECT_TRUE(RunUntil([&] { return glowing().empty(); }, 3)) << "the next hand clears it";
+    RunToBidding();
+    EXPECT_EQ(glowing(), "Bottom");
+    OrderUp();
+    RunFor(1);
+    EXPECT_EQ(glowing(), "Bottom") << "nor does the dealer's discard";
 }
 
 TEST_F(TableSceneTest, AChosenBackAndBackgroundReachEverySpriteAndSurviveARestart) {

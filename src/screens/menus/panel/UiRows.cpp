@@ -1,5 +1,7 @@
 #include "screens/menus/panel/UiRows.h"
 
+#include "core/native/Native.h"
+#include "engine/ui/layout/LayoutItem.h"
 #include "kit/Content.h"
 
 namespace EuchreGame::UI {
@@ -11,6 +13,14 @@ void UiLabel::SetShown(bool isShown) const {
 
 void UiLabel::AddIcon(std::string_view name) const {
     Kit::AddIcon(Object(), name, Kit::Colors::Accent).Object().SetSiblingIndex(0);
+}
+
+void UiLabelText::OnStart() {
+    if (!m_TweakTabletTextPositionStatistics || !TessoraCore::Utilities::Native::IsTablet()) return;
+    // The margin counts from the row's own edge, so the value leaves the row's layout and spans the row.
+    SceneObject& value = Text->Object();
+    value.Add<LayoutItem>(LayoutItemSettings{.IsIgnored = true});
+    value.Box().Fill().SetOffsets({TabletTextMarginLeft, 0}, {-Kit::Gap, 0});
 }
 
 void UiButtonImage::SetImageSize(Vec2 size) const {

@@ -27,6 +27,13 @@ public:
 class UiLabelText final : public UiLabel {
 public:
     Handle<::Label> Text;
+    /// On a tablet the value keeps a wide margin on its left, which leaves the caption its room.
+    bool m_TweakTabletTextPositionStatistics = false;
+
+    static constexpr float TabletTextMarginLeft = 345;
+
+protected:
+    void OnStart() override;
 };
 
 /// The heading of a section of figures.

@@ -72,6 +72,8 @@ void SettingsMainPanel::OpenAndResetPosition() {
 
 void SettingsMainPanel::Open() {
     UiMenu::Open();
+    // The bar's own tap switched it off, but the screens that lead back here have switched it on again.
+    m_TopHud->SetTopHUDButtonsInteractableStateTo(false);
     Global<SettingsState>::Get().IsOpen = true;
     AddSettingsBan(*Services::AdVisibilityBanManager());
     SetUiTogglesFromSavedData();

@@ -112,6 +112,7 @@ void StatisticsMainPanel::OnInitialize() {
             ParentPanel->AddLabelStatistics(std::string(figure.Heading), Sprite::Load(figure.Icon));
         }
         UiLabelText& row = ParentPanel->AddLabelText(std::string(figure.Caption), "");
+        row.m_TweakTabletTextPositionStatistics = true;
         row.Text->Object().SetName(std::string(figure.Name));
         _values.emplace_back(row);
     }
