@@ -70,7 +70,7 @@ bool CanFinishItsRound(const Game& game) {
     const int tricks = static_cast<int>(round.Tricks.size());
     return all_of(game.Hands(), [&](const HandPtr& hand) {
         const int played = CardsPlayedBy(hand->Seat, round);
-        if (round.GetBid(static_cast<int>(TeamTypeHelper::GetOppositeSeat(hand->Seat))).IsAlone) return played == 0;
+        if (round.SitsOut(hand->Seat)) return played == 0;
         const bool isItsTurn =
             state == EuchreFsm::TurnStateDataCacheName && hand->Seat == game.DealerLogic().CurrentSeat;
         const bool mayDiscard =
