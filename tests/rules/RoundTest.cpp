@@ -1,3 +1,6 @@
+#include <type_traits>
+#include <utility>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -90,6 +93,15 @@ TEST(DealerLogic, NumbersAStarterWhoSitsOutLast) {
         EXPECT_EQ(order, c.order);
     }
 }
+
+// The seats, the computer players and the views read the game through its interface, and change nothing by it.
+template <class T>
+constexpr bool IsReadOnly = std::is_const_v<std::remove_reference_t<T>>;
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().GetHand(Seat::Left))>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().GetBid(Seat::Left))>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().CurrentRound())>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().CurrentRound().CurrentTrick())>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().Configs())>);
 
 TEST(Game, NeedsFourPlayersAndTeamsOfTwoSeats) {
     QuietSeat seat;
