@@ -152,8 +152,9 @@ void GameController::FinishGame(bool isWin) {
     if (!game || !game->IsGameInProgress()) return;
 
     InterruptGame();
-    game->CurrentRound().SetBidderTeam(isWin ? TeamType::Us : TeamType::Them);
-    game->CurrentRound().BiddersScore = Rules::MaxScore;
+    Round& round = game->MutableCurrentRound();
+    round.SetBidderTeam(isWin ? TeamType::Us : TeamType::Them);
+    round.BiddersScore = Rules::MaxScore;
     EuchreGameEvents::Instance()->FinishGame(*game);
 }
 

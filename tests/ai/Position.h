@@ -48,7 +48,7 @@ public:
 
 private:
     void Bid(const Contract& contract) {
-        BidInfo& bid = _table.Game.GetBid(contract.Bidder);
+        BidInfo& bid = _table.Game.MutableBid(contract.Bidder);
         const bool isOrderedUp = CardOf(contract.UpCard)->Suit == Suit::Hearts;
         bid.SetBiddingDecision(isOrderedUp ? BidDecisionType::OrderUp : BidDecisionType::Pass);
         if (!isOrderedUp) bid.SetTrumpDecision(TrumpDecisionType::Hearts);
@@ -65,9 +65,7 @@ private:
             cards.remove_prefix(std::min(trickLength + 1, cards.size()));
         }
         _table.PlayTrick(leader, cards);
-        if (_table.Game.GetBid(TeamTypeHelper::GetOppositeSeat(Player().Seat())).IsAlone) {
-            _table.Game.DealerLogic().UpdateCurrentPlayer();
-        }
+        if (_table.Game.CurrentRound().SitsOut(Player().Seat())) _table.Game.MutableDealerLogic().UpdateCurrentPlayer();
     }
 
     QuietTable _table;

@@ -77,7 +77,8 @@ TEST_F(GroupEventsInTheApp, WithKeysAndNoHostAWholeGameIsInTheJournalInOrder) {
     SetKeys();
     SitDown("tester");
     Do("play-hands 1");
-    CurrentRound().BiddersScore = CurrentRound().DefendersScore = 9;  // so that the next hand decides
+    EuchreGame::Round& round = CurrentGame().MutableCurrentRound();
+    round.BiddersScore = round.DefendersScore = 9;  // so that the next hand decides
     Do("play-games 1\nuntil NextGame\nwait 6");
 
     const std::vector<std::string> expected{

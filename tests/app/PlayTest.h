@@ -22,7 +22,7 @@ protected:
 
     static EuchreGame::GameController& Controller() { return *EuchreGame::GameController::Instance(); }
     static EuchreGame::Game& CurrentGame() { return EuchreGame::GameData::Instance()->CurrentGame(); }
-    static EuchreGame::Round& CurrentRound() { return CurrentGame().CurrentRound(); }
+    static const EuchreGame::Round& CurrentRound() { return CurrentGame().CurrentRound(); }
     static EuchreGame::Configurations& Settings() { return *Controller().configurations; }
 };
 

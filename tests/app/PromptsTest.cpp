@@ -46,8 +46,8 @@ protected:
         return frames / 60.0;
     }
 
-    static BidInfo& UsersBid() { return CurrentGame().GetBid(Seat::Bottom); }
-    static Hand& UsersHand() { return CurrentGame().GetHand(Seat::Bottom); }
+    static const BidInfo& UsersBid() { return CurrentGame().GetBid(Seat::Bottom); }
+    static const Hand& UsersHand() { return CurrentGame().GetHand(Seat::Bottom); }
     static CardView& View(const CardPtr& card) { return *CardViewRegistry::Instance()->GetCard(card); }
 
     static std::vector<std::string> Tappable(std::vector<std::string> names) {

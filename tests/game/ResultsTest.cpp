@@ -63,7 +63,7 @@ TEST_F(Results, AEuchreIsAHandThatTheMakersLost) {
         QuietTable table;
         table.MakeTrump(Suit::Clubs, c.maker, true);
         for (int i = 0; i < 5; ++i) table.PlayTrick(c.maker, "").SetWinner(i < c.ourTricks ? Seat::Top : Seat::Left);
-        table.Game.CurrentRound().DecideRoundWinner();
+        table.Game.MutableCurrentRound().DecideRoundWinner();
         StatisticsEuchre::Instance()->Clear();
         EuchreGameEvents::Instance()->FinishRound(table.Game);
 

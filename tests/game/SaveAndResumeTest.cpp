@@ -7,6 +7,7 @@
 namespace EuchreGame {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -137,29 +138,43 @@ TEST_F(SaveAndResume, TheUpCardIsStoredOnceAndComesBackAsOneObject) {
     EXPECT_EQ(CurrentGame().GetHand(round.Dealer).GetCard(up->Suit, up->Rank).get(), up.get());
 }
 
-TEST_F(SaveAndResume, ADamagedGameIsLoggedAndANewOneStarts) {
+TEST_F(SaveAndResume, ADamagedGameIsLoggedWithTheCheckItFailsAndANewOneStarts) {
     StartPlaying();
     SkipToBidding();
     const Json sound = ToJson(CurrentGame());
-    const std::pair<const char*, Json> damages[] = {
-        {"", "no game at all"},
-        {"/CurrentStateId", "NapState"},
-        {"/CurrentStateId", "StartGameState"},
-        {"/CurrentStateId", "TurnState"},  // with no trick to play to
-        {"/History/Rounds", Json::array()},
-        {"/Hands", Json::array()},
-        {"/Hands/1/Cards/0", nullptr},
-        {"/Hands/1/Cards/0/Suit", 7},
-        {"/Hands/1/Cards", Json::array()},
-        {"/History/Rounds/0/BiddersScore", 2147483647},
-        {"/DealerLogic/CurrentSeat", 4},
+    const auto cardAt = [&sound](const char* path) {
+        const Json& card = sound[Json::json_pointer(path)];
+        return Json{{"Suit", card["Suit"]}, {"Rank", card["Rank"]}};
     };
-    for (std::size_t logged = 0; const auto& [path, value] : damages) {
+    const struct {
+        const char* path;
+        Json value;
+        const char* failure;
+    } damages[] = {
+        {"", "no game at all", "Ignoring the stored record"},
+        {"/CurrentStateId", "NapState", "Its state cannot be entered"},
+        {"/CurrentStateId", "StartGameState", "Its state cannot be entered"},
+        {"/CurrentStateId", "TurnState", "Its state cannot be entered"},  // with no trick to play to
+        {"/History/Rounds", Json::array(), "It has no round."},
+        {"/Hands", Json::array(), "The hands are not one for each seat"},
+        {"/Hands/1/Cards/0", nullptr, "The hands are not one for each seat"},
+        {"/Hands/1/Cards/0/Suit", 7, "The hands are not one for each seat"},
+        {"/Hands/1/Cards", Json::array(), "A seat has too many or too few cards"},
+        {"/History/Rounds/0/BiddersScore", 2147483647, "A round has a score"},
+        {"/DealerLogic/CurrentSeat", 4, "A seat of the dealer's record is none."},
+        {"/Hands/1/Cards/0", cardAt("/Hands/0/Cards/0"), "the round in progress."},
+        {"/History/Rounds/0/Discard/0", cardAt("/Hands/3/Cards/4"), "the round in progress."},
+        // The up card stands for a card in a hand, and is itself nowhere.
+        {"/History/Rounds/0/TrumpInfo/Candidate", cardAt("/Hands/2/Cards/2"), "is missing from the round in progress."},
+    };
+    for (std::size_t logged = 0; const auto& c : damages) {
         Json damaged = sound;
-        damaged[Json::json_pointer(path)] = value;
+        damaged[Json::json_pointer(c.path)] = c.value;
         Relaunch(damaged.dump());
-        EXPECT_TRUE(CurrentGame().IsRoundInShufflingState()) << path;
-        EXPECT_EQ(Logged(LogLevel::Error).size(), ++logged) << path;
+        SCOPED_TRACE(Format("{0} {1}", c.path, c.value.dump()));
+        EXPECT_TRUE(CurrentGame().IsRoundInShufflingState());
+        ASSERT_EQ(Logged(LogLevel::Error).size(), ++logged);
+        EXPECT_THAT(Logged(LogLevel::Error).back(), HasSubstr(c.failure));
     }
 }
 
@@ -169,6 +184,27 @@ TEST_F(SaveAndResume, OtherDamagedRecordsStartFromTheirDefaults) {
     StartPlaying();
     EXPECT_EQ(GameData::Instance()->CurrentAiDifficulty(), AiType::AiNormal);
     for (const char* key : keys) EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr(key)));
+}
+
+TEST_F(SaveAndResume, ARecordThatReadsButMakesNoSenseIsLoggedWithTheCheckItFails) {
+    const struct {
+        const char* key;
+        const char* stored;
+        const char* failure;
+    } records[] = {
+        {"ai_difficulty_manager", R"({"Difficulty":7,"NumLoses":0,"NumWins":0})", "The level is none of the three."},
+        {"ai_difficulty_manager", R"({"Difficulty":"AiHard","NumLoses":-1,"NumWins":0})", "A run of games"},
+        {"statistics-euchre", R"({"version":1,"time":0,"gamesWin":-3})", "The count gamesWin is -3."},
+    };
+    for (const auto& c : records) {
+        Restart();
+        DataCache::SaveString(c.key, c.stored);
+        StartPlaying();
+        EXPECT_EQ(GameData::Instance()->CurrentAiDifficulty(), AiType::AiNormal);
+        EXPECT_THAT(Logged(LogLevel::Error),
+                    Contains(AllOf(HasSubstr(c.key), HasSubstr("Its content makes no sense."), HasSubstr(c.failure))))
+            << c.stored;
+    }
 }
 
 TEST_F(SaveAndResume, AFinishedGameIsNotResumed) {

@@ -1,3 +1,6 @@
+#include <type_traits>
+#include <utility>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -43,11 +46,32 @@ TEST(Round, ScoresByTheMakersTricks) {
         QuietTable table;
         table.MakeTrump(Suit::Clubs, Seat::Right, c.isAlone);
         for (int i = 0; i < 5; ++i) table.PlayTrick(Seat::Top, "").SetWinner(i < c.tricks ? Seat::Right : Seat::Top);
-        table.Game.CurrentRound().DecideRoundWinner();
+        table.Game.MutableCurrentRound().DecideRoundWinner();
 
         EXPECT_EQ(table.Game.GetScore(TeamType::Them), c.makers) << c.tricks;
         EXPECT_EQ(table.Game.GetScore(TeamType::Us), c.defenders) << c.tricks;
         EXPECT_EQ(table.Game.CurrentRound().Winner, c.tricks >= 3 ? TeamType::Them : TeamType::Us);
+    }
+}
+
+TEST(Round, OnlyTheLonePlayersPartnerSitsOut) {
+    const struct {
+        Seat caller;
+        bool isAlone;
+        std::vector<Seat> out;
+    } cases[] = {
+        {Seat::Right, true, {Seat::Left}},
+        {Seat::Bottom, true, {Seat::Top}},
+        {Seat::Bottom, false, {}},
+    };
+    for (const auto& c : cases) {
+        QuietTable table;
+        table.MakeTrump(Suit::Clubs, c.caller, c.isAlone);
+        std::vector<Seat> out;
+        for (const Seat seat : EnumValues<Seat>) {
+            if (table.Game.CurrentRound().SitsOut(seat)) out.push_back(seat);
+        }
+        EXPECT_EQ(out, c.out) << EnumName(c.caller);
     }
 }
 
@@ -69,6 +93,15 @@ TEST(DealerLogic, NumbersAStarterWhoSitsOutLast) {
         EXPECT_EQ(order, c.order);
     }
 }
+
+// The seats, the computer players and the views read the game through its interface, and change nothing by it.
+template <class T>
+constexpr bool IsReadOnly = std::is_const_v<std::remove_reference_t<T>>;
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().GetHand(Seat::Left))>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().GetBid(Seat::Left))>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().CurrentRound())>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().CurrentRound().CurrentTrick())>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().Configs())>);
 
 TEST(Game, NeedsFourPlayersAndTeamsOfTwoSeats) {
     QuietSeat seat;

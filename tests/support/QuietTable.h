@@ -42,30 +42,30 @@ private:
 /// Starts with one round, its dealer chosen and its hands empty.
 struct QuietTable {
     explicit QuietTable(Seat dealer = Seat::Right, std::string_view upCard = "9H") {
-        Game.History().MakeNewRound(Game.Players());
-        Game.CurrentRound().SetDealer(dealer);
-        Game.CurrentRound().TrumpInfo.SetCandidate(CardOf(upCard));
-        Game.DealerLogic().DealerSeat = dealer;
-        Game.DealerLogic().ChangeStarterPlayerToNextOneClockwise(true);
+        Game.MutableHistory().MakeNewRound(Game.Players());
+        Game.MutableCurrentRound().SetDealer(dealer);
+        Game.MutableCurrentRound().TrumpInfo.SetCandidate(CardOf(upCard));
+        Game.MutableDealerLogic().DealerSeat = dealer;
+        Game.MutableDealerLogic().ChangeStarterPlayerToNextOneClockwise(true);
     }
 
-    void Give(Seat seat, std::string_view cards) { Game.GetHand(seat).Cards = CardsOf(cards); }
+    void Give(Seat seat, std::string_view cards) { Game.MutableHand(seat).Cards = CardsOf(cards); }
 
     void MakeTrump(Suit trump, Seat caller, bool isAlone = false) {
-        Game.CurrentRound().TrumpInfo.ElectTrumpSuit(trump);
-        Game.CurrentRound().SetBidderTeam(TeamTypeHelper::GetTeamOf(caller));
-        Game.GetBid(caller).SetAlone(isAlone);
-        Game.DealerLogic().UpdatePlayerOrderBasedOnCurrentStarterSeat();
+        Game.MutableCurrentRound().TrumpInfo.ElectTrumpSuit(trump);
+        Game.MutableCurrentRound().SetBidderTeam(TeamTypeHelper::GetTeamOf(caller));
+        Game.MutableBid(caller).SetAlone(isAlone);
+        Game.MutableDealerLogic().UpdatePlayerOrderBasedOnCurrentStarterSeat();
     }
 
     /// Opens a trick and plays the cards to it, clockwise from `leader` and past a lone player's partner.
     Trick& PlayTrick(Seat leader, std::string_view cards) {
-        DealerLogic& seats = Game.DealerLogic();
+        DealerLogic& seats = Game.MutableDealerLogic();
         seats.SetStarterPlayerToAndUpdatePlayerOrder(leader, true);
-        Game.History().MakeNewTrick(leader);
-        Trick& trick = Game.CurrentRound().CurrentTrick();
+        Game.MutableHistory().MakeNewTrick(leader);
+        Trick& trick = Game.MutableCurrentRound().CurrentTrick();
         for (const CardPtr& card : CardsOf(cards)) {
-            if (Game.GetBid(TeamTypeHelper::GetOppositeSeat(seats.CurrentSeat)).IsAlone) seats.UpdateCurrentPlayer();
+            if (Game.CurrentRound().SitsOut(seats.CurrentSeat)) seats.UpdateCurrentPlayer();
             trick.AddTurn(Turn(card, seats.CurrentSeat));
             seats.UpdateCurrentPlayer();
         }
@@ -73,7 +73,8 @@ struct QuietTable {
     }
 
     std::array<QuietSeat, 4> Seats;
-    EuchreGame::Game Game{std::make_shared<Configurations>(), {&Seats[0], &Seats[1], &Seats[2], &Seats[3]}};
+    std::shared_ptr<Configurations> Settings = std::make_shared<Configurations>();
+    EuchreGame::Game Game{Settings, {&Seats[0], &Seats[1], &Seats[2], &Seats[3]}};
 };
 
 }  // namespace EuchreGame

@@ -25,7 +25,7 @@ void Fuzz::ReadStoredRecords(std::string_view bytes) {
     const auto document = TryParseJson(bytes);
     if (!document) return;
 
-    if (const GamePtr game = ReadAs<GamePtr>(*document).value_or(nullptr)) IsSoundGame(*game);
+    if (const GamePtr game = ReadAs<GamePtr>(*document).value_or(nullptr)) FindDamage(*game);
     ReadAsEach<Configurations::SettingsPreferences, Statistics::StatisticsData, Ai::AiDifficultyManager::AiData,
                PlayerNamesTheme::NamesData, TessoraCore::Inventory::InventoryData, TessoraCore::CustomEventsLib::Data,
                PersonalizedAdsReminder::Data::PopupTrackingInfo, Advertisement::CountsByAdType,

@@ -56,7 +56,7 @@ void DealRecorder::OnDiscard(const CardPtr& card, bool /*playSound*/) {
         return;
     }
     const IPlayerController& dealer = _game->DealerLogic().GetDealer();
-    if (!_game->GetBid(_game->GetPartner(dealer).Seat()).IsAlone) AddAction(dealer, "discard", card->ToString());
+    if (!_game->CurrentRound().SitsOut(dealer.Seat())) AddAction(dealer, "discard", card->ToString());
 }
 
 Json& DealRecorder::AddAction(const IPlayerController& player, std::string_view kind, Json answer) {

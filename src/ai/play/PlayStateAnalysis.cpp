@@ -24,9 +24,9 @@ CardGroup PlayableCardsOf(const Hand& hand) {
 
 /// If so, gives the seat of the partner who sits out.
 std::optional<Seat> SomeoneWentAlone(const Round& round) {
-    const auto alone = std::ranges::find_if(round.Bids, &BidInfo::IsAlone);
-    if (alone == round.Bids.end()) return std::nullopt;
-    return TeamTypeHelper::GetOppositeSeat(alone->Seat);
+    const auto out = std::ranges::find_if(EnumValues<Seat>, [&round](Seat seat) { return round.SitsOut(seat); });
+    if (out == EnumValues<Seat>.end()) return std::nullopt;
+    return *out;
 }
 
 bool HasOrderedUp(const BidInfo& bid) {

@@ -8,10 +8,12 @@
 namespace EuchreGame::Ai {
 
 AiDifficultyManager::AiDifficultyManager() {
-    const auto isSound = [](const AiData& data) {
-        return IsNamed(data.Difficulty) && IsSoundCount(data.NumWins) && IsSoundCount(data.NumLoses);
+    const auto findDamage = [](const AiData& data) -> Damage {
+        if (!IsNamed(data.Difficulty)) return "The level is none of the three.";
+        if (!IsSoundCount(data.NumWins) || !IsSoundCount(data.NumLoses)) return "A run of games has no sound length.";
+        return std::nullopt;
     };
-    _data = LoadStoredRecord<AiData>(DataCacheKey, isSound).value_or(AiData());
+    _data = LoadStoredRecord<AiData>(DataCacheKey, findDamage).value_or(AiData());
     EuchreGameEvents::Instance()->OnFinishGame.Add(this, &AiDifficultyManager::OnGameFinished);
 }
 

@@ -77,8 +77,10 @@ void GameData::Save() const {
 
 void GameData::Load() {
     CrashBreadcrumbHistory::LogHistory("Load game");
-    const auto isSound = [](const GamePtr& stored) { return stored && IsSoundGame(*stored); };
-    SetGame(LoadStoredRecord<GamePtr>(DataCacheKey, isSound).value_or(nullptr));
+    const auto findDamage = [](const GamePtr& stored) -> Damage {
+        return stored ? FindDamage(*stored) : "There is no game in it.";
+    };
+    SetGame(LoadStoredRecord<GamePtr>(DataCacheKey, findDamage).value_or(nullptr));
 }
 
 void GameData::Clear() {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <utility>
 
+#include "base/text/Format.h"
 #include "game/data/StoredRecord.h"
 #include "game/fsm/EuchreFsm.h"
 #include "rules/Rules.h"
@@ -49,8 +52,17 @@ bool HasSoundHands(const Game& game) {
            all_of(game.Hands(), [](const HandPtr& hand) { return all_of(hand->Cards, IsSoundCard); });
 }
 
-bool HasSoundSeats(const DealerLogic& seats) {
+bool HasSoundSeats(const Game& game) {
+    const DealerLogic& seats = game.DealerLogic();
     return all_of(std::array{seats.StarterSeat, seats.CurrentSeat, seats.TrumpSeat, seats.DealerSeat}, IsNamed<Seat>);
+}
+
+bool HasRounds(const Game& game) {
+    return !game.History().Rounds.empty();
+}
+
+bool HasSoundRounds(const Game& game) {
+    return all_of(game.History().Rounds, IsSoundRound);
 }
 
 int CardsPlayedBy(Seat seat, const Round& round) {
@@ -70,7 +82,7 @@ bool CanFinishItsRound(const Game& game) {
     const int tricks = static_cast<int>(round.Tricks.size());
     return all_of(game.Hands(), [&](const HandPtr& hand) {
         const int played = CardsPlayedBy(hand->Seat, round);
-        if (round.GetBid(static_cast<int>(TeamTypeHelper::GetOppositeSeat(hand->Seat))).IsAlone) return played == 0;
+        if (round.SitsOut(hand->Seat)) return played == 0;
         const bool isItsTurn =
             state == EuchreFsm::TurnStateDataCacheName && hand->Seat == game.DealerLogic().CurrentSeat;
         const bool mayDiscard =
@@ -96,12 +108,51 @@ bool CanEnterItsState(const Game& game) {
     return state == EuchreFsm::BiddingStateDataCacheName;
 }
 
+/// In a round in progress each of the 24 cards is in one place: a hand, a trick or the discard pile. The up card is
+/// one of those, or, while the first round of bidding lasts, it is only turned up.
+std::optional<std::string> FindMisplacedCard(const Game& game) {
+    if (!game.IsRoundInProgress()) return std::nullopt;
+    const Round& round = game.CurrentRound();
+
+    std::map<std::pair<Suit, Rank>, int> counts;
+    const auto count = [&counts](const CardList& cards) {
+        for (const CardPtr& card : cards) ++counts[{card->Suit, card->Rank}];
+    };
+    for (const HandPtr& hand : game.Hands()) count(hand->Cards);
+    count(round.GetCards());
+    count(round.Discard);
+    const Card& up = *round.TrumpInfo.Candidate;
+    if (!counts.contains({up.Suit, up.Rank})) count({round.TrumpInfo.Candidate});
+
+    for (const CardPtr& card : PileHelper::GetAllCards()) {
+        const int found = counts[{card->Suit, card->Rank}];
+        if (found != 1) {
+            const std::string where = found == 0 ? "missing from" : Format("there {0} times in", found);
+            return Format("The card {0} is {1} the round in progress.", card->ToString(), where);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-bool IsSoundGame(const Game& game) {
-    const auto& rounds = game.History().Rounds;
-    return HasSoundHands(game) && HasSoundSeats(game.DealerLogic()) && !rounds.empty() &&
-           all_of(rounds, IsSoundRound) && CanEnterItsState(game) && CanFinishItsRound(game);
+std::optional<std::string> FindDamage(const Game& game) {
+    // In this order: each check may count on the parts that those before it have found.
+    const struct {
+        bool (*passes)(const Game&);
+        std::string_view failure;
+    } checks[] = {
+        {HasSoundHands, "The hands are not one for each seat in seat order, or hold a card that is none."},
+        {HasSoundSeats, "A seat of the dealer's record is none."},
+        {HasRounds, "It has no round."},
+        {HasSoundRounds, "A round has a score, a bid, a card or a trick that makes no sense."},
+        {CanEnterItsState, "Its state cannot be entered at this point of its round."},
+        {CanFinishItsRound, "A seat has too many or too few cards, or has played too often, to finish the round."},
+    };
+    for (const auto& check : checks) {
+        if (!check.passes(game)) return std::string(check.failure);
+    }
+    return FindMisplacedCard(game);
 }
 
 }  // namespace EuchreGame

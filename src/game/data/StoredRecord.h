@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <concepts>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -13,12 +14,16 @@
 
 namespace EuchreGame {
 
-/// A record that cannot be read, or that `isSound` turns down, is logged and counts as not stored.
+/// What is wrong with a stored record, as a sentence for the log; none when it can be used.
+using Damage = std::optional<std::string>;
+
+/// A record that cannot be read, or in which `findDamage` finds something, is logged and counts as not stored.
 template <class T>
-std::optional<T> LoadStoredRecord(std::string_view key, bool (*isSound)(const T&) = nullptr) {
+std::optional<T> LoadStoredRecord(std::string_view key, Damage (*findDamage)(const T&) = nullptr) {
     try {
         auto record = DataCache::LoadData<T>(key);
-        if (record && isSound && !isSound(*record)) throw FormatError("Its content makes no sense.");
+        if (!record || !findDamage) return record;
+        if (const Damage damage = findDamage(*record)) throw FormatError("Its content makes no sense. " + *damage);
         return record;
     } catch (const FormatError& error) {
         Log::Error("Ignoring the stored record \"{}\": {}", key, error.what());

@@ -20,21 +20,21 @@ void BaseState::RequireTurnInProgress() const {
 }
 
 void BaseState::Discard(const CardPtr& card, bool playSound) {
-    Game.CurrentRound().AddToDiscard(card);
+    Game.MutableCurrentRound().AddToDiscard(card);
     Events().DiscardCard(card, playSound);
 }
 
 void BaseState::GoAlone() {
     IPlayerController& player = CurrentPlayer();
-    Game.GetBid(player.Seat()).SetAlone(true);
+    Game.MutableBid(player.Seat()).SetAlone(true);
 
-    Hand& partnerHand = Game.GetHand(Game.GetPartner(player).Seat());
+    Hand& partnerHand = Game.MutableHand(Game.GetPartner(player).Seat());
     for (const CardPtr& card : HandHelper::GetAllCards(partnerHand)) {
         partnerHand.RemoveCard(card);
         Discard(card);
     }
     Events().GoAlone(player);
-    Game.DealerLogic().UpdatePlayerOrderBasedOnCurrentStarterSeat();
+    Game.MutableDealerLogic().UpdatePlayerOrderBasedOnCurrentStarterSeat();
 }
 
 }  // namespace EuchreGame

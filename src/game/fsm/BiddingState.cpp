@@ -36,7 +36,7 @@ void BiddingState::ExecuteBidDecision(BidDecisionType decision, bool isGoingAlon
     }
 
     const bool mustGoAlone = Game.Configs().CanadianLoner && IsPartnerDealer();
-    Game.CurrentRound().GetBid(playerId).SetBiddingDecision(decision);
+    Game.MutableCurrentRound().GetBid(playerId).SetBiddingDecision(decision);
     switch (decision) {
         case BidDecisionType::OrderUp: return OrderUpTrumpCandidate(isGoingAlone || mustGoAlone);
         case BidDecisionType::Pass: return PassBidding();
@@ -47,7 +47,7 @@ void BiddingState::ExecuteBidDecision(BidDecisionType decision, bool isGoingAlon
 void BiddingState::PassBidding() {
     Game.SetIsTurnInProgress(false);
     Events().PlayerPassBid(CurrentPlayer());
-    Game.DealerLogic().UpdateCurrentPlayer();
+    Game.MutableDealerLogic().UpdateCurrentPlayer();
     if (!HaveAllPlayersBid()) return StartBidDecision();
 
     DiscardCandidate();
@@ -57,11 +57,11 @@ void BiddingState::PassBidding() {
 void BiddingState::OrderUpTrumpCandidate(bool isGoingAlone) {
     if (isGoingAlone) GoAlone();
 
-    Round& round = Game.CurrentRound();
+    Round& round = Game.MutableCurrentRound();
     const CardPtr upCard = round.TrumpInfo.Candidate;
     round.SetBidderTeam(CurrentPlayer().Team());
 
-    const bool dealerSitsOut = isGoingAlone && IsPartnerDealer();
+    const bool dealerSitsOut = round.SitsOut(Dealer().Seat());
     if (!dealerSitsOut) {
         DealerHand().AddCard(upCard);
         AskDealerToDiscard();
@@ -71,7 +71,7 @@ void BiddingState::OrderUpTrumpCandidate(bool isGoingAlone) {
     Events().ElectTrumpByOrderUp(Dealer(), CurrentPlayer(), upCard);
 
     if (dealerSitsOut) {
-        Game.DealerLogic().ChangeStarterPlayerToNextOneClockwise(true);
+        Game.MutableDealerLogic().ChangeStarterPlayerToNextOneClockwise(true);
         Fsm.PushState<TrickState>();
         DiscardCandidate();
     }
@@ -90,7 +90,7 @@ void BiddingState::DiscardCardFromHand(Rank rank, Suit suit, int playerId) {
     Game.SetIsTurnInProgress(false);
     DealerHand().RemoveCard(card);
     Discard(card);
-    Game.DealerLogic().ChangeStarterPlayerToNextOneClockwise(false);
+    Game.MutableDealerLogic().ChangeStarterPlayerToNextOneClockwise(false);
     Fsm.PushState<TrickState>();
 }
 

@@ -23,7 +23,7 @@ private:
     void DiscardCandidate() { Discard(Game.CurrentRound().TrumpInfo.Candidate); }
 
     IPlayerController& Dealer() const { return Game.DealerLogic().GetDealer(); }
-    Hand& DealerHand() const { return Game.GetHand(Dealer().Seat()); }
+    Hand& DealerHand() const { return Game.MutableHand(Dealer().Seat()); }
     bool HaveAllPlayersBid() const;
     bool IsPartnerDealer() const;
     bool IsDiscardPending() const;

@@ -38,7 +38,7 @@ void RoundState::OnEnterState() {
 
 void RoundState::StartNewRound() {
     Game.SetIsRoundInProgress(true);
-    Game.History().MakeNewRound(Game.Players());
+    Game.MutableHistory().MakeNewRound(Game.Players());
     if (!Game.Deck()) Game.ShuffleDeckUp();
 
     DecideDealer();
@@ -50,19 +50,19 @@ void RoundState::StartNewRound() {
 }
 
 void RoundState::DecideDealer() {
-    DealerLogic& seats = Game.DealerLogic();
+    DealerLogic& seats = Game.MutableDealerLogic();
     if (const RoundPtr previous = Game.History().GetPreviousRound()) {
         seats.DecideDealer(previous->Dealer, previous->IsTie);
     } else {
         seats.DecideDealer(std::nullopt, std::nullopt);
     }
-    Game.CurrentRound().SetDealer(seats.DealerSeat);
+    Game.MutableCurrentRound().SetDealer(seats.DealerSeat);
     Events().DecideDealer(seats.GetDealer());
 }
 
 void RoundState::DecideTrumpCandidate() {
     const CardPtr candidate = Deck().GetRandomCardAndRemove(DummyCardPlay(true));
-    Game.CurrentRound().TrumpInfo.SetCandidate(candidate);
+    Game.MutableCurrentRound().TrumpInfo.SetCandidate(candidate);
     Events().DecideTrumpCandidate(candidate);
 }
 
@@ -96,7 +96,7 @@ int RoundState::SetupCustomHand() {
     for (const Suit suit : isRed ? std::array{Suit::Diamonds, Suit::Hearts} : std::array{Suit::Spades, Suit::Clubs}) {
         if (const CardPtr jack = Deck().GetCard(suit, Rank::Jack)) {
             Deck().RemoveCard(jack);
-            Game.GetHand(Seat::Bottom).AddCard(jack);
+            Game.MutableHand(Seat::Bottom).AddCard(jack);
             ++given;
         }
     }
@@ -128,13 +128,13 @@ void RoundState::FinishRound() {
 }
 
 void RoundState::HandleTiedRound() {
-    Game.DealerLogic().ChangeStarterPlayerToNextOneClockwise(true);
+    Game.MutableDealerLogic().ChangeStarterPlayerToNextOneClockwise(true);
     Game.ShuffleDeckUp();
     Events().TieRound();
 }
 
 void RoundState::HandleRoundClosure() {
-    Game.CurrentRound().DecideRoundWinner();
+    Game.MutableCurrentRound().DecideRoundWinner();
     if (Game.IsComplete()) return Events().FinishGame(Game);
     Game.ShuffleDeckUp();
     Events().FinishRound(Game);

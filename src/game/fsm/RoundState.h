@@ -26,7 +26,7 @@ private:
     void HandleTiedRound();
     void HandleRoundClosure();
 
-    Pile& Deck() { return Game.Deck().value(); }
+    Pile& Deck() { return Game.MutableDeck().value(); }
 };
 
 }  // namespace EuchreGame

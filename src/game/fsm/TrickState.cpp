@@ -14,16 +14,16 @@ void TrickState::OnEnterState() {
 
 void TrickState::StartNewTrick() {
     Game.SetIsTrickInProgress(true);
-    Game.History().MakeNewTrick(Game.DealerLogic().StarterSeat);
+    Game.MutableHistory().MakeNewTrick(Game.DealerLogic().StarterSeat);
     Fsm.PushState<TurnState>();
 }
 
 void TrickState::CleanTableUp() {
     Game.SetIsTrickInProgress(false);
-    const Round& round = Game.CurrentRound();
+    Round& round = Game.MutableCurrentRound();
     const Seat winner = round.CurrentTrick().EvaluateWinnerSeat(round.TrumpInfo.Trump);
     round.CurrentTrick().SetWinner(winner);
-    Game.DealerLogic().SetStarterPlayerToAndUpdatePlayerOrder(winner, true);
+    Game.MutableDealerLogic().SetStarterPlayerToAndUpdatePlayerOrder(winner, true);
     Events().FinishTrick(Game, round.GetCurrentTrick());
 
     if (round.IsComplete()) return Fsm.PushState<RoundState>();

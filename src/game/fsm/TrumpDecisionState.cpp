@@ -42,7 +42,7 @@ void TrumpDecisionState::ExecuteTrumpDecision(TrumpDecisionType decision, bool i
     if (playerId != CurrentPlayer().Id()) return;
 
     Game.SetIsTurnInProgress(false);
-    Game.CurrentRound().GetBid(playerId).SetTrumpDecision(decision);
+    Game.MutableCurrentRound().GetBid(playerId).SetTrumpDecision(decision);
     if (decision == TrumpDecisionType::Pass) return PassTrumpDecision();
     ElectTrumpByPlayerChoice(decision, isGoingAlone);
 }
@@ -50,10 +50,10 @@ void TrumpDecisionState::ExecuteTrumpDecision(TrumpDecisionType decision, bool i
 void TrumpDecisionState::PassTrumpDecision() {
     Events().PassTrumpDecision(CurrentPlayer());
     if (HaveAllPlayersPassedTrumpChoice()) {
-        Game.CurrentRound().SetTie(true);
+        Game.MutableCurrentRound().SetTie(true);
         Fsm.PushState<RoundState>();
     } else {
-        Game.DealerLogic().UpdateCurrentPlayer();
+        Game.MutableDealerLogic().UpdateCurrentPlayer();
         StartTrumpDecision();
     }
 }
@@ -64,13 +64,13 @@ bool TrumpDecisionState::HaveAllPlayersPassedTrumpChoice() const {
 
 void TrumpDecisionState::ElectTrumpByPlayerChoice(TrumpDecisionType decision, bool isGoingAlone) {
     const Suit suit = ConvertTrumpDecisionIntoSuit(decision);
-    Game.CurrentRound().TrumpInfo.ElectTrumpSuit(suit);
+    Game.MutableCurrentRound().TrumpInfo.ElectTrumpSuit(suit);
     Game.SortHandsAccordingToTrump();
     if (isGoingAlone) GoAlone();
-    Game.CurrentRound().SetBidderTeam(CurrentPlayer().Team());
+    Game.MutableCurrentRound().SetBidderTeam(CurrentPlayer().Team());
     Events().ElectTrumpByChoice(suit, CurrentPlayer());
 
-    Game.DealerLogic().ChangeStarterPlayerToNextOneClockwise(false);
+    Game.MutableDealerLogic().ChangeStarterPlayerToNextOneClockwise(false);
     Fsm.PushState<TrickState>();
 }
 

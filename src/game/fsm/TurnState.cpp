@@ -17,10 +17,10 @@ void TurnState::OnEnterState() {
 
 void TurnState::StartCurrentPlayerTurn() {
     IPlayerController& player = CurrentPlayer();
-    if (IsPartnerGoingAlone(player)) return FinishCurrentPlayerTurn();
+    if (Game.CurrentRound().SitsOut(player.Seat())) return FinishCurrentPlayerTurn();
 
     Game.SetIsTurnInProgress(true);
-    Hand& hand = Game.GetHand(player.Seat());
+    Hand& hand = Game.MutableHand(player.Seat());
     hand.MakeAllCardsUnplayable();
     for (const CardPtr& card : HandHelper::GetPlayableCards(hand, Game)) card->SetIsPlayableThisTurn(true);
     player.AskToPlayCard();
@@ -32,11 +32,11 @@ void TurnState::ExecutePlayCardFromHand(Suit suit, Rank rank, int playerId) {
     IPlayerController& player = CurrentPlayer();
     if (playerId != player.Id()) return;
 
-    Hand& hand = Game.GetHand(playerId);
+    Hand& hand = Game.MutableHand(player.Seat());
     const CardPtr card = hand.GetCard(suit, rank);
     if (!card) throw Exceptions::AttemptToPlayCardNotInHandException(suit, rank);
 
-    Game.CurrentRound().CurrentTrick().AddTurn(Turn(card, player.Seat()));
+    Game.MutableCurrentRound().CurrentTrick().AddTurn(Turn(card, player.Seat()));
     hand.RemoveCard(card);
     Wired<IGameSounds>().PlayCardMove();
     Events().PlayCard(player, card);
@@ -46,18 +46,15 @@ void TurnState::ExecutePlayCardFromHand(Suit suit, Rank rank, int playerId) {
 void TurnState::FinishCurrentPlayerTurn() {
     Game.SetIsTurnInProgress(false);
     Events().FinishTurn(CurrentPlayer());
-    if (HaveAllPlayersPlayedOrPartnerIsAlone()) return Fsm.PushState<TrickState>();
-    Game.DealerLogic().UpdateCurrentPlayer();
+    if (HaveAllPlayersPlayedOrSatOut()) return Fsm.PushState<TrickState>();
+    Game.MutableDealerLogic().UpdateCurrentPlayer();
     StartCurrentPlayerTurn();
 }
 
-bool TurnState::IsPartnerGoingAlone(const IPlayerController& player) const {
-    return Game.GetBid(TeamTypeHelper::GetOppositeSeat(player.Seat())).IsAlone;
-}
-
-bool TurnState::HaveAllPlayersPlayedOrPartnerIsAlone() const {
-    return std::ranges::all_of(Game.Players(), [this](const IPlayerController* player) {
-        return player->HasPlayed() || IsPartnerGoingAlone(*player);
+bool TurnState::HaveAllPlayersPlayedOrSatOut() const {
+    const Round& round = Game.CurrentRound();
+    return std::ranges::all_of(Game.Players(), [&round](const IPlayerController* player) {
+        return player->HasPlayed() || round.SitsOut(player->Seat());
     });
 }
 

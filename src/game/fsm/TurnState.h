@@ -17,8 +17,7 @@ private:
     void StartCurrentPlayerTurn();
     void FinishCurrentPlayerTurn();
 
-    bool IsPartnerGoingAlone(const IPlayerController& player) const;
-    bool HaveAllPlayersPlayedOrPartnerIsAlone() const;
+    bool HaveAllPlayersPlayedOrSatOut() const;
 };
 
 }  // namespace EuchreGame

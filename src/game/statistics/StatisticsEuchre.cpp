@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text/Format.h"
 #include "engine/time/Time.h"
 #include "game/data/StoredRecord.h"
 #include "game/statistics/GameStatisticsHelper.h"
@@ -13,16 +14,18 @@ using namespace GameStatisticsHelper;
 
 namespace {
 
-bool HasSoundCounts(const StatisticsData& data) {
-    bool isSound = true;
-    ForEachField(data, [&isSound](const FieldNote&, auto count) { isSound = isSound && IsSoundCount(count); });
-    return isSound;
+Damage FindBadCount(const StatisticsData& data) {
+    Damage damage;
+    ForEachField(data, [&damage](const FieldNote& note, auto count) {
+        if (!damage && !IsSoundCount(count)) damage = Format("The count {0} is {1}.", note.Name, count);
+    });
+    return damage;
 }
 
 }  // namespace
 
 void StatisticsEuchre::OnAwake() {
-    _data = LoadStoredRecord<Data>(DataCacheKey, HasSoundCounts).value_or(Data());
+    _data = LoadStoredRecord<Data>(DataCacheKey, FindBadCount).value_or(Data());
 }
 
 void StatisticsEuchre::OnStart() {

@@ -8,14 +8,26 @@
 
 namespace EuchreGame::Configs {
 
-Configurations::PlayerProfile& Configurations::GetProfile(Seat seat) {
+namespace {
+
+auto& ProfileOf(auto& configurations, Seat seat) {
     switch (seat) {
-        case Seat::Bottom: return PlayerBottom;
-        case Seat::Left: return PlayerLeft;
-        case Seat::Top: return PlayerTop;
-        case Seat::Right: return PlayerRight;
+        case Seat::Bottom: return configurations.PlayerBottom;
+        case Seat::Left: return configurations.PlayerLeft;
+        case Seat::Top: return configurations.PlayerTop;
+        case Seat::Right: return configurations.PlayerRight;
     }
     throw std::out_of_range(Format("seat: {0}", seat));
+}
+
+}  // namespace
+
+Configurations::PlayerProfile& Configurations::GetProfile(Seat seat) {
+    return ProfileOf(*this, seat);
+}
+
+const Configurations::PlayerProfile& Configurations::GetProfile(Seat seat) const {
+    return ProfileOf(*this, seat);
 }
 
 bool Configurations::AreAllAi() const {

@@ -34,6 +34,7 @@ struct Configurations {
     };
 
     PlayerProfile& GetProfile(Seat seat);
+    const PlayerProfile& GetProfile(Seat seat) const;
     bool AreAllAi() const;
 
     SettingsPreferences CreatePreferencesForCurrentConfiguration() const;

@@ -58,9 +58,7 @@ void DealerLogic::ChangeStarterPlayerToNextOneClockwise(bool changeOrderOfPlayer
 }
 
 void DealerLogic::UpdatePlayerOrderBasedOnCurrentStarterSeat() {
-    const int partnerId = GetPlayer(TeamTypeHelper::GetOppositeSeat(StarterSeat)).Id();
-    const bool sitsOut = _game->CurrentRound().GetBid(partnerId).IsAlone;
-
+    const bool sitsOut = _game->CurrentRound().SitsOut(StarterSeat);
     Seat seat = sitsOut ? PredictNextPlayerSeatClockwise(StarterSeat) : StarterSeat;
     for (int order = 1; order <= Rules::PlayersAmount; ++order) {
         GetPlayer(seat).SetOrderOfPlayerInThisTurn(order);

@@ -56,7 +56,7 @@ void Game::SeatPlayers(std::shared_ptr<Configurations> configurations, PlayerLis
               Team(TeamType::Them, {&GetPlayer(Seat::Left), &GetPlayer(Seat::Right)})};
 }
 
-Configurations& Game::Configs() const {
+const Configurations& Game::Configs() const {
     if (!_configs) throw InvalidOperation("The stored game has not been given its configuration.");
     return *_configs;
 }
@@ -69,11 +69,15 @@ const ITeam& Game::GetTeam(TeamType teamType) const {
     return Require(_teams, &Team::TeamType, teamType, "Invalid team name: {0}");
 }
 
-Hand& Game::GetHand(Seat seat) const {
+const Hand& Game::GetHand(Seat seat) const {
     return *Require(_hands, &Hand::Seat, seat, "Invalid player seat: {0}");
 }
 
-Hand& Game::GetHand(int id) const {
+Hand& Game::MutableHand(Seat seat) {
+    return *Require(_hands, &Hand::Seat, seat, "Invalid player seat: {0}");
+}
+
+const Hand& Game::GetHand(int id) const {
     return *Require(_hands, &Hand::Id, id, "Invalid player id: {0}");
 }
 
@@ -94,7 +98,7 @@ void Game::ShuffleDeckUp() {
 }
 
 void Game::SortHandsAccordingToTrump() {
-    for (const HandPtr& hand : _hands) hand->SortAndMoveTrumpToEnd(CurrentRound().TrumpInfo.Trump);
+    for (const HandPtr& hand : _hands) hand->SortAndMoveTrumpToEnd(_history.CurrentRound().TrumpInfo.Trump);
 }
 
 std::string Game::ToString() const {

@@ -23,7 +23,7 @@ public:
 
     static Game& InjectConfigAndPlayers(Game& game, std::shared_ptr<Configurations> configs, PlayerList players);
 
-    Configurations& Configs() const override;
+    const Configurations& Configs() const override;
 
     /// Empty until the state machine has entered a state.
     const std::optional<std::string>& CurrentStateId() const { return _currentStateId; }
@@ -42,21 +42,25 @@ public:
     void SetIsRoundInShufflingState(bool value) { _isRoundInShufflingState = value; }
 
     const std::optional<Pile>& Deck() const override { return _deck; }
-    std::optional<Pile>& Deck() { return _deck; }
+    std::optional<Pile>& MutableDeck() { return _deck; }
     const std::vector<Team>& Teams() const override { return _teams; }
     const std::vector<HandPtr>& Hands() const override { return _hands; }
     const PlayerList& Players() const override { return _players; }
     const EuchreGame::DealerLogic& DealerLogic() const override { return _dealerLogic; }
-    EuchreGame::DealerLogic& DealerLogic() { return _dealerLogic; }
+    EuchreGame::DealerLogic& MutableDealerLogic() { return _dealerLogic; }
     const RoundsHistory& History() const override { return _history; }
-    RoundsHistory& History() { return _history; }
+    RoundsHistory& MutableHistory() { return _history; }
+    /// Throws InvalidOperation before the first deal.
+    Round& MutableCurrentRound() { return _history.CurrentRound(); }
 
     IPlayerController& GetPlayer(Seat seat) const override;
     const ITeam& GetTeam(TeamType teamType) const override;
-    Hand& GetHand(Seat seat) const override;
-    Hand& GetHand(int id) const;
+    const Hand& GetHand(Seat seat) const override;
+    const Hand& GetHand(int id) const;
+    Hand& MutableHand(Seat seat);
     int GetScore(TeamType teamType) const override { return _history.GetTotalScoreForTeam(teamType); }
-    BidInfo& GetBid(Seat seat) const override { return CurrentRound().GetBid(GetPlayer(seat).Id()); }
+    const BidInfo& GetBid(Seat seat) const override { return CurrentRound().GetBid(GetPlayer(seat).Id()); }
+    BidInfo& MutableBid(Seat seat) { return MutableCurrentRound().GetBid(GetPlayer(seat).Id()); }
     std::optional<TeamType> GetWinnerTeam() const override;
     IPlayerController& GetPartner(const IPlayerController& player) const override;
     bool IsComplete() const { return GetWinnerTeam().has_value(); }

@@ -15,12 +15,12 @@
 namespace EuchreGame {
 
 /// Whoever needs the game after a wait keeps its `shared_from_this()`. A look-up that finds nothing throws
-/// std::invalid_argument.
+/// std::invalid_argument. It reads the game; only its progress flags can be set through it.
 class IGame : public std::enable_shared_from_this<IGame> {
 public:
     virtual ~IGame() = default;
 
-    virtual Configurations& Configs() const = 0;
+    virtual const Configurations& Configs() const = 0;
 
     virtual bool IsGameInProgress() const = 0;
     virtual void SetIsGameInProgress(bool value) = 0;
@@ -42,15 +42,15 @@ public:
 
     virtual IPlayerController& GetPlayer(Seat seat) const = 0;
     virtual const ITeam& GetTeam(TeamType teamType) const = 0;
-    virtual Hand& GetHand(Seat seat) const = 0;
+    virtual const Hand& GetHand(Seat seat) const = 0;
     virtual int GetScore(TeamType teamType) const = 0;
     /// In the current round.
-    virtual BidInfo& GetBid(Seat seat) const = 0;
+    virtual const BidInfo& GetBid(Seat seat) const = 0;
     virtual std::optional<TeamType> GetWinnerTeam() const = 0;
     virtual IPlayerController& GetPartner(const IPlayerController& player) const = 0;
 
     /// Throws InvalidOperation before the first deal.
-    Round& CurrentRound() const { return History().CurrentRound(); }
+    const Round& CurrentRound() const { return History().CurrentRound(); }
 };
 
 }  // namespace EuchreGame

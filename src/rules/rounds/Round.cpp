@@ -16,6 +16,11 @@ auto& FindBid(auto& bids, int id) {
     return *found;
 }
 
+Trick& LastOf(const std::vector<TrickPtr>& tricks) {
+    if (tricks.empty()) throw InvalidOperation("The round has no trick yet.");
+    return *tricks.back();
+}
+
 }  // namespace
 
 Round::Round(const PlayerList& players) {
@@ -31,9 +36,12 @@ const BidInfo& Round::GetBid(int id) const {
     return FindBid(Bids, id);
 }
 
-Trick& Round::CurrentTrick() const {
-    if (Tricks.empty()) throw InvalidOperation("The round has no trick yet.");
-    return *Tricks.back();
+const Trick& Round::CurrentTrick() const {
+    return LastOf(Tricks);
+}
+
+Trick& Round::CurrentTrick() {
+    return LastOf(Tricks);
 }
 
 bool Round::IsComplete() const {
@@ -60,6 +68,11 @@ int Round::GetTrickAmountForSeat(Seat seat) const {
 bool Round::IsTeamGoingAlone(TeamType team) const {
     return std::ranges::any_of(
         Bids, [team](const BidInfo& bid) { return bid.IsAlone && TeamTypeHelper::GetTeamOf(bid.Seat) == team; });
+}
+
+bool Round::SitsOut(Seat seat) const {
+    const Seat partner = TeamTypeHelper::GetOppositeSeat(seat);
+    return std::ranges::any_of(Bids, [partner](const BidInfo& bid) { return bid.IsAlone && bid.Seat == partner; });
 }
 
 void Round::DecideRoundWinner() {

@@ -26,7 +26,8 @@ struct Round {
     /// Null before the first trick.
     TrickPtr GetCurrentTrick() const { return Tricks.empty() ? nullptr : Tricks.back(); }
     /// For callers that need a trick: throws InvalidOperation before the first.
-    Trick& CurrentTrick() const;
+    const Trick& CurrentTrick() const;
+    Trick& CurrentTrick();
     bool IsComplete() const;
     /// Those played so far, in playing order.
     CardList GetCards() const;
@@ -39,6 +40,8 @@ struct Round {
     int GetTrickAmountForTeam(TeamType team) const;
     int GetTrickAmountForSeat(Seat seat) const;
     bool IsTeamGoingAlone(TeamType team) const;
+    /// A seat whose partner plays alone takes no turn: it neither bids on nor plays a card.
+    bool SitsOut(Seat seat) const;
 
     /// Sets `Winner` and adds the points. Throws when nobody made trump.
     void DecideRoundWinner();

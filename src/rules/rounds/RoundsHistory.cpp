@@ -4,9 +4,21 @@
 
 namespace EuchreGame {
 
-Round& RoundsHistory::CurrentRound() const {
-    if (Rounds.empty()) throw InvalidOperation("The game has no round yet.");
-    return *Rounds.back();
+namespace {
+
+Round& LastOf(const std::vector<RoundPtr>& rounds) {
+    if (rounds.empty()) throw InvalidOperation("The game has no round yet.");
+    return *rounds.back();
+}
+
+}  // namespace
+
+const Round& RoundsHistory::CurrentRound() const {
+    return LastOf(Rounds);
+}
+
+Round& RoundsHistory::CurrentRound() {
+    return LastOf(Rounds);
 }
 
 void RoundsHistory::MakeNewRound(const PlayerList& players) {

@@ -15,7 +15,8 @@ struct RoundsHistory {
     RoundPtr GetCurrentRound() const { return Rounds.empty() ? nullptr : Rounds.back(); }
     RoundPtr GetPreviousRound() const { return Size() < 2 ? nullptr : Rounds[Size() - 2]; }
     /// For callers that need a round: throws InvalidOperation before the first.
-    Round& CurrentRound() const;
+    const Round& CurrentRound() const;
+    Round& CurrentRound();
 
     void MakeNewRound(const PlayerList& players);
     void MakeNewTrick(Seat starter);

@@ -42,7 +42,7 @@ void TrumpView::OnStart() {
 
 void TrumpView::OnTrumpMade(Seat maker, Suit trump) {
     if (maker != _seat) return;
-    GameData::Instance()->CurrentGame().DealerLogic().UpdateTrumpPlayer(_seat);
+    GameData::Instance()->CurrentGame().MutableDealerLogic().UpdateTrumpPlayer(_seat);
     ElectTrump(trump);
 }
 

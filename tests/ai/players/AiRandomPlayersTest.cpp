@@ -17,7 +17,7 @@ template <class Player>
 std::set<TrumpDecisionType> CallsWithStickTheDealer(Seat seat) {
     Random::Seed(1);
     QuietTable table(Seat::Right, "9H");
-    table.Game.Configs().StickToTheDealer = true;
+    table.Settings->StickToTheDealer = true;
     const Player player(table.Game, table.Game.GetPlayer(seat));
     std::set<TrumpDecisionType> calls;
     for (int i = 0; i < 100; ++i) calls.insert(player.AnaliseTrumpToChoose().DecisionType);

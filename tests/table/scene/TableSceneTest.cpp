@@ -111,9 +111,9 @@ TEST_F(TableSceneTest, AMisdealAndARedealLeaveFourHandsOfFive) {
 
     Game& game = CurrentGame();
     game.ShuffleDeckUp();
-    game.Deck()->RemoveCard(game.CurrentRound().TrumpInfo.Candidate);
+    game.MutableDeck()->RemoveCard(game.CurrentRound().TrumpInfo.Candidate);
     for (const HandPtr& hand : game.Hands()) {
-        while (hand->Size() < 5) hand->AddCard(game.Deck()->GetRandomCardAndRemove());
+        while (hand->Size() < 5) hand->AddCard(game.MutableDeck()->GetRandomCardAndRemove());
         EuchreGameEvents::Instance()->DistributeHand(game.GetPlayer(hand->Seat), hand);
     }
     Controller().ShowHandCardSprites(true);
