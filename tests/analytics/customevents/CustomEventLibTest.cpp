@@ -134,4 +134,15 @@ TEST_F(CustomEventLibTest, ARecordWithABrokenDateKeepsTheRestAndAHopelessOneStar
     EXPECT_EQ(Launch().TotalDailySessions(), 1);
 }
 
+TEST_F(CustomEventLibTest, ACounterOfAnUnknownNameIsLeftOutAndTheRestOfTheRecordKept) {
+    DataCache::SaveString(
+        "custom_event_lib_data",
+        Format(R"({{"Events": {{"EndGame": 7, "LevelUp": 2, "StartGame": 1}}, "InstalationDate": "{0}"}})",
+               Clock::UtcNow().AddDays(-3).ToString("o")));
+    const auto& library = Launch();
+    EXPECT_EQ(library.TotalEndGame(), 7);
+    EXPECT_EQ(library.TotalStartGame(), 1);
+    EXPECT_EQ(library.NumDaysSinceInstallation(), 3);
+}
+
 }  // namespace
