@@ -21,6 +21,8 @@ struct HttpsRequest {
 struct HttpsResponse {
     int Status = 0;
     std::string Body;
+    /// The body is only the beginning of an answer that was too long to read whole. The status still holds.
+    bool IsBodyCut = false;
 };
 
 /// A request that got no answer. The text names no host.

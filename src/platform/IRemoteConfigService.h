@@ -16,9 +16,9 @@
 
 namespace Platform {
 
-/// `Static` is the empty value of a key that nobody has set.
-enum class ValueSource { Static, Default, Remote };
-BOOST_DESCRIBE_ENUM(ValueSource, Static, Default, Remote)
+/// `StaticValue` is the empty value of a key that nobody has set.
+enum class ValueSource { StaticValue = 0, RemoteValue = 1, DefaultValue = 2 };
+BOOST_DESCRIBE_ENUM(ValueSource, StaticValue, RemoteValue, DefaultValue)
 
 /// A text that does not read as the type asked for gives false or zero.
 struct RemoteValue {
@@ -28,7 +28,7 @@ struct RemoteValue {
     std::vector<std::uint8_t> ByteArrayValue() const { return {StringValue.begin(), StringValue.end()}; }
 
     std::string StringValue;
-    ValueSource Source = ValueSource::Static;
+    ValueSource Source = ValueSource::StaticValue;
 };
 
 enum class FetchOutcome { Success, Failure, Pending };

@@ -100,6 +100,20 @@ TEST_F(AnalyticsTest, AnEventFromBeforeConsentArrivesOnceAfterTheAccept) {
         EXPECT_THAT(Received(service, "early"), SizeIs(1)) << service;
 }
 
+TEST_F(AnalyticsTest, AVariantReachesTheServiceOnceAfterMinutesOnTheConsentScreen) {
+    AsksForConsent = true;
+    Launch();
+    Do("until AcceptConsent");
+    Running().Step(TimeSpan::FromMinutes(3));
+    Send(AnalyticsEvent("meanwhile"));  // the bus keeps what came within two minutes of it
+    Do("tap AcceptConsent\nwait 1");
+    EXPECT_THAT(Received("analytics", "rcid_0"), SizeIs(1));
+
+    Relaunch();
+    RunFor(1);
+    EXPECT_THAT(Received("analytics", "rcid_0"), SizeIs(1));
+}
+
 TEST_F(AnalyticsTest, TheAnalyticsServiceGetsOnlyWhatFitsItsRules) {
     Start();
     Send(AnalyticsEvent("long " + std::string(40, 'n'),

@@ -6,7 +6,7 @@
 #include "analytics/attribution/Analytics.h"
 #include "base/HandledException.h"
 #include "base/Log.h"
-#include "base/json/Serialization.h"
+#include "base/json/Json.h"
 #include "platform/ICrashReporter.h"
 #include "platform/IUrlOpener.h"
 #include "platform/Platform.h"
@@ -16,7 +16,7 @@ namespace Tessora::Modules::AppsFlyer {
 void AppsFlyerCallbackReceiver::onConversionDataSuccess(std::string_view json) {
     AppsFlyerConversionData data;
     try {
-        data = DeserializeJson<AppsFlyerConversionData>(json);
+        data = AppsFlyerConversionData::Read(json);
     } catch (const JsonError& error) {
         onConversionDataFail(error.what());
         return;

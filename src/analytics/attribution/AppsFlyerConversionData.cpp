@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "base/Errors.h"
+#include "base/json/Json.h"
+#include "base/text/Parse.h"
 #include "base/text/Strings.h"
 
 namespace Tessora::Modules::AppsFlyer {
@@ -23,7 +25,35 @@ std::string_view MarkedPiece(std::string_view name) {
     return {};
 }
 
+void ReadMember(const Json& value, std::string& member) {
+    if (value.is_string()) {
+        member = value.get<std::string>();
+    } else if (value.is_number() || value.is_boolean()) {
+        member = WriteJson(value);
+    }
+}
+
+void ReadMember(const Json& value, bool& member) {
+    if (value.is_boolean()) {
+        member = value.get<bool>();
+    } else if (value.is_string()) {
+        member = TryParseBool(value.get_ref<const std::string&>()).value_or(member);
+    }
+}
+
 }  // namespace
+
+AppsFlyerConversionData AppsFlyerConversionData::Read(std::string_view json) {
+    const Json conversion = ParseJson(json);
+    if (!conversion.is_object()) throw JsonError("The conversion data is not a JSON object.");
+    AppsFlyerConversionData data;
+    ForEachStoredField(data, [&conversion](const FieldNote& note, auto& member) {
+        if (const auto found = conversion.find(std::string(note.Name)); found != conversion.end()) {
+            ReadMember(*found, member);
+        }
+    });
+    return data;
+}
 
 AppsFlyerConversionData::Attribution AppsFlyerConversionData::ToEventParameters() const {
     const bool isOrganic = af_status == OrganicStatus;

@@ -22,6 +22,11 @@ struct AppsFlyerConversionData {
         std::string Campaign;
     };
 
+    /// By member name. A member that the service wrote as a number or a truth value is read as the text of its JSON,
+    /// and one that has no such text (an object, a list) is left empty, so that it costs nothing but itself. Throws
+    /// JsonError for a text that is no JSON object.
+    static AppsFlyerConversionData Read(std::string_view json);
+
     /// Throws InvalidOperation for a status that is neither organic nor non-organic.
     Attribution ToEventParameters() const;
     /// The user-acquisition category: "ORGANIC", what the campaign's name carries after "UACAT", or "DEFAULT".

@@ -18,12 +18,14 @@
 #include "framework/bus/MediatorExtensions.h"
 #include "framework/bus/messages/AnalyticsEvent.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
+#include "framework/contracts/firebase/FirebaseResponses.h"
 #include "framework/contracts/remoteconfig/RemoteConfigExtensions.h"
 
 namespace Tessora::CustomEvents {
 
 using namespace TessoraCore::Analytics;
 using namespace TessoraCore::Firebase::RemoteConfig;
+using TessoraCore::Firebase::FirebaseProviderReady;
 using TessoraCore::Mediator::IMediator;
 using TessoraCore::Mediator::MediatorExtensions;
 
@@ -156,6 +158,10 @@ void CustomEventLib::DropFiredRules() {
 
 void CustomEventLib::SendWaitingEvents() {
     if (_data.WaitingToBeSentEvents.empty()) return;
+    if (!_mediator.TryRequest<FirebaseProviderReady>()) {
+        if (_awaitingProvider.IsDone()) _awaitingProvider = SendOnceProviderListens();
+        return;
+    }
     // A copy: a listener may count something, and so start another pass.
     for (const std::string& name : std::vector(_data.WaitingToBeSentEvents)) {
         if (IsListed(_data.TriggeredConditions, name)) continue;
@@ -169,6 +175,11 @@ void CustomEventLib::SendWaitingEvents() {
     }
     _data.WaitingToBeSentEvents.clear();
     Save();
+}
+
+Task<> CustomEventLib::SendOnceProviderListens() {
+    co_await _mediator.Request<FirebaseProviderReady>();
+    SendWaitingEvents();
 }
 
 void CustomEventLib::SendEvents(const std::string& name) {

@@ -9,6 +9,7 @@
 
 #include "ads/statistics/AdsStats.h"
 #include "analytics/customevents/rules/CustomEventsRcData.h"
+#include "engine/tasks/Task.h"
 #include "framework/bus/IMediator.h"
 #include "framework/contracts/customevents/Data.h"
 #include "framework/contracts/customevents/ICustomEventLib.h"
@@ -55,7 +56,7 @@ public:
     /// The rules in force, less those that have fired.
     const CustomEventsRcData& Configuration() const { return _configuration; }
 
-    /// Sends the event of each rule that is now met.
+    /// Sends the event of each rule that is now met, or marks it to be sent once the analytics provider listens.
     void CheckTriggers();
     /// Saves the new count and, with `check`, checks the rules.
     void IncreaseEventInternal(CustomEventTrigger trigger, int amount, bool check);
@@ -73,13 +74,16 @@ private:
     Task<> CheckPeriodically();
     void CountSessionStart();
     void DropFiredRules();
+    /// Not before the analytics provider listens: a rule is marked as sent only once the provider has its event.
     void SendWaitingEvents();
+    Task<> SendOnceProviderListens();
     void SendEvents(const std::string& name);
 
     Record _data;
     CustomEventsRcData _configuration;
     const Modules::Advertisement::AdsStats& _adsStats;
     TessoraCore::Mediator::IMediator& _mediator;
+    Task<> _awaitingProvider;
 };
 
 }  // namespace Tessora::CustomEvents

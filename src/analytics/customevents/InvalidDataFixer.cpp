@@ -1,6 +1,5 @@
 #include "analytics/customevents/InvalidDataFixer.h"
 
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +17,7 @@ namespace {
 struct PartialData {
     std::vector<std::string> WaitingToBeSentEvents;
     std::vector<std::string> TriggeredConditions;
-    OrderedMap<CustomEventTrigger, std::int64_t> Events;
+    Counters Events;
 };
 BOOST_DESCRIBE_STRUCT(PartialData, (), (WaitingToBeSentEvents, TriggeredConditions, Events))
 

@@ -15,6 +15,7 @@ namespace Tessora::Modules::Firebase::Analytics {
 using Platform::IAnalyticsService;
 using TessoraCore::CoreConfigurations::CoreConfiguration;
 using TessoraCore::Firebase::FirebaseAnalyticsData;
+using TessoraCore::Firebase::FirebaseProviderReady;
 using TessoraCore::Utilities::Extensions::TaskExtensions;
 
 namespace {
@@ -48,6 +49,7 @@ FirebaseAnalytics::FirebaseAnalytics(TessoraCore::Consent::IConsent& consentMana
 void FirebaseAnalytics::PostInit() {
     StartSdk();
     _firebaseProvider.emplace(_mediator, _deviceId, _mediationManager, _stats, _filter, SignUpMethodProperty);
+    _mediator.RegisterResponse<FirebaseProviderReady>([] { return FirebaseProviderReady(); });
     TaskExtensions::FireAndForget(RegisterAnalyticsInstanceId());
 }
 

@@ -4,10 +4,12 @@
 #include "engine/storage/PreferenceStore.h"
 #include "framework/bus/messages/AnalyticsEvent.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
+#include "framework/contracts/firebase/FirebaseResponses.h"
 
 namespace Tessora::AnalyticsSystem {
 
 using namespace TessoraCore::Analytics;
+using TessoraCore::Firebase::FirebaseProviderReady;
 
 RemoteConfigVariation::RemoteConfigVariation(TessoraCore::Firebase::RemoteConfig::IRemoteConfig& remoteConfig,
                                              TessoraCore::Mediator::IMediator& mediator)
@@ -29,16 +31,26 @@ std::string RemoteConfigVariation::BuildEventName(std::string_view variant) {
     return Format("{0}_{1}", EventKey, variant);
 }
 
+std::string RemoteConfigVariation::ReadVariant() const {
+    const std::string variant = _remoteConfig.GetString(RemoteConfigKey);
+    return variant.empty() ? std::string(EventValueDefault) : variant;
+}
+
 void RemoteConfigVariation::UpdateVariationAsync() {
-    std::string variant = _remoteConfig.GetString(RemoteConfigKey);
-    if (variant.empty()) variant = EventValueDefault;
-    const std::string name = BuildEventName(variant);
-    _mediator.Send(UserProperty(std::string(VariationUserProperty), name));
-    if (variant == _lastVariant) return;
+    const std::string variant = ReadVariant();
+    _mediator.Send(UserProperty(std::string(VariationUserProperty), BuildEventName(variant)));
+    if (variant != _lastVariant && _reporting.IsDone()) _reporting = ReportVariant();
+}
+
+Task<> RemoteConfigVariation::ReportVariant() {
+    co_await _mediator.Request<FirebaseProviderReady>();
+    // A fetch may have brought another variant meanwhile.
+    const std::string variant = ReadVariant();
+    if (variant == _lastVariant) co_return;
 
     _lastVariant = variant;
     SaveVariant(variant);
-    _mediator.Send(AnalyticsEvent(name, TargetProviders::Firebase));
+    _mediator.Send(AnalyticsEvent(BuildEventName(variant), TargetProviders::Firebase));
 }
 
 }  // namespace Tessora::AnalyticsSystem

@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/tasks/Task.h"
 #include "framework/bus/IMediator.h"
 #include "framework/contracts/remoteconfig/IRemoteConfig.h"
 
 namespace Tessora::AnalyticsSystem {
 
-/// The user property is sent at every reading, and the event only when the variant has changed.
+/// The user property is sent at every reading, and the event only when the variant has changed. The event waits for
+/// the analytics provider, since a variant is marked as sent only once the provider has it.
 class RemoteConfigVariation : public Trackable {
 public:
     static constexpr std::string_view RemoteConfigKey = "variation_id";
@@ -26,11 +28,14 @@ private:
     static std::optional<std::string> LoadVariant();
     static void SaveVariant(std::string_view variant);
     static std::string BuildEventName(std::string_view variant);
+    std::string ReadVariant() const;
     void UpdateVariationAsync();
+    Task<> ReportVariant();
 
     const TessoraCore::Firebase::RemoteConfig::IRemoteConfig& _remoteConfig;
     TessoraCore::Mediator::IMediator& _mediator;
     std::optional<std::string> _lastVariant;
+    Task<> _reporting;
 };
 
 }  // namespace Tessora::AnalyticsSystem

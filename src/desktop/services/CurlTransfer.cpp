@@ -49,14 +49,18 @@ int CurlTransfer::Perform(const std::stop_token& token) {
         CURLMcode result = curl_multi_perform(loop.get(), &count);
         if (const CURLMsg* end = curl_multi_info_read(loop.get(), &count)) {
             Check(end->data.result);
-            long status = 0;
-            curl_easy_getinfo(_transfer.get(), CURLINFO_RESPONSE_CODE, &status);
-            return static_cast<int>(status);
+            return Status();
         }
         if (result == CURLM_OK) result = curl_multi_poll(loop.get(), nullptr, 0, PollMilliseconds, nullptr);
         if (result != CURLM_OK) throw CurlError(curl_multi_strerror(result));
     }
     throw CurlError("The app is quitting.", CURLE_ABORTED_BY_CALLBACK);
+}
+
+int CurlTransfer::Status() const {
+    long status = 0;
+    curl_easy_getinfo(_transfer.get(), CURLINFO_RESPONSE_CODE, &status);
+    return static_cast<int>(status);
 }
 
 void CurlTransfer::Check(CURLcode result) {

@@ -33,6 +33,8 @@ public:
 
     /// Blocks, but ends as soon as the token is cancelled. Gives the server's last status code.
     int Perform(const std::stop_token& token);
+    /// The server's last status code, once its headers have come; 0 before.
+    int Status() const;
 
 private:
     static void Check(CURLcode result);

@@ -1,5 +1,6 @@
 #include "desktop/services/HttpsClient.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -22,10 +23,12 @@ std::vector<std::string> HeaderLines(const HttpsRequest& request) {
 }
 
 std::size_t AppendToAnswer(char* bytes, std::size_t, std::size_t count, void* target) {
-    auto& answer = *static_cast<std::string*>(target);
-    if (answer.size() + count > LongestAnswer) return CURL_WRITEFUNC_ERROR;
-    answer.append(bytes, count);
-    return count;
+    auto& answer = *static_cast<HttpsResponse*>(target);
+    const std::size_t room = LongestAnswer - answer.Body.size();
+    answer.Body.append(bytes, std::min(count, room));
+    if (count <= room) return count;
+    answer.IsBodyCut = true;
+    return CURL_WRITEFUNC_ERROR;  // the rest is not worth waiting for
 }
 
 }  // namespace
@@ -55,15 +58,21 @@ HttpsResponse HttpsClient::Post(const HttpsRequest& request) {
 }
 
 HttpsResponse HttpsClient::Transfer(const HttpsRequest& request) const {
-    std::string answer;
+    HttpsResponse answer;
     CurlTransfer transfer("https", request.Url, _caFile, _behaviour.TimeoutMilliseconds);
     transfer.SetList(CURLOPT_HTTPHEADER, HeaderLines(request));
     transfer.Set(CURLOPT_POSTFIELDS, request.Body.data());
     transfer.Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.Body.size()));
     transfer.Set(CURLOPT_WRITEFUNCTION, AppendToAnswer);
     transfer.Set(CURLOPT_WRITEDATA, &answer);
-    const int status = transfer.Perform(_exitToken);
-    return {status, std::move(answer)};
+    try {
+        answer.Status = transfer.Perform(_exitToken);
+    } catch (const CurlError& error) {
+        // A body cut short is no failure of the request: the status has come, and the caller judges by it.
+        if (!answer.IsBodyCut || error.Code != CURLE_WRITE_ERROR) throw;
+        answer.Status = transfer.Status();
+    }
+    return answer;
 }
 
 }  // namespace Desktop

@@ -60,8 +60,9 @@ Task<bool> RemoteConfigService::ActivateAsync() {
 }
 
 Platform::RemoteValue RemoteConfigService::GetValue(std::string_view key) const {
-    using enum Platform::ValueSource;
-    for (const auto& [values, source] : {std::pair(&_cache->Activated, Remote), std::pair(&_defaults, Default)}) {
+    using Platform::ValueSource;
+    for (const auto& [values, source] :
+         {std::pair(&_cache->Activated, ValueSource::RemoteValue), std::pair(&_defaults, ValueSource::DefaultValue)}) {
         if (const auto found = values->find(key); found != values->end()) return {found->second, source};
     }
     return {};

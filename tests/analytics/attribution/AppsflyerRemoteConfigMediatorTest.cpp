@@ -1,3 +1,4 @@
+#include "analytics/attribution/AppsFlyerCallbackReceiver.h"
 #include "analytics/attribution/AppsflyerRemoteConfigMediator.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/contracts/tracking/PlaceholderAtt.h"
@@ -8,10 +9,12 @@ namespace {
 using namespace Tessora::Modules::AppsFlyer;
 using Tessora::Modules::ApssflyerRemoteConfigMediator::AppsflyerRemoteConfigMediator;
 using TessoraCore::Analytics::UserProperty;
+using TessoraCore::AppsFlyer::AttributionEvent;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 auto IsOnlyCategory(const char* category) {
     return ElementsAre(AllOf(Field(&UserProperty::Name, "ua_cat"), Field(&UserProperty::Value, category)));
@@ -42,6 +45,31 @@ TEST(AppsFlyerConversionData, TheCategoryIsWhatFollowsTheFirstMarker) {
         const AppsFlyerConversionData data{.campaign = c.campaign, .af_status = c.status};
         EXPECT_EQ(data.ExtractedCampaign(), c.category) << c.campaign;
     }
+}
+
+using AppsFlyerCallbackReceiverTest = ServiceTest;
+
+TEST_F(AppsFlyerCallbackReceiverTest, AMemberOfAnotherTypeIsReadAsItsTextOrLeftOut) {
+    const auto& received = Record<AppsFlyerDataReceivedEvent>();
+    const auto& attributions = Record<AttributionEvent>();
+    auto& receiver = SceneObject::Create("receiver").Add<AppsFlyerCallbackReceiver>(Bus());
+    receiver.onConversionDataSuccess(R"({"is_first_launch": "true", "af_status": "Non-organic",
+        "media_source": "network", "campaign": ["a"], "cost_cents_USD": 0, "af_cpi": 0.25, "iscache": false,
+        "adset": {"id": 3}, "agency": null})");
+    ASSERT_THAT(received, SizeIs(1));
+    using Conversion = AppsFlyerConversionData;
+    const Conversion& data = received[0].ConversionData;
+    const std::pair<std::string Conversion::*, const char*> members[] = {
+        {&Conversion::media_source, "network"},
+        {&Conversion::campaign, ""},
+        {&Conversion::cost_cents_USD, "0"},
+        {&Conversion::af_cpi, "0.25"},
+        {&Conversion::iscache, "false"},
+        {&Conversion::adset, ""},
+        {&Conversion::agency, ""},
+    };
+    for (const auto& [member, text] : members) EXPECT_EQ(data.*member, text) << text;
+    EXPECT_THAT(attributions, ElementsAre(Field(&AttributionEvent::SourceId, "network")));
 }
 
 TEST_F(AppsflyerRemoteConfigMediatorTest, TheCategoryEndsTheWaitAndIsSentOnceAnInstallation) {

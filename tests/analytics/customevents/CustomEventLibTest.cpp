@@ -2,7 +2,9 @@
 #include "base/text/Strings.h"
 #include "core/storage/DataCache.h"
 #include "engine/time/Clock.h"
+#include "framework/bus/MediatorExtensions.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
+#include "framework/contracts/firebase/FirebaseResponses.h"
 #include "support/AnalyticsText.h"
 #include "support/ServiceTest.h"
 
@@ -11,18 +13,25 @@ namespace {
 using namespace Tessora::CustomEvents;
 using namespace TessoraCore::Analytics;
 using Tessora::Modules::Advertisement::AdsStats;
+using TessoraCore::Firebase::FirebaseProviderReady;
+using TessoraCore::Mediator::MediatorExtensions;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 class CustomEventLibTest : public ServiceTest {
 protected:
     /// Restarts, and gives the library these rules.
-    CustomEventLib& Launch(const std::string& config = "") {
+    CustomEventLib& Launch(const std::string& config = "", bool isProviderListening = true) {
         Restart();
         Remote().Values["custom_events_config"] = config;
         Events = &Record<AnalyticsEvent>();
+        if (isProviderListening) AnnounceProvider();
         Stats = &Create<AdsStats>(Bus());
         return Create<CustomEventLib>(Remote(), Bus(), *Stats);
+    }
+
+    void AnnounceProvider() {
+        Bus().RegisterResponse<FirebaseProviderReady>([] { return FirebaseProviderReady(); });
     }
 
     static std::string RuleOf(std::string_view name, std::string_view metric, int minimum) {
@@ -90,6 +99,23 @@ TEST_F(CustomEventLibTest, ARuleFiresOnceOnTheEventThatMeetsItAndNeverAgain) {
     EXPECT_EQ(library.TotalStartGame(), 1);
 }
 
+TEST_F(CustomEventLibTest, ARuleMetLongBeforeTheProviderListensReachesItWhenItDoes) {
+    const std::string config = ConfigOf({RuleOf("launched", "EndGameScreen", 0)});
+    Launch(config, /*isProviderListening=*/false);
+    Running().Step(TimeSpan::FromMinutes(3));
+    Bus().Send(AnalyticsEvent("later"));  // the bus keeps what came within two minutes of it
+
+    // As the provider starts: it reads what the bus still keeps, and then says that it listens.
+    const auto heard = std::make_shared<std::vector<AnalyticsEvent>>();
+    MediatorExtensions::ReadHistoryAndListen(Bus(), [heard](const AnalyticsEvent& event) { heard->push_back(event); });
+    AnnounceProvider();
+    RunFrames(3);
+    EXPECT_THAT(TakeLines(*heard), ElementsAre("Firebase later", "Firebase launched", "Facebook, AppsFlyer launched"));
+
+    Launch(config);
+    EXPECT_THAT(*Events, IsEmpty());
+}
+
 TEST_F(CustomEventLibTest, AListenerThatFailsCostsOnlyThatRulesEvents) {
     Launch(ConfigOf({RuleOf("first", "EndGameScreen", 1), RuleOf("second", "EndGameScreen", 1)}));
     Bus().Listen([](const AnalyticsEvent& event) {
@@ -132,6 +158,17 @@ TEST_F(CustomEventLibTest, ARecordWithABrokenDateKeepsTheRestAndAHopelessOneStar
 
     DataCache::SaveString("custom_event_lib_data", "{");
     EXPECT_EQ(Launch().TotalDailySessions(), 1);
+}
+
+TEST_F(CustomEventLibTest, ACounterOfAnUnknownNameIsLeftOutAndTheRestOfTheRecordKept) {
+    DataCache::SaveString(
+        "custom_event_lib_data",
+        Format(R"({{"Events": {{"EndGame": 7, "LevelUp": 2, "StartGame": 1}}, "InstalationDate": "{0}"}})",
+               Clock::UtcNow().AddDays(-3).ToString("o")));
+    const auto& library = Launch();
+    EXPECT_EQ(library.TotalEndGame(), 7);
+    EXPECT_EQ(library.TotalStartGame(), 1);
+    EXPECT_EQ(library.NumDaysSinceInstallation(), 3);
 }
 
 }  // namespace

@@ -29,12 +29,18 @@ public:
         Then([=] { return Platform::HttpsResponse{status, body}; });
     }
 
-    std::vector<std::string> Bodies(std::string_view service = "group_events") const {
+    std::vector<Platform::HttpsRequest> Requests(std::string_view service = "group_events") const {
         const std::scoped_lock lock(_mutex);
-        std::vector<std::string> bodies;
+        std::vector<Platform::HttpsRequest> requests;
         for (const auto& request : _requests) {
-            if (request.Service == service) bodies.push_back(request.Body);
+            if (request.Service == service) requests.push_back(request);
         }
+        return requests;
+    }
+
+    std::vector<std::string> Bodies(std::string_view service = "group_events") const {
+        std::vector<std::string> bodies;
+        for (const auto& request : Requests(service)) bodies.push_back(request.Body);
         return bodies;
     }
 

@@ -44,6 +44,12 @@ public:
         return _bodies[path];
     }
 
+    /// Scripted answers then carry a body of that length.
+    void AnswerAtLength(std::size_t length) {
+        const std::scoped_lock lock(_mutex);
+        _answerLength = length;
+    }
+
     bool WaitForPackage() {
         std::unique_lock lock(_mutex);
         return _changed.wait_for(lock, 20s, [this] { return !_bodies["/"].empty(); });
@@ -71,7 +77,8 @@ private:
         if (status == Silence) return void(_changed.wait(lock, _ending.get_token(), [] { return false; }));
         response.status = status;
         response.set_header("Location", "/elsewhere");
-        response.set_content("No luck for " + _keys.ApiKey, "text/plain");
+        response.set_content(_answerLength > 0 ? std::string(_answerLength, ' ') : "No luck for " + _keys.ApiKey,
+                             "text/plain");
     }
 
     const Farrowby::EnvironmentProperties _keys;
@@ -79,6 +86,7 @@ private:
     std::condition_variable_any _changed;
     std::stop_source _ending;
     std::deque<int> _statuses;
+    std::size_t _answerLength = 0;
     std::map<std::string, std::vector<std::string>> _bodies;
     httplib::SSLServer _server;
     std::jthread _thread;
@@ -142,6 +150,17 @@ TEST_F(GroupOverHttps, DropsWhatIsRefusedAndFollowsNoRedirect) {
     EXPECT_EQ(Arrived(), (Packages{{0}, {1}, {2}, {3}}));
     EXPECT_THAT(Peer->Bodies("/elsewhere"), IsEmpty());
     EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("response from server: No luck for ***.")));
+}
+
+TEST_F(GroupOverHttps, AnAnswerTooLongToReadIsStillJudgedByItsStatus) {
+    Serve({200, 400});
+    Peer->AnswerAtLength(3 << 20);
+    for (int n = 0; n < 2; ++n) {
+        QueueNumbered(1, n);
+        Tick();
+    }
+    Tick(2);
+    EXPECT_EQ(Arrived(), (Packages{{0}, {1}}));
 }
 
 TEST_F(GroupOverHttps, SendsNothingUnderAWrongCertificateAndKeepsTheEventsForALaterLaunch) {

@@ -3,8 +3,10 @@
 #include "analytics/group/GroupTest.h"
 #include "analytics/group/client/HttpRequestInfo.h"
 #include "analytics/group/client/QueueFile.h"
+#include "analytics/group/client/Transmission.h"
 #include "analytics/group/health/WendrixHealthMetricsReporter.h"
 #include "base/Files.h"
+#include "base/text/Encoding.h"
 #include "engine/tasks/MainThread.h"
 
 namespace {
@@ -78,6 +80,29 @@ TEST_F(GroupClient, EventsWaitForTheUserIdAndThenGoUnderIt) {
                                                      HasSubstr(R"("init":)"), HasSubstr(R"("match":)"))));
 }
 
+TEST_F(GroupClient, APackageFromBeforeTheUserIdGoesBackWhileItIsPendingAndTheLogShowsIt) {
+    StartClient(IWendrix::PendingUserIdTag);
+    EventQueue queue(AppFile("other.data"), Client().Logger());
+    const Package package{{.globalParametersJson = R"({"user_id":"PendingWendrixUserId"})",
+                           .type = "match",
+                           .json = R"({"n":0})",
+                           .keys = Keys}};
+    Transmission(Client(), queue, package, nullptr, Keys).Run();
+    EXPECT_THAT(Logged(LogLevel::Info), Contains(EndsWith(R"(because userId is pending: [match {"n":0}])")));
+    EXPECT_EQ(queue.Extract(20), package);
+}
+
+TEST_F(GroupClient, AnEventCreatedWithoutAnHmacKeyIsSignedWithTheOneSetUpSince) {
+    StartClient();
+    Client().Setup({Keys.ApiKey, ""});
+    QueueNumbered(1);
+    Client().Setup(Keys);
+    Tick();
+    const auto requests = Service->Requests();
+    ASSERT_THAT(requests, SizeIs(1));
+    EXPECT_EQ(requests[0].Headers.at("checksum"), ToBase64(HmacSha1(Keys.HmacKey, requests[0].Body)));
+}
+
 TEST_F(GroupClient, TheAnswerDecidesWhatIsReportedAndWhetherThePackageGoesAgain) {
     using enum TransmitResponseError;
     const struct {
@@ -88,14 +113,16 @@ TEST_F(GroupClient, TheAnswerDecidesWhatIsReportedAndWhetherThePackageGoesAgain)
         {{200, "{}"}, None, 1},
         {{204, ""}, FailedToTransmit, 2},
         {{200, "[]"}, FailedToTransmit, 2},
+        {{200, R"({"content": [)", /*IsBodyCut=*/true}, FailedToParseResponseFromServer, 1},
         {{302, "{}"}, FailedToTransmit, 1},
         {{404, "{}"}, InvalidRequest, 1},
+        {{404, "{", /*IsBodyCut=*/true}, InvalidRequest, 1},
         {{500, "{}"}, FailedToTransmit, 2},
     };
     StartClient();
     for (const auto& c : cases) {
         const std::size_t before = Sent().size();
-        Service->Then(c.answer.Status, c.answer.Body);
+        Service->Then([answer = c.answer] { return answer; });
         Transmit();
         Tick(2);
         EXPECT_THAT(std::exchange(Outcomes, {}), ElementsAre(c.outcome)) << c.answer.Status;

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <string_view>
+#include <tuple>
 
 #include "analytics/remoteconfig/RemoteConfig.h"
 #include "analytics/remoteconfig/RemoteConfigDefaultsJson.h"
@@ -12,7 +14,6 @@
 namespace {
 
 using namespace Tessora::Modules::Firebase::RemoteConfig_;
-using Platform::ValueSource;
 using TessoraCore::Firebase::RemoteConfig::Status;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -77,9 +78,12 @@ TEST_F(RemoteConfigTest, FetchedValuesCoverTheDefaultsAndLastAcrossLaunches) {
     EXPECT_EQ(config.GetString("payload"), R"({"a":[1,2]})");
     EXPECT_TRUE(config.GetBoolean("flag"));
     EXPECT_EQ(config.GetLong("n"), 3);
-    EXPECT_EQ(config["greeting"].Source, ValueSource::Remote);
-    EXPECT_EQ(config["n"].Source, ValueSource::Default);
-    EXPECT_EQ(config["unknown"].Source, ValueSource::Static);
+    const std::tuple<std::string_view, std::string_view, int> sources[] = {
+        {"greeting", "RemoteValue", 1}, {"n", "DefaultValue", 2}, {"unknown", "StaticValue", 0}};
+    for (const auto& [key, name, number] : sources) {
+        EXPECT_EQ(ToText(config[key].Source), name) << key;
+        EXPECT_EQ(static_cast<int>(config[key].Source), number) << key;
+    }
 }
 
 TEST_F(RemoteConfigTest, TheServerIsNotAskedAgainWithinTheInterval) {

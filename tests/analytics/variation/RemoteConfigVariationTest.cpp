@@ -1,5 +1,7 @@
 #include "analytics/variation/RemoteConfigVariation.h"
 #include "analytics/variation/StepIdLong.h"
+#include "framework/bus/MediatorExtensions.h"
+#include "framework/contracts/firebase/FirebaseResponses.h"
 #include "support/AnalyticsText.h"
 #include "support/ServiceTest.h"
 
@@ -7,25 +9,55 @@ namespace {
 
 using namespace Tessora::AnalyticsSystem;
 using namespace TessoraCore::Analytics;
+using TessoraCore::Firebase::FirebaseProviderReady;
+using TessoraCore::Mediator::MediatorExtensions;
 using testing::ElementsAre;
 using testing::Field;
 
-using RemoteConfigVariationTest = ServiceTest;
+class RemoteConfigVariationTest : public ServiceTest {
+protected:
+    void AnnounceProvider() {
+        Bus().RegisterResponse<FirebaseProviderReady>([] { return FirebaseProviderReady(); });
+    }
+};
 
 TEST_F(RemoteConfigVariationTest, EachNewVariantIsAnEventAndEachReadingAProperty) {
     auto& events = Record<AnalyticsEvent>();
+    AnnounceProvider();
     Create<RemoteConfigVariation>(Remote(), Bus());
     Remote().Values["variation_id"] = "3";
     Remote().EndFetch();
     EXPECT_THAT(TakeLines(events), ElementsAre("Firebase rcid_0", "Firebase rcid_3"));
 
     Restart();
+    AnnounceProvider();
     const auto& laterEvents = Record<AnalyticsEvent>();
     const auto& properties = Record<UserProperty>();
     Remote().Values["variation_id"] = "3";
     Create<RemoteConfigVariation>(Remote(), Bus());
     EXPECT_TRUE(laterEvents.empty());
     EXPECT_THAT(properties, ElementsAre(Field(&UserProperty::Value, "rcid_3")));
+}
+
+TEST_F(RemoteConfigVariationTest, AVariantIsMarkedAsSentOnlyOnceTheProviderListens) {
+    Create<RemoteConfigVariation>(Remote(), Bus());
+    Remote().Values["variation_id"] = "3";
+    Remote().EndFetch();
+    Running().Step(TimeSpan::FromMinutes(3));
+    Bus().Send(AnalyticsEvent("later"));  // the bus keeps what came within two minutes of it
+
+    const auto heard = std::make_shared<std::vector<AnalyticsEvent>>();
+    MediatorExtensions::ReadHistoryAndListen(Bus(), [heard](const AnalyticsEvent& event) { heard->push_back(event); });
+    AnnounceProvider();
+    RunFrames(3);
+    EXPECT_THAT(TakeLines(*heard), ElementsAre("Firebase later", "Firebase rcid_3"));
+
+    Restart();
+    AnnounceProvider();
+    const auto& events = Record<AnalyticsEvent>();
+    Remote().Values["variation_id"] = "3";
+    Create<RemoteConfigVariation>(Remote(), Bus());
+    EXPECT_TRUE(events.empty());
 }
 
 TEST(StepIdLong, NamesOnlyItsOwnSteps) {

@@ -6,7 +6,6 @@
 #include "ads/configuration/AdsConstants.h"
 #include "base/Maths.h"
 #include "base/text/Strings.h"
-#include "core/storage/StoredRecords.h"
 #include "framework/bus/messages/AnalyticsEvent.h"
 #include "framework/bus/messages/ApplicationMessages.h"
 
@@ -15,10 +14,9 @@ namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators {
 using namespace TessoraCore::Analytics;
 using TessoraCore::Ads::AdsConstants::TypeToString;
 using TessoraCore::GlobalEvents::OnApplicationQuit;
-using TessoraCore::Storage::LoadOrEmpty;
 
 FirebasePaidEventsAggregator::FirebasePaidEventsAggregator(TessoraCore::Mediator::IMediator& mediator)
-    : _data(LoadOrEmpty<PaidData>(mediator, PaidData::PrefsKey)), _mediator(mediator) {
+    : RevenueTotalAggregator(mediator) {
     mediator.Listen(this, [this](const OnApplicationQuit&) { TryEvaluateAndSendEvent(true); });
 }
 
@@ -31,31 +29,19 @@ void FirebasePaidEventsAggregator::UpdateConfiguration(const AggregatorsRcData& 
     SetThreshold(TypeName<FirebasePaidEventsAggregator>(), configuration.FirebaseThreshold);
 }
 
-void FirebasePaidEventsAggregator::ClearData() {
-    _data = {};
-    DataCache::RemoveData(PaidData::PrefsKey);
-}
-
-std::string FirebasePaidEventsAggregator::PrintData() const {
-    return SerializeJson(_data, JsonLayout::Pretty);
-}
-
-void FirebasePaidEventsAggregator::Add(std::int64_t valueMicros, AdType adType, std::string_view adapterClassName) {
-    for (std::int64_t* sum : {&_data.TotalMicros, &_data.PerNetwork[EnsureClassNameOnly(adapterClassName)],
-                              &_data.PerType[std::string(TypeToString(adType))]}) {
+void FirebasePaidEventsAggregator::AddToBreakdown(PaidData& data, std::int64_t valueMicros, AdType adType,
+                                                  std::string_view adapterClassName) const {
+    for (std::int64_t* sum :
+         {&data.PerNetwork[EnsureClassNameOnly(adapterClassName)], &data.PerType[std::string(TypeToString(adType))]}) {
         *sum = SaturatingAdd(*sum, valueMicros);
     }
 }
 
-void FirebasePaidEventsAggregator::Store() const {
-    DataCache::SaveData(PaidData::PrefsKey, _data);
-}
-
 void FirebasePaidEventsAggregator::SendEvent() const {
-    std::vector<TsParameter> parameters{{std::string(TotalParameterKey), _data.TotalMicros}};
-    for (const auto& [type, micros] : _data.PerType) parameters.emplace_back(type, micros);
-    for (const auto& [network, micros] : _data.PerNetwork) parameters.emplace_back(network, micros);
-    _mediator.Send(AnalyticsEvent(std::string(FirebasePaidEventId), TargetProviders::Firebase, std::move(parameters)));
+    std::vector<TsParameter> parameters{{std::string(TotalParameterKey), Data().TotalMicros}};
+    for (const auto& [type, micros] : Data().PerType) parameters.emplace_back(type, micros);
+    for (const auto& [network, micros] : Data().PerNetwork) parameters.emplace_back(network, micros);
+    Mediator().Send(AnalyticsEvent(std::string(FirebasePaidEventId), TargetProviders::Firebase, std::move(parameters)));
 }
 
 }  // namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators

@@ -12,22 +12,24 @@
 
 namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators {
 
+/// The maps' order is that of the event's parameters.
+struct FirebasePaidData {
+    static constexpr std::string_view PrefsKey = "ad_revenue_agg";
+
+    std::int64_t TotalMicros = 0;
+    OrderedMap<std::string, std::int64_t> PerType;
+    OrderedMap<std::string, std::int64_t> PerNetwork;
+
+    BOOST_DESCRIBE_CLASS(FirebasePaidData, (), (TotalMicros, PerType, PerNetwork), (), ())
+};
+
 /// What it holds when the app quits is sent then.
-class FirebasePaidEventsAggregator final : public RevenueTotalAggregator, public Trackable {
+class FirebasePaidEventsAggregator final : public RevenueTotalAggregator<FirebasePaidData>, public Trackable {
 public:
+    using PaidData = FirebasePaidData;
+
     static constexpr std::string_view FirebasePaidEventId = "ad_revenue_agg";
     static constexpr std::string_view TotalParameterKey = "valuemicros";
-
-    /// The maps' order is that of the event's parameters.
-    struct PaidData {
-        static constexpr std::string_view PrefsKey = "ad_revenue_agg";
-
-        std::int64_t TotalMicros = 0;
-        OrderedMap<std::string, std::int64_t> PerType;
-        OrderedMap<std::string, std::int64_t> PerNetwork;
-
-        BOOST_DESCRIBE_CLASS(PaidData, (), (TotalMicros, PerType, PerNetwork), (), ())
-    };
 
     explicit FirebasePaidEventsAggregator(TessoraCore::Mediator::IMediator& mediator);
 
@@ -35,17 +37,11 @@ public:
     static std::string EnsureClassNameOnly(std::string_view className);
 
     void UpdateConfiguration(const AggregatorsRcData& configuration) override;
-    void ClearData() override;
-    std::string PrintData() const override;
 
 private:
-    std::int64_t TotalMicros() const override { return _data.TotalMicros; }
-    void Add(std::int64_t valueMicros, AdType adType, std::string_view adapterClassName) override;
-    void Store() const override;
+    void AddToBreakdown(PaidData& data, std::int64_t valueMicros, AdType adType,
+                        std::string_view adapterClassName) const override;
     void SendEvent() const override;
-
-    PaidData _data;
-    TessoraCore::Mediator::IMediator& _mediator;
 };
 
 }  // namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators

@@ -1,29 +1,56 @@
 #include "ads/revenue/aggregators/RevenueTotalAggregator.h"
 
 #include "ads/configuration/AdsConstants.h"
+#include "ads/revenue/aggregators/FacebookPaidEventsAggregator.h"
+#include "ads/revenue/aggregators/FirebasePaidEventsAggregator.h"
 #include "base/Log.h"
+#include "base/Maths.h"
+#include "core/storage/StoredRecords.h"
 
 namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators {
 
 using TessoraCore::Ads::AdsConstants::DollarsToMicroDollars;
+using TessoraCore::Storage::LoadOrEmpty;
 
-void RevenueTotalAggregator::AggregateEvent(std::int64_t valueMicros, AdType adType,
-                                            std::string_view mediationAdapterClassName) {
-    Add(valueMicros, adType, mediationAdapterClassName);
-    if (!TryEvaluateAndSendEvent(false)) Store();
+template <class PaidData>
+RevenueTotalAggregator<PaidData>::RevenueTotalAggregator(TessoraCore::Mediator::IMediator& mediator)
+    : _data(LoadOrEmpty<PaidData>(mediator, PaidData::PrefsKey)), _mediator(mediator) {}
+
+template <class PaidData>
+void RevenueTotalAggregator<PaidData>::AggregateEvent(std::int64_t valueMicros, AdType adType,
+                                                      std::string_view mediationAdapterClassName) {
+    _data.TotalMicros = SaturatingAdd(_data.TotalMicros, valueMicros);
+    AddToBreakdown(_data, valueMicros, adType, mediationAdapterClassName);
+    if (!TryEvaluateAndSendEvent(false)) DataCache::SaveData(PaidData::PrefsKey, _data);
 }
 
-bool RevenueTotalAggregator::TryEvaluateAndSendEvent(bool force) {
-    if (TotalMicros() == 0 || !(force || ShouldSendEvent())) return false;
+template <class PaidData>
+void RevenueTotalAggregator<PaidData>::ClearData() {
+    _data = {};
+    DataCache::RemoveData(PaidData::PrefsKey);
+}
+
+template <class PaidData>
+std::string RevenueTotalAggregator<PaidData>::PrintData() const {
+    return SerializeJson(_data, JsonLayout::Pretty);
+}
+
+template <class PaidData>
+bool RevenueTotalAggregator<PaidData>::TryEvaluateAndSendEvent(bool force) {
+    if (_data.TotalMicros == 0 || !(force || ShouldSendEvent())) return false;
     SendEvent();
     ClearData();
     return true;
 }
 
-void RevenueTotalAggregator::SetThreshold(std::string_view className, const std::optional<Decimal>& remote,
-                                          const Decimal& fallback) {
+template <class PaidData>
+void RevenueTotalAggregator<PaidData>::SetThreshold(std::string_view className, const std::optional<Decimal>& remote,
+                                                    const Decimal& fallback) {
     _threshold = DollarsToMicroDollars(remote.value_or(fallback));
     Log::Info(Format("[LTV] {0} updated threshold to ${1:#.##} or micro${2}", className, remote, _threshold));
 }
+
+template class RevenueTotalAggregator<FacebookPaidData>;
+template class RevenueTotalAggregator<FirebasePaidData>;
 
 }  // namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators

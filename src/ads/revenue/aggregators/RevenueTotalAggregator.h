@@ -3,34 +3,48 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "ads/revenue/IPaidEventsAggregator.h"
 #include "base/Decimal.h"
+#include "framework/bus/IMediator.h"
 
 namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators {
 
+/// `PaidData` is the record of the sums, with the total in `TotalMicros`, that waits in the data cache under its
+/// `PrefsKey`. What the aggregators add beside the total, and what they report, is their own.
+template <class PaidData>
 class RevenueTotalAggregator : public IPaidEventsAggregator {
 public:
     void AggregateEvent(std::int64_t valueMicros, AdType adType, std::string_view mediationAdapterClassName) final;
+    void ClearData() final;
+    std::string PrintData() const final;
 
     /// In micro-dollars.
     const Decimal& Threshold() const { return _threshold; }
-    bool ShouldSendEvent() const { return Decimal(TotalMicros()) >= _threshold; }
+    bool ShouldSendEvent() const { return Decimal(_data.TotalMicros) >= _threshold; }
 
     /// Sends the total and clears it, when it is due or forced. A total of zero is never sent.
     bool TryEvaluateAndSendEvent(bool force);
 
 protected:
+    /// Goes on from the stored sums.
+    explicit RevenueTotalAggregator(TessoraCore::Mediator::IMediator& mediator);
+
     /// Both amounts are in dollars.
     void SetThreshold(std::string_view className, const std::optional<Decimal>& remote, const Decimal& fallback = {});
 
+    const PaidData& Data() const { return _data; }
+    TessoraCore::Mediator::IMediator& Mediator() const { return _mediator; }
+
 private:
-    virtual std::int64_t TotalMicros() const = 0;
-    virtual void Add(std::int64_t valueMicros, AdType adType, std::string_view adapterClassName) = 0;
-    virtual void Store() const = 0;
+    /// The sums beside the total, which is added already.
+    virtual void AddToBreakdown(PaidData&, std::int64_t, AdType, std::string_view) const {}
     virtual void SendEvent() const = 0;
 
+    PaidData _data;
+    TessoraCore::Mediator::IMediator& _mediator;
     Decimal _threshold;
 };
 

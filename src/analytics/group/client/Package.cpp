@@ -48,6 +48,15 @@ void AppendEvents(std::string& body, const std::vector<const QueuedEvent*>& even
 
 }  // namespace
 
+std::string Describe(const Package& package) {
+    std::string text = "[";
+    for (const QueuedEvent& event : package) {
+        if (&event != &package.front()) text += ", ";
+        text.append(event.type).append(" ").append(event.json);
+    }
+    return text + "]";
+}
+
 std::string BuildBody(const Package& package, const std::optional<std::string>& userId, DateTime sendTime,
                       const WendrixLogger& logger) {
     if (package.empty()) {

@@ -36,6 +36,15 @@ std::string DescribeHeaders(const Platform::HttpsRequest& request) {
     return text;
 }
 
+/// The first event's, where it has them.
+EnvironmentProperties KeysOf(const Package& package, EnvironmentProperties keys) {
+    if (package.empty()) return keys;
+    const auto& [apiKey, hmacKey] = package.front().keys;
+    if (!apiKey.empty()) keys.ApiKey = apiKey;
+    if (!hmacKey.empty()) keys.HmacKey = hmacKey;
+    return keys;
+}
+
 }  // namespace
 
 std::string ServiceAddress(std::string_view apiKey) {
@@ -45,19 +54,20 @@ std::string ServiceAddress(std::string_view apiKey) {
 }
 
 Transmission::Transmission(const IWendrix& client, EventQueue& queue, Package package,
-                           TransmitResponseCallback callback)
+                           TransmitResponseCallback callback, const EnvironmentProperties& currentKeys)
     : _client(client),
       _logger(client.Logger()),
       _queue(queue),
       _package(std::move(package)),
-      _callback(std::move(callback)) {}
+      _callback(std::move(callback)),
+      _keys(KeysOf(_package, currentKeys)) {}
 
 void Transmission::Run() {
     _logger.Verbose("Transmitting events");
     if (_package.empty()) return _logger.Error("Failed to transmit events, event package is empty.");
     if (!Prepare()) {
-        _logger.Info(fmt::format("Requeueing events instead of transmitting, because userId is pending: {} events",
-                                 _package.size()));
+        _logger.Info(fmt::format("Requeueing events instead of transmitting, because userId is pending: {}",
+                                 Describe(_package)));
         return _queue.PutBack(_package);
     }
     try {
@@ -91,7 +101,7 @@ bool Transmission::Prepare() {
 }
 
 Platform::HttpsResponse Transmission::Post() const {
-    const auto& [apiKey, hmacKey] = _package.front().keys;
+    const auto& [apiKey, hmacKey] = _keys;
     const Platform::HttpsRequest request{
         .Service = "group_events",
         .Url = ServiceAddress(apiKey),
@@ -112,7 +122,7 @@ Platform::HttpsResponse Transmission::Post() const {
 
 void Transmission::HandleResponse(const Platform::HttpsResponse& answer) {
     switch (answer.Status / 100) {
-        case 2: return HandleSuccess(answer.Body);
+        case 2: return HandleSuccess(answer);
         case 4:
             _logger.Error(
                 fmt::format("Http request was rejected by the server, resulting in the error status code:{}, going to "
@@ -132,9 +142,14 @@ void Transmission::HandleResponse(const Platform::HttpsResponse& answer) {
     }
 }
 
-void Transmission::HandleSuccess(std::string_view text) const {
-    _logger.Info(fmt::format("Server response received with success: {}", WithoutKeys(text)));
-    auto contents = ReadResponseContents(text, _logger);
+void Transmission::HandleSuccess(const Platform::HttpsResponse& answer) const {
+    if (answer.IsBodyCut) {
+        // The package has arrived, so it is not sent again; only what the server sent back is lost.
+        _logger.Warning("Server response received with success, but too long to read; skipping its server contents.");
+        return Report(FailedToParseResponseFromServer);
+    }
+    _logger.Info(fmt::format("Server response received with success: {}", WithoutKeys(answer.Body)));
+    auto contents = ReadResponseContents(answer.Body, _logger);
     if (!contents) throw FormatError("The answer is not a JSON object.");
 
     ServerResponse response{.userId = _userId, .contents = *std::move(contents)};
@@ -161,7 +176,7 @@ void Transmission::Report(TransmitResponseError error) const {
 }
 
 std::string Transmission::WithoutKeys(std::string_view text) const {
-    const auto& [apiKey, hmacKey] = _package.front().keys;
+    const auto& [apiKey, hmacKey] = _keys;
     return Replace(ReplaceIgnoreCase(text, apiKey, KeyMask), hmacKey, KeyMask);  // a host name may change its case
 }
 

@@ -21,7 +21,9 @@ std::string ServiceAddress(std::string_view apiKey);
 /// A package that may have better luck later goes back to the front of the queue; one that is refused is dropped.
 class Transmission {
 public:
-    Transmission(const IWendrix& client, EventQueue& queue, Package package, TransmitResponseCallback callback);
+    /// The keys stand in for those that the package's events lack.
+    Transmission(const IWendrix& client, EventQueue& queue, Package package, TransmitResponseCallback callback,
+                 const EnvironmentProperties& currentKeys);
 
     /// Blocks until the service has answered.
     void Run();
@@ -31,7 +33,7 @@ private:
     bool Prepare();
     Platform::HttpsResponse Post() const;
     void HandleResponse(const Platform::HttpsResponse& answer);
-    void HandleSuccess(std::string_view text) const;
+    void HandleSuccess(const Platform::HttpsResponse& answer) const;
     void Requeue();
     void Report(TransmitResponseError error) const;
 
@@ -43,6 +45,7 @@ private:
     EventQueue& _queue;
     const Package _package;
     const TransmitResponseCallback _callback;
+    const EnvironmentProperties _keys;
     std::string _userId;
     std::string _body;
 };

@@ -146,6 +146,11 @@ void Wendrix::Close() {
     if (IsSetup()) _serverContentPersistence->Close();
 }
 
+EnvironmentProperties Wendrix::Keys() const {
+    const std::scoped_lock lock(_mutex);
+    return _environmentProperties;
+}
+
 std::optional<QueuedEvent> Wendrix::CreateEvent(std::string_view eventType, std::string_view json) const {
     std::unique_lock lock(_mutex);
     const GlobalParameters globalParameters = _globalParameters;
@@ -200,12 +205,12 @@ void Wendrix::TimerExpired() {
     if (IsPendingUserId()) return _logger.Info("Cannot transmit yet because final userId hasn't been set.");
     Package package = _events.Extract(EventsPerPackage);
     if (package.empty()) return _logger.Verbose("There are no events to transmit");
-    Transmission(*this, _events, std::move(package), nullptr).Run();
+    Transmission(*this, _events, std::move(package), nullptr, Keys()).Run();
 }
 
 void Wendrix::TransmitAtOnce(QueuedEvent event, TransmitResponseCallback callback) {
     _worker.Post([this, package = Package{std::move(event)}, callback = std::move(callback)] {
-        if (!_isClosed) Transmission(*this, _events, package, callback).Run();
+        if (!_isClosed) Transmission(*this, _events, package, callback, Keys()).Run();
     });
 }
 

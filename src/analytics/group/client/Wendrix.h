@@ -53,6 +53,7 @@ public:
 
 private:
     bool IsSetup() const { return _serverContentPersistence.has_value(); }
+    EnvironmentProperties Keys() const;
     std::optional<QueuedEvent> CreateEvent(std::string_view eventType, std::string_view json) const;
     void OnAnalyticsEvent(std::string_view eventName, const Core::EventDispatcher::Arguments& arguments);
 

@@ -44,12 +44,13 @@ std::string SettingsText() {
 }
 
 std::string SourceText(ValueSource source) {
+    const std::string name = ToText(source);
     switch (source) {
-        case ValueSource::Remote: return ToGreen("RemoteValue");
-        case ValueSource::Default: return ToYellow("DefaultValue");
-        case ValueSource::Static: break;
+        case ValueSource::RemoteValue: return ToGreen(name);
+        case ValueSource::DefaultValue: return ToYellow(name);
+        case ValueSource::StaticValue: break;
     }
-    return ToRed("StaticValue");
+    return ToRed(name);
 }
 
 }  // namespace
@@ -77,7 +78,7 @@ void RemoteConfigDebugPage::ListKeys() {
 
 void RemoteConfigDebugPage::AddKey(const std::string& key) {
     const auto [value, source] = _remoteConfig.GetValue(key);
-    if (source == ValueSource::Static) {
+    if (source == ValueSource::StaticValue) {
         Log::Exception(std::runtime_error("Static value shown for key " + key + ", in a list of know keys"));
     }
 

@@ -15,6 +15,24 @@ namespace TessoraCore::CustomEventsLib {
 enum class CustomEventTrigger { StartGame, EndGame, Interstitial, StartSession, DailySession, SecondsPlayed };
 BOOST_DESCRIBE_ENUM(CustomEventTrigger, StartGame, EndGame, Interstitial, StartSession, DailySession, SecondsPlayed)
 
+/// On reading, a counter whose name this version does not know (one that a later version added, say) is left out, and
+/// the others are kept.
+struct Counters : OrderedMap<CustomEventTrigger, std::int64_t> {
+    OrderedMap<std::string, std::int64_t> ToStored() const {
+        OrderedMap<std::string, std::int64_t> named;
+        for (const auto& [trigger, count] : *this) named.emplace(EnumName(trigger), count);
+        return named;
+    }
+
+    static Counters FromStored(const OrderedMap<std::string, std::int64_t>& named) {
+        Counters counters;
+        for (const auto& [name, count] : named) {
+            if (const auto trigger = ParseEnum<CustomEventTrigger>(name)) counters.insert_or_assign(*trigger, count);
+        }
+        return counters;
+    }
+};
+
 struct Data {
     Data() { InitializeDefaults(); }
 
@@ -23,7 +41,7 @@ struct Data {
 
     std::vector<std::string> WaitingToBeSentEvents;
     std::vector<std::string> TriggeredConditions;
-    OrderedMap<CustomEventTrigger, std::int64_t> Events;
+    Counters Events;
     DateTime InstalationDate = Clock::UtcNow();
     DateTime DailySessionTimeStamp = Clock::UtcNow();
 };

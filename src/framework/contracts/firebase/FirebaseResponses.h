@@ -9,6 +9,10 @@ struct FirebaseAnalyticsData {
     std::string AnalyticsId;  ///< Empty when it could not be read.
 };
 
+/// Answered from the moment the analytics provider listens. The bus keeps what nobody has heard for a short while
+/// only, so whatever is to be sent once in an installation waits for this before it is sent and marked as sent.
+struct FirebaseProviderReady {};
+
 }  // namespace TessoraCore::Firebase
 
 namespace TessoraCore::Firebase::Installations {
