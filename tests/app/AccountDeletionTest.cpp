@@ -55,6 +55,9 @@ TEST_P(AccountDeletionOnDevice, LeavesNothingOfTheAppAndTheNextLaunchAsksForCons
     const fs::path root = Device().Folder.Root();
     WriteFile(root / "notes.txt", "not the app's");
     WriteFile(root / "app/preferences.db.damaged-1", "an old copy");
+    for (const std::string_view file : {"attribution.json", "remote-config-cache.json"}) {
+        ASSERT_TRUE(fs::exists(root / "device" / file)) << file;
+    }
     Shot(std::string("delete-confirm-") + GetParam());
 
     Tap("Delete");
@@ -74,6 +77,9 @@ TEST_P(AccountDeletionOnDevice, LeavesNothingOfTheAppAndTheNextLaunchAsksForCons
     AsksForConsent = true;
     Relaunch();
     WaitFor("AcceptConsent");
+    for (const std::string_view file : {"attribution.json", "remote-config-cache.json"}) {
+        EXPECT_FALSE(fs::exists(root / "device" / file)) << file;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, AccountDeletionOnDevice, testing::Values("tester", "tablet"), DeviceTestName);

@@ -70,6 +70,7 @@ InfoProvider::InfoProvider(Version emulatedFirstVersion, IMediator& mediator,
     : _mediator(mediator), _currentVersion(Version::Parse(Application::Facts().Version)) {
     std::optional<Version> installed = LoadInstalledVersion();
     if (!installed && CheckForExistingInstallation(emulatedFirstVersion, cel)) installed = emulatedFirstVersion;
+    BringHistoriesInStep();
     _launchType = DecideLaunchType(installed);
     MediatorExtensions::LogCrashlytics(_mediator, "InstallationInfo Provider initialized.");
 }
@@ -95,6 +96,22 @@ bool InfoProvider::CheckForExistingInstallation(Version emulatedFirstVersion,
     SaveInstalledVersion(emulatedFirstVersion);
     MediatorExtensions::LogCrashlytics(_mediator, Format("Serialized VersionHistory count of {0}", Versions().size()));
     return true;
+}
+
+void InfoProvider::BringHistoriesInStep() {
+    const std::size_t inStep = std::min(Versions().size(), FirstRuns().size());
+    if (Versions().size() == inStep && FirstRuns().size() == inStep) return;
+
+    const std::string lengths = Format("VersionHistory({0}) and FirstRunHistory({1}) lengths do not match.\n",
+                                       Versions().size(), FirstRuns().size());
+    MediatorExtensions::LogCrashlytics(
+        _mediator, lengths + Format("History: {0}\nFirstRun: {1}\n", Join("|", Versions()), Join("|", FirstRuns())));
+    MediatorExtensions::LogException(_mediator,
+                                     std::runtime_error("Version and FirstRun history lengths do not match"));
+    Versions().resize(inStep);
+    StoredVersions.Save(_mediator, Versions());
+    FirstRuns().resize(inStep);
+    StoredFirstRuns.Save(_mediator, FirstRuns());
 }
 
 LaunchTypes InfoProvider::DecideLaunchType(std::optional<Version> installed) {

@@ -13,7 +13,8 @@
 
 namespace TessoraCore::InstallationInfo {
 
-/// All is decided in the constructor. A history that cannot be read is logged and counts as empty.
+/// All is decided in the constructor. A history that cannot be read is logged and counts as empty. Histories whose
+/// lengths differ are reported, and cut to the entries that still have their partner, before the launch adds to them.
 class InfoProvider {
 public:
     static constexpr std::string_view InstalledVersionKey = "inst_info_installed_version";
@@ -33,6 +34,7 @@ public:
 private:
     std::optional<Version> LoadInstalledVersion() const;
     bool CheckForExistingInstallation(Version emulatedFirstVersion, const CustomEventsLib::ICustomEventLib& cel);
+    void BringHistoriesInStep();
     LaunchTypes DecideLaunchType(std::optional<Version> installed);
     void UpdateVersionInfo();
     void CheckSavedData() const;

@@ -1,6 +1,6 @@
 #include "core/installation/InstallationInfo.h"
 
-#include <stdexcept>
+#include <algorithm>
 
 #include "base/text/Format.h"
 #include "framework/bus/MediatorExtensions.h"
@@ -28,9 +28,7 @@ Version InstallationInfo::PreviousVersion() const {
 }
 
 std::string InstallationInfo::HistoryString() {
-    if (!_historyString) {
-        _historyString = VersionHistory().size() == FirstRunHistory().size() ? ListHistory() : ReportMismatch();
-    }
+    if (!_historyString) _historyString = ListHistory();
     return *_historyString;
 }
 
@@ -40,19 +38,9 @@ std::string InstallationInfo::InfoString() {
 
 std::string InstallationInfo::ListHistory() const {
     std::string lines;
-    for (std::size_t i = 0; i < VersionHistory().size(); ++i) {
+    for (std::size_t i = 0; i < std::min(VersionHistory().size(), FirstRunHistory().size()); ++i) {
         lines += Format("#{0}. v{1} at {2}\n", i + 1, VersionHistory()[i], FirstRunHistory()[i].ToLocalTime());
     }
-    return lines;
-}
-
-std::string InstallationInfo::ReportMismatch() const {
-    std::string lines = Format(
-        "VersionHistory({0}) and FirstRunHistory({1}) lengths do not match.\nHistory: {2}\nFirstRun: {3}\n",
-        VersionHistory().size(), FirstRunHistory().size(), Join("|", VersionHistory()), Join("|", FirstRunHistory()));
-    MediatorExtensions::LogCrashlytics(_mediator, lines);
-    MediatorExtensions::LogException(_mediator,
-                                     std::runtime_error("Version and FirstRun history lengths do not match"));
     return lines;
 }
 

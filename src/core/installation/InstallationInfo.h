@@ -33,7 +33,6 @@ public:
 
 private:
     std::string ListHistory() const;
-    std::string ReportMismatch() const;
 
     Mediator::IMediator& _mediator;
     InfoProvider _provider;

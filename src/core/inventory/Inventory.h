@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Describe.h"
 #include "base/Handle.h"
 #include "core/inventory/IInventoryHookHandler.h"
 #include "core/inventory/InventoryData.h"
@@ -24,6 +23,11 @@ class Inventory final : public IInventory, public Trackable {
 public:
     using Data = InventoryData;
     static constexpr std::string_view DataKey = Data::DataKey;
+
+    /// What the developer page may do, and the inventory's users may not.
+    struct DeveloperAccess {
+        static void ClearInventory(Inventory& inventory) { inventory.ClearInventory(); }
+    };
 
     explicit Inventory(Firebase::RemoteConfig::IRemoteConfig& remoteConfig);
 
@@ -55,7 +59,7 @@ private:
     bool RemoveItemImpl(const Item& item);
     void DataChanged();
 
-    /// For the developer page. The initial items are granted again the next time the settings are applied.
+    /// The initial items are granted again the next time the settings are applied.
     void ClearInventory();
 
     Data _data;
@@ -64,8 +68,6 @@ private:
     Event<> _onInventoryChanged;
     Event<const std::vector<Item>&> _onItemsAdded;
     Event<const std::vector<Item>&> _onItemsRemoved;
-
-    BOOST_DESCRIBE_CLASS(Inventory, (), (), (), (ClearInventory))
 };
 
 }  // namespace TessoraCore::Inventory

@@ -47,6 +47,12 @@ InventoryData InventoryData::Load() {
     return data;
 }
 
+void InventoryData::OnAfterRead() {
+    if (const auto dropped = std::erase_if(Items, [](const Item& item) { return item.ItemId.empty(); })) {
+        Log::Warning("[INV] Dropped {} stored entries without an item id.", dropped);
+    }
+}
+
 void InventoryData::Save() const {
     DataCache::SaveData(DataKey, *this);
 }

@@ -20,6 +20,9 @@ struct InventoryData {
     /// Keeps the larger count of each item.
     void MergeItemsForHigherValue(const InventoryData& otherData);
 
+    /// Drops the entries without an id, null ones included: no operation accepts such an id.
+    void OnAfterRead();
+
     bool InitialItemsAdded = false;
     /// An entry stays when its count drops to 0.
     std::vector<Item> Items;

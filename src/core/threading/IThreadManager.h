@@ -4,12 +4,22 @@
 #include <functional>
 #include <memory>
 #include <stop_token>
+#include <type_traits>
 #include <utility>
 
+#include "base/Log.h"
 #include "core/threading/Routine.h"
 #include "engine/tasks/Task.h"
 
 namespace TessoraCore::Utilities::Threading {
+
+/// What a task ends with.
+template <class>
+struct TaskValue {};
+template <class T>
+struct TaskValue<Task<T>> {
+    using Type = T;
+};
 
 class IThreadManager {
 public:
@@ -29,13 +39,30 @@ public:
     /// task is cancelled. An error of the action is logged, and the task succeeds all the same.
     virtual Task<> RunOnParallelThread(std::function<void(std::stop_source&)> action, std::stop_token token) = 0;
 
-    /// The same with a result, which after an error is `T()`.
+    /// The same for a function that gives a task, which then ends with that task's result; after an error of either,
+    /// which is logged, the result is `T()`. The function is called on the pool thread, and so its task's first step
+    /// runs there: it may block, but not wait, since every wait belongs to the main thread.
     template <class T>
-    Task<T> RunOnParallelThread(std::function<T(std::stop_source&)> function, std::stop_token token) {
-        const auto result = std::make_shared<T>();
-        co_await RunOnParallelThread([result, function](std::stop_source& source) { *result = function(source); },
+    Task<T> RunOnParallelThread(std::function<Task<T>(std::stop_source&)> function, std::stop_token token) {
+        const auto started = std::make_shared<Task<T>>();
+        co_await RunOnParallelThread([started, function](std::stop_source& source) { *started = function(source); },
                                      std::move(token));
-        co_return std::move(*result);
+        if (!*started) co_return T();  // the function threw
+        try {
+            co_return co_await *started;
+        } catch (...) {
+            Log::Exception(std::current_exception());
+        }
+        co_return T();
+    }
+
+    /// The same, with `T` taken from the function: without it, a call that names no `T` would take the form for an
+    /// action, which drops the task.
+    template <class Function>
+        requires requires { typename TaskValue<std::invoke_result_t<Function&, std::stop_source&>>::Type; }
+    auto RunOnParallelThread(Function function, std::stop_token token) {
+        using Result = typename TaskValue<std::invoke_result_t<Function&, std::stop_source&>>::Type;
+        return RunOnParallelThread<Result>(std::move(function), std::move(token));
     }
 };
 

@@ -31,6 +31,7 @@ public:
     void StopRunningOnMainThread(Routine routine) override;
     void RunOnMainThread(std::function<void()> action) override;
     Task<> RunOnParallelThread(std::function<void(std::stop_source&)> action, std::stop_token token) override;
+    using IThreadManager::RunOnParallelThread;
 
 private:
     void RequireMainThreadId() const;

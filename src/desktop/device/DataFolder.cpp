@@ -88,6 +88,9 @@ void DataFolder::ReadSettings() {
 }
 
 void DataFolder::CreateContents() {
+    if (!fs::exists(AppFiles())) {
+        for (const std::string_view file : AppStateFiles) fs::remove(DeviceFiles() / file);
+    }
     for (const fs::path& folder : {AppFiles(), AppCache(), Outbox()}) CreatePrivateFolder(folder);
     if (!fs::exists(SettingsFile())) WriteFile(SettingsFile(), "{}\n");
 

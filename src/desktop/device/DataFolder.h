@@ -27,8 +27,13 @@ public:
     std::filesystem::path AppCache() const { return _root / "app/cache"; }
     std::filesystem::path Preferences() const { return _root / "app/preferences.db"; }
 
-    /// For the stand-ins' state. The app never sees it, so it outlasts a wipe of the app's data.
+    /// For the stand-ins' state. The app never sees it, so it outlasts a wipe of the app's data, except for what a
+    /// phone keeps among the app's data.
     std::filesystem::path DeviceFiles() const { return _root / "device"; }
+    /// What the stand-ins keep in `DeviceFiles` on the app's behalf. A launch that finds the app's files gone finds
+    /// none of these either, so that it is a first launch to every service.
+    static constexpr std::string_view AppStateFiles[] = {"attribution.json", "consent.json", "notifications.json",
+                                                         "remote-config-cache.json"};
     /// For what a phone would have sent to somebody.
     std::filesystem::path Outbox() const { return DeviceFiles() / "outbox"; }
     std::filesystem::path JournalFile() const { return DeviceFiles() / "journal.jsonl"; }

@@ -34,17 +34,23 @@ Task<> Mailer::Send(MailServer server, Mail mail) {
         co_return KeepInOutbox(mail.Subject, text);
     }
     if (IsOffline()) throw MailError(OfflineReason);
+    co_await OnWorker([=, this] { Transfer(server, mail, text); });
+}
 
+Task<> Mailer::OnWorker(std::function<void()> transfer) {
     const Completion<> sent;
-    Worker::Pool().Post([=, this] {
+    Worker::Pool().Post([sent, transfer = std::move(transfer)] {
         try {
-            Transfer(server, mail, text);
+            transfer();
             sent.Set();
         } catch (const CurlError& error) {
             sent.Fail(std::make_exception_ptr(MailError(error.what())));
+        } catch (...) {
+            // Its text might quote the server or the login, which a mail's failure never does.
+            sent.Fail(std::make_exception_ptr(MailError(UnexpectedFault)));
         }
     });
-    co_await sent.AsTask();
+    return sent.AsTask();
 }
 
 void Mailer::KeepInOutbox(const std::string& subject, std::string_view text) const {

@@ -1,6 +1,7 @@
 // The phone's mail: real SMTP for a mail that has a server, and the outbox for one that has none.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ public:
     Mailer(const Device& device, Behaviour behaviour) : _device(device), _behaviour(behaviour) {}
 
     Task<> Send(Platform::MailServer server, Platform::Mail mail) override;
+
+    /// Runs a blocking transfer on a worker. Whatever it throws fails the task with a MailError, and nothing escapes
+    /// the worker's thread.
+    static Task<> OnWorker(std::function<void()> transfer);
+    static constexpr const char* UnexpectedFault = "The mail could not be sent.";
 
 private:
     void KeepInOutbox(const std::string& subject, std::string_view text) const;

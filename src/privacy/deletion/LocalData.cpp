@@ -1,5 +1,6 @@
 #include "privacy/deletion/LocalData.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 
@@ -14,6 +15,14 @@ namespace {
 
 constexpr int Attempts = 3;
 constexpr int RetryMilliseconds = 150;
+
+/// A denied access or an input-output failure may be over soon, as when another program has a file open.
+bool MayPass(std::error_code failure) {
+    using enum std::errc;
+    constexpr std::errc passing[] = {permission_denied,       operation_not_permitted, io_error,
+                                     device_or_resource_busy, text_file_busy,          directory_not_empty};
+    return std::ranges::any_of(passing, [failure](std::errc code) { return failure == code; });
+}
 
 void DeletePreferences() {
     try {
@@ -37,7 +46,7 @@ Task<> DeleteDirectorySafely(std::filesystem::path path) {
         std::error_code failure;
         std::filesystem::remove_all(path, failure);
         if (!failure) co_return;
-        if (attempt == Attempts) {
+        if (attempt == Attempts || !MayPass(failure)) {
             throw std::runtime_error(
                 fmt::format("Failed to delete directory: {} ({})", path.string(), failure.message()));
         }

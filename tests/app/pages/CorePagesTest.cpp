@@ -3,6 +3,7 @@
 #include "core/localization/LocalizationController.h"
 #include "core/localization/LocalizationSettings.h"
 #include "core/native/Native.h"
+#include "core/storage/DataCache.h"
 #include "core/utilities/screen/DeviceNotchUtility.h"
 #include "debug/profiler/ProfilerOverlay.h"
 #include "engine/app/Screen.h"
@@ -120,6 +121,14 @@ TEST_F(CorePages, InventoryRowsFollowTheItems) {
 
     Tap("Clear Inventory");
     EXPECT_THAT(PageText(), AllOf(HasSubstr("Items: 0"), Not(HasSubstr("item_coin"))));
+}
+
+TEST_F(CorePages, InventoryShowsAStoredRecordWithEntriesWithoutAnId) {
+    DataCache::SaveString(Inventory::Inventory::DataKey, R"({"Items": [null, {"ItemId": "gem", "Count": 2}]})");
+    Start();
+    OpenPage("Inventory");
+    Refresh();
+    EXPECT_THAT(PageText(), AllOf(HasSubstr("Items: 1"), HasSubstr("gem 2/2147483647")));
 }
 
 TEST_F(CorePages, ConfigManagerShowsLiveValuesAndMasksSecrets) {

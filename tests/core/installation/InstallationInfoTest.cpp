@@ -98,15 +98,33 @@ TEST_F(InstallationInfoTest, AnUnreadableInstalledVersionIsRepairedFromTheHistor
     EXPECT_THAT(Logged(LogLevel::Error), SizeIs(1));
 }
 
-TEST_F(InstallationInfoTest, AnUnreadableHistoryIsEmptyAndTheMismatchIsReported) {
-    Launch("1.2");
-    DataCache::SaveString(InfoProvider::VersionHistoryKey, R"(["one"])");
-    Sent.clear();
-    Info& info = Launch("1.2");
+TEST_F(InstallationInfoTest, HistoriesOutOfStepAreReportedAndMendedOnce) {
+    const struct {
+        std::string_view key;
+        const char* stored;
+        const char* versions;
+        const char* firstRuns;
+    } cases[] = {
+        {InfoProvider::VersionHistoryKey, R"(["one"])", R"(["1.3"])", "[1773144000]"},
+        {InfoProvider::FirstRunHistoryKey, "[1773057600]", R"(["1.2","1.3"])", "[1773057600,1773144000]"},
+    };
+    for (const auto& c : cases) {
+        PreferenceStore::DeleteAll();
+        Clock::SetNow(DateTime(2026, 3, 9, 12));
+        Launch("1.2");
+        Launch("1.2.1");
+        DataCache::SaveString(c.key, c.stored);
+        Clock::SetNow(DateTime(2026, 3, 10, 12));
 
-    EXPECT_EQ(Sent["first_install_version"], "1.2");
-    EXPECT_THAT(info.HistoryString(), HasSubstr("VersionHistory(0) and FirstRunHistory(1) lengths do not match."));
-    EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), SizeIs(1));
+        Info& info = Launch("1.3");
+        EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), SizeIs(1)) << c.key;
+        EXPECT_EQ(info.VersionHistory().size(), info.FirstRunHistory().size());
+        EXPECT_EQ(DataCache::LoadString(InfoProvider::VersionHistoryKey), c.versions) << c.key;
+        EXPECT_EQ(DataCache::LoadString(InfoProvider::FirstRunHistoryKey), c.firstRuns) << c.key;
+
+        Launch("1.3");
+        EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), testing::IsEmpty()) << c.key;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "core/inventory/Inventory.h"
 #include "core/inventory/InventoryExtension.h"
 #include "core/storage/DataCache.h"
-#include "core/utilities/ReflectionExtensions.h"
 #include "engine/storage/PreferenceStore.h"
 #include "support/ServiceTest.h"
 
@@ -9,6 +8,7 @@ namespace {
 
 using namespace TessoraCore::Inventory;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -73,7 +73,7 @@ TEST_F(InventoryTest, InitialItemsAreGrantedOnceUntilTheInventoryIsCleared) {
 
     Inventory& inventory = Launch(config);
     EXPECT_EQ(inventory.GetItemsCount("gem"), 1);
-    TessoraCore::Utilities::Extensions::ReflectionExtensions::CallViaReflection(inventory, "ClearInventory");
+    Inventory::DeveloperAccess::ClearInventory(inventory);
     EXPECT_THAT(TakeEvents(), ElementsAre("saved", "removed 1 gem", "saved"));
     EXPECT_THAT(inventory.Items(), IsEmpty());
     EXPECT_EQ(Launch(config).GetItemsCount("gem"), 1);
@@ -138,6 +138,14 @@ TEST_F(InventoryTest, ADamagedRecordStartsEmpty) {
     DataCache::SaveString(Inventory::DataKey, R"({"Items": 3})");
     EXPECT_THAT(Launch().Items(), IsEmpty());
     EXPECT_THAT(Logged(LogLevel::Error), SizeIs(1));
+}
+
+TEST_F(InventoryTest, StoredEntriesWithoutAnIdAreDropped) {
+    DataCache::SaveString(Inventory::DataKey, R"({"Items": [null, {"ItemId": "", "Count": 3}, {"Count": 4},
+                                                            {"ItemId": "gem", "Count": 2}]})");
+    const Inventory& inventory = Launch();
+    EXPECT_THAT(inventory.Items(), ElementsAre(Item{"gem", 2}));
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("Dropped 3 ")));
 }
 
 TEST(InventoryLists, EntriesOfOneIdAreMerged) {

@@ -2,6 +2,7 @@
 
 #include "core/threading/ActionExtensions.h"
 #include "core/threading/ThreadManager.h"
+#include "engine/tasks/MainThread.h"
 #include "engine/tasks/Worker.h"
 #include "support/EngineTest.h"
 
@@ -94,18 +95,35 @@ TEST_F(ThreadManagerTest, PoolWorkLogsItsErrorsAndHeedsItsToken) {
     cancelled.request_stop();
     std::stop_source midway;
 
-    const auto failed = threads.RunOnParallelThread<int>([](auto&) -> int { throw std::runtime_error("boom"); }, {});
+    const auto thrown =
+        threads.RunOnParallelThread<int>([](auto&) -> Task<int> { throw std::runtime_error("thrown"); }, {});
+    const auto failed = threads.RunOnParallelThread(
+        [](auto&) -> Task<int> {
+            throw std::runtime_error("failed");
+            co_return 3;
+        },
+        {});
     const auto skipped = threads.RunOnParallelThread([this](auto&) { Ran.push_back(1); }, cancelled.get_token());
-    const auto sawCancellation = threads.RunOnParallelThread<bool>(
-        [&midway](std::stop_source& linked) { return midway.request_stop() && linked.stop_requested(); },
+    const auto sawCancellation = threads.RunOnParallelThread(
+        [&midway](std::stop_source& linked) -> Task<bool> {
+            co_return midway.request_stop() && linked.stop_requested() && !MainThread::IsCurrent();
+        },
         midway.get_token());
+    const auto noResult = threads.RunOnParallelThread(
+        [this](auto&) -> Task<> {
+            Ran.push_back(2);
+            co_return;
+        },
+        {});
     RunFrames();
 
+    EXPECT_EQ(thrown.Result(), 0);
     EXPECT_EQ(failed.Result(), 0);
-    EXPECT_THAT(Logged(LogLevel::Exception), ElementsAre(HasSubstr("boom")));
+    EXPECT_THAT(Logged(LogLevel::Exception), testing::UnorderedElementsAre(HasSubstr("thrown"), HasSubstr("failed")));
     EXPECT_EQ(skipped.Status(), TaskStatus::Cancelled);
-    EXPECT_THAT(Ran, IsEmpty());
     EXPECT_TRUE(sawCancellation.Result());
+    EXPECT_EQ(noResult.Status(), TaskStatus::Succeeded);
+    EXPECT_THAT(Ran, ElementsAre(2));
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include "core/utilities/app/EnumHelpers.h"
 #include "core/utilities/app/Hashes.h"
 #include "core/utilities/app/TimeHelper.h"
+#include "core/utilities/text/StringExtensions.h"
 #include "core/utilities/text/ValueLines.h"
+#include "engine/window/Clipboard.h"
+#include "support/EngineTest.h"
 
 namespace {
 
@@ -74,6 +77,14 @@ TEST(Hashes, MatchTheStandardCheckValues) {
 TEST(TimeHelper, TruncatesTowardZero) {
     EXPECT_EQ(TimeHelper::ToUnixTime(TimeHelper::ToDateTime(0).AddSeconds(1.9)), 1);
     EXPECT_EQ(TimeHelper::ToUnixTime(TimeHelper::ToDateTime(0).AddSeconds(-1.9)), -1);
+}
+
+using StringExtensionsTest = EngineTest;
+
+TEST_F(StringExtensionsTest, CopyToClipboardReplacesTheClipboardsText) {
+    Clipboard::SetText("old");
+    TessoraCore::Utilities::Extensions::StringExtensions::CopyToClipboard("Grüße\n♠");
+    EXPECT_EQ(Clipboard::Text(), "Grüße\n♠");
 }
 
 }  // namespace

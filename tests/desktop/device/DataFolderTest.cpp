@@ -39,3 +39,24 @@ TEST(DataFolder, ReadsItsSettingsAndRefusesBrokenOnesWithoutQuotingThem) {
     EXPECT_EQ(folder.Text("mail.password"), "hunter2");
     EXPECT_EQ(folder.Text("mail.host"), "");
 }
+
+TEST(DataFolder, WhatTheStandInsKeepForTheAppGoesWithTheAppsFiles) {
+    const TemporaryFolder root;
+    const fs::path device = root.Path() / "device";
+    {
+        const DataFolder folder(root.Path());
+    }
+    for (const std::string_view file : DataFolder::AppStateFiles) WriteFile(device / file, "{}");
+    WriteFile(device / "remote-config.json", "{}");
+    {
+        const DataFolder folder(root.Path());
+    }
+    EXPECT_TRUE(fs::exists(device / "consent.json")) << "while the app's files are there";
+
+    fs::remove_all(root.Path() / "app");
+    {
+        const DataFolder folder(root.Path());
+    }
+    for (const std::string_view file : DataFolder::AppStateFiles) EXPECT_FALSE(fs::exists(device / file)) << file;
+    EXPECT_TRUE(fs::exists(device / "remote-config.json") && fs::exists(device / "id"));
+}

@@ -1,5 +1,6 @@
 #include "base/Files.h"
 #include "desktop/mail/Mailer.h"
+#include "desktop/services/CurlTransfer.h"
 #include "platform/Platform.h"
 #include "support/DesktopTest.h"
 #include "support/MailPeer.h"
@@ -71,6 +72,23 @@ TEST_F(MailerTest, ARefusedMailOrLoginAndAnOfflineDeviceAreFailures) {
     EXPECT_EQ(Send(), "Login denied");
     Application::SetReachability(NetworkReachability::NotReachable);
     EXPECT_EQ(Send(), OfflineReason);
+}
+
+TEST_F(MailerTest, AnyFaultOfTheTransferFailsTheSendAndNotItsThread) {
+    const struct {
+        std::function<void()> transfer;
+        const char* reason;
+    } cases[] = {
+        {[] { throw CurlError("Login denied", CURLE_LOGIN_DENIED); }, "Login denied"},
+        {[] { throw std::logic_error("smtp://mail.example.com"); }, Mailer::UnexpectedFault},
+        {[] { throw 7; }, Mailer::UnexpectedFault},
+    };
+    for (const auto& c : cases) {
+        const Task<> task = Mailer::OnWorker(c.transfer);
+        ASSERT_TRUE(RunUntil([&] { return task.IsDone(); })) << c.reason;
+        EXPECT_THROW(task.Result(), MailError);
+        EXPECT_EQ(MessageOf(task.Error()), c.reason);
+    }
 }
 
 TEST_F(MailerTest, WithNoHostEachMailIsKeptInTheOutbox) {

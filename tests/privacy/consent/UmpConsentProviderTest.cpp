@@ -20,8 +20,10 @@ protected:
         RestartIn("DE");
         DataCache::SaveInt("consent3_terms", 1);
         FlowEnds = 0;
+        Withdrawals = 0;
         Consent = &CreateManager();
         Consent->Ads()->OnConsentGiven().Add([this] { ++FlowEnds; });
+        Consent->Ads()->OnConsentWithdrawn().Add([this] { ++Withdrawals; });
     }
 
     void LaunchAndAnswer(std::string_view button, std::string_view behaviour = "{}") {
@@ -37,6 +39,7 @@ protected:
 
     ConsentManager* Consent = nullptr;
     int FlowEnds = 0;
+    int Withdrawals = 0;
 };
 
 TEST_F(UmpConsentProviderTest, ARefusalSettlesTheQuestionAndIsRemembered) {
@@ -110,6 +113,33 @@ TEST_F(UmpConsentProviderTest, ThePrivacyOptionsMayStayOpenAndChangeTheAnswer) {
     EXPECT_FALSE(IsVisible("Loading…"));
     EXPECT_FALSE(Consent->Ads()->IsConsentGiven());
     EXPECT_THAT(Logged(LogLevel::Info), Contains("dismissed").Times(1));
+}
+
+TEST_F(UmpConsentProviderTest, AChangeInThePrivacyOptionsIsToldAsSoonAsTheFormCloses) {
+    const struct {
+        const char* answer;
+        std::vector<const char*> taps;
+        bool isGiven;
+        int givenEvents;
+        int withdrawnEvents;
+    } cases[] = {
+        {"Consent", {"Personalised ads", "Save"}, false, 0, 1},
+        {"Do not consent", {"Personalised ads", "Save"}, true, 1, 0},
+        {"Consent", {"Personalised ads", "Cancel"}, true, 0, 0},
+        {"Consent", {"Save"}, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        LaunchAndAnswer(c.answer);
+        const int flowEnds = FlowEnds;
+        Consent->ShowConsentForm();
+        RunFor(0.5);
+        for (const char* button : c.taps) TapAndSettle(button);
+
+        EXPECT_EQ(Consent->Ads()->IsConsentGiven(), c.isGiven) << c.answer << " " << c.taps.back();
+        EXPECT_EQ(FlowEnds - flowEnds, c.givenEvents) << c.answer << " " << c.taps.back();
+        EXPECT_EQ(Withdrawals, c.withdrawnEvents) << c.answer << " " << c.taps.back();
+        ConsentBridge::Instance().Reset();  // so that the next launch asks again
+    }
 }
 
 TEST_F(UmpConsentProviderTest, AFinishedRequestsTimeoutLeavesALaterOneAlone) {

@@ -37,21 +37,18 @@ TEST_F(LocalDataTest, DeletesLinksAndNotWhatTheyPointAt) {
     EXPECT_TRUE(fs::exists(outside / "precious"));
 }
 
-TEST_F(LocalDataTest, TriesThreeTimes) {
+TEST_F(LocalDataTest, TriesThreeTimesOnlyWhenAccessIsDenied) {
     const fs::path loop = Folder.Path() / "loop";  // nothing below it can be reached, not even by root
     fs::create_directory_symlink(loop, loop);
-    const Task<> failing = DeleteDirectorySafely(loop / "files");
-    RunFor(0.25);
-    EXPECT_TRUE(failing.IsRunning());
-    const Task<> lucky = DeleteDirectorySafely(loop / "files");
-    RunFor(0.1);
-    EXPECT_THAT(MessageOf(failing.Error()), testing::StartsWith("Failed to delete directory: " + loop.string()));
+    const fs::path kernels = "/proc/self/fdinfo";  // the kernel's own files, which not even root may delete
+    const Task<> denied = DeleteDirectorySafely(kernels);
+    const Task<> unreachable = DeleteDirectorySafely(loop / "files");
+    EXPECT_THAT(MessageOf(unreachable.Error()), testing::StartsWith("Failed to delete directory: " + loop.string()));
 
-    fs::remove(loop);
-    fs::create_directories(loop / "files/saves");
+    RunFor(0.25);
+    EXPECT_TRUE(denied.IsRunning());
     RunFor(0.1);
-    EXPECT_EQ(lucky.Status(), TaskStatus::Succeeded);
-    EXPECT_TRUE(fs::is_empty(loop));
+    EXPECT_THAT(MessageOf(denied.Error()), testing::StartsWith("Failed to delete directory: " + kernels.string()));
 }
 
 }  // namespace

@@ -1,13 +1,11 @@
 #include "debug/pages/core/InventoryDebugMenu.h"
 
 #include "base/text/Format.h"
-#include "core/utilities/ReflectionExtensions.h"
 #include "core/utilities/text/ColorUtilities.h"
 
 namespace TessoraCore::DebugSystem::Pages {
 
 using namespace TessoraCore::Utilities::ColorUtilities;
-using TessoraCore::Utilities::Extensions::ReflectionExtensions::CallViaReflection;
 
 InventoryDebugMenu::InventoryDebugMenu(DebugMenuSystem& debugSystem, DebugPageRefs& refs,
                                        Inventory::Inventory& inventory)
@@ -18,7 +16,7 @@ InventoryDebugMenu::InventoryDebugMenu(DebugMenuSystem& debugSystem, DebugPageRe
 void InventoryDebugMenu::BuildPage() {
     DebugMenuPage::BuildPage();
     AddText("Status", [this] { return Format("Items: {0}", _inventory.Items().size()); });
-    AddButton("Clear Inventory", [this] { CallViaReflection(_inventory, "ClearInventory"); });
+    AddButton("Clear Inventory", [this] { Inventory::Inventory::DeveloperAccess::ClearInventory(_inventory); });
     AddButton("Update List", {this, &InventoryDebugMenu::RebuildItemRows});
     RebuildItemRows();
 }

@@ -62,8 +62,9 @@ void UmpConsentProvider::GiveConsent() {
 
 void UmpConsentProvider::ShowConsentForm(FormDismissedCallback onFormDismissed, FormFailureCallback onFailure) {
     const TaskHandle timeout = LaunchTimeoutTask(OnFormRequestTimeout);
-    const auto onSuccess = [timeout, onFormDismissed = std::move(onFormDismissed)] {
+    const auto onSuccess = [this, timeout, wasGiven = IsConsentGiven(), onFormDismissed = std::move(onFormDismissed)] {
         timeout.Stop();
+        TellOfChange(wasGiven);
         if (onFormDismissed) onFormDismissed();
     };
     const auto onError = [timeout, onFailure = std::move(onFailure)](const std::string& reason) {
@@ -73,7 +74,7 @@ void UmpConsentProvider::ShowConsentForm(FormDismissedCallback onFormDismissed, 
         onFailure(reason);
     };
     // Once the form is up, the user may take any time over it.
-    ConsentBridge::Instance().ShowPrivacyOptionsForm(onSuccess, onError, [timeout] { timeout.Stop(); });
+    ConsentBridge::Instance().ShowPrivacyOptionsForm({this, onSuccess}, onError, [timeout] { timeout.Stop(); });
 }
 
 void UmpConsentProvider::RequestAndShowForm() {
@@ -115,6 +116,16 @@ void UmpConsentProvider::SaveAndMarkConsentGiven() {
 void UmpConsentProvider::EndFlow() {
     _isConsentAnswered = true;
     _onConsentGiven.Raise();
+}
+
+void UmpConsentProvider::TellOfChange(bool wasGiven) {
+    const bool isGiven = IsConsentGiven();
+    if (isGiven == wasGiven) return;
+    if (isGiven) {
+        _onConsentGiven.Raise();
+    } else {
+        _onConsentWithdrawn.Raise();
+    }
 }
 
 void UmpConsentProvider::OnConsentRequestTimeout() {

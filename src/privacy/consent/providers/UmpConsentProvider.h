@@ -11,7 +11,8 @@
 namespace Tessora::Modules::Consent::Providers {
 
 /// Every end of the platform's flow, a failure or a time-out too, settles the question and raises `OnConsentGiven`.
-/// What the user chose is then told by `IsConsentGiven`. `OnConsentWithdrawn` is never raised.
+/// What the user chose is then told by `IsConsentGiven`. A change made in the privacy options raises `OnConsentGiven`
+/// or `OnConsentWithdrawn` as soon as the form has been closed.
 class UmpConsentProvider final : public TessoraCore::Consent::IWithdrawableConsentProvider, public Trackable {
 public:
     static constexpr TimeSpan Timeout = TimeSpan::FromMilliseconds(7000);
@@ -41,6 +42,8 @@ private:
     void ShowFormIfRequired();
     void SaveAndMarkConsentGiven();
     void EndFlow();
+    /// The readers follow `IsConsentGiven` only when told, so a change of it must not go unsaid.
+    void TellOfChange(bool wasGiven);
     void OnConsentRequestTimeout();
 
     /// Runs the action after `Timeout`, unless the handle has been stopped by then.
