@@ -29,7 +29,7 @@ AppRatingController::AppRatingController(AppRatingView& view, Handler<> setUserR
     view.OnUserClickedSubmitReview.Add(this, &AppRatingController::UserSubmittedReview);
     view.OnUserClickedOneToFourStars.Add(this, &AppRatingController::SetLastStarsClickedToOneToFour);
 
-    _pendingFeedback = DataCache::LoadString(PendingFeedbackKey);
+    LoadPendingFeedback();
     if (_pendingFeedback) _tasks.Start(SendPendingFeedbackOnceSupportExists());
     mediator.Listen(this, &AppRatingController::OnNetworkReachabilityChanged);
 }
@@ -60,6 +60,11 @@ void AppRatingController::LoadData() {
         _controllerData = {.HasSubmittedAFakeReview = true};  // better never to ask than to pester
         MediatorExtensions::LogException(_mediator, HandledException(std::current_exception(), ""));
     }
+}
+
+void AppRatingController::LoadPendingFeedback() {
+    if (!DataCache::HasData(PendingFeedbackKey)) return;
+    _pendingFeedback = DataCache::LoadString(PendingFeedbackKey).value_or("");  // an empty text is read as none
 }
 
 void AppRatingController::MigrateLegacyData() {

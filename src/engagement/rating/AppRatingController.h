@@ -29,7 +29,8 @@ public:
 
     static constexpr std::string_view AppRatingControllerSaveKey = "AppRatingControllerDataV2";
     static constexpr std::string_view AppRatingControllerPreMigration = "AppRatingControllerData";
-    /// The player's feedback, as a text, while support does not have it yet.
+    /// The player's feedback, as a text, while support does not have it yet. The entry's being there is what tells that
+    /// feedback waits, for its text may be empty.
     static constexpr std::string_view PendingFeedbackKey = "AppRatingPendingFeedback";
 
     struct AppRatingControllerSaveData {
@@ -62,6 +63,7 @@ public:
 
 private:
     void LoadData();
+    void LoadPendingFeedback();
     void MigrateLegacyData();
 
     void SetLastTimeUserRatedToNow();

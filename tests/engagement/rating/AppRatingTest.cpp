@@ -60,6 +60,22 @@ protected:
         RunFrames(5);
     }
 
+    /// Shows the view, and sends this feedback while support cannot be reached.
+    void GiveFeedbackOffline(std::string text) {
+        Module->ShowFakeAppRating();
+        RunFor(0.5);
+        Application::SetReachability(NetworkReachability::NotReachable);
+        Tap("OneToFourStars");
+        Tap("FeedbackText");
+        Type(std::move(text));
+        Tap("SubmitFeedback");
+        RunFor(3);
+    }
+
+    static bool HasSubmitted() {
+        return DataCache::LoadData<Saved>(AppRatingController::AppRatingControllerSaveKey)->HasSubmittedAFakeReview;
+    }
+
     AppRatingModule* Module = nullptr;
 };
 
@@ -149,34 +165,21 @@ TEST_F(AppRating, FewerStarsFilesTheFeedbackWithoutAForm) {
 }
 
 TEST_F(AppRating, FeedbackThatSupportDidNotGetIsKeptForTheNextChance) {
-    const auto hasSubmitted = [] {
-        return DataCache::LoadData<Saved>(AppRatingController::AppRatingControllerSaveKey)->HasSubmittedAFakeReview;
-    };
-    const auto giveFeedbackOffline = [this](std::string text) {
-        Module->ShowFakeAppRating();
-        RunFor(0.5);
-        Application::SetReachability(NetworkReachability::NotReachable);
-        Tap("OneToFourStars");
-        Tap("FeedbackText");
-        Type(std::move(text));
-        Tap("SubmitFeedback");
-        RunFor(3);
-    };
     constexpr auto online = NetworkReachability::ReachableViaLocalAreaNetwork;
 
     Start();
-    giveFeedbackOffline("Too slow");
+    GiveFeedbackOffline("Too slow");
     EXPECT_EQ(TicketCount(), 0);
-    EXPECT_FALSE(hasSubmitted());
+    EXPECT_FALSE(HasSubmitted());
     EXPECT_FALSE(Module->TryShowFakeAppRating()) << "the player has answered";
 
     StartNewRun();
     RunFor(3);
     ASSERT_EQ(TicketCount(), 1);
     EXPECT_EQ(Ticket(1)["comment"]["body"], "Too slow");
-    EXPECT_TRUE(hasSubmitted());
+    EXPECT_TRUE(HasSubmitted());
 
-    giveFeedbackOffline("Too fast");
+    GiveFeedbackOffline("Too fast");
     EXPECT_EQ(TicketCount(), 1);
     Application::SetReachability(online);
     Bus().Send(GlobalEvents::OnNetworkReachabilityChanged(online));
@@ -187,6 +190,18 @@ TEST_F(AppRating, FeedbackThatSupportDidNotGetIsKeptForTheNextChance) {
     StartNewRun();
     RunFor(3);
     EXPECT_EQ(TicketCount(), 2) << "each is filed once";
+}
+
+TEST_F(AppRating, EmptyFeedbackWaitsAndCountsLikeAnyOther) {
+    Start();
+    GiveFeedbackOffline("");
+    StartNewRun();
+    RunFor(3);
+    ASSERT_EQ(TicketCount(), 1);
+    EXPECT_EQ(Ticket(1)["comment"]["body"], "");
+    EXPECT_TRUE(HasSubmitted());
+    StartNewRun(30);
+    EXPECT_FALSE(Module->TryShowFakeAppRating());
 }
 
 TEST_F(AppRating, LegacyRecordIsSavedAnewAtOnce) {
