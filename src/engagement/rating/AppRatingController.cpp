@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Errors.h"
 #include "base/HandledException.h"
 #include "base/Log.h"
 #include "core/storage/DataCache.h"
@@ -64,7 +65,12 @@ void AppRatingController::LoadData() {
 
 void AppRatingController::LoadPendingFeedback() {
     if (!DataCache::HasData(PendingFeedbackKey)) return;
-    _pendingFeedback = DataCache::LoadString(PendingFeedbackKey).value_or("");  // an empty text is read as none
+    try {
+        _pendingFeedback = DataCache::LoadString(PendingFeedbackKey).value_or("");  // an empty text is read as none
+    } catch (const FormatError& error) {
+        Log::Error("The waiting rating feedback is unreadable and is dropped: {}", error.what());
+        DataCache::RemoveData(PendingFeedbackKey);
+    }
 }
 
 void AppRatingController::MigrateLegacyData() {

@@ -63,6 +63,7 @@ public:
 
 private:
     void LoadData();
+    /// A damaged entry is logged and dropped.
     void LoadPendingFeedback();
     void MigrateLegacyData();
 

@@ -6,6 +6,7 @@
 #include "engagement/rating/popups/EditorUiDialog.h"
 #include "engagement/rating/view/AppRatingViewLayout.h"
 #include "engagement/support/SupportTest.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Inspection.h"
 #include "framework/bus/messages/ApplicationMessages.h"
@@ -202,6 +203,14 @@ TEST_F(AppRating, EmptyFeedbackWaitsAndCountsLikeAnyOther) {
     EXPECT_TRUE(HasSubmitted());
     StartNewRun(30);
     EXPECT_FALSE(Module->TryShowFakeAppRating());
+}
+
+TEST_F(AppRating, DamagedWaitingFeedbackIsLoggedAndDropped) {
+    PreferenceStore::SetString(AppRatingController::PendingFeedbackKey, "not Base64");
+    Start();
+    EXPECT_THAT(Logged(LogLevel::Error), testing::Contains(testing::HasSubstr("waiting rating feedback")));
+    EXPECT_FALSE(DataCache::HasData(AppRatingController::PendingFeedbackKey));
+    EXPECT_TRUE(Module->TryShowFakeAppRating());
 }
 
 TEST_F(AppRating, LegacyRecordIsSavedAnewAtOnce) {
