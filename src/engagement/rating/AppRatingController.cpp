@@ -104,16 +104,17 @@ void AppRatingController::UserSubmittedReview(const std::string& text) {
     SaveData();
     const bool mentionsAds = RatingTextChecker::CheckText(text);
     _view->HideAppRating(mentionsAds ? Handler<>(this, &AppRatingController::DoPromotionCallback) : Handler<>());
-    SendPendingFeedback();
+    SendPendingFeedback(/*isQuiet=*/false);
 }
 
-void AppRatingController::SendPendingFeedback() {
+void AppRatingController::SendPendingFeedback(bool isQuiet) {
     const auto support = Services::CustomerSupport();
     if (!_pendingFeedback || _isSendingFeedback || !support) return;
     _isSendingFeedback = true;
     support->SendAppRatingMessage(
         *_pendingFeedback,
-        Handler<bool>(this, [this, text = *_pendingFeedback](bool isFiled) { OnFeedbackFiled(text, isFiled); }));
+        Handler<bool>(this, [this, text = *_pendingFeedback](bool isFiled) { OnFeedbackFiled(text, isFiled); }),
+        isQuiet);
 }
 
 Task<> AppRatingController::SendPendingFeedbackOnceSupportExists() {

@@ -72,8 +72,9 @@ private:
     void UserSelectedFiveStars();
     void UserSubmittedReview(const std::string& text);
 
-    /// Tried at once, at each launch, and when the network comes back, until support has the feedback.
-    void SendPendingFeedback();
+    /// Tried at once, at each launch, and when the network comes back, until support has the feedback. Only the send
+    /// that the player has just asked for shows support starting.
+    void SendPendingFeedback(bool isQuiet = true);
     Task<> SendPendingFeedbackOnceSupportExists();
     void OnFeedbackFiled(const std::string& text, bool isFiled);
     void OnNetworkReachabilityChanged(const TessoraCore::GlobalEvents::OnNetworkReachabilityChanged& change);

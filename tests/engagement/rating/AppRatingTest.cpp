@@ -73,8 +73,23 @@ protected:
         RunFor(3);
     }
 
+    void ComeBackOnline() {
+        constexpr auto online = NetworkReachability::ReachableViaLocalAreaNetwork;
+        Application::SetReachability(online);
+        Bus().Send(GlobalEvents::OnNetworkReachabilityChanged(online));
+    }
+
     static bool HasSubmitted() {
         return DataCache::LoadData<Saved>(AppRatingController::AppRatingControllerSaveKey)->HasSubmittedAFakeReview;
+    }
+
+    /// Runs for three seconds, and says whether anything came on screen meanwhile.
+    bool ShowsAnything() {
+        for (int frame = 0; frame < 180; ++frame) {
+            RunFrames();
+            if (!Inspection::Items().empty()) return true;
+        }
+        return false;
     }
 
     AppRatingModule* Module = nullptr;
@@ -165,26 +180,23 @@ TEST_F(AppRating, FewerStarsFilesTheFeedbackWithoutAForm) {
     EXPECT_FALSE(Check());
 }
 
-TEST_F(AppRating, FeedbackThatSupportDidNotGetIsKeptForTheNextChance) {
-    constexpr auto online = NetworkReachability::ReachableViaLocalAreaNetwork;
-
+TEST_F(AppRating, FeedbackThatSupportDidNotGetIsResentQuietlyAtTheNextChance) {
     Start();
     GiveFeedbackOffline("Too slow");
     EXPECT_EQ(TicketCount(), 0);
     EXPECT_FALSE(HasSubmitted());
     EXPECT_FALSE(Module->TryShowFakeAppRating()) << "the player has answered";
 
-    StartNewRun();
-    RunFor(3);
+    ComeBackOnline();
+    EXPECT_FALSE(ShowsAnything());
     ASSERT_EQ(TicketCount(), 1);
     EXPECT_EQ(Ticket(1)["comment"]["body"], "Too slow");
     EXPECT_TRUE(HasSubmitted());
 
     GiveFeedbackOffline("Too fast");
     EXPECT_EQ(TicketCount(), 1);
-    Application::SetReachability(online);
-    Bus().Send(GlobalEvents::OnNetworkReachabilityChanged(online));
-    RunFor(3);
+    StartNewRun();
+    EXPECT_FALSE(ShowsAnything());
     ASSERT_EQ(TicketCount(), 2);
     EXPECT_EQ(Ticket(2)["comment"]["body"], "Too fast");
 
