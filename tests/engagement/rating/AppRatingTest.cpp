@@ -1,4 +1,5 @@
 #include "core/storage/DataCache.h"
+#include "core/utilities/ReflectionExtensions.h"
 #include "core/utilities/app/BuildNumber.h"
 #include "engagement/rating/AppRatingController.h"
 #include "engagement/rating/AppRatingModule.h"
@@ -243,6 +244,14 @@ TEST_F(AppRating, DamagedRecordIsReportedAndBlocksTheView) {
     Start();
     EXPECT_EQ(errors.size(), 1);
     EXPECT_FALSE(Module->TryShowFakeAppRating());
+}
+
+TEST_F(AppRating, ItsCheckAndCountAreNotReachedByName) {
+    using TessoraCore::Utilities::Extensions::ReflectionExtensions::CallViaReflection;
+    Start();
+    CallViaReflection<bool>(*Module, "TryShowAppRatingPopup");
+    CallViaReflection(*Module, "IncreaseEventCount");
+    EXPECT_EQ(Module->Data().EventCount, 0);
 }
 
 TEST_F(AppRating, NativeDialogLeadsToTheStoreOnlyFromFourStars) {
