@@ -65,7 +65,8 @@ void FullscreenAd::OpenRequest(Answer answer) {
 }
 
 void FullscreenAd::AnnounceOpening() {
-    BanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
+    // Once a tap has answered, only the close would lift the ban, and an ad this late may never report it.
+    if (_closeOrFailCallback) BanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
     _mediator.Send(AdOpened{_type});
 }
 

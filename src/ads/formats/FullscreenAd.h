@@ -43,6 +43,7 @@ protected:
     void Refuse(const Answer& answer) const;
     /// Blocks the screen, and keeps the request for `FinishRequest` or the player's tap. Either gives the screen back.
     void OpenRequest(Answer answer);
+    /// Hides the footer and the rectangle only while the request waits for its answer.
     void AnnounceOpening();
     /// The ad has closed: gives the screen back, and answers unless a tap has done so.
     void FinishRequest(bool wasAdShown);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/Errors.h"
 #include "base/HandledException.h"
 #include "base/Log.h"
 #include "core/storage/DataCache.h"
@@ -29,7 +30,7 @@ AppRatingController::AppRatingController(AppRatingView& view, Handler<> setUserR
     view.OnUserClickedSubmitReview.Add(this, &AppRatingController::UserSubmittedReview);
     view.OnUserClickedOneToFourStars.Add(this, &AppRatingController::SetLastStarsClickedToOneToFour);
 
-    _pendingFeedback = DataCache::LoadString(PendingFeedbackKey);
+    LoadPendingFeedback();
     if (_pendingFeedback) _tasks.Start(SendPendingFeedbackOnceSupportExists());
     mediator.Listen(this, &AppRatingController::OnNetworkReachabilityChanged);
 }
@@ -59,6 +60,16 @@ void AppRatingController::LoadData() {
     } catch (const std::exception&) {
         _controllerData = {.HasSubmittedAFakeReview = true};  // better never to ask than to pester
         MediatorExtensions::LogException(_mediator, HandledException(std::current_exception(), ""));
+    }
+}
+
+void AppRatingController::LoadPendingFeedback() {
+    if (!DataCache::HasData(PendingFeedbackKey)) return;
+    try {
+        _pendingFeedback = DataCache::LoadString(PendingFeedbackKey).value_or("");  // an empty text is read as none
+    } catch (const FormatError& error) {
+        Log::Error("The waiting rating feedback is unreadable and is dropped: {}", error.what());
+        DataCache::RemoveData(PendingFeedbackKey);
     }
 }
 
@@ -93,16 +104,17 @@ void AppRatingController::UserSubmittedReview(const std::string& text) {
     SaveData();
     const bool mentionsAds = RatingTextChecker::CheckText(text);
     _view->HideAppRating(mentionsAds ? Handler<>(this, &AppRatingController::DoPromotionCallback) : Handler<>());
-    SendPendingFeedback();
+    SendPendingFeedback(/*isQuiet=*/false);
 }
 
-void AppRatingController::SendPendingFeedback() {
+void AppRatingController::SendPendingFeedback(bool isQuiet) {
     const auto support = Services::CustomerSupport();
     if (!_pendingFeedback || _isSendingFeedback || !support) return;
     _isSendingFeedback = true;
     support->SendAppRatingMessage(
         *_pendingFeedback,
-        Handler<bool>(this, [this, text = *_pendingFeedback](bool isFiled) { OnFeedbackFiled(text, isFiled); }));
+        Handler<bool>(this, [this, text = *_pendingFeedback](bool isFiled) { OnFeedbackFiled(text, isFiled); }),
+        isQuiet);
 }
 
 Task<> AppRatingController::SendPendingFeedbackOnceSupportExists() {

@@ -29,7 +29,8 @@ public:
 
     static constexpr std::string_view AppRatingControllerSaveKey = "AppRatingControllerDataV2";
     static constexpr std::string_view AppRatingControllerPreMigration = "AppRatingControllerData";
-    /// The player's feedback, as a text, while support does not have it yet.
+    /// The player's feedback, as a text, while support does not have it yet. The entry's being there is what tells that
+    /// feedback waits, for its text may be empty.
     static constexpr std::string_view PendingFeedbackKey = "AppRatingPendingFeedback";
 
     struct AppRatingControllerSaveData {
@@ -62,6 +63,8 @@ public:
 
 private:
     void LoadData();
+    /// A damaged entry is logged and dropped.
+    void LoadPendingFeedback();
     void MigrateLegacyData();
 
     void SetLastTimeUserRatedToNow();
@@ -69,8 +72,9 @@ private:
     void UserSelectedFiveStars();
     void UserSubmittedReview(const std::string& text);
 
-    /// Tried at once, at each launch, and when the network comes back, until support has the feedback.
-    void SendPendingFeedback();
+    /// Tried at once, at each launch, and when the network comes back, until support has the feedback. Only the send
+    /// that the player has just asked for shows support starting.
+    void SendPendingFeedback(bool isQuiet = true);
     Task<> SendPendingFeedbackOnceSupportExists();
     void OnFeedbackFiled(const std::string& text, bool isFiled);
     void OnNetworkReachabilityChanged(const TessoraCore::GlobalEvents::OnNetworkReachabilityChanged& change);

@@ -66,7 +66,7 @@ private:
     std::unique_ptr<AppRatingController> _appRatingController;
     std::unique_ptr<IAppRatingPopup> _popup;
 
-    BOOST_DESCRIBE_CLASS(AppRatingModule, (), (), (), (TryShowAppRatingPopup, IncreaseEventCount, _appRatingConfigData))
+    BOOST_DESCRIBE_CLASS(AppRatingModule, (), (), (), (_appRatingConfigData))
 };
 
 }  // namespace Tessora::Modules::AppRating

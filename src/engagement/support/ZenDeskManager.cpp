@@ -62,13 +62,13 @@ ZenDeskManager::ZenDeskManager(TessoraCore::Mediator::IMediator& mediator,
 }
 
 void ZenDeskManager::OpenContactUs() {
-    _tasks.Start(RunWhenStarted(OpenContactForm, TellSupportIsUnreachable));
+    _tasks.Start(RunWhenStarted(OpenContactForm, TellSupportIsUnreachable, /*showsLoading=*/true));
 }
 
-void ZenDeskManager::SendAppRatingMessage(const std::string& message, Handler<bool> onFiled) {
+void ZenDeskManager::SendAppRatingMessage(const std::string& message, Handler<bool> onFiled, bool isQuiet) {
     _tasks.Start(
         RunWhenStarted([message, onFiled] { Shared()._zendeskMainObject->SendAppRatingMessage(message, onFiled); },
-                       [onFiled] { onFiled(false); }));
+                       [onFiled] { onFiled(false); }, /*showsLoading=*/!isQuiet));
 }
 
 SceneObject& ZenDeskManager::LoadingScreen() {
@@ -128,25 +128,26 @@ void ZenDeskManager::TellSupportIsUnreachable() {
     }
 }
 
-Task<> ZenDeskManager::RunWhenStarted(std::function<void()> action, std::function<void()> onFailure) {
+Task<> ZenDeskManager::RunWhenStarted(std::function<void()> action, std::function<void()> onFailure,
+                                      bool showsLoading) {
     bool hasFailed = false;
     try {
-        co_await StartSupport();
+        co_await StartSupport(showsLoading);
         action();
     } catch (const std::exception&) {
         MediatorExtensions::LogException(_mediator, std::current_exception());
         hasFailed = true;
     }
-    LoadingScreen().SetActive(false);
+    if (showsLoading) LoadingScreen().SetActive(false);
     if (hasFailed) onFailure();
 }
 
-Task<> ZenDeskManager::StartSupport() {
+Task<> ZenDeskManager::StartSupport(bool showsLoading) {
     const auto& main = Shared()._zendeskMainVariant;
     const auto isStarted = [&main] { return main && main->Status() == InitialisationStatus::Initialised; };
     if (isStarted()) co_return;
 
-    LoadingScreen().SetActive(true);
+    if (showsLoading) LoadingScreen().SetActive(true);
     if (!main) co_await Delay(CreationDelay);
     if (isStarted()) co_return;  // by a call that came a moment earlier
     main ? main->Init() : CreateZenDeskObject();

@@ -23,7 +23,7 @@ public:
                    TessoraCore::Configuration::IConfigurationManager& configurations);
 
     void OpenContactUs() override;
-    void SendAppRatingMessage(const std::string& message, Handler<bool> onFiled) override;
+    void SendAppRatingMessage(const std::string& message, Handler<bool> onFiled, bool isQuiet) override;
 
     /// Made on first use.
     SceneObject& LoadingScreen();
@@ -41,9 +41,10 @@ private:
     /// Offers another try.
     static void TellSupportIsUnreachable();
 
-    /// `onFailure` runs when support did not start, or `action` threw.
-    Task<> RunWhenStarted(std::function<void()> action, std::function<void()> onFailure);
-    Task<> StartSupport();
+    /// `onFailure` runs when support did not start, or `action` threw. Without `showsLoading` the loading screen is
+    /// left alone, also at the end, where it may be another call's.
+    Task<> RunWhenStarted(std::function<void()> action, std::function<void()> onFailure, bool showsLoading);
+    Task<> StartSupport(bool showsLoading);
 
     Handle<SceneObject> _loadingScreen;
     TessoraCore::Mediator::IMediator& _mediator;

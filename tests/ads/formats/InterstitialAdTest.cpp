@@ -152,6 +152,18 @@ TEST_F(Interstitial, ATapCountsAtOnceWhenTheAdHasOpenedAndGivesBackTheOtherAds) 
     EXPECT_THAT(TakeStory(), ElementsAre("opened Footer"));
 }
 
+TEST_F(Interstitial, AnAdThatOpensAfterTheTapHasAnsweredLeavesTheOtherAdsAlone) {
+    UseNetwork({{"Failure", "NeverOpens"}});
+    Start();
+    Ads->ShowInterstitial(1.0f, Tell());
+    RunFor(3);
+    Tap("InteractionBlocker");
+    Mediation->Interstitial().OnAdOpening.Raise();  // and its close is never reported
+    EXPECT_THAT(TakeStory(), ElementsAre(Desired, "answer NotShown", "opened Interstitial"));
+    EXPECT_TRUE(Ads->IsFooterVisible());
+    EXPECT_TRUE(Bans->CanBeShown(AdType::Mrec));
+}
+
 TEST_F(Interstitial, APluginThatRefusesOrThrowsIsAnsweredInsideTheCall) {
     UseNetwork({{"Failure", "Refuses"}});
     Start();

@@ -1,4 +1,5 @@
 #include "core/storage/DataCache.h"
+#include "core/utilities/ReflectionExtensions.h"
 #include "core/utilities/app/BuildNumber.h"
 #include "engagement/rating/AppRatingController.h"
 #include "engagement/rating/AppRatingModule.h"
@@ -6,6 +7,7 @@
 #include "engagement/rating/popups/EditorUiDialog.h"
 #include "engagement/rating/view/AppRatingViewLayout.h"
 #include "engagement/support/SupportTest.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Inspection.h"
 #include "framework/bus/messages/ApplicationMessages.h"
@@ -58,6 +60,37 @@ protected:
             Tap(tap);
         }
         RunFrames(5);
+    }
+
+    /// Shows the view, and sends this feedback while support cannot be reached.
+    void GiveFeedbackOffline(std::string text) {
+        Module->ShowFakeAppRating();
+        RunFor(0.5);
+        Application::SetReachability(NetworkReachability::NotReachable);
+        Tap("OneToFourStars");
+        Tap("FeedbackText");
+        Type(std::move(text));
+        Tap("SubmitFeedback");
+        RunFor(3);
+    }
+
+    void ComeBackOnline() {
+        constexpr auto online = NetworkReachability::ReachableViaLocalAreaNetwork;
+        Application::SetReachability(online);
+        Bus().Send(GlobalEvents::OnNetworkReachabilityChanged(online));
+    }
+
+    static bool HasSubmitted() {
+        return DataCache::LoadData<Saved>(AppRatingController::AppRatingControllerSaveKey)->HasSubmittedAFakeReview;
+    }
+
+    /// Runs for three seconds, and says whether anything came on screen meanwhile.
+    bool ShowsAnything() {
+        for (int frame = 0; frame < 180; ++frame) {
+            RunFrames();
+            if (!Inspection::Items().empty()) return true;
+        }
+        return false;
     }
 
     AppRatingModule* Module = nullptr;
@@ -148,45 +181,49 @@ TEST_F(AppRating, FewerStarsFilesTheFeedbackWithoutAForm) {
     EXPECT_FALSE(Check());
 }
 
-TEST_F(AppRating, FeedbackThatSupportDidNotGetIsKeptForTheNextChance) {
-    const auto hasSubmitted = [] {
-        return DataCache::LoadData<Saved>(AppRatingController::AppRatingControllerSaveKey)->HasSubmittedAFakeReview;
-    };
-    const auto giveFeedbackOffline = [this](std::string text) {
-        Module->ShowFakeAppRating();
-        RunFor(0.5);
-        Application::SetReachability(NetworkReachability::NotReachable);
-        Tap("OneToFourStars");
-        Tap("FeedbackText");
-        Type(std::move(text));
-        Tap("SubmitFeedback");
-        RunFor(3);
-    };
-    constexpr auto online = NetworkReachability::ReachableViaLocalAreaNetwork;
-
+TEST_F(AppRating, FeedbackThatSupportDidNotGetIsResentQuietlyAtTheNextChance) {
     Start();
-    giveFeedbackOffline("Too slow");
+    GiveFeedbackOffline("Too slow");
     EXPECT_EQ(TicketCount(), 0);
-    EXPECT_FALSE(hasSubmitted());
+    EXPECT_FALSE(HasSubmitted());
     EXPECT_FALSE(Module->TryShowFakeAppRating()) << "the player has answered";
 
-    StartNewRun();
-    RunFor(3);
+    ComeBackOnline();
+    EXPECT_FALSE(ShowsAnything());
     ASSERT_EQ(TicketCount(), 1);
     EXPECT_EQ(Ticket(1)["comment"]["body"], "Too slow");
-    EXPECT_TRUE(hasSubmitted());
+    EXPECT_TRUE(HasSubmitted());
 
-    giveFeedbackOffline("Too fast");
+    GiveFeedbackOffline("Too fast");
     EXPECT_EQ(TicketCount(), 1);
-    Application::SetReachability(online);
-    Bus().Send(GlobalEvents::OnNetworkReachabilityChanged(online));
-    RunFor(3);
+    StartNewRun();
+    EXPECT_FALSE(ShowsAnything());
     ASSERT_EQ(TicketCount(), 2);
     EXPECT_EQ(Ticket(2)["comment"]["body"], "Too fast");
 
     StartNewRun();
     RunFor(3);
     EXPECT_EQ(TicketCount(), 2) << "each is filed once";
+}
+
+TEST_F(AppRating, EmptyFeedbackWaitsAndCountsLikeAnyOther) {
+    Start();
+    GiveFeedbackOffline("");
+    StartNewRun();
+    RunFor(3);
+    ASSERT_EQ(TicketCount(), 1);
+    EXPECT_EQ(Ticket(1)["comment"]["body"], "");
+    EXPECT_TRUE(HasSubmitted());
+    StartNewRun(30);
+    EXPECT_FALSE(Module->TryShowFakeAppRating());
+}
+
+TEST_F(AppRating, DamagedWaitingFeedbackIsLoggedAndDropped) {
+    PreferenceStore::SetString(AppRatingController::PendingFeedbackKey, "not Base64");
+    Start();
+    EXPECT_THAT(Logged(LogLevel::Error), testing::Contains(testing::HasSubstr("waiting rating feedback")));
+    EXPECT_FALSE(DataCache::HasData(AppRatingController::PendingFeedbackKey));
+    EXPECT_TRUE(Module->TryShowFakeAppRating());
 }
 
 TEST_F(AppRating, LegacyRecordIsSavedAnewAtOnce) {
@@ -207,6 +244,14 @@ TEST_F(AppRating, DamagedRecordIsReportedAndBlocksTheView) {
     Start();
     EXPECT_EQ(errors.size(), 1);
     EXPECT_FALSE(Module->TryShowFakeAppRating());
+}
+
+TEST_F(AppRating, ItsCheckAndCountAreNotReachedByName) {
+    using TessoraCore::Utilities::Extensions::ReflectionExtensions::CallViaReflection;
+    Start();
+    CallViaReflection<bool>(*Module, "TryShowAppRatingPopup");
+    CallViaReflection(*Module, "IncreaseEventCount");
+    EXPECT_EQ(Module->Data().EventCount, 0);
 }
 
 TEST_F(AppRating, NativeDialogLeadsToTheStoreOnlyFromFourStars) {
