@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/AppTest.h"
 #include "debug/menu/DebugMenuLayout.h"
@@ -72,6 +73,13 @@ struct Failing {
 class UnluckyDebugPage final : public DebugMenuPage {
 public:
     UnluckyDebugPage(Failing&, DebugMenuSystem& menu, Pages::DebugPageRefs& refs) : DebugMenuPage(menu, refs) {}
+};
+
+class LucklessDebugPage final : public DebugMenuPage {
+public:
+    LucklessDebugPage(Failing&, DebugMenuSystem& menu, Pages::DebugPageRefs& refs) : DebugMenuPage(menu, refs) {}
+
+    static constexpr std::string_view Title = "Out of Luck";
 };
 
 class DebugMenu : public AppTest {
@@ -213,9 +221,11 @@ TEST_F(DebugMenu, EqualKeysKeepTheCatalogueOrderAndTheTabColourGoesToItsToggle) 
 TEST_F(DebugMenu, APageWhoseModuleHasNotStartedSaysSo) {
     auto catalogues = App::ShippedCatalogues();
     catalogues.Modules.push_back(Initialization::Module<Failing>());
-    LaunchOn("tester", {DebugPage<UnluckyDebugPage>().Order(0)}, std::move(catalogues));
+    LaunchOn("tester", {DebugPage<UnluckyDebugPage>().Order(0), DebugPage<LucklessDebugPage>().Order(1)},
+             std::move(catalogues));
     EXPECT_THAT(Logged(LogLevel::Error),
                 Contains("Error while creating page UnluckyDebugPage. Failing has not started."));
+    EXPECT_THAT(Menu().PageTitles(), ElementsAre("Unlucky", "Out of Luck"));  // as the pages would be named
 
     Open();
     EXPECT_EQ(Menu().Title->Text(), "Unlucky");

@@ -189,7 +189,9 @@ void DebugMenuSystem::CreatePage(const DebugPageDeclaration& declaration) {
         view.Destroy();
         throw;
     }
-    page->_defaultTitle = Replace(declaration.Type.Name(), "DebugPage", "");
+    // A stand-in is named after the page that it stands in for.
+    page->_defaultTitle =
+        declaration.Title.empty() ? Replace(declaration.Type.Name(), "DebugPage", "") : declaration.Title;
     view.SetName(page->PageTitle() + " debug page");
     AddTab(page->PageTitle(), declaration.TabColor);
     _pages.push_back(std::move(page));
