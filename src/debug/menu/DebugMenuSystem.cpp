@@ -39,6 +39,12 @@ private:
 
 }  // namespace
 
+std::string WhyMissing(const Initialization::ModuleMap& moduleMap, TypeId type) {
+    const auto found = moduleMap.find(type);
+    if (found == moduleMap.end()) return fmt::format("{} is not in the module map.", type.Name());
+    return fmt::format("{} has not started.", found->second->ConcreteType.Name());
+}
+
 void DebugMenuSystem::OnCreate() {
     Object().KeepAcrossScenes();
     CloseButton->OnClick.Add(this, &DebugMenuSystem::CloseMenu);
@@ -119,12 +125,6 @@ bool DebugMenuSystem::IsModulePostInitialized(TypeId moduleType) const {
 
 bool DebugMenuSystem::IsConfigurationEnabled(TypeId type) const {
     return RequireModule<Configuration::IConfigurationManager>().IsConfigurationEnabled(type);
-}
-
-std::string DebugMenuSystem::WhyMissing(TypeId type) const {
-    const auto* record = FindRecord(type);
-    if (!record) return fmt::format("{} is not in the module map.", type.Name());
-    return fmt::format("{} has not started.", record->ConcreteType.Name());
 }
 
 const Initialization::ModuleInitInfo* DebugMenuSystem::FindRecord(TypeId type) const {
