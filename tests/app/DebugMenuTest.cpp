@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/AppTest.h"
 #include "debug/menu/DebugMenuLayout.h"
@@ -10,6 +12,7 @@
 #include "engine/tasks/MainThread.h"
 #include "engine/time/Time.h"
 #include "framework/bus/messages/SharedMessages.h"
+#include "framework/modules/InitializerModule.h"
 #include "framework/modules/Module.h"
 #include "framework/modules/Services.h"
 #include "privacy/tracking/Att.h"
@@ -72,6 +75,13 @@ struct Failing {
 class UnluckyDebugPage final : public DebugMenuPage {
 public:
     UnluckyDebugPage(Failing&, DebugMenuSystem& menu, Pages::DebugPageRefs& refs) : DebugMenuPage(menu, refs) {}
+};
+
+class LucklessDebugPage final : public DebugMenuPage {
+public:
+    LucklessDebugPage(Failing&, DebugMenuSystem& menu, Pages::DebugPageRefs& refs) : DebugMenuPage(menu, refs) {}
+
+    static constexpr std::string_view Title = "Out of Luck";
 };
 
 class DebugMenu : public AppTest {
@@ -213,13 +223,47 @@ TEST_F(DebugMenu, EqualKeysKeepTheCatalogueOrderAndTheTabColourGoesToItsToggle) 
 TEST_F(DebugMenu, APageWhoseModuleHasNotStartedSaysSo) {
     auto catalogues = App::ShippedCatalogues();
     catalogues.Modules.push_back(Initialization::Module<Failing>());
-    LaunchOn("tester", {DebugPage<UnluckyDebugPage>().Order(0)}, std::move(catalogues));
+    LaunchOn("tester", {DebugPage<UnluckyDebugPage>().Order(0), DebugPage<LucklessDebugPage>().Order(1)},
+             std::move(catalogues));
     EXPECT_THAT(Logged(LogLevel::Error),
                 Contains("Error while creating page UnluckyDebugPage. Failing has not started."));
+    EXPECT_THAT(Menu().PageTitles(), ElementsAre("Unlucky", "Out of Luck"));  // as the pages would be named
 
     Open();
     EXPECT_EQ(Menu().Title->Text(), "Unlucky");
     EXPECT_TRUE(IsVisible("Failing has not started."));
+}
+
+TEST_F(DebugMenu, ABusThatIsMissingOrHasNotStartedFailsTheSetUpAndLeavesNoMenu) {
+    LaunchOn("tester");
+    auto& testDevice = *Menu().FindModule<IDebugMenuController>();
+    const Initialization::ModuleMap modules = Menu().ModuleMap();
+    const TypeId bus = TypeId::Of<Mediator::IMediator>();
+    auto unstarted = std::make_shared<Initialization::ModuleInitInfo>(*modules.at(bus));
+    unstarted->Instance = nullptr;
+
+    const struct {
+        std::shared_ptr<Initialization::ModuleInitInfo> record;  // none: the map has no bus
+        std::string_view error;
+    } cases[] = {
+        {nullptr, "is not in the module map."},
+        {unstarted, "Mediator has not started."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        Initialization::ModuleMap map = modules;
+        if (c.record) {
+            map.insert_or_assign(bus, c.record);
+        } else {
+            map.erase(bus);
+        }
+        Initialization::InitializerModule initializer;
+        initializer.SetModuleMap(std::move(map));
+        EXPECT_THAT([&] { DebugMenuModule(testDevice, initializer); },
+                    testing::ThrowsMessage<InvalidOperation>(testing::HasSubstr(c.error)));
+        RunFrames();
+        EXPECT_EQ(Scenes::FindAll<DebugMenuSystem>(Inactive::Include).size(), 1u);  // the app's own
+    }
 }
 
 TEST_F(DebugMenu, APageRefreshesByItsTimerAndByAPullUntilALongPress) {

@@ -1,6 +1,8 @@
 // The module that gives a test device its log console, and the developer page that calls the console up.
 #pragma once
 
+#include <string_view>
+
 #include "debug/menu/DebugMenuPage.h"
 #include "framework/bus/IMediator.h"
 #include "framework/contracts/debugmenu/IDebugMenuController.h"
@@ -17,7 +19,7 @@ public:
     DebugConsoleDebugMenuPage(DebugMenuSystem& debugSystem, Pages::DebugPageRefs& refs, Mediator::IMediator& mediator)
         : DebugMenuPage(debugSystem, refs), _mediator(mediator) {}
 
-    std::string PageTitle() const override { return "In Game Console"; }
+    static constexpr std::string_view Title = "In Game Console";
 
 private:
     void BuildPage() override;

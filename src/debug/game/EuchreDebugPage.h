@@ -1,7 +1,7 @@
 // The game's own developer page.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 
@@ -14,7 +14,7 @@ public:
                     TessoraCore::DebugSystem::Pages::DebugPageRefs& refs)
         : DebugMenuPage(debugSystem, refs) {}
 
-    std::string PageTitle() const override { return "Euchre"; }
+    static constexpr std::string_view Title = "Euchre";
 
 private:
     void BuildPage() override;

@@ -9,10 +9,9 @@ namespace TessoraCore::DebugSystem {
 DebugMenuModule::DebugMenuModule(IDebugMenuController& testDevice,
                                  Initialization::InitializerModule& initializerModule) {
     SceneObject& root = SceneObject::Instantiate("DebugMenuSystem", Scenes::FindTemplate(TemplatePath));
-    const Initialization::ModuleMap modules = initializerModule.ModuleMap();
-    auto& bus = *modules.at(TypeId::Of<Mediator::IMediator>())->InstanceAs<Mediator::IMediator>();
-    if (testDevice.IsEnabled()) root.Add<DebugMenuTouchTrigger>(bus);
     try {
+        const Initialization::ModuleMap modules = initializerModule.ModuleMap();
+        if (testDevice.IsEnabled()) root.Add<DebugMenuTouchTrigger>(RequireModule<Mediator::IMediator>(modules));
         root.Get<DebugMenuSystem>().Initialize(modules);
     } catch (...) {
         root.Destroy();  // with whatever pages it had made

@@ -30,7 +30,7 @@ public:
     DebugMenuPage& operator=(const DebugMenuPage&) = delete;
     virtual ~DebugMenuPage() = default;
 
-    /// By default the class's name without "DebugPage".
+    /// By default the class's `Title`, or else its name without "DebugPage".
     virtual std::string PageTitle() const { return _defaultTitle; }
     virtual void Open();
     virtual void Close();

@@ -39,6 +39,12 @@ private:
 
 }  // namespace
 
+std::string WhyMissing(const Initialization::ModuleMap& moduleMap, TypeId type) {
+    const auto found = moduleMap.find(type);
+    if (found == moduleMap.end()) return fmt::format("{} is not in the module map.", type.Name());
+    return fmt::format("{} has not started.", found->second->ConcreteType.Name());
+}
+
 void DebugMenuSystem::OnCreate() {
     Object().KeepAcrossScenes();
     CloseButton->OnClick.Add(this, &DebugMenuSystem::CloseMenu);
@@ -121,12 +127,6 @@ bool DebugMenuSystem::IsConfigurationEnabled(TypeId type) const {
     return RequireModule<Configuration::IConfigurationManager>().IsConfigurationEnabled(type);
 }
 
-std::string DebugMenuSystem::WhyMissing(TypeId type) const {
-    const auto* record = FindRecord(type);
-    if (!record) return fmt::format("{} is not in the module map.", type.Name());
-    return fmt::format("{} has not started.", record->ConcreteType.Name());
-}
-
 const Initialization::ModuleInitInfo* DebugMenuSystem::FindRecord(TypeId type) const {
     const auto found = _moduleMap.find(type);
     return found == _moduleMap.end() ? nullptr : found->second.get();
@@ -189,7 +189,9 @@ void DebugMenuSystem::CreatePage(const DebugPageDeclaration& declaration) {
         view.Destroy();
         throw;
     }
-    page->_defaultTitle = Replace(declaration.Type.Name(), "DebugPage", "");
+    // A stand-in is named after the page that it stands in for.
+    page->_defaultTitle =
+        declaration.Title.empty() ? Replace(declaration.Type.Name(), "DebugPage", "") : declaration.Title;
     view.SetName(page->PageTitle() + " debug page");
     AddTab(page->PageTitle(), declaration.TabColor);
     _pages.push_back(std::move(page));

@@ -15,6 +15,17 @@
 
 namespace TessoraCore::DebugSystem {
 
+/// Says that the map has no such module, or that it has not started.
+std::string WhyMissing(const Initialization::ModuleMap& moduleMap, TypeId type);
+
+/// Throws `InvalidOperation` with `WhyMissing` where the map holds no instance of `T`.
+template <class T>
+T& RequireModule(const Initialization::ModuleMap& moduleMap) {
+    const auto found = moduleMap.find(TypeId::Of<T>());
+    if (T* module = found == moduleMap.end() ? nullptr : found->second->template InstanceAs<T>()) return *module;
+    throw InvalidOperation(WhyMissing(moduleMap, TypeId::Of<T>()));
+}
+
 struct DebugMenuTab final : Component {
     Handle<::Toggle> Toggle;
     Handle<Label> Text;
@@ -56,12 +67,10 @@ public:
     /// Throws `InvalidOperation` with `WhyMissing` where `FindModule` finds nothing.
     template <class T>
     T& RequireModule() const {
-        if (T* module = FindModule<T>()) return *module;
-        throw InvalidOperation(WhyMissing(TypeId::Of<T>()));
+        return DebugSystem::RequireModule<T>(_moduleMap);
     }
 
-    /// Says that the app has no such module, or that it has not started.
-    std::string WhyMissing(TypeId type) const;
+    std::string WhyMissing(TypeId type) const { return DebugSystem::WhyMissing(_moduleMap, type); }
 
     Handle<Canvas> ParentCanvas;
     Handle<SceneObject> Content;

@@ -25,6 +25,8 @@ struct DebugPageDeclaration {
     std::vector<TypeId> Parameters;
     std::unique_ptr<Pages::DebugMenuPage> (*Create)(std::span<void* const> arguments) = nullptr;
 
+    /// The class's own `Title`; empty when it declares none.
+    std::string Title;
     std::optional<TypeId> TargetType;
     int Order = std::numeric_limits<int>::max();
     Color TabColor;
@@ -34,11 +36,15 @@ struct DebugPageDeclaration {
 
 using DebugPageCatalogue = std::vector<DebugPageDeclaration>;
 
-/// Unless told otherwise: on test devices only, last among the tabs, by its class's name.
+/// Unless told otherwise: on test devices only, last among the tabs, by its class's name. A page class names its tab
+/// with a `static constexpr std::string_view Title`, which is known even where the page cannot be made.
 template <class T>
 class DebugPage {
 public:
-    DebugPage() { Takes(Initialization::ConstructorParameters<T>()); }
+    DebugPage() {
+        Takes(Initialization::ConstructorParameters<T>());
+        if constexpr (requires { T::Title; }) _declaration.Title = T::Title;
+    }
 
     /// The page exists only where the app has that module. A type that is no module's class fails the building of the
     /// pages.

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 #include "engagement/rating/AppRatingModule.h"
@@ -16,7 +17,7 @@ public:
                        TessoraCore::Configuration::IConfigurationManager& configs)
         : DebugMenuPage(debugSystem, refs), _appRating(appRating), _config(configs.Get<AppRatingConfiguration>()) {}
 
-    std::string PageTitle() const override { return "App Rating"; }
+    static constexpr std::string_view Title = "App Rating";
 
 private:
     void BuildPage() override;

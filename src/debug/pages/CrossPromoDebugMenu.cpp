@@ -38,6 +38,10 @@ std::string Numbered(int position, const GameEntry& entry) {
 }  // namespace
 
 void CrossPromoDebugMenu::BuildPage() {
+    // Here, not in the data text, which is read again at every refresh.
+    if (!_cp._resourceProvider) Log::Error("Cross promotion's ResourceProvider: {0}", NoProvider);
+    if (!_cp._sortingProvider) Log::Error("Cross promotion's SortingProvider: {0}", NoProvider);
+
     DebugMenuPage::BuildPage();
     AddButton("Open Mini Store", OpenMiniStore);
     AddButton("Dump RCSortingProvider structure", {this, &CrossPromoDebugMenu::DumpSortingMediatorStructure});

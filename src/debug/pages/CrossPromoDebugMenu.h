@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 #include "engagement/promotion/CrossPromo.h"
@@ -14,7 +15,7 @@ public:
                         TessoraCore::DebugSystem::Pages::DebugPageRefs& refs, CrossPromo& crossPromo)
         : DebugMenuPage(debugSystem, refs), _cp(crossPromo) {}
 
-    std::string PageTitle() const override { return "Cross Promo"; }
+    static constexpr std::string_view Title = "Cross Promo";
 
 private:
     void BuildPage() override;

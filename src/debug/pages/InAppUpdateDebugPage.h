@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 #include "engagement/updates/InAppUpdateController.h"
@@ -15,7 +16,7 @@ public:
                          TessoraCore::DebugSystem::Pages::DebugPageRefs& refs)
         : DebugMenuPage(debugSystem, refs), _iau(iau) {}
 
-    std::string PageTitle() const override { return "InAppUpdate"; }
+    static constexpr std::string_view Title = "InAppUpdate";
 
 private:
     void BuildPage() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 #include "engagement/notifications/LocalNotifications.h"
@@ -14,7 +15,7 @@ public:
                                 TessoraCore::DebugSystem::Pages::DebugPageRefs& refs, LocalNotifications& notifs)
         : DebugMenuPage(debugSystem, refs), _notifs(notifs) {}
 
-    std::string PageTitle() const override { return "Local Notifications"; }
+    static constexpr std::string_view Title = "Local Notifications";
 
 private:
     void BuildPage() override;

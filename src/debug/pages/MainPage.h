@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 #include "framework/modules/InitializerModule.h"
@@ -13,7 +14,7 @@ public:
     MainPage(Initialization::InitializerModule& initModule, DebugMenuSystem& debugSystem, DebugPageRefs& refs)
         : DebugMenuPage(debugSystem, refs), _moduleInfoMap(initModule.ModuleMap()) {}
 
-    std::string PageTitle() const override { return "Main"; }
+    static constexpr std::string_view Title = "Main";
 
 private:
     void BuildPage() override;

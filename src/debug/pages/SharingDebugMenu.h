@@ -1,7 +1,7 @@
 // The developer page that tries each way of sharing by hand.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 #include "engagement/sharing/ShareManager.h"
@@ -14,7 +14,7 @@ public:
                      TessoraCore::DebugSystem::Pages::DebugPageRefs& refs, ShareManager& shareManager)
         : DebugMenuPage(debugSystem, refs), _shareManager(shareManager) {}
 
-    std::string PageTitle() const override { return "Sharing"; }
+    static constexpr std::string_view Title = "Sharing";
 
 private:
     void BuildPage() override;

@@ -39,7 +39,8 @@ private:
 
     void OnConfigFetched();
 
-    /// Both are null when a provider failed to start.
+    /// Each is null when its creation threw. The sorting one is made second, so it is null whenever the resource one
+    /// is, and may be null alone.
     std::unique_ptr<ResourceProviders::IResourceProvider> _resourceProvider;
     std::unique_ptr<SortingProviders::ISortingProvider> _sortingProvider;
     std::vector<GameEntry> _entries;

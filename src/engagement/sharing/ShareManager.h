@@ -31,6 +31,8 @@ public:
     std::optional<SharingApp> AppPriority() const override;
 
 private:
+    friend class SharingDebugMenu;  // tries the platform by hand
+
     struct Content {
         std::string Message;
         std::string Title;

@@ -20,17 +20,23 @@ FrameLoopCallbacks::FrameLoopCallbacks() {
 
 void FrameLoopCallbacks::AddEndOfFrameCallback(Handler<> callback) {
     if (!callback) return;
-    const auto found = std::ranges::find(_endOfFrameCallbacks, callback, &Entry::Callback);
-    if (found == _endOfFrameCallbacks.end()) {
-        _endOfFrameCallbacks.push_back({std::move(callback)});
+    auto& callbacks = _endOfFrameCallbacks;
+    const auto isListed = [&callback](const Entry& entry) { return !entry.IsRemoved && entry.Callback == callback; };
+    if (std::ranges::any_of(callbacks, isListed)) return;
+
+    // A removed one that has had its turn in this pass goes back to its place, which the pass has left behind.
+    const auto hasRun = [&callback](const Entry& entry) { return entry.HasRun && entry.Callback == callback; };
+    if (const auto ran = std::ranges::find_if(callbacks, hasRun); ran != callbacks.end()) {
+        ran->IsRemoved = false;
     } else {
-        found->IsRemoved = false;
+        callbacks.push_back({std::move(callback)});
     }
 }
 
 void FrameLoopCallbacks::RemoveEndOfFrameCallback(const Handler<>& callback) {
     // Only marked, as a pass may be under way. The end of the pass closes the gap.
-    const auto found = std::ranges::find(_endOfFrameCallbacks, callback, &Entry::Callback);
+    const auto isListed = [&callback](const Entry& entry) { return !entry.IsRemoved && entry.Callback == callback; };
+    const auto found = std::ranges::find_if(_endOfFrameCallbacks, isListed);
     if (found != _endOfFrameCallbacks.end()) found->IsRemoved = true;
 }
 
@@ -46,6 +52,7 @@ void FrameLoopCallbacks::SafeInvoke(Callbacks& callbacks) {
     // By index: a callback that is added during the pass runs in it.
     for (std::size_t i = 0; i < callbacks.size(); ++i) {
         if (callbacks[i].IsRemoved) continue;
+        callbacks[i].HasRun = true;
         try {
             const Handler<> callback = callbacks[i].Callback;  // the call may add to the list
             callback();
@@ -55,6 +62,7 @@ void FrameLoopCallbacks::SafeInvoke(Callbacks& callbacks) {
         }
     }
     std::erase_if(callbacks, [](const Entry& entry) { return entry.IsRemoved || !entry.Callback; });
+    for (Entry& entry : callbacks) entry.HasRun = false;
 }
 
 }  // namespace TessoraCore::FrameLoop

@@ -32,10 +32,12 @@ private:
     friend class Global<FrameLoopCallbacks>;
 
     /// A removed callback keeps its place until the end of the pass, so that one added again before then neither runs
-    /// twice nor misses its turn.
+    /// twice nor misses its turn: it takes its old place back if it has run in this pass, and a new one at the end if
+    /// it has not.
     struct Entry {
         Handler<> Callback;
         bool IsRemoved = false;
+        bool HasRun = false;  ///< in the pass under way
     };
     using Callbacks = std::vector<Entry>;
 

@@ -1,6 +1,10 @@
+#include <string>
+#include <utility>
+
 #include "app/pages/PagesTest.h"
 #include "core/storage/DataCache.h"
 #include "engine/storage/PreferenceStore.h"
+#include "framework/contracts/consent/IConsent.h"
 
 namespace {
 
@@ -28,6 +32,23 @@ TEST_F(PrivacyPages, AnswerAsTheConsentScreenWouldAndForgetTheAnswer) {
     EXPECT_THAT(PageText(), HasSubstr("Targeted Ads Enabled False"));
     EXPECT_EQ(DataCache::GetInt("targeted_ads"), 0);
     EXPECT_FALSE(PreferenceStore::HasKey("google_consent_data"));
+}
+
+TEST_F(PrivacyPages, RemovingTheProviderPrefsWithNoConsentInUseSaysThatItKeepsItsAnswer) {
+    Start();
+    OpenPage("UMP Consent");
+    const auto& record = Menu().ModuleMap().at(TypeId::Of<TessoraCore::Consent::IConsent>());
+    const auto consent = std::exchange(record->Instance, nullptr);  // as if it had not started
+    for (Button* button : Page().FindAllBelow<Button>()) {
+        const Label* label = button->Object().FindBelow<Label>();
+        if (label && label->Text() == "Remove Provider Prefs") button->OnClick.Raise();
+    }
+    record->Instance = consent;
+    RunFrames();
+
+    const std::string why = "ConsentManager has not started.";
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(why + " The consent in use keeps its answer until the next launch."));
+    EXPECT_TRUE(IsVisible(why));
 }
 
 TEST_F(PrivacyPages, InAnOptInCountryWorkThePlatformsForm) {

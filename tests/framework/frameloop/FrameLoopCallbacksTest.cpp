@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <string_view>
 
 #include "framework/frameloop/FrameLoopCallbacks.h"
 #include "support/EngineTest.h"
@@ -65,6 +66,34 @@ TEST_F(FrameLoopCallbacksTest, OneRemovedAndAddedAgainInAPassRunsOnceInIt) {
     RunFrames(2);
     callbacks.RemoveEndOfFrameCallback(readding);
     EXPECT_EQ(Calls, "abcabc");
+}
+
+TEST_F(FrameLoopCallbacksTest, OneRemovedByOneAndAddedAgainByAnotherRunsOnceInThePass) {
+    const struct {
+        char remover, adder;
+        std::string_view calls;
+    } cases[] = {
+        {'a', 'b', "abcxabcx"},  // removed before its turn, added after its place has passed: it runs last
+        {'b', 'c', "axbcaxbc"},  // removed after its turn: it does not run again
+    };
+    auto& callbacks = FrameLoopCallbacks::Instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.calls);
+        Calls.clear();
+        Handler<> x;
+        const auto act = [&](char name) {
+            if (name == c.remover) callbacks.RemoveEndOfFrameCallback(x);
+            if (name == c.adder) callbacks.AddEndOfFrameCallback(x);
+        };
+        const Handler<> first = Add('a', [&] { act('a'); });
+        x = Add('x');
+        const Handler<> second = Add('b', [&] { act('b'); });
+        const Handler<> third = Add('c', [&] { act('c'); });
+        RunFrames(2);
+        for (const Handler<>& callback : {first, x, second, third}) callbacks.RemoveEndOfFrameCallback(callback);
+        RunFrames();
+        EXPECT_EQ(Calls, c.calls);
+    }
 }
 
 }  // namespace

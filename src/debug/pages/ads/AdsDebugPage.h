@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "debug/menu/DebugMenuPage.h"
@@ -16,7 +17,7 @@ public:
                  TessoraCore::DebugSystem::Pages::DebugPageRefs& refs, Ads& ads, Mediation::MediationManager& mediation,
                  AdsStats& stats, IMediator& mediator, TessoraCore::Ads::Visibility::AdVisibilityBanManager& bans);
 
-    std::string PageTitle() const override { return "Ads"; }
+    static constexpr std::string_view Title = "Ads";
     void Close() override;
 
 private:

@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "ads/revenue/PaidEventsAggregatorController.h"
 #include "debug/menu/DebugMenuPage.h"
@@ -28,7 +29,7 @@ public:
                                   TessoraCore::DebugSystem::Pages::DebugPageRefs& refs, TessoraCore::Ads::IAds& ads,
                                   PaidEventsAggregatorController& aggregatorController, IMediator& mediator);
 
-    std::string PageTitle() const override { return "Paid Events Aggregator"; }
+    static constexpr std::string_view Title = "Paid Events Aggregator";
 
 private:
     struct PaidEvent {

@@ -1,7 +1,7 @@
 // The developer page of the not-responding watchdog, which can hang the app to try it.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "analytics/watchdog/AnrWatchCatController.h"
 #include "debug/menu/DebugMenuPage.h"
@@ -14,7 +14,7 @@ public:
                          TessoraCore::DebugSystem::Pages::DebugPageRefs& refs, AnrWatchCatController& controller)
         : DebugMenuPage(debugSystem, refs), _controller(controller) {}
 
-    std::string PageTitle() const override { return "ANR WatchCat"; }
+    static constexpr std::string_view Title = "ANR WatchCat";
 
 private:
     void BuildPage() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "analytics/customevents/CustomEventLib.h"
 #include "debug/menu/DebugMenuPage.h"
@@ -15,7 +16,7 @@ public:
                             TessoraCore::Mediator::IMediator& mediator, CustomEventLib& library)
         : DebugMenuPage(debugSystem, refs), _mediator(mediator), _library(library) {}
 
-    std::string PageTitle() const override { return "Custom Event Lib"; }
+    static constexpr std::string_view Title = "Custom Event Lib";
 
 private:
     void BuildPage() override;

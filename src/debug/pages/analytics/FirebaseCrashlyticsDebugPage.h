@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 #include "framework/bus/IMediator.h"
@@ -15,7 +16,7 @@ public:
                                  TessoraCore::Mediator::IMediator& mediator)
         : DebugMenuPage(debugSystem, refs), _mediator(mediator) {}
 
-    std::string PageTitle() const override { return "Firebase Crashlytics"; }
+    static constexpr std::string_view Title = "Firebase Crashlytics";
 
 private:
     void BuildPage() override;

@@ -1,7 +1,7 @@
 // The developer page that hands a tester the installation's token and id.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "analytics/core/FirebaseInstallations.h"
 #include "debug/menu/DebugMenuPage.h"
@@ -15,7 +15,7 @@ public:
                                    FirebaseInstallations& installations)
         : DebugMenuPage(debugSystem, refs), _installations(installations) {}
 
-    std::string PageTitle() const override { return "Firebase Installations"; }
+    static constexpr std::string_view Title = "Firebase Installations";
 
 private:
     void BuildPage() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analytics/remoteconfig/RemoteConfig.h"
@@ -14,7 +15,7 @@ public:
     RemoteConfigDebugPage(TessoraCore::DebugSystem::DebugMenuSystem& debugSystem,
                           TessoraCore::DebugSystem::Pages::DebugPageRefs& refs, RemoteConfig& remoteConfig);
 
-    std::string PageTitle() const override { return "Remote Config"; }
+    static constexpr std::string_view Title = "Remote Config";
 
 private:
     void BuildPage() override;

@@ -1,7 +1,7 @@
 // The developer page of the group events service: how it was started, and what it has been told.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "analytics/group/modules/WendrixModule.h"
 #include "debug/pages/HistoryPage.h"
@@ -17,7 +17,7 @@ public:
           _rc(remoteConfig),
           _wendrix(wendrix) {}
 
-    std::string PageTitle() const override { return "Wendrix"; }
+    static constexpr std::string_view Title = "Wendrix";
 
 private:
     void BuildPage() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/OrderedMap.h"
 #include "debug/menu/DebugMenuPage.h"
@@ -12,7 +13,7 @@ class DeviceAppsDebugPage final : public DebugMenuPage {
 public:
     DeviceAppsDebugPage(DebugMenuSystem& debugSystem, DebugPageRefs& refs) : DebugMenuPage(debugSystem, refs) {}
 
-    std::string PageTitle() const override { return "Device Apps"; }
+    static constexpr std::string_view Title = "Device Apps";
 
 private:
     void BuildPage() override;

@@ -1,7 +1,7 @@
 // The one developer page of every device: facts about the app, its build and the device.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 
@@ -11,7 +11,7 @@ class InfoPage final : public DebugMenuPage {
 public:
     InfoPage(DebugMenuSystem& debugSystem, DebugPageRefs& refs) : DebugMenuPage(debugSystem, refs) {}
 
-    std::string PageTitle() const override { return "Info"; }
+    static constexpr std::string_view Title = "Info";
 
 private:
     void BuildPage() override;

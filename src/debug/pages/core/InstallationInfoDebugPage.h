@@ -1,7 +1,7 @@
 // A developer page with the kind of this launch and the versions that have run before.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 #include "framework/contracts/installation/IInstallationInfo.h"
@@ -14,7 +14,7 @@ public:
                               InstallationInfo::IInstallationInfo& installationInfo)
         : DebugMenuPage(debugSystem, refs), _installationInfo(installationInfo) {}
 
-    std::string PageTitle() const override { return "Installation Info"; }
+    static constexpr std::string_view Title = "Installation Info";
 
 private:
     void BuildPage() override;

@@ -1,7 +1,7 @@
 // A developer page that switches the language and shows its dictionary.
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "debug/menu/DebugMenuPage.h"
@@ -13,7 +13,7 @@ public:
     LocalizationControllerDebugMenu(DebugMenuSystem& debugSystem, DebugPageRefs& refs)
         : DebugMenuPage(debugSystem, refs) {}
 
-    std::string PageTitle() const override { return "Localization"; }
+    static constexpr std::string_view Title = "Localization";
     void Open() override;
     void Close() override;
 

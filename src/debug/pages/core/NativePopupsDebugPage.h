@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 
@@ -11,7 +12,7 @@ class NativePopupsDebugPage final : public DebugMenuPage {
 public:
     NativePopupsDebugPage(DebugMenuSystem& debugSystem, DebugPageRefs& refs) : DebugMenuPage(debugSystem, refs) {}
 
-    std::string PageTitle() const override { return "Native Popups"; }
+    static constexpr std::string_view Title = "Native Popups";
 
 private:
     void BuildPage() override;

@@ -1,7 +1,7 @@
 // A developer page for the device's country and screen, its mail composer and its store.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 
@@ -11,7 +11,7 @@ class NativeUtilsDebugMenu final : public DebugMenuPage {
 public:
     NativeUtilsDebugMenu(DebugMenuSystem& debugSystem, DebugPageRefs& refs) : DebugMenuPage(debugSystem, refs) {}
 
-    std::string PageTitle() const override { return "Native Utils"; }
+    static constexpr std::string_view Title = "Native Utils";
 
 private:
     void BuildPage() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/time/DateTime.h"
@@ -14,7 +15,7 @@ class SafeAreaPage final : public DebugMenuPage {
 public:
     SafeAreaPage(DebugMenuSystem& debugSystem, DebugPageRefs& refs, Mediator::IMediator& mediator);
 
-    std::string PageTitle() const override { return "Safe Area"; }
+    static constexpr std::string_view Title = "Safe Area";
 
 private:
     struct HeightChange {

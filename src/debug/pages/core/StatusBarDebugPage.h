@@ -1,7 +1,7 @@
 // A developer page that shows, hides and colours the status bar.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 
@@ -11,7 +11,7 @@ class StatusBarDebugPage final : public DebugMenuPage {
 public:
     StatusBarDebugPage(DebugMenuSystem& debugSystem, DebugPageRefs& refs) : DebugMenuPage(debugSystem, refs) {}
 
-    std::string PageTitle() const override { return "StatusBar"; }
+    static constexpr std::string_view Title = "StatusBar";
 
 private:
     void BuildPage() override;

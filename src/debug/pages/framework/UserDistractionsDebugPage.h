@@ -1,7 +1,7 @@
 // A developer page with the prompts that wait for a quiet moment.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 #include "framework/distractions/IUserDistractions.h"
@@ -14,7 +14,7 @@ public:
                               UserDistractions::IUserDistractions& distractions)
         : DebugMenuPage(debugSystem, refs), _distractions(distractions) {}
 
-    std::string PageTitle() const override { return "User Distractions"; }
+    static constexpr std::string_view Title = "User Distractions";
 
 private:
     void BuildPage() override;

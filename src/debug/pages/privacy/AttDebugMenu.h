@@ -1,7 +1,7 @@
 // The developer page that shows who asks for the permission to track, and what the answer is.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 #include "privacy/tracking/Att.h"
@@ -14,7 +14,7 @@ public:
                  TessoraCore::DebugSystem::Pages::DebugPageRefs& refs, Att& att)
         : DebugMenuPage(debugSystem, refs), _att(att) {}
 
-    std::string PageTitle() const override { return "ATT"; }
+    static constexpr std::string_view Title = "ATT";
 
 private:
     void BuildPage() override;

@@ -1,7 +1,7 @@
 // The developer page that shows the player's privacy answers, and gives them as the consent screen would.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 #include "framework/bus/IMediator.h"
@@ -16,7 +16,7 @@ public:
                      TessoraCore::DebugSystem::Pages::DebugPageRefs& refs)
         : DebugMenuPage(debugSystem, refs), _consent(consent), _mediator(mediator) {}
 
-    std::string PageTitle() const override { return "Consent"; }
+    static constexpr std::string_view Title = "Consent";
 
 private:
     void BuildPage() override;

@@ -1,7 +1,7 @@
 // The developer page of the personalized-ads reminder: its schedule, and its popup on demand.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 #include "privacy/reminder/PersonalizedAdsReminder.h"
@@ -14,7 +14,7 @@ public:
                              TessoraCore::DebugSystem::Pages::DebugPageRefs& refs, PersonalizedAdsReminder& reminder)
         : DebugMenuPage(debugSystem, refs), _reminder(reminder) {}
 
-    std::string PageTitle() const override { return "Personalized Ads Reminder"; }
+    static constexpr std::string_view Title = "Personalized Ads Reminder";
 
 private:
     void BuildPage() override;

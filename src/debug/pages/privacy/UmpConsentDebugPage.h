@@ -1,7 +1,7 @@
 // The developer page that works the consent platform directly, past the app's own providers.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 
@@ -13,7 +13,7 @@ public:
                         TessoraCore::DebugSystem::Pages::DebugPageRefs& refs)
         : DebugMenuPage(debugSystem, refs) {}
 
-    std::string PageTitle() const override { return "UMP Consent"; }
+    static constexpr std::string_view Title = "UMP Consent";
 
 private:
     void BuildPage() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 #include "framework/configuration/ConfigurationManager.h"
@@ -14,7 +15,7 @@ public:
                             Configuration::ConfigurationManager& configurations)
         : DebugMenuPage(debugSystem, refs), _configurations(configurations) {}
 
-    std::string PageTitle() const override { return "Config Manager"; }
+    static constexpr std::string_view Title = "Config Manager";
 
 private:
     void BuildPage() override;

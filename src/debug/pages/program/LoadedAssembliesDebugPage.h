@@ -1,7 +1,7 @@
 // A developer page that lists the libraries of the running program.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "debug/menu/DebugMenuPage.h"
 
@@ -11,7 +11,7 @@ class LoadedAssembliesDebugPage final : public DebugMenuPage {
 public:
     LoadedAssembliesDebugPage(DebugMenuSystem& debugSystem, DebugPageRefs& refs) : DebugMenuPage(debugSystem, refs) {}
 
-    std::string PageTitle() const override { return "Loaded Assemblies"; }
+    static constexpr std::string_view Title = "Loaded Assemblies";
 
 private:
     void BuildPage() override;

@@ -15,7 +15,7 @@ class LoadedClassesDebugPage final : public DebugMenuPage {
 public:
     LoadedClassesDebugPage(DebugMenuSystem& debugSystem, DebugPageRefs& refs) : DebugMenuPage(debugSystem, refs) {}
 
-    std::string PageTitle() const override { return "Loaded Classes"; }
+    static constexpr std::string_view Title = "Loaded Classes";
 
 private:
     void BuildPage() override;
