@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/inventory/Inventory.h"
@@ -13,7 +14,7 @@ class InventoryDebugMenu final : public DebugMenuPage {
 public:
     InventoryDebugMenu(DebugMenuSystem& debugSystem, DebugPageRefs& refs, Inventory::Inventory& inventory);
 
-    std::string PageTitle() const override { return "Inventory"; }
+    static constexpr std::string_view Title = "Inventory";
 
 private:
     void BuildPage() override;
