@@ -58,3 +58,9 @@ void Log::Exception(const std::exception& error) {
 void Log::Exception(const std::exception_ptr& error) {
     Write(LogLevel::Exception, MessageOf(error));
 }
+
+std::string Log::Quote(std::string_view value) {
+    constexpr std::size_t MostBytes = 200;
+    if (value.size() <= MostBytes) return fmt::format("{:?}", value);
+    return fmt::format("{:?}... ({} bytes)", value.substr(0, MostBytes), value.size());
+}
