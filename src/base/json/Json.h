@@ -23,8 +23,8 @@ inline constexpr int MaxJsonDepth = 128;
 inline constexpr std::size_t MaxJsonBytes = 8 << 20;
 inline constexpr std::size_t MaxJsonMembers = 1'000;
 
-/// Reads standard JSON and what `WriteJson` adds to it, in time that grows with the text's length. Throws JsonError, also
-/// for nesting beyond `MaxJsonDepth`, a longer text than `MaxJsonBytes` and an object of more than `MaxJsonMembers`.
+/// Reads standard JSON and what `WriteJson` adds to it, in time that grows with the text's length. Throws JsonError,
+/// also for nesting beyond `MaxJsonDepth`, text beyond `MaxJsonBytes` and an object beyond `MaxJsonMembers`.
 Json ParseJson(std::string_view text);
 std::optional<Json> TryParseJson(std::string_view text);
 
