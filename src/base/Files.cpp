@@ -1,5 +1,7 @@
 #include "base/Files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
@@ -13,6 +15,9 @@
 
 namespace {
 
+/// Comes between the name of the file that a draft will replace and six random letters.
+constexpr std::string_view DraftMark = ".draft-";
+
 /// An open file whose every failure throws.
 class File {
 public:
@@ -25,7 +30,7 @@ public:
 
     /// Gives the file's size. Opened without blocking, a pipe that nobody writes is refused here rather than waited on.
     std::size_t CheckRegular(std::size_t maxBytes) const {
-        struct stat facts {};
+        struct stat facts{};
         Check(fstat(_descriptor, &facts), "Cannot read");
         if (!S_ISREG(facts.st_mode)) Refuse("not a regular file", std::errc::invalid_argument);
         const auto size = static_cast<std::size_t>(facts.st_size);
@@ -88,7 +93,7 @@ std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::s
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::string draftPath = path.string() + ".XXXXXX";
+    std::string draftPath = path.string() + std::string(DraftMark) + "XXXXXX";
     const File draft(mkostemp(draftPath.data(), O_CLOEXEC), path);
     try {
         draft.WriteAll(bytes);
@@ -98,6 +103,13 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
         unlink(draftPath.c_str());
         throw;
     }
+}
+
+bool IsDraft(const std::filesystem::path& file) {
+    const std::string name = file.filename();
+    constexpr std::size_t SuffixSize = DraftMark.size() + 6;
+    return name.size() > SuffixSize && name.compare(name.size() - SuffixSize, DraftMark.size(), DraftMark) == 0 &&
+           std::all_of(name.end() - 6, name.end(), [](unsigned char c) { return std::isalnum(c); });
 }
 
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -19,5 +19,8 @@ std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::s
 /// Replaces the file in one step: whatever happens, it holds all of the old bytes or all of the new ones.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Whether the file is what a `WriteFile` that was cut short left beside the file that it was to replace.
+bool IsDraft(const std::filesystem::path& file);
+
 /// Adds all of the bytes or, when the disk is full or the file is no regular one, none of them.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
