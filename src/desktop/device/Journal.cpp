@@ -1,6 +1,7 @@
 #include "desktop/device/Journal.h"
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <utility>
 
@@ -42,10 +43,25 @@ void Journal::Record(std::string_view service, std::string_view call, const Json
 
 void Journal::Append(std::string_view line) {
     const std::scoped_lock lock(_mutex);
+    if (!_isLastLineWhole) CutPartialLine();
     std::error_code isMissing;
     const auto size = std::filesystem::file_size(_file, isMissing);
     if (!isMissing && size + line.size() > _capacity) WriteFile(_file, LastLines(ReadFile(_file), _capacity / 2));
     AppendToFile(_file, line);
+}
+
+// A run that was killed in the middle of a line leaves its start, which would run into the next record.
+void Journal::CutPartialLine() {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(_file, ignored) && std::filesystem::file_size(_file, ignored) > 0) {
+        std::ifstream file(_file, std::ios::binary);
+        if (file.seekg(-1, std::ios::end) && file.get() != '\n') {
+            file.close();
+            const std::string text = ReadFile(_file);
+            WriteFile(_file, std::string_view(text).substr(0, text.rfind('\n') + 1));
+        }
+    }
+    _isLastLineWhole = true;
 }
 
 }  // namespace Desktop
