@@ -17,6 +17,10 @@ TEST_F(DeviceProfiles, AMalformedOneIsRefusedWithWhatIsWrong) {
         {R"({"Screen": {"Dpi": 0}})", "Screen.Dpi"},
         {R"({"Screen": {"Cutouts": [{"X": 1000, "Y": 0, "Width": 200, "Height": 50}]}})", "Screen.Cutouts"},
         {R"({"Country": "de"})", "Country"},
+        {R"({"Platform": "Other"})", "Platform must be Android or IPhone"},
+        {R"({"Platform": 7})", "Expected the name of a member of the enumeration at Platform"},
+        {R"({"Network": "99"})", "Expected a member of the enumeration at Network"},
+        {R"({"Services": {"RemoteConfig": {"Fetch": {"Kind": 2}}}})", "Services.RemoteConfig: Expected the name"},
         {R"({"Services": {"Weather": {}}})", "unknown service \"Weather\""},
         {R"({"Services": {"NativeRating": {"HasShop": false}}})", "Services.NativeRating: unknown member"},
     };
