@@ -10,7 +10,8 @@ using testing::ThrowsMessage;
 using DeviceProfiles = DesktopTest;
 
 TEST_F(DeviceProfiles, AMalformedOneIsRefusedWithWhatIsWrong) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"Screen": {")" + std::string(300, 'W') + "\n\": 1}}", "WW\"... (301 bytes)"},
         {"[]", "expected an object"},
         {R"({"ApiLevel": "new"})", "ApiLevel"},
         {R"({"Screen": {"Widht": 720}})", "unknown member \"Widht\""},
