@@ -168,6 +168,13 @@ void DataFolder::CreateContents(std::vector<fs::path>& made) {
         CreatePrivateFolder(folder, made);
         RequireWritable(folder);
     }
+    // The store opens whatever stands there, and would wait for ever on a pipe.
+    for (const fs::path& file : {Preferences(), fs::path(Preferences().string() + "-journal")}) {
+        std::error_code isMissing;
+        if (fs::exists(file, isMissing) && !fs::is_regular_file(file)) {
+            throw SetupError(fmt::format("{:?} is not a regular file", file.string()));
+        }
+    }
     if (!fs::exists(SettingsFile())) {
         WriteFile(SettingsFile(), "{}\n");
         made.push_back(SettingsFile());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "base/Files.h"
 #include "base/json/Json.h"
@@ -68,6 +69,23 @@ TEST(DataFolder, RefusesOwnFoldersThatCannotBeWrittenAndLeavesNothingThatItMade)
         EXPECT_THAT([&] { DataFolder{root}; }, testing::ThrowsMessage<SetupError>(testing::HasSubstr("cannot write")))
             << blocked;
         EXPECT_EQ(Contents(home.Path()), before) << blocked;
+    }
+}
+
+TEST(DataFolder, RefusesAPipeOrADeviceInPlaceOfAFileThatItReads) {
+    for (const char* file : {"settings.json", "app/preferences.db", "app/preferences.db-journal"}) {
+        for (const bool isPipe : {true, false}) {
+            const TemporaryFolder home;
+            const fs::path root = home.Path() / "euchre";
+            fs::create_directories((root / file).parent_path());
+            if (isPipe) {
+                ASSERT_EQ(mkfifo((root / file).c_str(), 0600), 0);
+            } else {
+                fs::create_symlink("/dev/zero", root / file);
+            }
+            EXPECT_THAT([&] { DataFolder{root}; }, testing::ThrowsMessage<SetupError>(testing::HasSubstr(file)))
+                << file;
+        }
     }
 }
 
