@@ -161,6 +161,14 @@ void DataFolder::ReadSettings() {
             throw SetupError(fmt::format("{:?} must name a host in {:?}", name, SettingsFile().string()));
         }
     }
+    // The transfer library reads them on its own, and would wait for ever on a pipe.
+    for (const std::string_view name : {"https.ca_file", "mail.ca_file"}) {
+        std::error_code ignored;
+        const std::string file = Text(name);
+        if (!file.empty() && !fs::is_regular_file(file, ignored)) {
+            throw SetupError(fmt::format("{:?} must name a regular file in {:?}", name, SettingsFile().string()));
+        }
+    }
 }
 
 void DataFolder::CreateContents(std::vector<fs::path>& made) {

@@ -89,6 +89,21 @@ TEST(DataFolder, RefusesAPipeOrADeviceInPlaceOfAFileThatItReads) {
     }
 }
 
+TEST(DataFolder, RefusesACertificateFileThatIsNoRegularFile) {
+    const TemporaryFolder root;
+    WriteFile(root.Path() / "ca.pem", "");
+    ASSERT_EQ(mkfifo((root.Path() / "pipe").c_str(), 0600), 0);
+    for (const char* name : {"https.ca_file", "mail.ca_file"}) {
+        for (const fs::path& file : {root.Path() / "pipe", fs::path("/dev/zero"), root.Path() / "missing.pem"}) {
+            WriteFile(root.Path() / "settings.json", Json{{name, file.string()}}.dump());
+            EXPECT_THAT([&] { DataFolder{root.Path()}; }, testing::ThrowsMessage<SetupError>(testing::HasSubstr(name)))
+                << file;
+        }
+        WriteFile(root.Path() / "settings.json", Json{{name, (root.Path() / "ca.pem").string()}}.dump());
+        EXPECT_NO_THROW(DataFolder{root.Path()});
+    }
+}
+
 TEST(DataFolder, RemovesTheDraftsOfInterruptedWrites) {
     const TemporaryFolder root;
     const fs::path drafts[] = {"settings.json.draft-a1B2c3", "app/files/Wendrix.data.draft-XyZ123",
