@@ -57,6 +57,18 @@ TEST_F(Journal, KeepsItsLinesWholeAfterAKilledRunAndAFullDisk) {
     EXPECT_THAT(calls, testing::ElementsAre("before", "after_kill", "after_full_disk"));
 }
 
+TEST_F(Journal, StartsOverFromAFileFarBeyondWhatAnyoneMayRead) {
+    const std::filesystem::path file = Device().Folder.DeviceFiles() / "other.jsonl";
+    WriteFile(file, "");
+    std::filesystem::resize_file(file, MaxFileBytes + 1);  // sparse: it takes no room on the disk
+    Desktop::Journal journal(file, 4000);
+    journal.Record("test", "after");
+
+    const auto lines = Split(ReadFile(file), '\n', EmptyParts::Skip);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(ParseJson(lines[0])["call"], "after");
+}
+
 TEST_F(Journal, GetsCrashReportsOnlyWhileCollectionIsOn) {
     auto& reporter = Platform::Get<Platform::ICrashReporter>();
     reporter.Log("before");
