@@ -1,13 +1,22 @@
 #include "base/Files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/Log.h"
+
 namespace {
+
+/// Comes between the name of the file that a draft will replace and six random letters.
+constexpr std::string_view DraftMark = ".draft-";
 
 /// An open file whose every failure throws.
 class File {
@@ -19,10 +28,22 @@ public:
     File& operator=(const File&) = delete;
     ~File() { close(_descriptor); }
 
-    std::string ReadAll() const {
+    /// Gives the file's size. Opened without blocking, a pipe that nobody writes is refused here rather than waited on.
+    std::size_t CheckRegular(std::size_t maxBytes) const {
+        struct stat facts{};
+        Check(fstat(_descriptor, &facts), "Cannot read");
+        if (!S_ISREG(facts.st_mode)) Refuse("not a regular file", std::errc::invalid_argument);
+        const auto size = static_cast<std::size_t>(facts.st_size);
+        if (size > maxBytes) Refuse("too large", std::errc::file_too_large);
+        return size;
+    }
+
+    /// A file that grows while it is read is cut off at the cap too.
+    std::string ReadAll(std::size_t maxBytes) const {
         std::string bytes;
         char buffer[16384];
         while (const auto count = Check(TEMP_FAILURE_RETRY(read(_descriptor, buffer, sizeof buffer)), "Cannot read")) {
+            if (bytes.size() + count > maxBytes) Refuse("too large", std::errc::file_too_large);
             bytes.append(buffer, count);
         }
         return bytes;
@@ -35,6 +56,8 @@ public:
         }
     }
 
+    void CutBack(std::size_t size) const { Check(ftruncate(_descriptor, static_cast<off_t>(size)), "Cannot write"); }
+
     void Flush() const { Check(fsync(_descriptor), "Cannot write"); }
 
 private:
@@ -44,26 +67,33 @@ private:
         throw std::filesystem::filesystem_error(failure, _path, error);
     }
 
+    [[noreturn]] void Refuse(std::string_view reason, std::errc code) const {
+        Log::Warning("Refusing the file {}: {}", Log::Quote(_path.string()), reason);
+        throw std::filesystem::filesystem_error("Refused", _path, std::make_error_code(code));
+    }
+
     int _descriptor;
     const std::filesystem::path& _path;
 };
 
 }  // namespace
 
-std::string ReadFile(const std::filesystem::path& path) {
-    return File(open(path.c_str(), O_RDONLY | O_CLOEXEC), path).ReadAll();
+std::string ReadFile(const std::filesystem::path& path, std::size_t maxBytes) {
+    const File file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path);
+    file.CheckRegular(maxBytes);
+    return file.ReadAll(maxBytes);
 }
 
-std::optional<std::string> TryReadFile(const std::filesystem::path& path) {
+std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::size_t maxBytes) {
     try {
-        return ReadFile(path);
+        return ReadFile(path, maxBytes);
     } catch (const std::filesystem::filesystem_error&) {
         return std::nullopt;
     }
 }
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::string draftPath = path.string() + ".XXXXXX";
+    std::string draftPath = path.string() + std::string(DraftMark) + "XXXXXX";
     const File draft(mkostemp(draftPath.data(), O_CLOEXEC), path);
     try {
         draft.WriteAll(bytes);
@@ -75,6 +105,20 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     }
 }
 
+bool IsDraft(const std::filesystem::path& file) {
+    const std::string name = file.filename();
+    constexpr std::size_t SuffixSize = DraftMark.size() + 6;
+    return name.size() > SuffixSize && name.compare(name.size() - SuffixSize, DraftMark.size(), DraftMark) == 0 &&
+           std::all_of(name.end() - 6, name.end(), [](unsigned char c) { return std::isalnum(c); });
+}
+
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
-    File(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600), path).WriteAll(bytes);
+    const File file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600), path);
+    const std::size_t size = file.CheckRegular(std::numeric_limits<std::size_t>::max());
+    try {
+        file.WriteAll(bytes);
+    } catch (...) {
+        file.CutBack(size);
+        throw;
+    }
 }

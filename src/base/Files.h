@@ -1,17 +1,26 @@
 // Whole files as bytes. A failure throws std::filesystem::filesystem_error; a new file is private to the user.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-std::string ReadFile(const std::filesystem::path& path);
+/// A file is read only when it is a regular one of at most this size, so that a pipe, a device or a huge file in the
+/// place of one neither stalls the reader nor fills the memory. A refusal is logged.
+inline constexpr std::size_t MaxFileBytes = 64 << 20;
+
+std::string ReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
 
 /// Nothing when the file is missing or cannot be read.
-std::optional<std::string> TryReadFile(const std::filesystem::path& path);
+std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
 
 /// Replaces the file in one step: whatever happens, it holds all of the old bytes or all of the new ones.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Whether the file is what a `WriteFile` that was cut short left beside the file that it was to replace.
+bool IsDraft(const std::filesystem::path& file);
+
+/// Adds all of the bytes or, when the disk is full or the file is no regular one, none of them.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);

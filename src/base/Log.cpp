@@ -1,5 +1,6 @@
 #include "base/Log.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <spdlog/logger.h>
@@ -30,9 +31,33 @@ spdlog::level::level_enum TerminalLevel(LogLevel level) {
     }
 }
 
+constexpr std::size_t MostEntryBytes = 16 << 10;
+
+bool IsControl(char c) {
+    return (static_cast<unsigned char>(c) < ' ' && c != '\n' && c != '\t') || c == '\x7f';
+}
+
+/// Whatever an entry quotes, it reaches the terminal without the characters that would steer it, and at a size that
+/// leaves the log readable.
+std::string Tidy(std::string_view text) {
+    const std::string_view kept = text.substr(0, MostEntryBytes);
+    std::string tidy;
+    for (const char c : kept) {
+        if (IsControl(c)) {
+            tidy += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
+        } else {
+            tidy += c;
+        }
+    }
+    if (kept.size() < text.size()) tidy += fmt::format("... ({} bytes)", text.size());
+    return tidy;
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
+    std::string tidy;
+    if (text.size() > MostEntryBytes || std::ranges::any_of(text, IsControl)) text = tidy = Tidy(text);
     auto& state = Global<LogState>::Get();
     state.Terminal.log(TerminalLevel(level), text);
 
@@ -57,4 +82,10 @@ void Log::Exception(const std::exception& error) {
 
 void Log::Exception(const std::exception_ptr& error) {
     Write(LogLevel::Exception, MessageOf(error));
+}
+
+std::string Log::Quote(std::string_view value) {
+    constexpr std::size_t MostBytes = 200;
+    if (value.size() <= MostBytes) return fmt::format("{:?}", value);
+    return fmt::format("{:?}... ({} bytes)", value.substr(0, MostBytes), value.size());
 }

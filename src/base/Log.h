@@ -43,6 +43,10 @@ inline void Error(std::string_view text) {
 void Exception(const std::exception& error);
 void Exception(const std::exception_ptr& error);
 
+/// A value from outside as a line may hold it: quoted, its control characters escaped, and a long one cut short, so
+/// that it can neither forge a line nor bury the log.
+std::string Quote(std::string_view value);
+
 template <class First, class... Rest>
 void Info(fmt::format_string<const First&, const Rest&...> format, const First& first, const Rest&... rest) {
     Info(fmt::format(format, first, rest...));

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "desktop/Device.h"
 #include "desktop/ads/AdsPlugin.h"
 #include "desktop/android/Activity.h"
@@ -119,7 +120,7 @@ void CheckServices(const Json& services) {
     for (const auto& section : services.items()) {
         const auto* row = std::ranges::find(Catalogue, section.key(), &StandInRow::Section);
         if (row == std::end(Catalogue) || !row->Check) {
-            throw JsonError(fmt::format("unknown service {:?}", section.key()));
+            throw JsonError(fmt::format("unknown service {}", Log::Quote(section.key())));
         }
         try {
             row->Check(services);

@@ -1,6 +1,8 @@
 #include "base/json/Json.h"
 
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "base/text/Format.h"
 #include "base/text/Unicode.h"
@@ -36,6 +38,87 @@ std::string ToStandardJson(std::string_view text) {
     }
     return standard;
 }
+
+/// Builds the document in one pass. The library's own builder looks a member up among those of its object before adding
+/// it, so that an object's cost grows with the square of its size; this one keeps an index of the open objects' names.
+/// A name given twice keeps its first place and takes its last value, as there.
+class Builder final : public nlohmann::json_sax<Json> {
+public:
+    Json Build(std::string_view text) && {
+        if (!Json::sax_parse(text, this) && !_error) _error = JsonError("Malformed JSON.");
+        if (_error) throw *_error;
+        return std::move(_document);
+    }
+
+    bool null() override { return Add(nullptr); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Add(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t& value) override { return Add(Json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) override { return Open(Json::object()); }
+    bool start_array(std::size_t) override { return Open(Json::array()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override {
+        const OpenContainer& object = _open.back();
+        if (object.Names.size() >= MaxJsonMembers) return Fail("JSON object has too many members.");
+        _name = std::move(name);
+        return true;
+    }
+
+    bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& error) override {
+        constexpr int NumberOverflow = 406;
+        return Fail(error.id == NumberOverflow ? "A JSON number is out of range."
+                                               : Format("Malformed JSON near byte {0}.", byte));
+    }
+
+private:
+    struct OpenContainer {
+        Json* Value;
+        std::unordered_map<std::string, std::size_t> Names;  ///< Their places, in an object.
+    };
+
+    bool Add(Json value) {
+        Place() = std::move(value);
+        return true;
+    }
+
+    bool Open(Json container) {
+        Json& placed = Place() = std::move(container);
+        _open.push_back({&placed, {}});
+        return true;
+    }
+
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    /// Where the next value goes. Only the innermost open container grows, so the places of the others hold.
+    Json& Place() {
+        if (_open.empty()) return _document;
+        OpenContainer& parent = _open.back();
+        if (parent.Value->is_array()) return parent.Value->get_ref<Json::array_t&>().emplace_back();
+        auto& members = static_cast<Json::object_t::Container&>(parent.Value->get_ref<Json::object_t&>());
+        const auto [place, isNew] = parent.Names.try_emplace(_name, members.size());
+        if (!isNew) return members[place->second].second;
+        return members.emplace_back(std::move(_name), nullptr).second;
+    }
+
+    bool Fail(std::string message) {
+        if (!_error) _error = JsonError(std::move(message));
+        return false;
+    }
+
+    Json _document;
+    std::vector<OpenContainer> _open;
+    std::string _name;
+    std::optional<JsonError> _error;
+};
 
 class Printer {
 public:
@@ -110,13 +193,8 @@ private:
 }  // namespace
 
 Json ParseJson(std::string_view text) {
-    try {
-        return Json::parse(ToStandardJson(text));
-    } catch (const Json::parse_error& error) {
-        throw JsonError(Format("Malformed JSON near byte {0}.", error.byte));
-    } catch (const Json::out_of_range&) {
-        throw JsonError("A JSON number is out of range.");
-    }
+    if (text.size() > MaxJsonBytes) throw JsonError("JSON text too long.");
+    return Builder().Build(ToStandardJson(text));
 }
 
 std::optional<Json> TryParseJson(std::string_view text) {

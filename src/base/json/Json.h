@@ -1,6 +1,7 @@
 // JSON values to and from text, in the dialect that the app stores.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,12 @@ public:
 };
 
 inline constexpr int MaxJsonDepth = 128;
+/// Bounds on what a text may hold, so that one from outside cannot stall the app. Ours stay far below them.
+inline constexpr std::size_t MaxJsonBytes = 8 << 20;
+inline constexpr std::size_t MaxJsonMembers = 1'000;
 
-/// Reads standard JSON and what `WriteJson` adds to it. Throws JsonError, also for nesting beyond `MaxJsonDepth`.
+/// Reads standard JSON and what `WriteJson` adds to it, in time that grows with the text's length. Throws JsonError,
+/// also for nesting beyond `MaxJsonDepth`, text beyond `MaxJsonBytes` and an object beyond `MaxJsonMembers`.
 Json ParseJson(std::string_view text);
 std::optional<Json> TryParseJson(std::string_view text);
 

@@ -94,12 +94,14 @@ std::uint64_t JsonReader::ReadUnsigned(const Json& json, std::uint64_t max) cons
 
 Json JsonReader::EnumNumber(const Json& json, bool isFlagSet,
                             std::optional<std::int64_t> (*valueOf)(std::string_view)) const {
+    const bool isNamesOnly = _enums == JsonEnums::NamesOnly;
+    if (!json.is_string() && isNamesOnly) Fail("the name of a member of the enumeration");
     if (!json.is_string()) return json;
     const auto& text = json.get_ref<const std::string&>();
     std::int64_t bits = 0;
     for (const auto& name : isFlagSet ? Split(text, ',', EmptyParts::Skip) : std::vector{text}) {
         auto value = valueOf(Trim(name));
-        if (!value) value = TryParseLong(name);
+        if (!value && !isNamesOnly) value = TryParseLong(name);
         if (!value) Fail("a member of the enumeration");
         bits |= *value;
     }

@@ -17,9 +17,14 @@
 #include "base/json/JsonShapes.h"
 #include "base/time/DateTime.h"
 
+/// How an enumerator may be given. Text that people write takes names only: a number there is a slip, and may name
+/// nothing that the program knows.
+enum class JsonEnums { NamesOrNumbers, NamesOnly };
+
 class JsonReader {
 public:
-    explicit JsonReader(const Json& document) : _document(document) {}
+    explicit JsonReader(const Json& document, JsonEnums enums = JsonEnums::NamesOrNumbers)
+        : _document(document), _enums(enums) {}
 
     template <class T>
     void ReadDocument(T& value) {
@@ -162,6 +167,7 @@ private:
     [[noreturn]] void Fail(std::string_view expected) const;
 
     const Json& _document;
+    const JsonEnums _enums;
     std::vector<std::string_view> _path;
     std::map<std::string, SharedObject> _shared;
 };

@@ -23,15 +23,15 @@ Json ToJson(const T& value) {
 
 /// Reads over what `value` holds. Throws JsonError, and `value` may then be partly read.
 template <class T>
-void FromJson(const Json& json, T& value) {
-    JsonReader(json).ReadDocument(value);
+void FromJson(const Json& json, T& value, JsonEnums enums = JsonEnums::NamesOrNumbers) {
+    JsonReader(json, enums).ReadDocument(value);
 }
 
 /// Throws JsonError. Where null is a valid document, read an optional or a pointer.
 template <class T>
-T FromJson(const Json& json) {
+T FromJson(const Json& json, JsonEnums enums = JsonEnums::NamesOrNumbers) {
     T value = T();
-    FromJson(json, value);
+    FromJson(json, value, enums);
     return value;
 }
 

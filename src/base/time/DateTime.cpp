@@ -121,6 +121,8 @@ int DateTime::WeekOfYear() const {
 
 DateTime DateTime::AddMonths(int count) const {
     const std::int64_t months = std::int64_t{Year()} * 12 + Month() - 1 + count;
+    if (months < 12) return MinValue().WithKind(_kind);
+    if (months >= 10000 * 12) return MaxValue().WithKind(_kind);
     const auto year = static_cast<int>(months / 12);
     const auto month = static_cast<int>(months % 12) + 1;
     return DateTime(year, month, std::min(Day(), DaysInMonth(year, month))).WithKind(_kind) + TimeOfDay();
@@ -151,7 +153,17 @@ std::int64_t DateTime::ToUnixMilliseconds() const {
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {
-    DateTime later = FromTicks((TimeSpan::FromTicks(_ticks) + span).Ticks(), _kind);
+    std::int64_t ticks = 0;
+    if (__builtin_add_overflow(_ticks, span.Ticks(), &ticks)) ticks = span.Ticks() < 0 ? 0 : MaxTicks;
+    DateTime later = Clamped(ticks, _kind);
     later._prefersSummer = _prefersSummer;
     return later;
+}
+
+DateTime DateTime::Add(double count, std::int64_t unitTicks) const {
+    // Beyond the length of the calendar, more makes no difference; within it, the span is sure to fit.
+    const long double most = static_cast<long double>(MaxTicks) / static_cast<long double>(unitTicks) + 1;
+    const long double units = std::clamp(static_cast<long double>(count), -most, most);
+    return *this + TimeSpan(chrono::duration<long double, TimeSpan::Duration::period>(
+                       units * static_cast<long double>(unitTicks)));
 }

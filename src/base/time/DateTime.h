@@ -17,7 +17,8 @@ enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Sat
 BOOST_DESCRIBE_ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday)
 
 /// Arithmetic and comparison work on what a wall clock would read and ignore the kind: a day after local noon is local
-/// noon, also across a change to summer time. A date that does not exist or is out of range throws std::out_of_range.
+/// noon, also across a change to summer time. Arithmetic stops at the ends of the range, so that a stored date near one
+/// cannot make it throw; a date that does not exist or is out of range, when made or read, throws std::out_of_range.
 class DateTime {
 public:
     /// Midnight of 1 January of the year 1.
@@ -67,10 +68,10 @@ public:
     DateTime Date() const { return *this - TimeOfDay(); }
     TimeSpan TimeOfDay() const { return TimeSpan::FromTicks(_ticks % TimeSpan::TicksPerDay); }
 
-    DateTime AddMilliseconds(double count) const { return *this + TimeSpan::FromMilliseconds(count); }
-    DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
-    DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }
-    DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
+    DateTime AddMilliseconds(double count) const { return Add(count, TimeSpan::TicksPerMillisecond); }
+    DateTime AddSeconds(double count) const { return Add(count, TimeSpan::TicksPerSecond); }
+    DateTime AddHours(double count) const { return Add(count, TimeSpan::TicksPerHour); }
+    DateTime AddDays(double count) const { return Add(count, TimeSpan::TicksPerDay); }
 
     /// A day that the month lacks becomes the month's last.
     DateTime AddMonths(int count) const;
@@ -101,6 +102,8 @@ public:
     DateTime& operator-=(TimeSpan span) { return *this = *this - span; }
 
 private:
+    DateTime Add(double count, std::int64_t unitTicks) const;
+
     std::int64_t _ticks = 0;
     DateTimeKind _kind = DateTimeKind::Unspecified;
     bool _prefersSummer = false;  ///< Tells apart the two passes of the hour that repeats when summer time ends.

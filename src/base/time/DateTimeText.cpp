@@ -92,7 +92,7 @@ DateTime ScanZone(Scanner& scanner, DateTime reading) {
     const TimeSpan offset = isBehind ? -size : size;
     // Kept as it reads where that is right, since the instant of a reading at an end of the range may lie outside it.
     if (offset == reading.UtcOffset()) return reading.WithKind(DateTimeKind::Local);
-    return (reading - offset).ToLocalTime();
+    return DateTime::FromTicks(reading.Ticks() - offset.Ticks()).ToLocalTime();  // refuses an instant out of range
 }
 
 DateTime ScanAnyForm(Scanner& scanner) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Log.h"
 #include "base/text/Strings.h"
 #include "engine/tasks/Wait.h"
 
@@ -74,7 +75,7 @@ Task<> AdsPlugin::Start(Json config) {
     co_await WaitRealSeconds(StartingSeconds);
     const std::string name = config.value("mediationName", "");
     std::string error;
-    if (!_adapters.contains(name)) error = fmt::format("No adapter is registered for {:?}.", name);
+    if (!_adapters.contains(name)) error = fmt::format("No adapter is registered for {}.", Log::Quote(name));
     if (_network.Behaviour.Failure == AdFailure::FailsToInitialize) error = "The ad network did not start.";
     _network.Answer(_listener, "onMediationInitializedCallback", error);
     if (!error.empty()) co_return;

@@ -1,10 +1,13 @@
 #include "desktop/device/DataFolder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <random>
+#include <ranges>
 #include <system_error>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -14,6 +17,7 @@
 
 #include "base/Files.h"
 #include "base/json/Json.h"
+#include "base/text/Parse.h"
 #include "base/text/Strings.h"
 #include "desktop/device/SetupError.h"
 
@@ -26,12 +30,62 @@ namespace fs = std::filesystem;
     throw SetupError(fmt::format("cannot write to the data folder {:?}: {}", folder.string(), reason.message()));
 }
 
-/// A folder that exists keeps its permissions: it may be one that the user named.
-fs::path CreatePrivateFolder(const fs::path& folder) {
+/// A folder that exists keeps its permissions: it may be one that the user named. Adds what it makes to `made`.
+void CreatePrivateFolder(const fs::path& folder, std::vector<fs::path>& made) {
     std::error_code ignored;
-    if (!fs::exists(folder.parent_path(), ignored)) CreatePrivateFolder(folder.parent_path());
-    if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) ThrowUnwritable(folder);
-    return folder;
+    if (!fs::exists(folder.parent_path(), ignored)) CreatePrivateFolder(folder.parent_path(), made);
+    if (mkdir(folder.c_str(), S_IRWXU) == 0) {
+        made.push_back(folder);
+    } else if (errno != EEXIST) {
+        ThrowUnwritable(folder);
+    }
+}
+
+/// A folder of the app's own has to be written from the start: finding out at the first save would lose that save.
+void RequireWritable(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        ThrowUnwritable(folder, error ? error : std::make_error_code(std::errc::not_a_directory));
+    if (access(folder.c_str(), W_OK) != 0) ThrowUnwritable(folder);
+}
+
+/// What a write that was cut short left behind; `WriteFile` made it, and nothing else reads it.
+void RemoveDrafts(const fs::path& folder, bool withSubfolders) {
+    std::error_code ignored;
+    const auto removeDraft = [&](const fs::directory_entry& entry) {
+        if (entry.is_regular_file(ignored) && IsDraft(entry.path())) fs::remove(entry.path(), ignored);
+    };
+    if (withSubfolders) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) removeDraft(entry);
+    } else {
+        for (const auto& entry : fs::directory_iterator(folder, ignored)) removeDraft(entry);
+    }
+}
+
+/// Settings that the app puts into an address as its host. The suffix may start with a dot, and each may end in a port.
+constexpr std::string_view HostSettings[] = {"group_events.host_suffix", "group_events.metrics_host", "mail.host"};
+
+/// Labels of letters, digits and hyphens, or an IPv6 address in brackets, and an optional port: nothing that could
+/// make a part of the address before it (a key, say) the user of another host.
+bool IsHost(std::string_view text) {
+    const auto isAny = [](std::string_view part, std::string_view allowed) {
+        return !part.empty() && std::ranges::all_of(part, [&](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || allowed.find(c) != allowed.npos;
+        });
+    };
+    if (text.starts_with('.')) text.remove_prefix(1);
+    const auto portStart = text.rfind(':');
+    if (portStart != text.npos && text.find(']', portStart) == text.npos) {
+        const std::string_view port = text.substr(portStart + 1);
+        const auto number = TryParseInt(port);
+        if (!isAny(port, "") || !number || *number < 1 || *number > 65535) return false;
+        text = text.substr(0, portStart);
+    }
+    if (text.starts_with('[') && text.ends_with(']')) return isAny(text.substr(1, text.size() - 2), ":.");
+    const auto labels = Split(text, '.');
+    return text.size() <= 253 && std::ranges::all_of(labels, [&](const std::string& label) {
+               return label.size() <= 63 && isAny(label, "-") && !label.starts_with('-') && !label.ends_with('-');
+           });
 }
 
 /// Not from the app's generators: installations that share a seed are still different devices.
@@ -64,13 +118,27 @@ fs::path DataFolder::DefaultRoot() {
     throw SetupError("neither XDG_DATA_HOME nor HOME is set: name a folder with --data-dir");
 }
 
-DataFolder::DataFolder(const fs::path& root) : _root(fs::absolute(root)), _lock(CreatePrivateFolder(_root)) {
+DataFolder::DataFolder(const fs::path& root) : _root(fs::absolute(root)) {
+    std::vector<fs::path> made;
+    // A start that fails leaves the disk as it found it.
+    const auto undo = [&] {
+        std::error_code ignored;
+        for (const fs::path& path : made | std::views::reverse) fs::remove(path, ignored);
+    };
     try {
+        CreatePrivateFolder(_root, made);
+        _lock.emplace(_root);
         ReadSettings();
-        CreateContents();
+        CreateContents(made);
     } catch (const fs::filesystem_error& error) {
+        undo();
         ThrowUnwritable(_root, error.code());
+    } catch (...) {
+        undo();
+        throw;
     }
+    RemoveDrafts(_root, false);
+    for (const fs::path& folder : {_root / "app", DeviceFiles()}) RemoveDrafts(folder, true);
 }
 
 std::string DataFolder::Text(std::string_view name) const {
@@ -80,25 +148,55 @@ std::string DataFolder::Text(std::string_view name) const {
 
 void DataFolder::ReadSettings() {
     if (!fs::exists(SettingsFile())) return;
-    const auto settings = TryParseJson(ReadFile(SettingsFile()));
+    const auto text = TryReadFile(SettingsFile());
+    if (!text) throw SetupError(fmt::format("cannot read {:?}", SettingsFile().string()));
+    const auto settings = TryParseJson(*text);
     if (!settings || !settings->is_object() || !std::ranges::all_of(*settings, &Json::is_string)) {
         throw SetupError(fmt::format("{:?} must hold one JSON object of texts", SettingsFile().string()));
     }
     for (const auto& setting : settings->items()) _settings.emplace(setting.key(), setting.value().get<std::string>());
+    for (const std::string_view name : HostSettings) {
+        const std::string host = Text(name);
+        if (!host.empty() && !IsHost(host)) {
+            throw SetupError(fmt::format("{:?} must name a host in {:?}", name, SettingsFile().string()));
+        }
+    }
+    // The transfer library reads them on its own, and would wait for ever on a pipe.
+    for (const std::string_view name : {"https.ca_file", "mail.ca_file"}) {
+        std::error_code ignored;
+        const std::string file = Text(name);
+        if (!file.empty() && !fs::is_regular_file(file, ignored)) {
+            throw SetupError(fmt::format("{:?} must name a regular file in {:?}", name, SettingsFile().string()));
+        }
+    }
 }
 
-void DataFolder::CreateContents() {
+void DataFolder::CreateContents(std::vector<fs::path>& made) {
     if (!fs::exists(AppFiles())) {
         for (const std::string_view file : AppStateFiles) fs::remove(DeviceFiles() / file);
     }
-    for (const fs::path& folder : {AppFiles(), AppCache(), Outbox()}) CreatePrivateFolder(folder);
-    if (!fs::exists(SettingsFile())) WriteFile(SettingsFile(), "{}\n");
+    for (const fs::path& folder : {_root / "app", AppFiles(), AppCache(), DeviceFiles(), Outbox()}) {
+        CreatePrivateFolder(folder, made);
+        RequireWritable(folder);
+    }
+    // The store opens whatever stands there, and would wait for ever on a pipe.
+    for (const fs::path& file : {Preferences(), fs::path(Preferences().string() + "-journal")}) {
+        std::error_code isMissing;
+        if (fs::exists(file, isMissing) && !fs::is_regular_file(file)) {
+            throw SetupError(fmt::format("{:?} is not a regular file", file.string()));
+        }
+    }
+    if (!fs::exists(SettingsFile())) {
+        WriteFile(SettingsFile(), "{}\n");
+        made.push_back(SettingsFile());
+    }
 
     const fs::path idFile = DeviceFiles() / "id";
     _deviceId = Trim(TryReadFile(idFile).value_or(""));
     if (!_deviceId.empty()) return;
     _deviceId = NewDeviceId();
     WriteFile(idFile, _deviceId + "\n");
+    made.push_back(idFile);
 }
 
 }  // namespace Desktop

@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Settings.h"
 
@@ -16,8 +18,9 @@ public:
     /// "euchre" in the user's XDG data folder.
     static std::filesystem::path DefaultRoot();
 
-    /// Creates what is missing. Throws SetupError when the folder cannot be written, when another copy of the program
-    /// has it, or when its settings are malformed.
+    /// Creates what is missing, and removes drafts that an interrupted write left. Throws SetupError when the folder or
+    /// one of its own cannot be written, when another copy of the program has it, or when its settings are malformed;
+    /// then it leaves nothing that it made.
     explicit DataFolder(const std::filesystem::path& root);
 
     const std::filesystem::path& Root() const { return _root; }
@@ -57,10 +60,10 @@ private:
     };
 
     void ReadSettings();
-    void CreateContents();
+    void CreateContents(std::vector<std::filesystem::path>& made);
 
     std::filesystem::path _root;
-    Lock _lock;
+    std::optional<Lock> _lock;
     std::map<std::string, std::string, std::less<>> _settings;
     std::string _deviceId;
 };

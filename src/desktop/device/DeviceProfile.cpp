@@ -47,6 +47,7 @@ void CheckValues(const DeviceProfile& profile) {
         {profile.ProcessorCount > 0, "ProcessorCount must be positive"},
         {profile.Country.empty() || IsCountry(profile.Country), "Country must be two upper-case letters"},
         {profile.Language.empty() || IsLanguage(profile.Language), "Language must be two lower-case letters"},
+        {profile.Platform != RuntimePlatform::Other, "Platform must be Android or IPhone"},
         {profile.Services.is_object(), "Services must be an object"},
     };
     for (const auto& [holds, rule] : rules) {

@@ -23,10 +23,12 @@ public:
 
 private:
     void Append(std::string_view line);
+    void CutPartialLine();
 
     const std::filesystem::path _file;
     const std::size_t _capacity;
     std::mutex _mutex;
+    bool _isLastLineWhole = false;  ///< Of the file as this run found it; its own appends are whole or nothing.
 };
 
 }  // namespace Desktop

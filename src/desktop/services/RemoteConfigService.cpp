@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/tasks/Completion.h"
+#include "engine/tasks/Worker.h"
 #include "engine/time/Clock.h"
 
 namespace Desktop {
@@ -45,7 +47,16 @@ Task<> RemoteConfigService::FetchAsync(TimeSpan cacheExpiration) {
 Task<> RemoteConfigService::AskServer() {
     constexpr Reply timedOut{ReplyKind::Failure, FetchTimeout.count()};
     co_await AwaitServer(_behaviour.Fetch.Delay() > timedOut.Delay() ? timedOut : _behaviour.Fetch);
-    _cache.Change([values = ReadServer()](Cache& cache) {
+    // The file is anybody's, and may be large: it is read away from the frames.
+    const Completion<Values> read;
+    Worker::Pool().Post([read, file = _device.Folder.DeviceFiles() / ServerFile] {
+        try {
+            read.Set(ReadServer(file));
+        } catch (...) {
+            read.Fail(std::current_exception());
+        }
+    });
+    _cache.Change([values = co_await read.AsTask()](Cache& cache) {
         cache.FetchedAt = SecondsNow();
         cache.Fetched = values;
     });
@@ -91,9 +102,14 @@ bool RemoteConfigService::IsCacheYoungerThan(TimeSpan age) const {
     return seconds >= 0 && seconds < age.TotalSeconds();
 }
 
-RemoteConfigService::Values RemoteConfigService::ReadServer() const {
-    const auto server = TryParseJson(TryReadFile(_device.Folder.DeviceFiles() / ServerFile).value_or("{}"));
-    if (!server || !server->is_object()) throw ServiceError(fmt::format("{} is not a JSON object.", ServerFile));
+RemoteConfigService::Values RemoteConfigService::ReadServer(const std::filesystem::path& file) {
+    std::error_code isMissing;
+    const bool exists = std::filesystem::exists(file, isMissing);
+    const auto text = exists ? TryReadFile(file) : std::optional<std::string>("{}");
+    const auto server = text ? TryParseJson(*text) : std::nullopt;
+    if (!server || !server->is_object()) {
+        throw ServiceError(fmt::format("{} is not a JSON object of at most {} members.", ServerFile, MaxJsonMembers));
+    }
 
     Values values;
     for (const auto& member : server->items()) {

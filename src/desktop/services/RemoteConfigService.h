@@ -56,7 +56,8 @@ private:
 
     Task<> AskServer();
     bool IsCacheYoungerThan(TimeSpan age) const;
-    Values ReadServer() const;
+    /// From any thread.
+    static Values ReadServer(const std::filesystem::path& file);
 
     const Device& _device;
     const Behaviour _behaviour;

@@ -44,7 +44,7 @@ void UrlOpener::Open(std::string_view url) {
     }
     const auto address = DesktopAddress(url);
     if (!address) {
-        Log::Warning("Refused to open the address {:?}.", url);
+        Log::Warning("Refused to open the address {}.", Log::Quote(url));
         return;
     }
     _device.Journal.Record("browser", "open", {{"url", url}});

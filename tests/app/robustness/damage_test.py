@@ -1,12 +1,15 @@
 """Whatever is stored or served may be damaged: the app still starts whole, plays, and keeps the other records."""
 
 import json
+import os
 import random
+import subprocess
 import unittest
 from typing import NamedTuple
 
 import damage
-from harness import GAME, ROOT, SETTINGS, STATISTICS, App, DataFolder, RobustnessTest, encode, seeds, size
+from harness import (GAME, PATIENCE_SECONDS, PROGRAMS, ROOT, SETTINGS, STATISTICS, App, DataFolder, RobustnessTest,
+                     encode, seeds, size)
 
 DATABASE = "app/preferences.db"
 PLAYERS_RECORDS = [*SETTINGS, GAME, "ai_difficulty_manager", "consent3_terms"]
@@ -152,6 +155,46 @@ class DamagedData(RobustnessTest):
         for seed in range(size(3, 400)):
             chance = random.Random(seed)
             cases[f"members, seed {seed}"] = [chance.choice(copies) for copies in things]
+        self.check_all(self.check, cases)
+
+
+class InPlaceOfFiles(RobustnessTest):
+    """A pipe that nobody writes, or a device without end, stands where the app reads a file."""
+
+    REFUSED_AT_START = {"settings.json", DATABASE}
+
+    @classmethod
+    def setUpClass(cls):
+        cls.sound = cls.enterClassContext(DataFolder())
+        with App(cls.sound, device="tester") as app:
+            app.do("play-taps 2", "wait 2", "pause")
+        serve(cls.sound, seeds("remote"))
+        for name, content in (FILES | OLD_FILES).items():
+            (cls.sound.path / name).write_bytes(content)
+        paths = sorted(path for path in cls.sound.path.rglob("*") if path.is_file())
+        cls.files = [str(path.relative_to(cls.sound.path)) for path in paths]
+
+    def check(self, case):
+        name, stand_in = case
+        with DataFolder(self.sound) as folder:
+            path = folder.path / name
+            path.unlink()
+            if stand_in == "pipe":
+                os.mkfifo(path)
+            else:
+                path.symlink_to(stand_in)
+            if name not in self.REFUSED_AT_START:
+                with App(folder, device="tester") as app:
+                    app.do("wait 2", "play-taps 2", "pause")
+                return
+            run = subprocess.run([PROGRAMS / "euchre-drive", "--data-dir", folder.path], stdin=subprocess.DEVNULL,
+                                 capture_output=True, text=True, timeout=PATIENCE_SECONDS)
+            self.assertNotEqual(run.returncode, 0)
+            self.assertIn(name.split("/")[-1], run.stderr)
+
+    def test_it_is_refused_and_never_waited_on(self):
+        self.assertIn(DATABASE, self.files)
+        cases = {f"{name}: {how}": (name, how) for name in self.files for how in ("pipe", "/dev/zero")}
         self.check_all(self.check, cases)
 
 

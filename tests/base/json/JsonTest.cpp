@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "base/json/Json.h"
@@ -28,6 +29,30 @@ TEST(Json, RejectsMalformedAndDeepText) {
                                  std::string(100'000, '[') + std::string(100'000, ']')};
     for (const auto& text : cases) EXPECT_THROW(ParseJson(text), JsonError) << text.substr(0, 20);
     EXPECT_TRUE(TryParseJson('"' + std::string(1000, '[') + '"'));
+}
+
+std::string ObjectOf(std::size_t members) {
+    std::string text = "{";
+    for (std::size_t i = 0; i < members; ++i) text += fmt::format("{}\"m{}\":{}", i == 0 ? "" : ",", i, i);
+    return text + "}";
+}
+
+TEST(Json, BoundsWhatATextMayHold) {
+    const Json widest = ParseJson(ObjectOf(MaxJsonMembers));
+    ASSERT_EQ(widest.size(), MaxJsonMembers);
+    EXPECT_EQ(widest.items().begin().key(), "m0");
+    EXPECT_EQ(widest.back(), MaxJsonMembers - 1);
+    EXPECT_THROW(ParseJson(ObjectOf(MaxJsonMembers + 1)), JsonError);
+    EXPECT_THROW(ParseJson(R"({"a":)" + ObjectOf(MaxJsonMembers + 1) + "}"), JsonError);
+    EXPECT_EQ(ParseJson("[" + ObjectOf(MaxJsonMembers) + "," + ObjectOf(2) + "]").back().size(), 2);
+
+    const std::string padded = std::string(MaxJsonBytes - 2, ' ') + "[]";
+    EXPECT_TRUE(TryParseJson(padded));
+    EXPECT_FALSE(TryParseJson(padded + ' '));
+}
+
+TEST(Json, ANameGivenTwiceKeepsItsPlaceAndTakesTheLastValue) {
+    EXPECT_EQ(WriteJson(ParseJson(R"({"a":1,"b":{"a":2,"a":[3]},"a":4})")), R"({"a":4,"b":{"a":[3]}})");
 }
 
 }  // namespace

@@ -76,8 +76,30 @@ TEST(DateTime, RefusesWhatIsNotADate) {
     constexpr auto Huge = std::numeric_limits<std::int64_t>::max();
     EXPECT_THROW(DateTime::FromUnixSeconds(Huge), std::out_of_range);
     EXPECT_THROW(DateTime::FromBinary(Huge), std::out_of_range);
-    EXPECT_THROW(DateTime::MaxValue() + TimeSpan::MaxValue(), std::out_of_range);
-    EXPECT_THROW(DateTime().AddMonths(std::numeric_limits<int>::min()), std::out_of_range);
+}
+
+TEST(DateTime, ArithmeticStopsAtTheEndsOfTheCalendar) {
+    const DateTime first = DateTime::MinValue().WithKind(DateTimeKind::Utc);
+    const DateTime last = DateTime::MaxValue().WithKind(DateTimeKind::Utc);
+    const struct {
+        DateTime sum;
+        DateTime expected;
+    } cases[] = {
+        {last + TimeSpan::MaxValue(), last},
+        {first - TimeSpan::MaxValue(), first},
+        {last.AddMilliseconds(1), last},
+        {first.AddDays(-1), first},
+        {first.AddDays(1e300), last},
+        {last.AddHours(-1e300), first},
+        {last.AddMonths(1), last},
+        {first.AddMonths(std::numeric_limits<int>::min()), first},
+        {DateTime(9999, 12, 31, 0, 0, 0, DateTimeKind::Utc).AddSeconds(86'400), last},
+        {DateTime(2026, 3, 1).AddDays(1.5), DateTime(2026, 3, 2, 12, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.sum, c.expected) << c.sum.ToString("o");
+        EXPECT_EQ(c.sum.Kind(), c.expected.Kind());
+    }
 }
 
 }  // namespace

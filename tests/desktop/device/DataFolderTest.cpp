@@ -1,6 +1,13 @@
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "base/Files.h"
+#include "base/json/Json.h"
 #include "desktop/device/DataFolder.h"
 #include "desktop/device/SetupError.h"
 #include "support/TemporaryFolder.h"
@@ -59,4 +66,132 @@ TEST(DataFolder, WhatTheStandInsKeepForTheAppGoesWithTheAppsFiles) {
     }
     for (const std::string_view file : DataFolder::AppStateFiles) EXPECT_FALSE(fs::exists(device / file)) << file;
     EXPECT_TRUE(fs::exists(device / "remote-config.json") && fs::exists(device / "id"));
+}
+
+namespace {
+
+std::vector<fs::path> Contents(const fs::path& folder) {
+    std::vector<fs::path> paths(fs::recursive_directory_iterator(folder), {});
+    std::ranges::sort(paths);
+    return paths;
+}
+
+}  // namespace
+
+TEST(DataFolder, RefusesOwnFoldersThatCannotBeWrittenAndLeavesNothingThatItMade) {
+    // The owner of a test's files may write them whatever their permissions, so what stands in the way is a file.
+    for (const char* blocked : {"app", "app/files", "device", "device/outbox"}) {
+        const TemporaryFolder home;
+        const fs::path root = home.Path() / "euchre";
+        fs::create_directories((root / blocked).parent_path());
+        WriteFile(root / blocked, "");
+        const auto before = Contents(home.Path());
+
+        EXPECT_THAT([&] { DataFolder{root}; }, testing::ThrowsMessage<SetupError>(testing::HasSubstr("cannot write")))
+            << blocked;
+        EXPECT_EQ(Contents(home.Path()), before) << blocked;
+    }
+}
+
+TEST(DataFolder, RefusesAPipeOrADeviceInPlaceOfAFileThatItReads) {
+    for (const char* file : {"settings.json", "app/preferences.db", "app/preferences.db-journal"}) {
+        for (const bool isPipe : {true, false}) {
+            const TemporaryFolder home;
+            const fs::path root = home.Path() / "euchre";
+            fs::create_directories((root / file).parent_path());
+            if (isPipe) {
+                ASSERT_EQ(mkfifo((root / file).c_str(), 0600), 0);
+            } else {
+                fs::create_symlink("/dev/zero", root / file);
+            }
+            EXPECT_THAT([&] { DataFolder{root}; }, testing::ThrowsMessage<SetupError>(testing::HasSubstr(file)))
+                << file;
+        }
+    }
+}
+
+TEST(DataFolder, RefusesACertificateFileThatIsNoRegularFile) {
+    const TemporaryFolder root;
+    WriteFile(root.Path() / "ca.pem", "");
+    ASSERT_EQ(mkfifo((root.Path() / "pipe").c_str(), 0600), 0);
+    for (const char* name : {"https.ca_file", "mail.ca_file"}) {
+        for (const fs::path& file : {root.Path() / "pipe", fs::path("/dev/zero"), root.Path() / "missing.pem"}) {
+            WriteFile(root.Path() / "settings.json", Json{{name, file.string()}}.dump());
+            EXPECT_THAT([&] { DataFolder{root.Path()}; }, testing::ThrowsMessage<SetupError>(testing::HasSubstr(name)))
+                << file;
+        }
+        WriteFile(root.Path() / "settings.json", Json{{name, (root.Path() / "ca.pem").string()}}.dump());
+        EXPECT_NO_THROW(DataFolder{root.Path()});
+    }
+}
+
+TEST(DataFolder, RemovesTheDraftsOfInterruptedWrites) {
+    const TemporaryFolder root;
+    const fs::path drafts[] = {"settings.json.draft-a1B2c3", "app/files/Wendrix.data.draft-XyZ123",
+                               "device/outbox/ticket.json.draft-000000"};
+    const fs::path kept[] = {"app/files/notes.draft-1", "app/files/draft-abcdef", "device/consent.json"};
+    const auto place = [&](const fs::path& file) {
+        fs::create_directories((root.Path() / file).parent_path());
+        WriteFile(root.Path() / file, "{}");
+    };
+    std::ranges::for_each(drafts, place);
+    std::ranges::for_each(kept, place);
+
+    const DataFolder folder(root.Path());
+    for (const fs::path& file : drafts) EXPECT_FALSE(fs::exists(root.Path() / file)) << file;
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(root.Path() / file)) << file;
+}
+
+TEST(DataFolder, RefusesAHostSettingThatIsNoHost) {
+    const TemporaryFolder root;
+    const struct {
+        const char* host;
+        bool isHost;
+    } cases[] = {
+        {"events.example.com", true},
+        {".events.localhost:8443", true},
+        {"127.0.0.1", true},
+        {"[::1]:587", true},
+        {"@127.0.0.1", false},
+        {"evil.com/x?", false},
+        {"host:0", false},
+        {"host:99999", false},
+        {"a..b", false},
+        {"-bad.example.com", false},
+        {"key@host", false},
+        {"sp ace.com", false},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : {"group_events.host_suffix", "group_events.metrics_host", "mail.host"}) {
+            WriteFile(root.Path() / "settings.json", Json{{name, c.host}}.dump());
+            if (c.isHost) {
+                EXPECT_EQ(DataFolder(root.Path()).Text(name), c.host);
+            } else {
+                EXPECT_THAT([&] { DataFolder{root.Path()}; },
+                            testing::ThrowsMessage<SetupError>(
+                                testing::AllOf(testing::HasSubstr(name), Not(testing::HasSubstr(c.host)))))
+                    << c.host;
+            }
+        }
+    }
+}
+
+TEST(DataFolder, TakesOnlyAnAbsoluteDataHome) {
+    const char* oldDataHome = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> saved = oldDataHome ? std::optional<std::string>(oldDataHome) : std::nullopt;
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    setenv("HOME", "/home/player", 1);
+    for (const auto& [dataHome, root] :
+         {std::pair("/data", "/data/euchre"), std::pair("relative/data", "/home/player/.local/share/euchre"),
+          std::pair("", "/home/player/.local/share/euchre")}) {
+        setenv("XDG_DATA_HOME", dataHome, 1);
+        EXPECT_EQ(DataFolder::DefaultRoot(), root) << dataHome;
+    }
+    setenv("HOME", savedHome.c_str(), 1);
+    if (saved) {
+        setenv("XDG_DATA_HOME", saved->c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
 }

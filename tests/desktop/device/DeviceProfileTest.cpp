@@ -10,13 +10,18 @@ using testing::ThrowsMessage;
 using DeviceProfiles = DesktopTest;
 
 TEST_F(DeviceProfiles, AMalformedOneIsRefusedWithWhatIsWrong) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"Screen": {")" + std::string(300, 'W') + "\n\": 1}}", "WW\"... (301 bytes)"},
         {"[]", "expected an object"},
         {R"({"ApiLevel": "new"})", "ApiLevel"},
         {R"({"Screen": {"Widht": 720}})", "unknown member \"Widht\""},
         {R"({"Screen": {"Dpi": 0}})", "Screen.Dpi"},
         {R"({"Screen": {"Cutouts": [{"X": 1000, "Y": 0, "Width": 200, "Height": 50}]}})", "Screen.Cutouts"},
         {R"({"Country": "de"})", "Country"},
+        {R"({"Platform": "Other"})", "Platform must be Android or IPhone"},
+        {R"({"Platform": 7})", "Expected the name of a member of the enumeration at Platform"},
+        {R"({"Network": "99"})", "Expected a member of the enumeration at Network"},
+        {R"({"Services": {"RemoteConfig": {"Fetch": {"Kind": 2}}}})", "Services.RemoteConfig: Expected the name"},
         {R"({"Services": {"Weather": {}}})", "unknown service \"Weather\""},
         {R"({"Services": {"NativeRating": {"HasShop": false}}})", "Services.NativeRating: unknown member"},
     };

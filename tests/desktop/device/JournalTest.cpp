@@ -1,5 +1,11 @@
+#include <csignal>
 #include <thread>
 
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "base/Files.h"
+#include "base/text/Strings.h"
 #include "desktop/device/Journal.h"
 #include "platform/ICrashReporter.h"
 #include "platform/Platform.h"
@@ -22,6 +28,45 @@ TEST_F(Journal, StaysUnderItsCapWithWholeLinesWhileThreadsWrite) {
     EXPECT_LE(file_size(Device().Folder.JournalFile()), capacity);
     EXPECT_EQ(Journalled("test", "count").back()["number"], 59);
     EXPECT_TRUE(Journalled("test", "huge").at(0).contains("omitted_bytes"));
+}
+
+TEST_F(Journal, KeepsItsLinesWholeAfterAKilledRunAndAFullDisk) {
+    const std::filesystem::path file = Device().Folder.DeviceFiles() / "other.jsonl";
+    WriteFile(file, "{\"call\": \"before\"}\n{\"call\": \"kil");
+    Desktop::Journal journal(file);
+    journal.Record("test", "after_kill");
+
+    // A file size limit stands in for a full disk: the write stops part of the way.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = limit;
+    tight.rlim_cur = file_size(file) + 10;
+    setrlimit(RLIMIT_FSIZE, &tight);
+    journal.Record("test", "lost");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, oldHandler);
+    journal.Record("test", "after_full_disk");
+
+    std::vector<std::string> calls;
+    for (const std::string& line : Split(ReadFile(file), '\n', EmptyParts::Skip)) {
+        const auto entry = TryParseJson(line);
+        ASSERT_TRUE(entry) << line;
+        calls.push_back((*entry)["call"]);
+    }
+    EXPECT_THAT(calls, testing::ElementsAre("before", "after_kill", "after_full_disk"));
+}
+
+TEST_F(Journal, StartsOverFromAFileFarBeyondWhatAnyoneMayRead) {
+    const std::filesystem::path file = Device().Folder.DeviceFiles() / "other.jsonl";
+    WriteFile(file, "");
+    std::filesystem::resize_file(file, MaxFileBytes + 1);  // sparse: it takes no room on the disk
+    Desktop::Journal journal(file, 4000);
+    journal.Record("test", "after");
+
+    const auto lines = Split(ReadFile(file), '\n', EmptyParts::Skip);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(ParseJson(lines[0])["call"], "after");
 }
 
 TEST_F(Journal, GetsCrashReportsOnlyWhileCollectionIsOn) {
