@@ -11,11 +11,14 @@ constexpr const char* TestText = "Test text to share";
 
 void SharingDebugMenu::BuildPage() {
     AddButton("Share", [this] { _shareManager.Share({}, {}, {}, {}, {}); });
-    // The module makes its platform at once, and keeps it as long as it lives.
-    ISharePlatform& platform = *_shareManager._sharePlatform;
-    AddButton("Share WhatsApp", [&platform] { platform.Share(SharingApp::whatsapp, TestText, {}, {}); });
-    AddButton("Share Facebook", [&platform] { platform.Share(SharingApp::facebook, TestText, {}, {}); });
-    AddButton("Share chooser", [&platform] { platform.ShowChooser(TestTitle, TestText, {}, {}, {}); });
+    AddButton("Share WhatsApp", [this] { GetSharePlatform().Share(SharingApp::whatsapp, TestText, {}, {}); });
+    AddButton("Share Facebook", [this] { GetSharePlatform().Share(SharingApp::facebook, TestText, {}, {}); });
+    AddButton("Share chooser", [this] { GetSharePlatform().ShowChooser(TestTitle, TestText, {}, {}, {}); });
+}
+
+// The module makes its platform at once, and keeps it as long as it lives.
+ISharePlatform& SharingDebugMenu::GetSharePlatform() const {
+    return *_shareManager._sharePlatform;
 }
 
 }  // namespace Tessora::Modules::Sharing

@@ -17,6 +17,7 @@ public:
     static constexpr std::string_view Title = "Sharing";
 
 private:
+    ISharePlatform& GetSharePlatform() const;
     void BuildPage() override;
 
     ShareManager& _shareManager;

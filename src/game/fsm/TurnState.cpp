@@ -17,7 +17,7 @@ void TurnState::OnEnterState() {
 
 void TurnState::StartCurrentPlayerTurn() {
     IPlayerController& player = CurrentPlayer();
-    if (Game.CurrentRound().SitsOut(player.Seat())) return FinishCurrentPlayerTurn();
+    if (IsPartnerGoingAlone(player)) return FinishCurrentPlayerTurn();
 
     Game.SetIsTurnInProgress(true);
     Hand& hand = Game.MutableHand(player.Seat());
@@ -46,15 +46,18 @@ void TurnState::ExecutePlayCardFromHand(Suit suit, Rank rank, int playerId) {
 void TurnState::FinishCurrentPlayerTurn() {
     Game.SetIsTurnInProgress(false);
     Events().FinishTurn(CurrentPlayer());
-    if (HaveAllPlayersPlayedOrSatOut()) return Fsm.PushState<TrickState>();
+    if (HaveAllPlayersPlayedOrPartnerIsAlone()) return Fsm.PushState<TrickState>();
     Game.MutableDealerLogic().UpdateCurrentPlayer();
     StartCurrentPlayerTurn();
 }
 
-bool TurnState::HaveAllPlayersPlayedOrSatOut() const {
-    const Round& round = Game.CurrentRound();
-    return std::ranges::all_of(Game.Players(), [&round](const IPlayerController* player) {
-        return player->HasPlayed() || round.SitsOut(player->Seat());
+bool TurnState::IsPartnerGoingAlone(const IPlayerController& player) const {
+    return Game.CurrentRound().SitsOut(player.Seat());
+}
+
+bool TurnState::HaveAllPlayersPlayedOrPartnerIsAlone() const {
+    return std::ranges::all_of(Game.Players(), [this](const IPlayerController* player) {
+        return player->HasPlayed() || IsPartnerGoingAlone(*player);
     });
 }
 

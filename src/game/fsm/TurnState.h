@@ -17,7 +17,8 @@ private:
     void StartCurrentPlayerTurn();
     void FinishCurrentPlayerTurn();
 
-    bool HaveAllPlayersPlayedOrSatOut() const;
+    bool IsPartnerGoingAlone(const IPlayerController& player) const;
+    bool HaveAllPlayersPlayedOrPartnerIsAlone() const;
 };
 
 }  // namespace EuchreGame
