@@ -1,0 +1,63 @@
+#include <functional>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/graphics/FrameChange.h"
+
+namespace {
+
+constexpr Vec2 ScreenSize{400, 800};
+
+struct Square {
+    Rect Place;
+    Color Tint = Color::White();
+};
+
+DrawList ListOf(std::initializer_list<Square> squares, Color background = Color::Black()) {
+    DrawList list;
+    list.Reset(ScreenSize, 1, background);
+    for (const Square& square : squares) list.AddRect(square.Place, {}, square.Tint);
+    return list;
+}
+
+TEST(FrameChange, MarksWhatMovedCameOrWentAndCallsOnlySmallChangesOfColourSlow) {
+    const Rect a{0, 0, 10, 10};
+    const Rect b{100, 100, 20, 20};
+    const Rect c{300, 500, 10, 10};
+    const Color grey = Color::Hex(0x808080);
+    const Color nearGrey = Color::Hex(0x8A8A8A);  // ten steps away
+    const Color farGrey = Color::Hex(0xA0A0A0);
+    const DrawList before = ListOf({{a}, {b, grey}, {c}});
+    const struct {
+        const char* what;
+        DrawList after;
+        std::vector<Rect> areas;
+        bool isSlow;
+    } cases[] = {
+        {"nothing", ListOf({{a}, {b, grey}, {c}}), {}, false},
+        {"a slow fade", ListOf({{a}, {b, nearGrey}, {c}}), {b}, true},
+        {"a fast fade", ListOf({{a}, {b, farGrey}, {c}}), {b}, false},
+        {"a move", ListOf({{a}, {{110, 100, 20, 20}, grey}, {c}}), {{100, 100, 30, 20}}, false},
+        {"one more", ListOf({{a}, {{200, 0, 5, 5}}, {b, grey}, {c}}), {{200, 0, 5, 5}}, false},
+        {"one less", ListOf({{a}, {c}}), {b}, false},
+        {"the last in front", ListOf({{b, grey}, {c}, {a}}), {a}, false},
+    };
+    for (const auto& each : cases) {
+        const FrameChange change = CompareFrames(before, each.after);
+        EXPECT_FALSE(change.IsWhole) << each.what;
+        EXPECT_THAT(change.Areas, testing::UnorderedElementsAreArray(each.areas)) << each.what;
+        EXPECT_EQ(change.IsSlow, each.isSlow) << each.what;
+    }
+    EXPECT_TRUE(CompareFrames(before, ListOf({{a}, {b, grey}, {c}}, grey)).IsWhole);
+}
+
+TEST(FrameChange, ManyScatteredChangesBecomeOneArea) {
+    DrawList before = ListOf({});
+    DrawList after = ListOf({});
+    for (int i = 0; i < 20; ++i) after.AddRect({i * 20.0f, i * 40.0f, 5, 5}, {}, Color::White());
+    const FrameChange change = CompareFrames(before, after);
+    EXPECT_THAT(change.Areas, testing::ElementsAre(Rect{0, 0, 385, 765}));
+}
+
+}  // namespace
