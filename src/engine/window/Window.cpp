@@ -39,6 +39,7 @@ public:
         engine.RunFrame();
         _pacer.NoteDemand(FrameDemand::TakeSeconds());
         if (_presenter.Show()) _pacer.NoteActivity(steady_clock::now());
+        _pacer.NoteSlowChange(_presenter.IsChangingSlowly());
         return !IsOver();
     }
 
@@ -68,6 +69,7 @@ private:
     void Handle(Engine& engine, const SDL_Event& event) {
         if (event.type == SDL_QUIT) _isClosed = true;
         if (event.type == SDL_RENDER_DEVICE_RESET) _presenter.ForgetTextures();
+        if (event.type == SDL_RENDER_TARGETS_RESET) _presenter.ForgetPicture();
         if (event.type == SDL_WINDOWEVENT) Handle(engine, event.window);
         if (event.type == SDL_MOUSEBUTTONDOWN) engine.BringToForeground();  // no window manager may be there to do it
         if (!engine.IsInBackground() && ForwardInput(event, _presenter.MouseViewport())) {
