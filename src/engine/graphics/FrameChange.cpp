@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -13,8 +14,9 @@ using Piece = DrawList::Piece;
 
 constexpr int Nowhere = std::numeric_limits<int>::max();
 
-/// Whether piece `a` of one list paints what piece `b` of another does, but for colours that differ by `step` at most.
-bool IsAlike(const DrawList& listA, int a, const DrawList& listB, int b, int step = 0) {
+/// How far the colours of piece `b` of one list are from those of piece `a` of another, when both paint the same
+/// shape from the same picture, or else nothing. `bound` ends the count early: beyond it, any step is as good.
+std::optional<int> ColourStep(const DrawList& listA, int a, const DrawList& listB, int b, int bound) {
     const Piece& pieceA = listA.Pieces()[a];
     const Piece& pieceB = listB.Pieces()[b];
     const DrawList::Batch& batchA = listA.Batches()[pieceA.Batch];
@@ -22,21 +24,30 @@ bool IsAlike(const DrawList& listA, int a, const DrawList& listB, int b, int ste
     if (batchA.Picture != batchB.Picture || batchA.Level != batchB.Level || batchA.Revision != batchB.Revision ||
         batchA.Clip != batchB.Clip || pieceA.VertexCount != pieceB.VertexCount ||
         pieceA.IndexCount != pieceB.IndexCount) {
-        return false;
+        return std::nullopt;
     }
     const auto indicesA = listA.Indices().subspan(pieceA.FirstIndex, pieceA.IndexCount);
     const auto indicesB = listB.Indices().subspan(pieceB.FirstIndex, pieceB.IndexCount);
     for (std::size_t i = 0; i < indicesA.size(); ++i) {
-        if (indicesA[i] - pieceA.FirstVertex != indicesB[i] - pieceB.FirstVertex) return false;
+        if (indicesA[i] - pieceA.FirstVertex != indicesB[i] - pieceB.FirstVertex) return std::nullopt;
     }
-    const auto near = [step](std::uint8_t x, std::uint8_t y) { return std::abs(x - y) <= step; };
-    return std::ranges::equal(listA.Vertices().subspan(pieceA.FirstVertex, pieceA.VertexCount),
-                              listB.Vertices().subspan(pieceB.FirstVertex, pieceB.VertexCount),
-                              [&near](const DrawList::Vertex& x, const DrawList::Vertex& y) {
-                                  return x.Position == y.Position && x.Uv == y.Uv && near(x.Tint.R, y.Tint.R) &&
-                                         near(x.Tint.G, y.Tint.G) && near(x.Tint.B, y.Tint.B) &&
-                                         near(x.Tint.A, y.Tint.A);
-                              });
+    const auto verticesA = listA.Vertices().subspan(pieceA.FirstVertex, pieceA.VertexCount);
+    const auto verticesB = listB.Vertices().subspan(pieceB.FirstVertex, pieceB.VertexCount);
+    int step = 0;
+    for (std::size_t i = 0; i < verticesA.size(); ++i) {
+        const DrawList::Vertex& x = verticesA[i];
+        const DrawList::Vertex& y = verticesB[i];
+        if (x.Position != y.Position || x.Uv != y.Uv) return std::nullopt;
+        step = std::max({step, std::abs(x.Tint.R - y.Tint.R), std::abs(x.Tint.G - y.Tint.G),
+                         std::abs(x.Tint.B - y.Tint.B), std::abs(x.Tint.A - y.Tint.A)});
+        if (step > bound) return step;
+    }
+    return step;
+}
+
+/// Whether piece `a` of one list paints just what piece `b` of another does.
+bool IsAlike(const DrawList& listA, int a, const DrawList& listB, int b) {
+    return ColourStep(listA, a, listB, b, 0) == 0;
 }
 
 std::size_t HashOf(const DrawList& list, const Piece& piece) {
@@ -127,7 +138,8 @@ FrameChange CompareFrames(const DrawList& before, const DrawList& after) {
     for (; i < oldEnd && j < newEnd && IsAlike(before, oldEnd - 1, after, newEnd - 1); --oldEnd) --newEnd;
 
     std::vector<Rect> areas;
-    bool isSlow = true;
+    bool isOnlyColours = true;
+    int largestStep = 0;
     const auto mark = [&areas](const DrawList& list, int from, int to) {
         for (int k = from; k < to; ++k) areas.push_back(list.Pieces()[k].Bounds);
     };
@@ -145,26 +157,29 @@ FrameChange CompareFrames(const DrawList& before, const DrawList& after) {
         const int nextOld = oldPieces.Find(after, j, i);
         const int nextNew = newPieces.Find(before, i, j);
         if (nextOld == Nowhere && nextNew == Nowhere) {
-            isSlow = isSlow && IsAlike(before, i, after, j, FrameChange::SlowStep);
+            const auto step = isOnlyColours ? ColourStep(before, i, after, j, 255) : std::nullopt;
+            isOnlyColours = step.has_value();
+            largestStep = std::max(largestStep, step.value_or(0));
             mark(before, i, i + 1);
             mark(after, j, j + 1);
             ++i;
             ++j;
         } else if (nextNew != Nowhere && (nextOld == Nowhere || nextNew - j <= nextOld - i)) {
-            isSlow = false;
+            isOnlyColours = false;
             mark(after, j, nextNew);
             j = nextNew;
         } else {
-            isSlow = false;
+            isOnlyColours = false;
             mark(before, i, nextOld);
             i = nextOld;
         }
     }
-    if (i < oldEnd || j < newEnd) isSlow = false;
+    if (i < oldEnd || j < newEnd) isOnlyColours = false;
     mark(before, i, oldEnd);
     mark(after, j, newEnd);
 
     FrameChange change{.Areas = Joined(std::move(areas))};
-    change.IsSlow = isSlow && !change.Areas.empty();
+    change.IsOnlyColours = isOnlyColours && !change.Areas.empty();
+    change.LargestColourStep = change.IsOnlyColours ? largestStep : 0;
     return change;
 }

@@ -7,8 +7,6 @@
 #include "engine/graphics/DrawList.h"
 
 struct FrameChange {
-    /// How far a colour channel may move, out of 255, for a change to count as slow.
-    static constexpr int SlowStep = 16;
     /// Beyond this many, the areas are joined into one.
     static constexpr std::size_t MostAreas = 8;
 
@@ -16,8 +14,10 @@ struct FrameChange {
     std::vector<Rect> Areas;
     /// The size, the scale or the background differs, and with them all of the picture.
     bool IsWhole = false;
-    /// Nothing moved, appeared, went or changed its texture: only colours and alphas, none by more than `SlowStep`.
-    bool IsSlow = false;
+    /// Nothing moved, appeared, went or changed its texture: only colours and alphas changed.
+    bool IsOnlyColours = false;
+    /// Then the most that one channel of a colour moved, out of 255.
+    int LargestColourStep = 0;
 
     bool IsNone() const { return !IsWhole && Areas.empty(); }
 };

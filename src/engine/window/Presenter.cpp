@@ -44,9 +44,12 @@ bool Presenter::Show() {
     _isChangingSlowly = false;
     if (!_isStale && _next == _shown) return false;
     const FrameChange change = _isStale ? FrameChange{.IsWhole = true} : CompareFrames(_shown, _next);
-    _isChangingSlowly = change.IsSlow;
     const TimeSpan now = Clock::Monotonic();
-    if (change.IsSlow && now - _presentedAt < SlowFrameTime) return false;
+    const TimeSpan sincePresented = now - _presentedAt;
+    // Judged by the step in a thirtieth of a second, or a frame that comes late would never count as slow.
+    const double thirtieths = std::max(1.0, sincePresented.TotalSeconds() * SlowFrameRate);
+    _isChangingSlowly = change.IsOnlyColours && change.LargestColourStep <= SlowStep * thirtieths;
+    if (_isChangingSlowly && sincePresented < SlowFrameTime) return false;
 
     _isStale = false;
     std::swap(_shown, _next);

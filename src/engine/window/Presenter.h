@@ -13,12 +13,15 @@ public:
     /// The window stays hidden until the first `Show`. Throws NoDisplay.
     explicit Presenter(const std::string& title);
 
-    /// A frame that changes nothing but colours, and those slowly, comes at least this long after the last one
-    /// presented: 30 a second, less a little for a frame that is early.
-    static constexpr TimeSpan SlowFrameTime = TimeSpan::FromMilliseconds(1000.0 / 30 - 4);
+    /// A change of colours alone is slow while no channel moves more than `SlowStep` of 255 in each 30th of a second:
+    /// a glow that pulses, a fade of half a second or longer. It is presented at most 30 times a second; a frame that
+    /// comes a little early counts as on time.
+    static constexpr int SlowFrameRate = 30;
+    static constexpr int SlowStep = 16;
+    static constexpr TimeSpan SlowFrameTime = TimeSpan::FromMilliseconds(1000.0 / SlowFrameRate - 4);
 
-    /// Draws the frame, and presents it unless the window shows just that already, or but for slow changes that
-    /// were presented within `SlowFrameTime`. Paints again only what changed. True when it did present.
+    /// Draws the frame, and presents it unless the window shows just that already, or its changes are slow and the
+    /// last frame was presented within `SlowFrameTime`. Paints again only what changed. True when it did present.
     bool Show();
     /// Whether the last frame differed from the one presented only by slow changes of colour.
     bool IsChangingSlowly() const { return _isChangingSlowly; }

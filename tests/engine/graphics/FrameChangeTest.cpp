@@ -21,33 +21,33 @@ DrawList ListOf(std::initializer_list<Square> squares, Color background = Color:
     return list;
 }
 
-TEST(FrameChange, MarksWhatMovedCameOrWentAndCallsOnlySmallChangesOfColourSlow) {
+TEST(FrameChange, MarksWhatMovedCameOrWentAndMeasuresAChangeOfColoursAlone) {
     const Rect a{0, 0, 10, 10};
     const Rect b{100, 100, 20, 20};
     const Rect c{300, 500, 10, 10};
     const Color grey = Color::Hex(0x808080);
-    const Color nearGrey = Color::Hex(0x8A8A8A);  // ten steps away
-    const Color farGrey = Color::Hex(0xA0A0A0);
+    const Color lighter = Color::Hex(0x8A8A8A);
     const DrawList before = ListOf({{a}, {b, grey}, {c}});
     const struct {
         const char* what;
         DrawList after;
         std::vector<Rect> areas;
-        bool isSlow;
+        int colourStep;  // none when more than colours changed
     } cases[] = {
-        {"nothing", ListOf({{a}, {b, grey}, {c}}), {}, false},
-        {"a slow fade", ListOf({{a}, {b, nearGrey}, {c}}), {b}, true},
-        {"a fast fade", ListOf({{a}, {b, farGrey}, {c}}), {b}, false},
-        {"a move", ListOf({{a}, {{110, 100, 20, 20}, grey}, {c}}), {{100, 100, 30, 20}}, false},
-        {"one more", ListOf({{a}, {{200, 0, 5, 5}}, {b, grey}, {c}}), {{200, 0, 5, 5}}, false},
-        {"one less", ListOf({{a}, {c}}), {b}, false},
-        {"the last in front", ListOf({{b, grey}, {c}, {a}}), {a}, false},
+        {"nothing", ListOf({{a}, {b, grey}, {c}}), {}, -1},
+        {"a fade", ListOf({{a}, {b, lighter}, {c}}), {b}, 10},
+        {"a fade of two", ListOf({{a}, {b, lighter}, {c, grey}}), {b, c}, 127},
+        {"a move", ListOf({{a}, {{110, 100, 20, 20}, grey}, {c}}), {{100, 100, 30, 20}}, -1},
+        {"one more", ListOf({{a}, {{200, 0, 5, 5}}, {b, grey}, {c}}), {{200, 0, 5, 5}}, -1},
+        {"one less", ListOf({{a}, {c}}), {b}, -1},
+        {"the last in front", ListOf({{b, grey}, {c}, {a}}), {a}, -1},
     };
     for (const auto& each : cases) {
         const FrameChange change = CompareFrames(before, each.after);
         EXPECT_FALSE(change.IsWhole) << each.what;
         EXPECT_THAT(change.Areas, testing::UnorderedElementsAreArray(each.areas)) << each.what;
-        EXPECT_EQ(change.IsSlow, each.isSlow) << each.what;
+        EXPECT_EQ(change.IsOnlyColours, each.colourStep >= 0) << each.what;
+        EXPECT_EQ(change.LargestColourStep, std::max(each.colourStep, 0)) << each.what;
     }
     EXPECT_TRUE(CompareFrames(before, ListOf({{a}, {b, grey}, {c}}, grey)).IsWhole);
 }
