@@ -36,6 +36,7 @@ public:
     Viewport MouseViewport() const;
     Vec2 Size() const { return _painter.OutputSize(); }
     int PresentedFrames() const { return _presentedFrames; }
+    Texture Picture() const { return _painter.KeptPicture(); }
 
 private:
     void FitToMonitor();

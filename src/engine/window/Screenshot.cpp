@@ -26,9 +26,11 @@ struct Studio {
 Texture CaptureScreen(int longerSide) {
     const Vec2 screen = Screen::Size();
     const Vec2 size = screen * (static_cast<float>(longerSide) / std::max(screen.X, screen.Y));
-    const int width = std::max(1, RoundToInt(size.X));
-    const int height = std::max(1, RoundToInt(size.Y));
+    return CaptureScreen(std::max(1, RoundToInt(size.X)), std::max(1, RoundToInt(size.Y)));
+}
 
+Texture CaptureScreen(int width, int height) {
+    const Vec2 screen = Screen::Size();
     Painter& painter = Global<Studio>::Get().Brush;
     DrawList list;
     DrawFrame(list, Viewport(screen, {static_cast<float>(width), static_cast<float>(height)}).Scale);

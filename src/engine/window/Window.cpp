@@ -45,6 +45,7 @@ public:
 
     Vec2 Size() const { return _presenter.Size(); }
     int PresentedFrames() const { return _presenter.PresentedFrames(); }
+    Texture Picture() const { return _presenter.Picture(); }
 
 private:
     bool IsOver() const { return _isClosed || _signals.HasArrived() || Application::IsQuitRequested(); }
@@ -118,4 +119,8 @@ Vec2 Window::Size() const {
 
 int Window::PresentedFrames() const {
     return _loop->PresentedFrames();
+}
+
+Texture Window::Picture() const {
+    return _loop->Picture();
 }
