@@ -6,6 +6,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 namespace {
@@ -101,9 +102,15 @@ bool Touches(Rect a, Rect b) {
     return a.X <= b.Max().X && b.X <= a.Max().X && a.Y <= b.Max().Y && b.Y <= a.Max().Y;
 }
 
+Rect Bounds(std::span<const Rect> areas) {
+    return std::accumulate(areas.begin(), areas.end(), Rect(), Union);
+}
+
 /// Joins rectangles that touch until none do, and all of them when they stay too many.
 std::vector<Rect> Joined(std::vector<Rect> areas) {
     std::erase_if(areas, [](Rect area) { return area.IsEmpty(); });
+    // Joining takes a time that grows with the square of their number, and so many would end as one anyway.
+    if (areas.size() > 8 * FrameChange::MostAreas) return {Bounds(areas)};
     for (bool hasJoined = true; hasJoined;) {
         hasJoined = false;
         for (std::size_t i = 0; i < areas.size(); ++i) {
@@ -116,9 +123,7 @@ std::vector<Rect> Joined(std::vector<Rect> areas) {
             }
         }
     }
-    if (areas.size() > FrameChange::MostAreas) {
-        areas = {std::accumulate(areas.begin(), areas.end(), Rect(), Union)};
-    }
+    if (areas.size() > FrameChange::MostAreas) return {Bounds(areas)};
     return areas;
 }
 

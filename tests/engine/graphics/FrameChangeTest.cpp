@@ -53,11 +53,14 @@ TEST(FrameChange, MarksWhatMovedCameOrWentAndMeasuresAChangeOfColoursAlone) {
 }
 
 TEST(FrameChange, ManyScatteredChangesBecomeOneArea) {
-    DrawList before = ListOf({});
-    DrawList after = ListOf({});
-    for (int i = 0; i < 20; ++i) after.AddRect({i * 20.0f, i * 40.0f, 5, 5}, {}, Color::White());
-    const FrameChange change = CompareFrames(before, after);
-    EXPECT_THAT(change.Areas, testing::ElementsAre(Rect{0, 0, 385, 765}));
+    for (const int count : {20, 100}) {
+        DrawList after = ListOf({});
+        for (int i = 0; i < count; ++i) after.AddRect({i * 3.0f, i * 7.0f, 5, 5}, {}, Color::White());
+        const auto last = static_cast<float>(count - 1);
+        EXPECT_THAT(CompareFrames(ListOf({}), after).Areas,
+                    testing::ElementsAre(Rect{0, 0, last * 3 + 5, last * 7 + 5}))
+            << count;
+    }
 }
 
 }  // namespace
