@@ -2,15 +2,16 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "base/ScopeExit.h"
 #include "base/json/Json.h"
 #include "bench/Process.h"
 
@@ -43,21 +44,48 @@ std::string ReadToEnd(int input) {
 
 }  // namespace
 
-Json RunChild(std::vector<std::string> command) {
+RunningChild::RunningChild(std::vector<std::string> command) : _name(command.front()) {
     std::array<int, 2> ends{};
-    if (pipe2(ends.data(), O_CLOEXEC) != 0)
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
         throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
-    const ScopeExit closing([&ends] { close(ends[0]); });
+    }
+    _output = ends[0];
+    _startedAt = NowMilliseconds();
+    try {
+        _child = Spawn(command, ends[1]);
+    } catch (...) {
+        close(_output);
+        throw;
+    }
+    _reader = std::thread([this] { _printed = ReadToEnd(_output); });
+}
 
-    const double startedAt = NowMilliseconds();
-    const pid_t child = Spawn(command, ends[1]);
-    const std::string output = ReadToEnd(ends[0]);
+RunningChild::~RunningChild() {
+    if (_child == 0) return;
+    try {
+        Finish();
+    } catch (const std::exception&) {  // nobody is asking for the figures any more
+    }
+}
+
+void RunningChild::Stop() {
+    if (_child != 0) kill(_child, SIGTERM);
+}
+
+Json RunningChild::Finish() {
+    _reader.join();
+    close(_output);
     int status = 0;
-    if (waitpid(child, &status, 0) != child || status != 0) throw std::runtime_error(command.front() + " has failed");
+    const pid_t child = std::exchange(_child, 0);
+    if (waitpid(child, &status, 0) != child || status != 0) throw std::runtime_error(_name + " has failed");
 
-    Json figures = ParseJson(output);
-    figures["started_at"] = startedAt;
+    Json figures = ParseJson(_printed);
+    figures["started_at"] = _startedAt;
     return figures;
+}
+
+Json RunChild(std::vector<std::string> command) {
+    return RunningChild(std::move(command)).Finish();
 }
 
 }  // namespace Bench

@@ -9,6 +9,9 @@
 
 namespace Bench {
 
+/// The floor in a window of this size, for this many frames after its first.
+std::vector<std::string> FloorCommand(const std::filesystem::path& assets, int width, int height, int frames);
+
 /// `options` are passed on to each trial. The app's data goes into a temporary folder, which is removed afterwards.
 Json Compare(const std::filesystem::path& assets, const std::vector<std::string>& options);
 

@@ -19,6 +19,13 @@ inline double CpuMilliseconds() {
     return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
+/// Of the calling thread alone.
+inline double ThreadCpuMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return 1000.0 * static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
 inline double ResidentMegabytes() {
     double mappedPages = 0;
     double residentPages = 0;

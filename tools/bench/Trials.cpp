@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ctime>
+#include <functional>
 #include <utility>
 
 #include "base/Maths.h"
@@ -35,13 +36,17 @@ void ShowGameScene(LiveApp& app) {
     app.RunUntil([] { return Scenes::ActiveName() == "Game"; });
 }
 
-void PlayUntilTappable(LiveApp& app, Random& chance, std::string_view name) {
+void PlayUntil(LiveApp& app, Random& chance, const std::function<bool()>& isThere) {
     app.RunUntil([&] {
         app.RunFor(SecondsBetweenLooks);
-        if (Player::CanTap(name)) return true;
+        if (isThere()) return true;
         if (const auto point = Drive::ChooseAnswer(chance)) app.TapAt(*point);
         return false;
     });
+}
+
+void PlayUntilTappable(LiveApp& app, Random& chance, std::string_view name) {
+    PlayUntil(app, chance, [name] { return Player::CanTap(name); });
 }
 
 void Tap(LiveApp& app, std::string_view name) {
@@ -72,6 +77,20 @@ Json Rest(LiveApp& app) {
             {"presented_frames", app.Shown().PresentedFrames() - presented}};
 }
 
+/// Leaves the app waiting for the user.
+Json Wait(LiveApp& app) {
+    app.RunFor(SettlingSeconds);
+    const int presented = app.Shown().PresentedFrames();
+    const double start = NowMilliseconds();
+    const double cpu = CpuMilliseconds();
+    const double mainCpu = ThreadCpuMilliseconds();
+    app.RunFor(RestSeconds);
+    return {{"cpu_ms", CpuMilliseconds() - cpu},
+            {"main_cpu_ms", ThreadCpuMilliseconds() - mainCpu},
+            {"wall_ms", NowMilliseconds() - start},
+            {"presented_frames", app.Shown().PresentedFrames() - presented}};
+}
+
 Json Launch(App::LaunchPlan plan) {
     LiveApp app(std::move(plan));
     ShowGameScene(app);
@@ -99,6 +118,19 @@ Json Hand(App::LaunchPlan plan) {
     return figures;
 }
 
+/// In real time: the user's bid and then the user's turn, each left waiting.
+Json Waiting(App::LaunchPlan plan) {
+    Random chance(plan.Options.Seed.value_or(0));
+    LiveApp app(std::move(plan));
+    ShowGameScene(app);
+    Json prompts;
+    PlayUntilTappable(app, chance, "PassBid");
+    prompts["bid"] = Wait(app);
+    PlayUntil(app, chance, [] { return Player::IsVisible("PlayHint"); });
+    prompts["turn"] = Wait(app);
+    return {{"prompts", prompts}};
+}
+
 /// On a stepped clock, as fast as the games can be played.
 Json Games(App::LaunchPlan plan) {
     plan.Options.SteppedFrom = DateTime::FromUnixSeconds(std::time(nullptr));
@@ -119,7 +151,8 @@ Json Games(App::LaunchPlan plan) {
 }  // namespace
 
 std::span<const Trial> Trials() {
-    static constexpr std::array<Trial, 3> table{{{"launch", Launch}, {"hand", Hand}, {"games", Games}}};
+    static constexpr std::array<Trial, 4> table{
+        {{"launch", Launch}, {"hand", Hand}, {"games", Games}, {"waiting", Waiting}}};
     return table;
 }
 

@@ -1,5 +1,5 @@
 // The least that a card game in a window can cost: a bare SDL program that draws a backdrop and rotated cards.
-// Arguments: WIDTH HEIGHT CARD_WIDTH CARD_HEIGHT FRAMES BACKDROP CARD...
+// Arguments: WIDTH HEIGHT CARD_WIDTH CARD_HEIGHT FRAMES BACKDROP CARD... SIGTERM ends it before its last frame.
 
 #include <cmath>
 #include <cstdlib>
@@ -60,9 +60,10 @@ int main(int argc, char** argv) {
 
     Draw(renderer, pictures, size, card, 0);
     std::cout << std::fixed << R"({"first_frame_at": )" << Bench::NowMilliseconds() << R"(, "frames_ms": [)";
-    for (int frame = 1; frame <= frameCount; ++frame) {
+    const double cpuAtStart = Bench::CpuMilliseconds();
+    const double wallAtStart = Bench::NowMilliseconds();
+    for (int frame = 1; frame <= frameCount && !SDL_QuitRequested(); ++frame) {
         const auto next = std::chrono::steady_clock::now() + FrameTime;
-        SDL_PumpEvents();
         const double start = Bench::NowMilliseconds();
         Draw(renderer, pictures, size, card, frame);
         std::cout << (frame > 1 ? ", " : "") << Bench::NowMilliseconds() - start;
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    std::cout << R"(], "rss_mb": )" << Bench::ResidentMegabytes() << R"(, "renderer": ")" << info.name << "\"}\n";
+    std::cout << R"(], "cpu_ms": )" << Bench::CpuMilliseconds() - cpuAtStart << R"(, "wall_ms": )"
+              << Bench::NowMilliseconds() - wallAtStart << R"(, "rss_mb": )" << Bench::ResidentMegabytes()
+              << R"(, "renderer": ")" << info.name << "\"}\n";
     SDL_Quit();
 }

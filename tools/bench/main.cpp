@@ -19,14 +19,15 @@ constexpr std::uint64_t UsualSeed = 1;
 void AddOptions(CLI::App& parser, const Bench::Trial*& trial) {
     const auto choose = [&trial](const std::string& name) {
         const auto found = std::ranges::find(Bench::Trials(), name, &Bench::Trial::Name);
-        if (found == Bench::Trials().end()) throw CLI::ValidationError("--trial", "expected launch, hand or games");
+        if (found == Bench::Trials().end())
+            throw CLI::ValidationError("--trial", "expected launch, hand, games or waiting");
         trial = &*found;
     };
     // A trial plays games, which must never be those in the user's own data folder.
     CLI::Option* folder = parser.get_option("--data-dir")->description("Where a trial keeps the app's data");
     folder->needs(parser
-                      .add_option_function<std::string>("--trial", choose,
-                                                        "Only run launch, hand or games, and print the raw figures")
+                      .add_option_function<std::string>(
+                          "--trial", choose, "Only run launch, hand, games or waiting, and print the raw figures")
                       ->type_name("NAME")
                       ->needs(folder));
 }

@@ -100,6 +100,7 @@ void DrawList::Reset(Vec2 screenSize, float pixelScale, Color background) {
     _vertices.clear();
     _batches.clear();
     _indices.clear();
+    _pieces.clear();
 }
 
 void DrawList::PushClip(Rect screenRect) {
@@ -164,16 +165,20 @@ void DrawList::AddSliced(const Sprite& sprite, Rect rect, const Affine& toScreen
 
 void DrawList::AddQuad(const Sprite& sprite, std::span<const Vertex, 4> corners) {
     const int first = static_cast<int>(_vertices.size());
+    const int firstIndex = static_cast<int>(_indices.size());
     _vertices.insert(_vertices.end(), corners.begin(), corners.end());
     Join(BatchFor(sprite, 0), first, first + 1, first + 2, first + 3);
+    EndPiece(first, firstIndex);
 }
 
 void DrawList::AddMesh(std::span<const Vertex> vertices, std::span<const int> indices) {
     const int first = static_cast<int>(_vertices.size());
+    const int firstIndex = static_cast<int>(_indices.size());
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
     BatchFor({}, 0).IndexCount += static_cast<int>(indices.size());
     const auto added = _indices.insert(_indices.end(), indices.begin(), indices.end());
     std::for_each(added, _indices.end(), [first](int& index) { index += first; });
+    EndPiece(first, firstIndex);
 }
 
 void DrawList::AddCrisp(const Sprite& sprite, int level, Cuts columns, Cuts rows, const Affine& toScreen, Color tint) {
@@ -196,6 +201,8 @@ void DrawList::AddSmooth(const Sprite& sprite, int level, Cuts columns, Cuts row
 void DrawList::AddGrid(const Sprite& sprite, int level, const Cuts& columns, const Cuts& rows, const Affine& toScreen,
                        Color tint) {
     Batch& batch = BatchFor(sprite, level);
+    const int firstVertex = static_cast<int>(_vertices.size());
+    const int firstIndex = static_cast<int>(_indices.size());
     const int stride = static_cast<int>(columns.All().size());
     for (const auto& row : rows.All()) {
         for (const auto& column : columns.All()) {
@@ -208,6 +215,7 @@ void DrawList::AddGrid(const Sprite& sprite, int level, const Cuts& columns, con
             }
         }
     }
+    EndPiece(firstVertex, firstIndex);
 }
 
 DrawList::Batch& DrawList::BatchFor(const Sprite& sprite, int level) {
@@ -223,4 +231,23 @@ DrawList::Batch& DrawList::BatchFor(const Sprite& sprite, int level) {
 void DrawList::Join(Batch& batch, int a, int b, int c, int d) {
     _indices.insert(_indices.end(), {a, b, c, a, c, d});
     batch.IndexCount += 6;
+}
+
+void DrawList::EndPiece(int firstVertex, int firstIndex) {
+    const int vertexCount = static_cast<int>(_vertices.size()) - firstVertex;
+    const int indexCount = static_cast<int>(_indices.size()) - firstIndex;
+    if (indexCount == 0) return;
+    Vec2 min = _vertices[firstVertex].Position;
+    Vec2 max = min;
+    for (const Vertex& vertex : std::span(_vertices).subspan(firstVertex)) {
+        min = {std::min(min.X, vertex.Position.X), std::min(min.Y, vertex.Position.Y)};
+        max = {std::max(max.X, vertex.Position.X), std::max(max.Y, vertex.Position.Y)};
+    }
+    const Rect bounds = Rect::Between(min, max).Intersection(_batches.back().Clip);
+    _pieces.push_back({.Batch = static_cast<int>(_batches.size()) - 1,
+                       .FirstVertex = firstVertex,
+                       .VertexCount = vertexCount,
+                       .FirstIndex = firstIndex,
+                       .IndexCount = indexCount,
+                       .Bounds = bounds.IsEmpty() ? Rect() : bounds});
 }

@@ -34,6 +34,19 @@ public:
         bool operator==(const Batch&) const = default;
     };
 
+    /// What one call added: a run of a batch's vertices and indices, and the screen rectangle that it may paint.
+    struct Piece {
+        int Batch = 0;
+        int FirstVertex = 0;
+        int VertexCount = 0;
+        int FirstIndex = 0;
+        int IndexCount = 0;
+        /// Within the clip, and empty when the piece shows nowhere.
+        Rect Bounds;
+
+        bool operator==(const Piece&) const = default;
+    };
+
     /// Starts over. `pixelScale` is the number of the window's pixels to one of the screen's.
     void Reset(Vec2 screenSize, float pixelScale, Color background);
 
@@ -61,6 +74,8 @@ public:
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const int> Indices() const { return _indices; }
     std::span<const Batch> Batches() const { return _batches; }
+    /// In the order in which they are painted.
+    std::span<const Piece> Pieces() const { return _pieces; }
 
     bool operator==(const DrawList&) const = default;
 
@@ -73,6 +88,8 @@ private:
     void AddSmooth(const Sprite& sprite, int level, Cuts columns, Cuts rows, const Affine& toScreen, Color tint);
     Batch& BatchFor(const Sprite& sprite, int level);
     void Join(Batch& batch, int a, int b, int c, int d);
+    /// Records what was added since these sizes of the vertices and the indices, as a piece of the last batch.
+    void EndPiece(int firstVertex, int firstIndex);
 
     Vec2 _screenSize;
     float _pixelScale = 1;
@@ -81,6 +98,7 @@ private:
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
     std::vector<int> _indices;
+    std::vector<Piece> _pieces;
 };
 
 /// The upright bounds of a mapped rectangle.

@@ -7,6 +7,8 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 
 constexpr int UsualRate = 60;
+/// Enough for a fade that moves each colour by less than what the eye sees from one frame to the next.
+constexpr int SlowChangeRate = 30;
 constexpr std::chrono::milliseconds Tolerance{4};
 constexpr std::chrono::seconds DozesAfter{2};
 constexpr Seconds LongestNap{0.25};
@@ -14,7 +16,9 @@ constexpr Seconds LongestNap{0.25};
 }  // namespace
 
 FramePacer::Moment FramePacer::NextFrame(int targetRate) const {
-    const auto beat = Moment::duration(std::chrono::seconds(1)) / (targetRate > 0 ? targetRate : UsualRate);
+    const int usual = targetRate > 0 ? targetRate : UsualRate;
+    const int rate = _isChangingSlowly ? std::max(std::min(usual, SlowChangeRate), usual / 2) : usual;
+    const auto beat = Moment::duration(std::chrono::seconds(1)) / rate;
     if (!IsDozing()) return _lastFrame + beat;
 
     // Waking a beat early gives the demanded frame an ordinary length, so that what starts in it does not jump ahead.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/DrawList.h"
+#include "engine/graphics/FrameChange.h"
 #include "engine/graphics/Sdl.h"
 #include "engine/window/TextureCache.h"
 #include "engine/window/Viewport.h"
@@ -17,15 +18,37 @@ public:
     /// In real pixels, which on a dense monitor outnumber the window's own.
     Vec2 OutputSize() const;
 
-    /// Covers the whole output; what the screen leaves free is black.
+    /// Covers the whole of the present target; what the screen leaves free is black.
     void Paint(const DrawList& list);
-    void ForgetTextures() { _textures.Clear(); }
+    /// The list painted whole into a picture of this size, as `Paint` paints it.
+    Texture PaintPicture(const DrawList& list, int width, int height);
+
+    /// Brings the picture kept for the window from the list shown last up to `list`, painting again only where
+    /// `change` says that they differ, and copies it into the window, ready to be presented. A kept picture that is
+    /// missing or of another size is painted whole.
+    void PaintWindow(const DrawList& list, const FrameChange& change);
+    /// What the window shows after the last `PaintWindow`.
+    Texture KeptPicture() const;
+    /// The next `PaintWindow` paints everything.
+    void ForgetPicture() { _kept.reset(); }
+    void ForgetTextures();
 
 private:
-    void PaintBatch(const DrawList::Batch& batch, std::span<const int> indices, const Viewport& viewport);
+    void PaintAreas(const DrawList& list, std::span<const SDL_Rect> areas);
+    void PaintArea(const DrawList& list, const Viewport& viewport, const SDL_Rect& area);
+    void PaintBatch(const DrawList::Batch& batch, const Viewport& viewport, const SDL_Rect& area);
+    bool MakeKeptPicture(Vec2 size);
+    void CopyKeptPicture(std::span<const SDL_Rect> areas);
+    Texture ReadPixels(int width, int height) const;
 
     SdlPtr<SDL_Renderer> _renderer;
     TextureCache _textures{*_renderer};
+    /// Whether, after presenting, the window's back buffer still holds what was presented.
+    bool _keepsBackBuffer = false;
+    SdlPtr<SDL_Texture> _kept;
+    Vec2 _keptSize;
+    std::vector<SDL_Rect> _windowAreas;
+    std::vector<SDL_Rect> _pieceBounds;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
 };

@@ -7,6 +7,8 @@
 #include "engine/app/Screen.h"
 #include "engine/app/UncaughtErrors.h"
 #include "engine/graphics/Drawable.h"
+#include "engine/graphics/FrameChange.h"
+#include "engine/time/Clock.h"
 #include "engine/window/Window.h"
 
 namespace {
@@ -39,16 +41,32 @@ bool Presenter::Show() {
     if (_presentedFrames == 0) Reveal();
 
     DrawFrame(_next, Viewport(Screen::Size(), _painter.OutputSize()).Scale);
-    if (!std::exchange(_isStale, false) && _next == _shown) return false;
+    _isChangingSlowly = false;
+    if (!_isStale && _next == _shown) return false;
+    const FrameChange change = _isStale ? FrameChange{.IsWhole = true} : CompareFrames(_shown, _next);
+    const TimeSpan now = Clock::Monotonic();
+    const TimeSpan sincePresented = now - _presentedAt;
+    // Judged by the step in a thirtieth of a second, or a frame that comes late would never count as slow.
+    const double thirtieths = std::max(1.0, sincePresented.TotalSeconds() * SlowFrameRate);
+    _isChangingSlowly = change.IsOnlyColours && change.LargestColourStep <= SlowStep * thirtieths;
+    if (_isChangingSlowly && sincePresented < SlowFrameTime) return false;
+
+    _isStale = false;
     std::swap(_shown, _next);
-    _painter.Paint(_shown);
+    _painter.PaintWindow(_shown, change);
     SDL_RenderPresent(&_painter.Renderer());
+    _presentedAt = now;
     ++_presentedFrames;
     return true;
 }
 
 void Presenter::ForgetTextures() {
     _painter.ForgetTextures();
+    Invalidate();
+}
+
+void Presenter::ForgetPicture() {
+    _painter.ForgetPicture();
     Invalidate();
 }
 

@@ -26,21 +26,15 @@ struct Studio {
 Texture CaptureScreen(int longerSide) {
     const Vec2 screen = Screen::Size();
     const Vec2 size = screen * (static_cast<float>(longerSide) / std::max(screen.X, screen.Y));
-    Texture picture(std::max(1, RoundToInt(size.X)), std::max(1, RoundToInt(size.Y)));
+    return CaptureScreen(std::max(1, RoundToInt(size.X)), std::max(1, RoundToInt(size.Y)));
+}
 
+Texture CaptureScreen(int width, int height) {
+    const Vec2 screen = Screen::Size();
     Painter& painter = Global<Studio>::Get().Brush;
-    SDL_Renderer* renderer = &painter.Renderer();
-    const auto target = Own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                              picture.Width(), picture.Height()),
-                            "Cannot draw off screen");
-    SDL_SetRenderTarget(renderer, target.get());
-
     DrawList list;
-    DrawFrame(list, Viewport(screen, painter.OutputSize()).Scale);
-    painter.Paint(list);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.EditPixels().data(),
-                         SurfaceOver(picture)->pitch);
-    return picture;
+    DrawFrame(list, Viewport(screen, {static_cast<float>(width), static_cast<float>(height)}).Scale);
+    return painter.PaintPicture(list, width, height);
 }
 
 void Screenshot(const std::filesystem::path& file, int longerSide) {

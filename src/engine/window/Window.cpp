@@ -39,11 +39,13 @@ public:
         engine.RunFrame();
         _pacer.NoteDemand(FrameDemand::TakeSeconds());
         if (_presenter.Show()) _pacer.NoteActivity(steady_clock::now());
+        _pacer.NoteSlowChange(_presenter.IsChangingSlowly());
         return !IsOver();
     }
 
     Vec2 Size() const { return _presenter.Size(); }
     int PresentedFrames() const { return _presenter.PresentedFrames(); }
+    Texture Picture() const { return _presenter.Picture(); }
 
 private:
     bool IsOver() const { return _isClosed || _signals.HasArrived() || Application::IsQuitRequested(); }
@@ -68,6 +70,7 @@ private:
     void Handle(Engine& engine, const SDL_Event& event) {
         if (event.type == SDL_QUIT) _isClosed = true;
         if (event.type == SDL_RENDER_DEVICE_RESET) _presenter.ForgetTextures();
+        if (event.type == SDL_RENDER_TARGETS_RESET) _presenter.ForgetPicture();
         if (event.type == SDL_WINDOWEVENT) Handle(engine, event.window);
         if (event.type == SDL_MOUSEBUTTONDOWN) engine.BringToForeground();  // no window manager may be there to do it
         if (!engine.IsInBackground() && ForwardInput(event, _presenter.MouseViewport())) {
@@ -116,4 +119,8 @@ Vec2 Window::Size() const {
 
 int Window::PresentedFrames() const {
     return _loop->PresentedFrames();
+}
+
+Texture Window::Picture() const {
+    return _loop->Picture();
 }

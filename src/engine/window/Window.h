@@ -8,6 +8,7 @@
 #include "base/Geometry.h"
 
 class Engine;
+class Texture;
 
 class NoDisplay : public std::runtime_error {
 public:
@@ -32,6 +33,8 @@ public:
     /// In real pixels.
     Vec2 Size() const;
     int PresentedFrames() const;
+    /// What the window shows, as the last frame presented left it.
+    Texture Picture() const;
 
 private:
     class Loop;

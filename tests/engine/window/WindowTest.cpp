@@ -13,6 +13,7 @@
 #include "engine/text/WorldText.h"
 #include "engine/time/FrameDemand.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Viewport.h"
@@ -66,6 +67,26 @@ TEST_F(Windowed, AStillScenePresentsNoFrames) {
         change();
         EXPECT_EQ(Presented(), 1);
     }
+}
+
+TEST_F(Windowed, ASlowFadeIsPresentedAtHalfTheRateOfAMove) {
+    auto& glow =
+        SceneObject::Create("Glow").Add<SpriteRenderer>(Sprite(std::make_shared<Texture>(8, 8, Color::White())));
+    Presented();
+    const auto presentedIn = [this](int frames) {
+        const int before = Shown->PresentedFrames();
+        for (int i = 0; i < frames; ++i) {
+            Running().Step();
+            EXPECT_TRUE(Shown->RunOnce(Running()));
+        }
+        return Shown->PresentedFrames() - before;
+    };
+    Tween::Fade(glow.Object(), 0, 1).SetEase(Ease::Linear);  // four steps of 255 in a frame
+    EXPECT_EQ(presentedIn(12), 6);
+    Tween::Fade(glow.Object(), 0, 0.1f).SetEase(Ease::Linear);
+    EXPECT_EQ(presentedIn(6), 6);
+    Tween::Move(glow.Object(), {1, 0, 0}, 1);
+    EXPECT_EQ(presentedIn(12), 12);
 }
 
 TEST_F(Windowed, InTheBackgroundItRedrawsButRunsNoFrames) {
@@ -141,6 +162,9 @@ TEST(FramePacer, DozesWhenNothingHappensAndWakesAtOnce) {
     }
     pacer.NoteActivity(start + 3030ms);
     EXPECT_EQ(pacer.NextFrame(50), start + 3020ms);
+    pacer.NoteSlowChange(true);
+    EXPECT_EQ(pacer.NextFrame(50), start + 3s + std::chrono::nanoseconds(1s) / 30);
+    EXPECT_EQ(pacer.NextFrame(1000), start + 3002ms);
 }
 
 }  // namespace
