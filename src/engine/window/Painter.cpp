@@ -104,6 +104,10 @@ void Painter::PaintWindow(const DrawList& list, const FrameChange& change) {
             if (SDL_IntersectRect(&pixels, &whole, &inWindow)) _windowAreas.push_back(inWindow);
         }
     }
+    if (!isWhole && _keepsBackBuffer && !_isBackBufferChecked) {
+        _isBackBufferChecked = true;
+        _keepsBackBuffer = BackBufferHoldsKeptPicture();
+    }
     // What needs no painting stays in use.
     for (const DrawList::Batch& batch : list.Batches()) {
         if (batch.Picture) _textures.Find(batch);
@@ -121,6 +125,20 @@ Texture Painter::KeptPicture() const {
     Texture picture = ReadPixels(RoundToInt(_keptSize.X), RoundToInt(_keptSize.Y));
     SDL_SetRenderTarget(_renderer.get(), nullptr);
     return picture;
+}
+
+Texture Painter::BackBuffer() const {
+    const SDL_Rect output = Output(OutputSize());
+    return ReadPixels(output.w, output.h);
+}
+
+bool Painter::BackBufferHoldsKeptPicture() const {
+    const Texture kept = KeptPicture();
+    const Texture shown = BackBuffer();
+    if (kept.Width() != shown.Width() || kept.Height() != shown.Height()) return false;
+    // The window's own buffer may have no alpha to read back.
+    return std::ranges::equal(kept.Pixels(), shown.Pixels(),
+                              [](Rgba a, Rgba b) { return a.R == b.R && a.G == b.G && a.B == b.B; });
 }
 
 void Painter::ForgetTextures() {

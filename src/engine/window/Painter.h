@@ -29,6 +29,8 @@ public:
     void PaintWindow(const DrawList& list, const FrameChange& change);
     /// What the window shows after the last `PaintWindow`.
     Texture KeptPicture() const;
+    /// What the window's back buffer holds now.
+    Texture BackBuffer() const;
     /// The next `PaintWindow` paints everything.
     void ForgetPicture() { _kept.reset(); }
     void ForgetTextures();
@@ -40,11 +42,14 @@ private:
     bool MakeKeptPicture(Vec2 size);
     void CopyKeptPicture(std::span<const SDL_Rect> areas);
     Texture ReadPixels(int width, int height) const;
+    bool BackBufferHoldsKeptPicture() const;
 
     SdlPtr<SDL_Renderer> _renderer;
     TextureCache _textures{*_renderer};
-    /// Whether, after presenting, the window's back buffer still holds what was presented.
+    /// Whether, after presenting, the window's back buffer still holds what was presented. Believed from the driver's
+    /// name, and checked once against the kept picture before the window first relies on it.
     bool _keepsBackBuffer = false;
+    bool _isBackBufferChecked = false;
     SdlPtr<SDL_Texture> _kept;
     Vec2 _keptSize;
     std::vector<SDL_Rect> _windowAreas;

@@ -1,5 +1,6 @@
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
@@ -49,15 +50,16 @@ protected:
         return change;
     }
 
-    /// Of each pixel's channels, the one furthest from the whole list painted afresh.
-    int LargestDifference() {
-        const Texture kept = Brush.KeptPicture();
+    /// Of each pixel's colour channels in `picture` (by default the kept one), the one furthest from the whole list
+    /// painted afresh.
+    int LargestDifference(std::optional<Texture> picture = std::nullopt) {
+        const Texture kept = picture ? std::move(*picture) : Brush.KeptPicture();
         const Texture whole = Brush.PaintPicture(_shown, Width, Height);
         int largest = 0;
         for (std::size_t i = 0; i < kept.Pixels().size(); ++i) {
             const Rgba a = kept.Pixels()[i];
             const Rgba b = whole.Pixels()[i];
-            for (const auto [x, y] : {std::pair(a.R, b.R), {a.G, b.G}, {a.B, b.B}, {a.A, b.A}}) {
+            for (const auto [x, y] : {std::pair(a.R, b.R), {a.G, b.G}, {a.B, b.B}, {picture ? b.A : a.A, b.A}}) {
                 largest = std::max(largest, std::abs(x - y));
             }
         }
@@ -167,6 +169,22 @@ TEST_F(Painting, WhatIsPaintedInPartsEqualsTheWholeRepaint) {
         for (const int frames : {1, 1, 3, 7}) paintAndCompare(frames);
     }
     EXPECT_GT(partial, 20);
+}
+
+TEST_F(Painting, AWindowWhoseDriverHandsOverAnotherBufferIsCopiedWhole) {
+    LayTable(*Root, 7);
+    PaintAfter(1);
+    // As a graphics card does: after presenting, the back buffer is another, with an older picture in it.
+    SDL_Renderer& renderer = Brush.Renderer();
+    SDL_SetRenderTarget(&renderer, nullptr);
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    SDL_SetRenderDrawColor(&renderer, 255, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(&renderer, nullptr);
+
+    for (const int frames : {1, 3, 7}) {
+        ASSERT_FALSE(PaintAfter(frames).IsWhole);
+        EXPECT_LE(LargestDifference(Brush.BackBuffer()), 1) << frames;
+    }
 }
 
 }  // namespace
