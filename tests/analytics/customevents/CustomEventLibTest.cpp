@@ -2,9 +2,8 @@
 #include "base/text/Strings.h"
 #include "core/storage/DataCache.h"
 #include "engine/time/Clock.h"
-#include "framework/bus/MediatorExtensions.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
-#include "framework/contracts/firebase/FirebaseResponses.h"
+#include "support/AnalyticsProvider.h"
 #include "support/AnalyticsText.h"
 #include "support/ServiceTest.h"
 
@@ -13,8 +12,6 @@ namespace {
 using namespace Tessora::CustomEvents;
 using namespace TessoraCore::Analytics;
 using Tessora::Modules::Advertisement::AdsStats;
-using TessoraCore::Firebase::FirebaseProviderReady;
-using TessoraCore::Mediator::MediatorExtensions;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -25,13 +22,9 @@ protected:
         Restart();
         Remote().Values["custom_events_config"] = config;
         Events = &Record<AnalyticsEvent>();
-        if (isProviderListening) AnnounceProvider();
+        if (isProviderListening) AnnounceAnalyticsProvider(Bus());
         Stats = &Create<AdsStats>(Bus());
         return Create<CustomEventLib>(Remote(), Bus(), *Stats);
-    }
-
-    void AnnounceProvider() {
-        Bus().RegisterResponse<FirebaseProviderReady>([] { return FirebaseProviderReady(); });
     }
 
     static std::string RuleOf(std::string_view name, std::string_view metric, int minimum) {
@@ -105,10 +98,7 @@ TEST_F(CustomEventLibTest, ARuleMetLongBeforeTheProviderListensReachesItWhenItDo
     Running().Step(TimeSpan::FromMinutes(3));
     Bus().Send(AnalyticsEvent("later"));  // the bus keeps what came within two minutes of it
 
-    // As the provider starts: it reads what the bus still keeps, and then says that it listens.
-    const auto heard = std::make_shared<std::vector<AnalyticsEvent>>();
-    MediatorExtensions::ReadHistoryAndListen(Bus(), [heard](const AnalyticsEvent& event) { heard->push_back(event); });
-    AnnounceProvider();
+    const auto heard = StartAnalyticsProvider(Bus());
     RunFrames(3);
     EXPECT_THAT(TakeLines(*heard), ElementsAre("Firebase later", "Firebase launched", "Facebook, AppsFlyer launched"));
 
