@@ -92,15 +92,18 @@ TEST_F(CustomEventLibTest, ARuleFiresOnceOnTheEventThatMeetsItAndNeverAgain) {
     EXPECT_EQ(library.TotalStartGame(), 1);
 }
 
-TEST_F(CustomEventLibTest, ARuleMetLongBeforeTheProviderListensReachesItWhenItDoes) {
+TEST_F(CustomEventLibTest, ARuleMetBeforeTheProviderListensGoesToTheOtherServicesAtOnceAndToItOnceItListens) {
     const std::string config = ConfigOf({RuleOf("launched", "EndGameScreen", 0)});
     Launch(config, /*isProviderListening=*/false);
+    EXPECT_THAT(TakeLines(*Events), ElementsAre("Facebook, AppsFlyer launched"));
+    Launch(config, /*isProviderListening=*/false);  // the provider is off, or the player is still deciding
+    EXPECT_THAT(*Events, IsEmpty());
+
     Running().Step(TimeSpan::FromMinutes(3));
     Bus().Send(AnalyticsEvent("later"));  // the bus keeps what came within two minutes of it
-
     const auto heard = StartAnalyticsProvider(Bus());
     RunFrames(3);
-    EXPECT_THAT(TakeLines(*heard), ElementsAre("Firebase later", "Firebase launched", "Facebook, AppsFlyer launched"));
+    EXPECT_THAT(TakeLines(*heard), ElementsAre("Firebase later", "Firebase launched"));
 
     Launch(config);
     EXPECT_THAT(*Events, IsEmpty());
@@ -115,6 +118,17 @@ TEST_F(CustomEventLibTest, AListenerThatFailsCostsOnlyThatRulesEvents) {
     Bus().Send(RoundStarted("classic"));
     EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase first", "Firebase second", "Facebook, AppsFlyer second"));
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("[CEL] F. e first"));
+}
+
+TEST_F(CustomEventLibTest, APassThatAListenerStartsSendsNoEventTwice) {
+    Launch(ConfigOf({RuleOf("first", "EndGameScreen", 1), RuleOf("second", "EndGameScreen", 1)}));
+    Bus().Listen([this](const AnalyticsEvent& event) {
+        if (event.EventId == "first" && event.TargetProviders == TargetProviders::Firebase)
+            Bus().Send(RoundFinished("classic", 0));
+    });
+    Bus().Send(RoundStarted("classic"));
+    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase first", "Firebase second", "Facebook, AppsFlyer second",
+                                                "Facebook, AppsFlyer first"));
 }
 
 TEST_F(CustomEventLibTest, PlayTimeSkipsStallsAndIsCheckedEveryMinute) {
@@ -144,7 +158,8 @@ TEST_F(CustomEventLibTest, ARecordWithABrokenDateKeepsTheRestAndAHopelessOneStar
     const auto& fixed = Launch();
     EXPECT_EQ(fixed.TotalEndGame(), 7);
     EXPECT_EQ(fixed.NumDaysSinceInstallation(), 0);
-    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase owed", "Facebook, AppsFlyer owed"));
+    // "old" has reached the other services, and waits for the analytics provider only.
+    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase old", "Firebase owed", "Facebook, AppsFlyer owed"));
 
     DataCache::SaveString("custom_event_lib_data", "{");
     EXPECT_EQ(Launch().TotalDailySessions(), 1);
