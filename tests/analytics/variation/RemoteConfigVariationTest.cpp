@@ -31,21 +31,24 @@ TEST_F(RemoteConfigVariationTest, EachNewVariantIsAnEventAndEachReadingAProperty
     EXPECT_THAT(properties, ElementsAre(Field(&UserProperty::Value, "rcid_3")));
 }
 
-TEST_F(RemoteConfigVariationTest, AVariantIsMarkedAsSentOnlyOnceTheProviderListens) {
+TEST_F(RemoteConfigVariationTest, EachVariantIsMarkedAsSentInItsOrderOnlyOnceTheProviderListens) {
     Create<RemoteConfigVariation>(Remote(), Bus());
-    Remote().Values["variation_id"] = "3";
-    Remote().EndFetch();
+    for (const char* variant : {"3", "3", "5"}) {
+        Remote().Values["variation_id"] = variant;
+        Remote().EndFetch();
+    }
     Running().Step(TimeSpan::FromMinutes(3));
     Bus().Send(AnalyticsEvent("later"));  // the bus keeps what came within two minutes of it
 
     const auto heard = StartAnalyticsProvider(Bus());
     RunFrames(3);
-    EXPECT_THAT(TakeLines(*heard), ElementsAre("Firebase later", "Firebase rcid_3"));
+    EXPECT_THAT(TakeLines(*heard),
+                ElementsAre("Firebase later", "Firebase rcid_0", "Firebase rcid_3", "Firebase rcid_5"));
 
     Restart();
     AnnounceAnalyticsProvider(Bus());
     const auto& events = Record<AnalyticsEvent>();
-    Remote().Values["variation_id"] = "3";
+    Remote().Values["variation_id"] = "5";
     Create<RemoteConfigVariation>(Remote(), Bus());
     EXPECT_TRUE(events.empty());
 }
