@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "app/AppTest.h"
+#include "base/Files.h"
 #include "base/text/Format.h"
+#include "desktop/services/RemoteConfigService.h"
 #include "framework/bus/IMediator.h"
 #include "framework/bus/messages/AnalyticsEvent.h"
 #include "framework/bus/messages/ApplicationMessages.h"
@@ -11,6 +13,7 @@
 #include "framework/contracts/consent/IConsent.h"
 #include "framework/contracts/customevents/ICustomEventLib.h"
 #include "framework/contracts/facebook/LogPurchase.h"
+#include "framework/contracts/firebase/FirebaseConfiguration.h"
 #include "framework/contracts/installation/IInstallationInfo.h"
 #include "framework/contracts/remoteconfig/IRemoteConfig.h"
 #include "framework/modules/Services.h"
@@ -112,6 +115,18 @@ TEST_F(AnalyticsTest, AVariantReachesTheServiceOnceAfterMinutesOnTheConsentScree
     Relaunch();
     RunFor(1);
     EXPECT_THAT(Received("analytics", "rcid_0"), SizeIs(1));
+}
+
+TEST_F(AnalyticsTest, ARuleReachesAttributionWhileTheAnalyticsServiceIsOff) {
+    WriteFile(Device().Folder.DeviceFiles() / Desktop::RemoteConfigService::ServerFile,
+              R"({"custom_events_config": {"Conditions": [
+                  {"Name": "launched", "Limit": {}, "Conditions": [[{"Metric": "EndGameScreen", "MinValue": 0}]]}]}})");
+    App::Catalogues parts = App::ShippedCatalogues();
+    parts.Configurations.Override<Firebase::FirebaseConfiguration>([](auto& firebase) { firebase.Enabled = false; });
+    Launch(std::move(parts));
+    RunFor(1);
+    EXPECT_THAT(Received("attribution", "launched"), SizeIs(1));
+    EXPECT_THAT(JournalOf("analytics"), IsEmpty());
 }
 
 TEST_F(AnalyticsTest, TheAnalyticsServiceGetsOnlyWhatFitsItsRules) {

@@ -158,22 +158,24 @@ void CustomEventLib::DropFiredRules() {
 
 void CustomEventLib::SendWaitingEvents() {
     if (_data.WaitingToBeSentEvents.empty()) return;
-    if (!_mediator.TryRequest<FirebaseProviderReady>()) {
-        if (_awaitingProvider.IsDone()) _awaitingProvider = SendOnceProviderListens();
-        return;
-    }
-    // A copy: a listener may count something, and so start another pass.
+    const bool isProviderListening = _mediator.TryRequest<FirebaseProviderReady>().has_value();
+    // A copy: a listener may count something, and so start another pass, which may send some of these.
     for (const std::string& name : std::vector(_data.WaitingToBeSentEvents)) {
-        if (IsListed(_data.TriggeredConditions, name)) continue;
-        _data.TriggeredConditions.push_back(name);
+        if (!IsListed(_data.WaitingToBeSentEvents, name)) continue;
+        // Fired and still waiting: only the analytics provider's event is owed.
+        const bool hasFired = IsListed(_data.TriggeredConditions, name);
+        if (hasFired && !isProviderListening) continue;
+        if (!hasFired) _data.TriggeredConditions.push_back(name);
+        if (isProviderListening) std::erase(_data.WaitingToBeSentEvents, name);
         try {
-            SendEvents(name);
+            if (isProviderListening) SendAnalyticsEvent(name);
+            if (!hasFired) _mediator.Send(AnalyticsEvent(name, TargetProviders::Facebook | TargetProviders::AppsFlyer));
         } catch (const std::exception& error) {
             Log::Error("[CEL] F. e {}", name);
             Log::Exception(error);
         }
     }
-    _data.WaitingToBeSentEvents.clear();
+    if (!isProviderListening && _awaitingProvider.IsDone()) _awaitingProvider = SendOnceProviderListens();
     Save();
 }
 
@@ -182,11 +184,10 @@ Task<> CustomEventLib::SendOnceProviderListens() {
     SendWaitingEvents();
 }
 
-void CustomEventLib::SendEvents(const std::string& name) {
+void CustomEventLib::SendAnalyticsEvent(const std::string& name) {
     std::vector<TsParameter> parameters;
     if (_configuration.ShouldSendLtvParam) parameters = {{"value", CumulativeLtv()}, {"currency", "USD"}};
     _mediator.Send(AnalyticsEvent(name, TargetProviders::Firebase, std::move(parameters)));
-    _mediator.Send(AnalyticsEvent(name, TargetProviders::Facebook | TargetProviders::AppsFlyer));
 }
 
 }  // namespace Tessora::CustomEvents

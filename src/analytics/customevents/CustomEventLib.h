@@ -56,7 +56,7 @@ public:
     /// The rules in force, less those that have fired.
     const CustomEventsRcData& Configuration() const { return _configuration; }
 
-    /// Sends the event of each rule that is now met, or marks it to be sent once the analytics provider listens.
+    /// Sends the events of each rule that is now met; the analytics provider's own waits until the provider listens.
     void CheckTriggers();
     /// Saves the new count and, with `check`, checks the rules.
     void IncreaseEventInternal(CustomEventTrigger trigger, int amount, bool check);
@@ -74,10 +74,11 @@ private:
     Task<> CheckPeriodically();
     void CountSessionStart();
     void DropFiredRules();
-    /// Not before the analytics provider listens: a rule is marked as sent only once the provider has its event.
+    /// The other services' events go at once. A rule leaves the waiting list only once the analytics provider,
+    /// which may be off or never start, listens and has its event too; until then it is both fired and waiting.
     void SendWaitingEvents();
     Task<> SendOnceProviderListens();
-    void SendEvents(const std::string& name);
+    void SendAnalyticsEvent(const std::string& name);
 
     Record _data;
     CustomEventsRcData _configuration;

@@ -39,18 +39,22 @@ std::string RemoteConfigVariation::ReadVariant() const {
 void RemoteConfigVariation::UpdateVariationAsync() {
     const std::string variant = ReadVariant();
     _mediator.Send(UserProperty(std::string(VariationUserProperty), BuildEventName(variant)));
-    if (variant != _lastVariant && _reporting.IsDone()) _reporting = ReportVariant();
-}
-
-Task<> RemoteConfigVariation::ReportVariant() {
-    co_await _mediator.Request<FirebaseProviderReady>();
-    // A fetch may have brought another variant meanwhile.
-    const std::string variant = ReadVariant();
-    if (variant == _lastVariant) co_return;
+    if (variant == _lastVariant) return;
 
     _lastVariant = variant;
-    SaveVariant(variant);
-    _mediator.Send(AnalyticsEvent(BuildEventName(variant), TargetProviders::Firebase));
+    _unreported.push_back(variant);
+    if (_reporting.IsDone()) _reporting = ReportVariants();
+}
+
+Task<> RemoteConfigVariation::ReportVariants() {
+    co_await _mediator.Request<FirebaseProviderReady>();
+    // One at a time: a listener may bring yet another variant, which goes after this one.
+    while (!_unreported.empty()) {
+        const std::string variant = _unreported.front();
+        _unreported.erase(_unreported.begin());
+        SaveVariant(variant);
+        _mediator.Send(AnalyticsEvent(BuildEventName(variant), TargetProviders::Firebase));
+    }
 }
 
 }  // namespace Tessora::AnalyticsSystem

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/tasks/Task.h"
 #include "framework/bus/IMediator.h"
@@ -11,8 +12,8 @@
 
 namespace Tessora::AnalyticsSystem {
 
-/// The user property is sent at every reading, and the event only when the variant has changed. The event waits for
-/// the analytics provider, since a variant is marked as sent only once the provider has it.
+/// The user property is sent at every reading, and the event only when the variant has changed. The events wait for
+/// the analytics provider, in their order, since a variant is marked as sent only once the provider has it.
 class RemoteConfigVariation : public Trackable {
 public:
     static constexpr std::string_view RemoteConfigKey = "variation_id";
@@ -30,11 +31,14 @@ private:
     static std::string BuildEventName(std::string_view variant);
     std::string ReadVariant() const;
     void UpdateVariationAsync();
-    Task<> ReportVariant();
+    Task<> ReportVariants();
 
     const TessoraCore::Firebase::RemoteConfig::IRemoteConfig& _remoteConfig;
     TessoraCore::Mediator::IMediator& _mediator;
+    /// The variant last read that differed from the one before, reported or not.
     std::optional<std::string> _lastVariant;
+    /// Oldest first.
+    std::vector<std::string> _unreported;
     Task<> _reporting;
 };
 

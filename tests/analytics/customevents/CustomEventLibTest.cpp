@@ -2,9 +2,8 @@
 #include "base/text/Strings.h"
 #include "core/storage/DataCache.h"
 #include "engine/time/Clock.h"
-#include "framework/bus/MediatorExtensions.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
-#include "framework/contracts/firebase/FirebaseResponses.h"
+#include "support/AnalyticsProvider.h"
 #include "support/AnalyticsText.h"
 #include "support/ServiceTest.h"
 
@@ -13,8 +12,6 @@ namespace {
 using namespace Tessora::CustomEvents;
 using namespace TessoraCore::Analytics;
 using Tessora::Modules::Advertisement::AdsStats;
-using TessoraCore::Firebase::FirebaseProviderReady;
-using TessoraCore::Mediator::MediatorExtensions;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -25,13 +22,9 @@ protected:
         Restart();
         Remote().Values["custom_events_config"] = config;
         Events = &Record<AnalyticsEvent>();
-        if (isProviderListening) AnnounceProvider();
+        if (isProviderListening) AnnounceAnalyticsProvider(Bus());
         Stats = &Create<AdsStats>(Bus());
         return Create<CustomEventLib>(Remote(), Bus(), *Stats);
-    }
-
-    void AnnounceProvider() {
-        Bus().RegisterResponse<FirebaseProviderReady>([] { return FirebaseProviderReady(); });
     }
 
     static std::string RuleOf(std::string_view name, std::string_view metric, int minimum) {
@@ -99,18 +92,18 @@ TEST_F(CustomEventLibTest, ARuleFiresOnceOnTheEventThatMeetsItAndNeverAgain) {
     EXPECT_EQ(library.TotalStartGame(), 1);
 }
 
-TEST_F(CustomEventLibTest, ARuleMetLongBeforeTheProviderListensReachesItWhenItDoes) {
+TEST_F(CustomEventLibTest, ARuleMetBeforeTheProviderListensGoesToTheOtherServicesAtOnceAndToItOnceItListens) {
     const std::string config = ConfigOf({RuleOf("launched", "EndGameScreen", 0)});
     Launch(config, /*isProviderListening=*/false);
+    EXPECT_THAT(TakeLines(*Events), ElementsAre("Facebook, AppsFlyer launched"));
+    Launch(config, /*isProviderListening=*/false);  // the provider is off, or the player is still deciding
+    EXPECT_THAT(*Events, IsEmpty());
+
     Running().Step(TimeSpan::FromMinutes(3));
     Bus().Send(AnalyticsEvent("later"));  // the bus keeps what came within two minutes of it
-
-    // As the provider starts: it reads what the bus still keeps, and then says that it listens.
-    const auto heard = std::make_shared<std::vector<AnalyticsEvent>>();
-    MediatorExtensions::ReadHistoryAndListen(Bus(), [heard](const AnalyticsEvent& event) { heard->push_back(event); });
-    AnnounceProvider();
+    const auto heard = StartAnalyticsProvider(Bus());
     RunFrames(3);
-    EXPECT_THAT(TakeLines(*heard), ElementsAre("Firebase later", "Firebase launched", "Facebook, AppsFlyer launched"));
+    EXPECT_THAT(TakeLines(*heard), ElementsAre("Firebase later", "Firebase launched"));
 
     Launch(config);
     EXPECT_THAT(*Events, IsEmpty());
@@ -125,6 +118,17 @@ TEST_F(CustomEventLibTest, AListenerThatFailsCostsOnlyThatRulesEvents) {
     Bus().Send(RoundStarted("classic"));
     EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase first", "Firebase second", "Facebook, AppsFlyer second"));
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("[CEL] F. e first"));
+}
+
+TEST_F(CustomEventLibTest, APassThatAListenerStartsSendsNoEventTwice) {
+    Launch(ConfigOf({RuleOf("first", "EndGameScreen", 1), RuleOf("second", "EndGameScreen", 1)}));
+    Bus().Listen([this](const AnalyticsEvent& event) {
+        if (event.EventId == "first" && event.TargetProviders == TargetProviders::Firebase)
+            Bus().Send(RoundFinished("classic", 0));
+    });
+    Bus().Send(RoundStarted("classic"));
+    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase first", "Firebase second", "Facebook, AppsFlyer second",
+                                                "Facebook, AppsFlyer first"));
 }
 
 TEST_F(CustomEventLibTest, PlayTimeSkipsStallsAndIsCheckedEveryMinute) {
@@ -154,7 +158,8 @@ TEST_F(CustomEventLibTest, ARecordWithABrokenDateKeepsTheRestAndAHopelessOneStar
     const auto& fixed = Launch();
     EXPECT_EQ(fixed.TotalEndGame(), 7);
     EXPECT_EQ(fixed.NumDaysSinceInstallation(), 0);
-    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase owed", "Facebook, AppsFlyer owed"));
+    // "old" has reached the other services, and waits for the analytics provider only.
+    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase old", "Firebase owed", "Facebook, AppsFlyer owed"));
 
     DataCache::SaveString("custom_event_lib_data", "{");
     EXPECT_EQ(Launch().TotalDailySessions(), 1);

@@ -1,7 +1,6 @@
 #include "analytics/variation/RemoteConfigVariation.h"
 #include "analytics/variation/StepIdLong.h"
-#include "framework/bus/MediatorExtensions.h"
-#include "framework/contracts/firebase/FirebaseResponses.h"
+#include "support/AnalyticsProvider.h"
 #include "support/AnalyticsText.h"
 #include "support/ServiceTest.h"
 
@@ -9,28 +8,21 @@ namespace {
 
 using namespace Tessora::AnalyticsSystem;
 using namespace TessoraCore::Analytics;
-using TessoraCore::Firebase::FirebaseProviderReady;
-using TessoraCore::Mediator::MediatorExtensions;
 using testing::ElementsAre;
 using testing::Field;
 
-class RemoteConfigVariationTest : public ServiceTest {
-protected:
-    void AnnounceProvider() {
-        Bus().RegisterResponse<FirebaseProviderReady>([] { return FirebaseProviderReady(); });
-    }
-};
+using RemoteConfigVariationTest = ServiceTest;
 
 TEST_F(RemoteConfigVariationTest, EachNewVariantIsAnEventAndEachReadingAProperty) {
     auto& events = Record<AnalyticsEvent>();
-    AnnounceProvider();
+    AnnounceAnalyticsProvider(Bus());
     Create<RemoteConfigVariation>(Remote(), Bus());
     Remote().Values["variation_id"] = "3";
     Remote().EndFetch();
     EXPECT_THAT(TakeLines(events), ElementsAre("Firebase rcid_0", "Firebase rcid_3"));
 
     Restart();
-    AnnounceProvider();
+    AnnounceAnalyticsProvider(Bus());
     const auto& laterEvents = Record<AnalyticsEvent>();
     const auto& properties = Record<UserProperty>();
     Remote().Values["variation_id"] = "3";
@@ -39,23 +31,24 @@ TEST_F(RemoteConfigVariationTest, EachNewVariantIsAnEventAndEachReadingAProperty
     EXPECT_THAT(properties, ElementsAre(Field(&UserProperty::Value, "rcid_3")));
 }
 
-TEST_F(RemoteConfigVariationTest, AVariantIsMarkedAsSentOnlyOnceTheProviderListens) {
+TEST_F(RemoteConfigVariationTest, EachVariantIsMarkedAsSentInItsOrderOnlyOnceTheProviderListens) {
     Create<RemoteConfigVariation>(Remote(), Bus());
-    Remote().Values["variation_id"] = "3";
-    Remote().EndFetch();
+    for (const char* variant : {"3", "3", "5"}) {
+        Remote().Values["variation_id"] = variant;
+        Remote().EndFetch();
+    }
     Running().Step(TimeSpan::FromMinutes(3));
     Bus().Send(AnalyticsEvent("later"));  // the bus keeps what came within two minutes of it
 
-    const auto heard = std::make_shared<std::vector<AnalyticsEvent>>();
-    MediatorExtensions::ReadHistoryAndListen(Bus(), [heard](const AnalyticsEvent& event) { heard->push_back(event); });
-    AnnounceProvider();
+    const auto heard = StartAnalyticsProvider(Bus());
     RunFrames(3);
-    EXPECT_THAT(TakeLines(*heard), ElementsAre("Firebase later", "Firebase rcid_3"));
+    EXPECT_THAT(TakeLines(*heard),
+                ElementsAre("Firebase later", "Firebase rcid_0", "Firebase rcid_3", "Firebase rcid_5"));
 
     Restart();
-    AnnounceProvider();
+    AnnounceAnalyticsProvider(Bus());
     const auto& events = Record<AnalyticsEvent>();
-    Remote().Values["variation_id"] = "3";
+    Remote().Values["variation_id"] = "5";
     Create<RemoteConfigVariation>(Remote(), Bus());
     EXPECT_TRUE(events.empty());
 }
