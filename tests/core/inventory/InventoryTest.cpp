@@ -140,11 +140,13 @@ TEST_F(InventoryTest, ADamagedRecordStartsEmpty) {
     EXPECT_THAT(Logged(LogLevel::Error), SizeIs(1));
 }
 
-TEST_F(InventoryTest, StoredEntriesWithoutAnIdAreDropped) {
+TEST_F(InventoryTest, StoredEntriesWithoutAnIdAreDroppedForGood) {
     DataCache::SaveString(Inventory::DataKey, R"({"Items": [null, {"ItemId": "", "Count": 3}, {"Count": 4},
                                                             {"ItemId": "gem", "Count": 2}]})");
-    const Inventory& inventory = Launch();
-    EXPECT_THAT(inventory.Items(), ElementsAre(Item{"gem", 2}));
+    EXPECT_THAT(Launch().Items(), ElementsAre(Item{"gem", 2}));
+    EXPECT_EQ(DataCache::LoadString(Inventory::DataKey),
+              R"({"InitialItemsAdded":false,"Items":[{"ItemId":"gem","Count":2}]})");
+    EXPECT_THAT(Launch().Items(), ElementsAre(Item{"gem", 2}));
     EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("Dropped 3 ")));
 }
 
