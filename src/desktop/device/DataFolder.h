@@ -33,10 +33,15 @@ public:
     /// For the stand-ins' state. The app never sees it, so it outlasts a wipe of the app's data, except for what a
     /// phone keeps among the app's data.
     std::filesystem::path DeviceFiles() const { return _root / "device"; }
-    /// What the stand-ins keep in `DeviceFiles` on the app's behalf. A launch that finds the app's files gone finds
-    /// none of these either, so that it is a first launch to every service.
-    static constexpr std::string_view AppStateFiles[] = {"attribution.json", "consent.json", "notifications.json",
-                                                         "remote-config-cache.json"};
+    /// What the stand-ins keep in `DeviceFiles` on the app's behalf, which a phone keeps among the app's data.
+    static constexpr std::string_view AttributionFile = "attribution.json";
+    static constexpr std::string_view ConsentFile = "consent.json";
+    static constexpr std::string_view NotificationsFile = "notifications.json";
+    static constexpr std::string_view RemoteConfigCacheFile = "remote-config-cache.json";
+    /// A launch that finds the app's files gone finds none of these either, so that it is a first launch to every
+    /// service.
+    static constexpr std::string_view AppStateFiles[] = {AttributionFile, ConsentFile, NotificationsFile,
+                                                         RemoteConfigCacheFile};
     /// For what a phone would have sent to somebody.
     std::filesystem::path Outbox() const { return DeviceFiles() / "outbox"; }
     std::filesystem::path JournalFile() const { return DeviceFiles() / "journal.jsonl"; }
