@@ -171,10 +171,12 @@ void DataFolder::ReadSettings() {
     }
 }
 
+void DataFolder::Forget() {
+    for (const std::string_view file : AppStateFiles) fs::remove(DeviceFiles() / file);
+}
+
 void DataFolder::CreateContents(std::vector<fs::path>& made) {
-    if (!fs::exists(AppFiles())) {
-        for (const std::string_view file : AppStateFiles) fs::remove(DeviceFiles() / file);
-    }
+    if (!fs::exists(AppFiles())) Forget();
     for (const fs::path& folder : {_root / "app", AppFiles(), AppCache(), DeviceFiles(), Outbox()}) {
         CreatePrivateFolder(folder, made);
         RequireWritable(folder);

@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/IServiceState.h"
 #include "platform/Settings.h"
 
 namespace Desktop {
 
 /// Holds the folder's lock for as long as it lives. What it creates is private to the user.
-class DataFolder final : public Platform::ISettings {
+class DataFolder final : public Platform::ISettings, public Platform::IServiceState {
 public:
     /// "euchre" in the user's XDG data folder.
     static std::filesystem::path DefaultRoot();
@@ -38,8 +39,8 @@ public:
     static constexpr std::string_view ConsentFile = "consent.json";
     static constexpr std::string_view NotificationsFile = "notifications.json";
     static constexpr std::string_view RemoteConfigCacheFile = "remote-config-cache.json";
-    /// A launch that finds the app's files gone finds none of these either, so that it is a first launch to every
-    /// service.
+    /// They go when the app's data is wiped, and a launch that finds the app's files gone finds none of them either,
+    /// so that it is a first launch to every service.
     static constexpr std::string_view AppStateFiles[] = {AttributionFile, ConsentFile, NotificationsFile,
                                                          RemoteConfigCacheFile};
     /// For what a phone would have sent to somebody.
@@ -51,6 +52,9 @@ public:
     std::string Text(std::string_view name) const override;
 
     const std::string& DeviceId() const { return _deviceId; }
+
+    /// Removes the files of `AppStateFiles`.
+    void Forget() override;
 
 private:
     class Lock {

@@ -47,24 +47,34 @@ TEST(DataFolder, ReadsItsSettingsAndRefusesBrokenOnesWithoutQuotingThem) {
     EXPECT_EQ(folder.Text("mail.host"), "");
 }
 
-TEST(DataFolder, WhatTheStandInsKeepForTheAppGoesWithTheAppsFiles) {
+TEST(DataFolder, WhatTheStandInsKeepForTheAppGoesWithTheAppsData) {
     const TemporaryFolder root;
     const fs::path device = root.Path() / "device";
+    const auto keepState = [&] {
+        for (const std::string_view file : DataFolder::AppStateFiles) WriteFile(device / file, "{}");
+    };
+    const auto expectNone = [&](const char* when) {
+        for (const std::string_view file : DataFolder::AppStateFiles) {
+            EXPECT_FALSE(fs::exists(device / file)) << file << " " << when;
+        }
+    };
     {
         const DataFolder folder(root.Path());
     }
-    for (const std::string_view file : DataFolder::AppStateFiles) WriteFile(device / file, "{}");
+    keepState();
     WriteFile(device / "remote-config.json", "{}");
     {
-        const DataFolder folder(root.Path());
+        DataFolder folder(root.Path());
+        EXPECT_TRUE(fs::exists(device / DataFolder::ConsentFile)) << "while the app's files are there";
+        folder.Forget();  // as the account is deleted
+        expectNone("at once");
     }
-    EXPECT_TRUE(fs::exists(device / "consent.json")) << "while the app's files are there";
-
+    keepState();
     fs::remove_all(root.Path() / "app");
     {
         const DataFolder folder(root.Path());
     }
-    for (const std::string_view file : DataFolder::AppStateFiles) EXPECT_FALSE(fs::exists(device / file)) << file;
+    expectNone("once the app's files have gone");
     EXPECT_TRUE(fs::exists(device / "remote-config.json") && fs::exists(device / "id"));
 }
 
