@@ -88,10 +88,16 @@ bool IsHost(std::string_view text) {
            });
 }
 
-/// Not from the app's generators: installations that share a seed are still different devices.
-std::string NewDeviceId() {
+/// Not from the app's generators: installations that share a seed are still different devices. Adds what it makes to
+/// `made`.
+std::string ReadOrMakeId(const fs::path& file, std::vector<fs::path>& made) {
+    std::string id = Trim(TryReadFile(file).value_or(""));
+    if (!id.empty()) return id;
     std::random_device source;
-    return fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
+    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
+    WriteFile(file, id + "\n");
+    made.push_back(file);
+    return id;
 }
 
 }  // namespace
@@ -193,12 +199,8 @@ void DataFolder::CreateContents(std::vector<fs::path>& made) {
         made.push_back(SettingsFile());
     }
 
-    const fs::path idFile = DeviceFiles() / "id";
-    _deviceId = Trim(TryReadFile(idFile).value_or(""));
-    if (!_deviceId.empty()) return;
-    _deviceId = NewDeviceId();
-    WriteFile(idFile, _deviceId + "\n");
-    made.push_back(idFile);
+    _deviceId = ReadOrMakeId(DeviceFiles() / "id", made);
+    _appId = ReadOrMakeId(DeviceFiles() / AppIdFile, made);
 }
 
 }  // namespace Desktop

@@ -39,10 +39,11 @@ public:
     static constexpr std::string_view ConsentFile = "consent.json";
     static constexpr std::string_view NotificationsFile = "notifications.json";
     static constexpr std::string_view RemoteConfigCacheFile = "remote-config-cache.json";
+    static constexpr std::string_view AppIdFile = "app-id";
     /// They go when the app's data is wiped, and a launch that finds the app's files gone finds none of them either,
     /// so that it is a first launch to every service.
     static constexpr std::string_view AppStateFiles[] = {AttributionFile, ConsentFile, NotificationsFile,
-                                                         RemoteConfigCacheFile};
+                                                         RemoteConfigCacheFile, AppIdFile};
     /// For what a phone would have sent to somebody.
     std::filesystem::path Outbox() const { return DeviceFiles() / "outbox"; }
     std::filesystem::path JournalFile() const { return DeviceFiles() / "journal.jsonl"; }
@@ -52,6 +53,9 @@ public:
     std::string Text(std::string_view name) const override;
 
     const std::string& DeviceId() const { return _deviceId; }
+    /// Random like the device id, but the app's: the ids that the services give this installation of the app are made
+    /// from it, so that they are new once its data is wiped.
+    const std::string& AppId() const { return _appId; }
 
     /// Removes the files of `AppStateFiles`.
     void Forget() override;
@@ -75,6 +79,7 @@ private:
     std::optional<Lock> _lock;
     std::map<std::string, std::string, std::less<>> _settings;
     std::string _deviceId;
+    std::string _appId;
 };
 
 }  // namespace Desktop
