@@ -45,6 +45,7 @@ void Phone::Describe(EngineOptions& options) const {
 
 const Device& Phone::SwitchOn() {
     Application::SetReachability(_profile.Network);
+    Platform::Install<Platform::IServiceState>(_folder);
     const Device& device = Installed<Device>(std::make_shared<Device>(Device{
         .Profile = _profile,
         .Folder = Installed<Platform::ISettings>(_folder),

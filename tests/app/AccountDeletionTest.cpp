@@ -1,6 +1,7 @@
 #include "app/PlayTest.h"
 #include "base/Files.h"
 #include "base/text/Encoding.h"
+#include "desktop/device/DataFolder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/bus/IMediator.h"
@@ -73,6 +74,9 @@ TEST_P(AccountDeletionOnDevice, LeavesNothingOfTheAppAndTheNextLaunchAsksForCons
     Quit();
     EXPECT_TRUE(fs::is_empty(root / "app"));
     EXPECT_TRUE(fs::exists(root / "notes.txt") && fs::exists(root / "settings.json"));
+    for (const std::string_view file : Desktop::DataFolder::AppStateFiles) {
+        EXPECT_FALSE(fs::exists(root / "device" / file)) << file << ", though the app may never start again";
+    }
 
     AsksForConsent = true;
     Relaunch();

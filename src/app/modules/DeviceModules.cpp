@@ -1,4 +1,5 @@
 #include "app/ModuleCatalogue.h"
+#include "app/ServiceStateWipe.h"
 #include "core/diagnostics/TestDevice.h"
 #include "core/native/statusbar/StatusBar.h"
 #include "framework/modules/Module.h"
@@ -14,6 +15,7 @@ ModuleCatalogue DeviceModules() {
         Module<PlaceholderStatusBar>().PlaceholderFor<StatusBarConfiguration>().Shown(),
         Module<StatusBar>().EnabledBy<StatusBarConfiguration>(),
         Module<TestDevice, IDebugMenuController>(),
+        Module<ServiceStateWipe>(),
     };
 }
 

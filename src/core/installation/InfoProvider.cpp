@@ -70,7 +70,7 @@ InfoProvider::InfoProvider(Version emulatedFirstVersion, IMediator& mediator,
     : _mediator(mediator), _currentVersion(Version::Parse(Application::Facts().Version)) {
     std::optional<Version> installed = LoadInstalledVersion();
     if (!installed && CheckForExistingInstallation(emulatedFirstVersion, cel)) installed = emulatedFirstVersion;
-    BringHistoriesInStep();
+    BringHistoriesInStep(installed);
     _launchType = DecideLaunchType(installed);
     MediatorExtensions::LogCrashlytics(_mediator, "InstallationInfo Provider initialized.");
 }
@@ -98,9 +98,9 @@ bool InfoProvider::CheckForExistingInstallation(Version emulatedFirstVersion,
     return true;
 }
 
-void InfoProvider::BringHistoriesInStep() {
-    const std::size_t inStep = std::min(Versions().size(), FirstRuns().size());
-    if (Versions().size() == inStep && FirstRuns().size() == inStep) return;
+void InfoProvider::BringHistoriesInStep(std::optional<Version> installed) {
+    const std::size_t length = std::max(Versions().size(), FirstRuns().size());
+    if (Versions().size() == length && FirstRuns().size() == length) return;
 
     const std::string lengths = Format("VersionHistory({0}) and FirstRunHistory({1}) lengths do not match.\n",
                                        Versions().size(), FirstRuns().size());
@@ -108,10 +108,16 @@ void InfoProvider::BringHistoriesInStep() {
         _mediator, lengths + Format("History: {0}\nFirstRun: {1}\n", Join("|", Versions()), Join("|", FirstRuns())));
     MediatorExtensions::LogException(_mediator,
                                      std::runtime_error("Version and FirstRun history lengths do not match"));
-    Versions().resize(inStep);
-    StoredVersions.Save(_mediator, Versions());
-    FirstRuns().resize(inStep);
-    StoredFirstRuns.Save(_mediator, FirstRuns());
+    // The shorter list has lost entries, most often all of them, while the longer one still holds its own. What is
+    // known fills the gap: the version that ran last, and the time of this launch rather than none.
+    if (Versions().size() < length) {
+        Versions().resize(length, installed.value_or(_currentVersion));
+        StoredVersions.Save(_mediator, Versions());
+    }
+    if (FirstRuns().size() < length) {
+        FirstRuns().resize(length, Clock::LocalNow());
+        StoredFirstRuns.Save(_mediator, FirstRuns());
+    }
 }
 
 LaunchTypes InfoProvider::DecideLaunchType(std::optional<Version> installed) {

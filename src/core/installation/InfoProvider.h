@@ -14,7 +14,7 @@
 namespace TessoraCore::InstallationInfo {
 
 /// All is decided in the constructor. A history that cannot be read is logged and counts as empty. Histories whose
-/// lengths differ are reported, and cut to the entries that still have their partner, before the launch adds to them.
+/// lengths differ are reported, and the shorter is filled in, before the launch adds to them.
 class InfoProvider {
 public:
     static constexpr std::string_view InstalledVersionKey = "inst_info_installed_version";
@@ -34,7 +34,7 @@ public:
 private:
     std::optional<Version> LoadInstalledVersion() const;
     bool CheckForExistingInstallation(Version emulatedFirstVersion, const CustomEventsLib::ICustomEventLib& cel);
-    void BringHistoriesInStep();
+    void BringHistoriesInStep(std::optional<Version> installed);
     LaunchTypes DecideLaunchType(std::optional<Version> installed);
     void UpdateVersionInfo();
     void CheckSavedData() const;

@@ -15,6 +15,10 @@
 #include "framework/contracts/inventory/IInventory.h"
 #include "framework/contracts/remoteconfig/IRemoteConfig.h"
 
+namespace TessoraCore::DebugSystem::Pages {
+class InventoryDebugMenu;
+}  // namespace TessoraCore::DebugSystem::Pages
+
 namespace TessoraCore::Inventory {
 
 /// Every change is stored at once. A single addition reports the count that fitted, and a single removal the count that
@@ -25,7 +29,10 @@ public:
     static constexpr std::string_view DataKey = Data::DataKey;
 
     /// What the developer page may do, and the inventory's users may not.
-    struct DeveloperAccess {
+    class DeveloperAccess {
+        friend class DebugSystem::Pages::InventoryDebugMenu;
+        friend class InventoryTest;
+
         static void ClearInventory(Inventory& inventory) { inventory.ClearInventory(); }
     };
 

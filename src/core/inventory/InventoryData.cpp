@@ -17,6 +17,13 @@ InventoryData ReadStored() {
     return DataCache::LoadData<InventoryData>(InventoryData::DataKey).value_or(InventoryData());
 }
 
+/// No operation accepts an empty id, so such an entry, a null one included, could never be used or removed.
+bool DropEntriesWithoutAnId(InventoryData& data) {
+    const auto dropped = std::erase_if(data.Items, [](const Item& item) { return item.ItemId.empty(); });
+    if (dropped > 0) Log::Warning("[INV] Dropped {} stored entries without an item id.", dropped);
+    return dropped > 0;
+}
+
 InventoryData ReadLegacy() {
     const Json cache = ParseJson(DataCache::LoadString(LegacyKey).value_or(""));
     const auto content = cache.find("CloudContent");
@@ -40,17 +47,10 @@ InventoryData InventoryData::Load() {
     } catch (const FormatError& error) {
         Log::Error("The stored inventory is unreadable and starts empty: {}", error.what());
     }
-    if (migrates) {
-        PreferenceStore::SetString(LegacyMigratedKey, "true");
-        data.Save();
-    }
+    const bool isCleaned = DropEntriesWithoutAnId(data);
+    if (migrates) PreferenceStore::SetString(LegacyMigratedKey, "true");
+    if (migrates || isCleaned) data.Save();
     return data;
-}
-
-void InventoryData::OnAfterRead() {
-    if (const auto dropped = std::erase_if(Items, [](const Item& item) { return item.ItemId.empty(); })) {
-        Log::Warning("[INV] Dropped {} stored entries without an item id.", dropped);
-    }
 }
 
 void InventoryData::Save() const {

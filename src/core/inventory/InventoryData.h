@@ -13,15 +13,12 @@ struct InventoryData {
     static constexpr std::string_view DataKey = "tessora-inventory-data";
 
     /// Takes over, once, the record that old versions kept in their cloud cache. A damaged record of either kind is
-    /// logged and gives an empty one.
+    /// logged and gives an empty one. Entries without an id are dropped, and the record is saved without them.
     static InventoryData Load();
     void Save() const;
 
     /// Keeps the larger count of each item.
     void MergeItemsForHigherValue(const InventoryData& otherData);
-
-    /// Drops the entries without an id, null ones included: no operation accepts such an id.
-    void OnAfterRead();
 
     bool InitialItemsAdded = false;
     /// An entry stays when its count drops to 0.

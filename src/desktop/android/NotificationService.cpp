@@ -21,7 +21,10 @@ const NotificationPermission& Permission() {
 }  // namespace
 
 NotificationService::NotificationService(const Device& device, Behaviour behaviour)
-    : _device(device), _behaviour(std::move(behaviour)), _saved(device.Folder, "notifications.json"), _lists(*_saved) {
+    : _device(device),
+      _behaviour(std::move(behaviour)),
+      _saved(device.Folder, DataFolder::NotificationsFile),
+      _lists(*_saved) {
     device.Java.Class("com.trelvok.android.notifications.TkLocalNotificationsHelper")
         .Method("AreNotificationEnabled", [] { return Permission().AreNotificationsEnabled(); })
         .Method("ShouldShowRequestPermissionRationale", [] { return Permission().MayAskAgain(); })

@@ -28,7 +28,7 @@ bool IsInRegion(std::string_view country) {
 }  // namespace
 
 UmpConsent::UmpConsent(const Device& device, Behaviour behaviour)
-    : _device(device), _behaviour(behaviour), _state(device.Folder, "consent.json") {
+    : _device(device), _behaviour(behaviour), _state(device.Folder, DataFolder::ConsentFile) {
     device.Java.Class("com.trelvok.android.umpconsent.UmpConsent")
         .Method("requestConsentInfoUpdate", this, &UmpConsent::RequestConsentInfoUpdate)
         .Method("showPrivacyOptionsForm", this, &UmpConsent::ShowPrivacyOptionsForm)

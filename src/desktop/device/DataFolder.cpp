@@ -88,10 +88,16 @@ bool IsHost(std::string_view text) {
            });
 }
 
-/// Not from the app's generators: installations that share a seed are still different devices.
-std::string NewDeviceId() {
+/// Not from the app's generators: installations that share a seed are still different devices. Adds what it makes to
+/// `made`.
+std::string ReadOrMakeId(const fs::path& file, std::vector<fs::path>& made) {
+    std::string id = Trim(TryReadFile(file).value_or(""));
+    if (!id.empty()) return id;
     std::random_device source;
-    return fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
+    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
+    WriteFile(file, id + "\n");
+    made.push_back(file);
+    return id;
 }
 
 }  // namespace
@@ -171,10 +177,12 @@ void DataFolder::ReadSettings() {
     }
 }
 
+void DataFolder::Forget() {
+    for (const std::string_view file : AppStateFiles) fs::remove(DeviceFiles() / file);
+}
+
 void DataFolder::CreateContents(std::vector<fs::path>& made) {
-    if (!fs::exists(AppFiles())) {
-        for (const std::string_view file : AppStateFiles) fs::remove(DeviceFiles() / file);
-    }
+    if (!fs::exists(AppFiles())) Forget();
     for (const fs::path& folder : {_root / "app", AppFiles(), AppCache(), DeviceFiles(), Outbox()}) {
         CreatePrivateFolder(folder, made);
         RequireWritable(folder);
@@ -191,12 +199,8 @@ void DataFolder::CreateContents(std::vector<fs::path>& made) {
         made.push_back(SettingsFile());
     }
 
-    const fs::path idFile = DeviceFiles() / "id";
-    _deviceId = Trim(TryReadFile(idFile).value_or(""));
-    if (!_deviceId.empty()) return;
-    _deviceId = NewDeviceId();
-    WriteFile(idFile, _deviceId + "\n");
-    made.push_back(idFile);
+    _deviceId = ReadOrMakeId(DeviceFiles() / "id", made);
+    _appId = ReadOrMakeId(DeviceFiles() / AppIdFile, made);
 }
 
 }  // namespace Desktop

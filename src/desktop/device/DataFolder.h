@@ -8,12 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/IServiceState.h"
 #include "platform/Settings.h"
 
 namespace Desktop {
 
 /// Holds the folder's lock for as long as it lives. What it creates is private to the user.
-class DataFolder final : public Platform::ISettings {
+class DataFolder final : public Platform::ISettings, public Platform::IServiceState {
 public:
     /// "euchre" in the user's XDG data folder.
     static std::filesystem::path DefaultRoot();
@@ -33,10 +34,16 @@ public:
     /// For the stand-ins' state. The app never sees it, so it outlasts a wipe of the app's data, except for what a
     /// phone keeps among the app's data.
     std::filesystem::path DeviceFiles() const { return _root / "device"; }
-    /// What the stand-ins keep in `DeviceFiles` on the app's behalf. A launch that finds the app's files gone finds
-    /// none of these either, so that it is a first launch to every service.
-    static constexpr std::string_view AppStateFiles[] = {"attribution.json", "consent.json", "notifications.json",
-                                                         "remote-config-cache.json"};
+    /// What the stand-ins keep in `DeviceFiles` on the app's behalf, which a phone keeps among the app's data.
+    static constexpr std::string_view AttributionFile = "attribution.json";
+    static constexpr std::string_view ConsentFile = "consent.json";
+    static constexpr std::string_view NotificationsFile = "notifications.json";
+    static constexpr std::string_view RemoteConfigCacheFile = "remote-config-cache.json";
+    static constexpr std::string_view AppIdFile = "app-id";
+    /// They go when the app's data is wiped, and a launch that finds the app's files gone finds none of them either,
+    /// so that it is a first launch to every service.
+    static constexpr std::string_view AppStateFiles[] = {AttributionFile, ConsentFile, NotificationsFile,
+                                                         RemoteConfigCacheFile, AppIdFile};
     /// For what a phone would have sent to somebody.
     std::filesystem::path Outbox() const { return DeviceFiles() / "outbox"; }
     std::filesystem::path JournalFile() const { return DeviceFiles() / "journal.jsonl"; }
@@ -46,6 +53,12 @@ public:
     std::string Text(std::string_view name) const override;
 
     const std::string& DeviceId() const { return _deviceId; }
+    /// Random like the device id, but the app's: the ids that the services give this installation of the app are made
+    /// from it, so that they are new once its data is wiped.
+    const std::string& AppId() const { return _appId; }
+
+    /// Removes the files of `AppStateFiles`.
+    void Forget() override;
 
 private:
     class Lock {
@@ -66,6 +79,7 @@ private:
     std::optional<Lock> _lock;
     std::map<std::string, std::string, std::less<>> _settings;
     std::string _deviceId;
+    std::string _appId;
 };
 
 }  // namespace Desktop

@@ -26,7 +26,7 @@ Task<std::string> AnalyticsService::GetInstanceIdAsync() {
     } catch (const ServiceError& error) {
         throw Platform::AnalyticsError(error.what());
     }
-    co_return "instance-" + _device.Folder.DeviceId();
+    co_return "instance-" + _device.Folder.AppId();
 }
 
 void AnalyticsService::Record(std::string_view call, const Json& details) {

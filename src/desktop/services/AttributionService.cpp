@@ -89,7 +89,7 @@ Task<> AttributionService::DeliverConversionData() {
 }
 
 std::string AttributionService::TakeConversionData() const {
-    SavedState<Installation> installation(_device.Folder, "attribution.json");
+    SavedState<Installation> installation(_device.Folder, DataFolder::AttributionFile);
     Json data = ToJson(_behaviour.ConversionData);
     data["is_first_launch"] = !installation->IsAttributed;
     if (!installation->IsAttributed) installation.Change([](Installation& state) { state.IsAttributed = true; });

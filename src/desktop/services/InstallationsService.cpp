@@ -20,7 +20,7 @@ Task<std::string> InstallationsService::Answer(std::string_view purpose) {
     const bool fails = _failuresLeft > 0;
     if (fails) --_failuresLeft;
     co_await AwaitServer({.Kind = fails ? ReplyKind::Failure : ReplyKind::Success});
-    co_return fmt::format("{}-{}", purpose, _device.Folder.DeviceId());
+    co_return fmt::format("{}-{}", purpose, _device.Folder.AppId());
 }
 
 }  // namespace Desktop

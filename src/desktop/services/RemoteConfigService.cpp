@@ -21,7 +21,7 @@ std::int64_t SecondsNow() {
 }  // namespace
 
 RemoteConfigService::RemoteConfigService(const Device& device, Behaviour behaviour)
-    : _device(device), _behaviour(behaviour), _cache(device.Folder, "remote-config-cache.json") {}
+    : _device(device), _behaviour(behaviour), _cache(device.Folder, DataFolder::RemoteConfigCacheFile) {}
 
 Task<> RemoteConfigService::SetDefaultsAsync(Values defaults) {
     _device.Journal.Record("remote_config", "set_defaults", {{"count", defaults.size()}});

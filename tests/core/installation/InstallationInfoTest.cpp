@@ -1,3 +1,4 @@
+#include "base/text/Format.h"
 #include "core/installation/InstallationInfo.h"
 #include "core/storage/DataCache.h"
 #include "engine/storage/PreferenceStore.h"
@@ -98,32 +99,43 @@ TEST_F(InstallationInfoTest, AnUnreadableInstalledVersionIsRepairedFromTheHistor
     EXPECT_THAT(Logged(LogLevel::Error), SizeIs(1));
 }
 
-TEST_F(InstallationInfoTest, HistoriesOutOfStepAreReportedAndMendedOnce) {
+TEST_F(InstallationInfoTest, HistoriesOutOfStepAreReportedAndFilledInOnce) {
+    // Installed with 1.2 on the 8th and updated to 1.2.1 on the 9th; launched on the 10th.
     const struct {
         std::string_view key;
         const char* stored;
-        const char* versions;
-        const char* firstRuns;
+        const char* version;
+        std::string_view versions;
+        std::string_view firstRuns;
+        DateTime installedAt;
     } cases[] = {
-        {InfoProvider::VersionHistoryKey, R"(["one"])", R"(["1.3"])", "[1773144000]"},
-        {InfoProvider::FirstRunHistoryKey, "[1773057600]", R"(["1.2","1.3"])", "[1773057600,1773144000]"},
+        {InfoProvider::VersionHistoryKey, R"(["one"])", "1.2.1", R"(["1.2.1","1.2.1"])", "[1772971200,1773057600]",
+         DateTime(2026, 3, 8, 12)},
+        {InfoProvider::VersionHistoryKey, R"(["one"])", "1.3", R"(["1.2.1","1.2.1","1.3"])",
+         "[1772971200,1773057600,1773144000]", DateTime(2026, 3, 8, 12)},
+        {InfoProvider::FirstRunHistoryKey, "[1772971200]", "1.3", R"(["1.2","1.2.1","1.3"])",
+         "[1772971200,1773144000,1773144000]", DateTime(2026, 3, 8, 12)},
+        {InfoProvider::FirstRunHistoryKey, R"(["x"])", "1.2.1", R"(["1.2","1.2.1"])", "[1773144000,1773144000]",
+         DateTime(2026, 3, 10, 12)},
     };
     for (const auto& c : cases) {
+        const std::string label = Format("{0} {1} at {2}", c.key, c.stored, c.version);
         PreferenceStore::DeleteAll();
-        Clock::SetNow(DateTime(2026, 3, 9, 12));
+        Clock::SetNow(DateTime(2026, 3, 8, 12));
         Launch("1.2");
+        Clock::SetNow(DateTime(2026, 3, 9, 12));
         Launch("1.2.1");
         DataCache::SaveString(c.key, c.stored);
         Clock::SetNow(DateTime(2026, 3, 10, 12));
 
-        Info& info = Launch("1.3");
-        EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), SizeIs(1)) << c.key;
-        EXPECT_EQ(info.VersionHistory().size(), info.FirstRunHistory().size());
-        EXPECT_EQ(DataCache::LoadString(InfoProvider::VersionHistoryKey), c.versions) << c.key;
-        EXPECT_EQ(DataCache::LoadString(InfoProvider::FirstRunHistoryKey), c.firstRuns) << c.key;
+        const Info& info = Launch(c.version);
+        EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), SizeIs(1)) << label;
+        EXPECT_EQ(info.FirstInstallationDateTime(), c.installedAt) << label;
+        EXPECT_EQ(DataCache::LoadString(InfoProvider::VersionHistoryKey), c.versions) << label;
+        EXPECT_EQ(DataCache::LoadString(InfoProvider::FirstRunHistoryKey), c.firstRuns) << label;
 
-        Launch("1.3");
-        EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), testing::IsEmpty()) << c.key;
+        Launch(c.version);
+        EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), testing::IsEmpty()) << label;
     }
 }
 

@@ -4,14 +4,9 @@
 #include "engine/storage/PreferenceStore.h"
 #include "support/ServiceTest.h"
 
-namespace {
+namespace TessoraCore::Inventory {
 
-using namespace TessoraCore::Inventory;
-using testing::ElementsAre;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::SizeIs;
-
+/// The inventory lets it clear the items, as it lets the developer page.
 class InventoryTest : public ServiceTest {
 protected:
     Inventory& Launch(std::string config = {}) {
@@ -29,9 +24,24 @@ protected:
         Events.push_back(event);
     }
     std::vector<std::string> TakeEvents() { return std::exchange(Events, {}); }
+    static void ClearInventory(Inventory& inventory) { Inventory::DeveloperAccess::ClearInventory(inventory); }
 
     std::vector<std::string> Events;
 };
+
+}  // namespace TessoraCore::Inventory
+
+namespace {
+
+using namespace TessoraCore::Inventory;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+template <class Access>
+constexpr bool CanClear = requires(Inventory& inventory) { Access::ClearInventory(inventory); };
+static_assert(!CanClear<Inventory::DeveloperAccess>, "only the developer page and the tests may clear the inventory");
 
 TEST_F(InventoryTest, AdditionsStopAtTheCapacity) {
     Inventory& inventory = Launch(R"({"InitialItems": [{"ItemId": "gem", "Count": 8}],
@@ -73,7 +83,7 @@ TEST_F(InventoryTest, InitialItemsAreGrantedOnceUntilTheInventoryIsCleared) {
 
     Inventory& inventory = Launch(config);
     EXPECT_EQ(inventory.GetItemsCount("gem"), 1);
-    Inventory::DeveloperAccess::ClearInventory(inventory);
+    ClearInventory(inventory);
     EXPECT_THAT(TakeEvents(), ElementsAre("saved", "removed 1 gem", "saved"));
     EXPECT_THAT(inventory.Items(), IsEmpty());
     EXPECT_EQ(Launch(config).GetItemsCount("gem"), 1);
@@ -140,11 +150,13 @@ TEST_F(InventoryTest, ADamagedRecordStartsEmpty) {
     EXPECT_THAT(Logged(LogLevel::Error), SizeIs(1));
 }
 
-TEST_F(InventoryTest, StoredEntriesWithoutAnIdAreDropped) {
+TEST_F(InventoryTest, StoredEntriesWithoutAnIdAreDroppedForGood) {
     DataCache::SaveString(Inventory::DataKey, R"({"Items": [null, {"ItemId": "", "Count": 3}, {"Count": 4},
                                                             {"ItemId": "gem", "Count": 2}]})");
-    const Inventory& inventory = Launch();
-    EXPECT_THAT(inventory.Items(), ElementsAre(Item{"gem", 2}));
+    EXPECT_THAT(Launch().Items(), ElementsAre(Item{"gem", 2}));
+    EXPECT_EQ(DataCache::LoadString(Inventory::DataKey),
+              R"({"InitialItemsAdded":false,"Items":[{"ItemId":"gem","Count":2}]})");
+    EXPECT_THAT(Launch().Items(), ElementsAre(Item{"gem", 2}));
     EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("Dropped 3 ")));
 }
 

@@ -47,25 +47,50 @@ TEST(DataFolder, ReadsItsSettingsAndRefusesBrokenOnesWithoutQuotingThem) {
     EXPECT_EQ(folder.Text("mail.host"), "");
 }
 
-TEST(DataFolder, WhatTheStandInsKeepForTheAppGoesWithTheAppsFiles) {
+TEST(DataFolder, WhatTheStandInsKeepForTheAppGoesWithTheAppsData) {
     const TemporaryFolder root;
     const fs::path device = root.Path() / "device";
+    // The folder makes the app's id itself, and a new one where it finds none.
+    std::vector<fs::path> state;
+    for (const std::string_view file : DataFolder::AppStateFiles) {
+        if (file != DataFolder::AppIdFile) state.push_back(device / file);
+    }
+    const auto keepState = [&] {
+        for (const fs::path& file : state) WriteFile(file, "{}");
+    };
+    const auto expectNone = [&](const char* when) {
+        for (const fs::path& file : state) EXPECT_FALSE(fs::exists(file)) << file << " " << when;
+    };
+    std::string deviceId;
+    std::string appId;
     {
         const DataFolder folder(root.Path());
+        deviceId = folder.DeviceId();
+        appId = folder.AppId();
     }
-    for (const std::string_view file : DataFolder::AppStateFiles) WriteFile(device / file, "{}");
+    keepState();
     WriteFile(device / "remote-config.json", "{}");
     {
-        const DataFolder folder(root.Path());
+        DataFolder folder(root.Path());
+        EXPECT_EQ(folder.AppId(), appId);
+        EXPECT_TRUE(fs::exists(device / DataFolder::ConsentFile)) << "while the app's files are there";
+        folder.Forget();  // as the account is deleted
+        expectNone("at once");
     }
-    EXPECT_TRUE(fs::exists(device / "consent.json")) << "while the app's files are there";
-
+    {
+        const DataFolder folder(root.Path());
+        EXPECT_NE(folder.AppId(), appId);
+        appId = folder.AppId();
+    }
+    keepState();
     fs::remove_all(root.Path() / "app");
     {
         const DataFolder folder(root.Path());
+        expectNone("once the app's files have gone");
+        EXPECT_NE(folder.AppId(), appId);
+        EXPECT_EQ(folder.DeviceId(), deviceId);
     }
-    for (const std::string_view file : DataFolder::AppStateFiles) EXPECT_FALSE(fs::exists(device / file)) << file;
-    EXPECT_TRUE(fs::exists(device / "remote-config.json") && fs::exists(device / "id"));
+    EXPECT_TRUE(fs::exists(device / "remote-config.json"));
 }
 
 namespace {

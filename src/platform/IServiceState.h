@@ -1,0 +1,15 @@
+// What the device's services keep on the app's behalf, such as the consent that was given and the attribution made.
+#pragma once
+
+namespace Platform {
+
+class IServiceState {
+public:
+    virtual ~IServiceState() = default;
+
+    /// Forgets it, as a phone does when the app's data is cleared, so that every service takes the next launch for the
+    /// first. What the services hold for the running app lasts until it quits. Main thread.
+    virtual void Forget() = 0;
+};
+
+}  // namespace Platform
