@@ -46,8 +46,10 @@ bool Presenter::Show() {
     const FrameChange change = _isStale ? FrameChange{.IsWhole = true} : CompareFrames(_shown, _next);
     const TimeSpan now = Clock::Monotonic();
     const TimeSpan sincePresented = now - _presentedAt;
-    // Judged by the step in a thirtieth of a second, or a frame that comes late would never count as slow.
-    const double thirtieths = std::max(1.0, sincePresented.TotalSeconds() * SlowFrameRate);
+    // Judged by the step over the time since the last present, in thirtieths of a second: a frame that comes late keeps
+    // a glow slow, and one that comes early leaves a quicker fade its full rate. After a pause, as after two
+    // thirtieths.
+    const double thirtieths = std::min(sincePresented.TotalSeconds() * SlowFrameRate, 2.0);
     _isChangingSlowly = change.IsOnlyColours && change.LargestColourStep <= SlowStep * thirtieths;
     if (_isChangingSlowly && sincePresented < SlowFrameTime) return false;
 

@@ -14,7 +14,7 @@ public:
     explicit Presenter(const std::string& title);
 
     /// A change of colours alone is slow while no channel moves more than `SlowStep` of 255 in each 30th of a second:
-    /// a glow that pulses, a fade of half a second or longer. It is presented at most 30 times a second; a frame that
+    /// a glow that pulses, a fade of more than half a second. It is presented at most 30 times a second; a frame that
     /// comes a little early counts as on time.
     static constexpr int SlowFrameRate = 30;
     static constexpr int SlowStep = 16;

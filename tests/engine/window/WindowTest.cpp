@@ -85,6 +85,12 @@ TEST_F(Windowed, ASlowFadeIsPresentedAtHalfTheRateOfAMove) {
     EXPECT_EQ(presentedIn(12), 6);
     Tween::Fade(glow.Object(), 0, 0.1f).SetEase(Ease::Linear);
     EXPECT_EQ(presentedIn(6), 6);
+    // Each frame of this one moves less than the share of a thirtieth that a slow one may, but not in a frame's time.
+    auto& quicker =
+        SceneObject::Create("Quicker").Add<SpriteRenderer>(Sprite(std::make_shared<Texture>(8, 8, Color::White())));
+    Presented();
+    Tween::Fade(quicker.Object(), 0, 0.4f).SetEase(Ease::Linear);  // ten steps of 255 in a frame
+    EXPECT_EQ(presentedIn(12), 12);
     Tween::Move(glow.Object(), {1, 0, 0}, 1);
     EXPECT_EQ(presentedIn(12), 12);
 }
