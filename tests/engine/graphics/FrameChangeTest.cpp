@@ -50,6 +50,16 @@ TEST(FrameChange, MarksWhatMovedCameOrWentAndMeasuresAChangeOfColoursAlone) {
         EXPECT_EQ(change.LargestColourStep, std::max(each.colourStep, 0)) << each.what;
     }
     EXPECT_TRUE(CompareFrames(before, ListOf({{a}, {b, grey}, {c}}, grey)).IsWhole);
+
+    // The same square, cut by a clip, paints less than before: more than its colours changed.
+    DrawList clipped = ListOf({{a}});
+    clipped.PushClip({100, 100, 10, 20});
+    clipped.AddRect(b, {}, grey);
+    clipped.PopClip();
+    clipped.AddRect(c, {}, Color::White());
+    const FrameChange change = CompareFrames(before, clipped);
+    EXPECT_FALSE(change.IsOnlyColours);
+    EXPECT_THAT(change.Areas, testing::ElementsAre(b));
 }
 
 TEST(FrameChange, ManyScatteredChangesBecomeOneArea) {
