@@ -50,17 +50,19 @@ void RequireWritable(const fs::path& folder) {
     if (access(folder.c_str(), W_OK) != 0) ThrowUnwritable(folder);
 }
 
-/// What a write that was cut short left behind; `WriteFile` made it, and nothing else reads it.
+/// What a write that was cut short left behind; `WriteFile` made it, and nothing else reads it. A folder that cannot be
+/// read could hide one, and the app's own files may be among them, so it stops the start.
 void RemoveDrafts(const fs::path& folder, bool withSubfolders) {
-    std::error_code ignored;
-    const auto removeDraft = [&](const fs::directory_entry& entry) {
-        if (entry.is_regular_file(ignored) && IsDraft(entry.path())) fs::remove(entry.path(), ignored);
-    };
-    if (withSubfolders) {
-        for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) removeDraft(entry);
-    } else {
-        for (const auto& entry : fs::directory_iterator(folder, ignored)) removeDraft(entry);
+    std::error_code error;
+    fs::path reading = folder;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (!withSubfolders) entry.disable_recursion_pending();
+        std::error_code ignored;
+        // Only a folder that the walk enters can fail it; links are not entered.
+        reading = fs::is_directory(entry->symlink_status(ignored)) ? entry->path() : entry->path().parent_path();
+        if (entry->is_regular_file(ignored) && IsDraft(entry->path())) fs::remove(entry->path(), ignored);
     }
+    if (error) throw SetupError(fmt::format("cannot read the folder {:?}: {}", reading.string(), error.message()));
 }
 
 /// Settings that the app puts into an address as its host. Only the suffix, which follows a key, may start with a dot;
@@ -144,6 +146,8 @@ DataFolder::DataFolder(const fs::path& root) : _root(fs::absolute(root)) {
         _lock.emplace(_root);
         ReadSettings();
         CreateContents(made);
+        RemoveDrafts(_root, false);
+        for (const fs::path& folder : {_root / "app", DeviceFiles()}) RemoveDrafts(folder, true);
     } catch (const fs::filesystem_error& error) {
         undo();
         ThrowUnwritable(_root, error.code());
@@ -151,8 +155,6 @@ DataFolder::DataFolder(const fs::path& root) : _root(fs::absolute(root)) {
         undo();
         throw;
     }
-    RemoveDrafts(_root, false);
-    for (const fs::path& folder : {_root / "app", DeviceFiles()}) RemoveDrafts(folder, true);
 }
 
 std::string DataFolder::Text(std::string_view name) const {

@@ -1,11 +1,16 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "base/Files.h"
 #include "base/json/Json.h"
@@ -141,6 +146,41 @@ TEST(DataFolder, RemovesTheDraftsOfInterruptedWrites) {
     const DataFolder folder(root.Path());
     for (const fs::path& file : drafts) EXPECT_FALSE(fs::exists(root.Path() / file)) << file;
     for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(root.Path() / file)) << file;
+}
+
+/// A test may run as a user who reads every folder whatever its permissions; while this lives, its thread does not.
+class HeedingPermissions {
+public:
+    HeedingPermissions() {
+        syscall(SYS_capget, &_header, _saved.data());
+        auto heeding = _saved;
+        for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            heeding[capability / 32].effective &= ~(1u << (capability % 32));
+        }
+        syscall(SYS_capset, &_header, heeding.data());
+    }
+    ~HeedingPermissions() { syscall(SYS_capset, &_header, _saved.data()); }
+
+private:
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> _saved{};
+};
+
+TEST(DataFolder, RefusesAFolderOfItsOwnThatItCannotSearchForDraftsAndNamesIt) {
+    const TemporaryFolder root;
+    const fs::path locked = root.Path() / "app/files/locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::none);
+    const HeedingPermissions heeding;
+    std::error_code isUnreadable;
+    fs::directory_iterator(locked, isUnreadable);
+    if (!isUnreadable) {
+        fs::permissions(locked, fs::perms::owner_all);
+        GTEST_SKIP() << "this user reads a folder whatever its permissions";
+    }
+    EXPECT_THAT([&] { DataFolder{root.Path()}; },
+                testing::ThrowsMessage<SetupError>(testing::HasSubstr(fmt::format("{:?}", locked.string()))));
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST(DataFolder, RefusesASettingOfAnAddressThatIsNotOfItsForm) {
