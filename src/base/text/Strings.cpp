@@ -144,3 +144,12 @@ std::string StripNamespace(std::string_view fullClassName) {
     const auto dot = fullClassName.rfind('.');
     return std::string(dot == fullClassName.npos ? fullClassName : fullClassName.substr(dot + 1));
 }
+
+bool IsDnsLabel(std::string_view text) {
+    constexpr std::size_t LongestLabel = 63;
+    const auto isAllowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    };
+    return !text.empty() && text.size() <= LongestLabel && std::ranges::all_of(text, isAllowed) &&
+           !text.starts_with('-') && !text.ends_with('-');
+}

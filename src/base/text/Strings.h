@@ -44,3 +44,7 @@ std::string PopSymbols(std::string_view text, char symbol);
 
 /// What follows the last dot.
 std::string StripNamespace(std::string_view fullClassName);
+
+/// One label of a host name: letters, digits and inner hyphens, at most 63 of them. So it can be put before a dot in
+/// an address without making any other part of it.
+bool IsDnsLabel(std::string_view text);

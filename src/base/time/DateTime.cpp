@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <stdexcept>
 
@@ -160,7 +161,17 @@ DateTime DateTime::operator+(TimeSpan span) const {
     return later;
 }
 
+// Not by negation: the shortest span has no opposite.
+DateTime DateTime::operator-(TimeSpan span) const {
+    std::int64_t ticks = 0;
+    if (__builtin_sub_overflow(_ticks, span.Ticks(), &ticks)) ticks = span.Ticks() > 0 ? 0 : MaxTicks;
+    DateTime earlier = Clamped(ticks, _kind);
+    earlier._prefersSummer = _prefersSummer;
+    return earlier;
+}
+
 DateTime DateTime::Add(double count, std::int64_t unitTicks) const {
+    if (std::isnan(count)) return *this;  // no amount of time, so no move
     // Beyond the length of the calendar, more makes no difference; within it, the span is sure to fit.
     const long double most = static_cast<long double>(MaxTicks) / static_cast<long double>(unitTicks) + 1;
     const long double units = std::clamp(static_cast<long double>(count), -most, most);

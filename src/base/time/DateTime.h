@@ -96,7 +96,7 @@ public:
     constexpr auto operator<=>(const DateTime& other) const { return _ticks <=> other._ticks; }
 
     DateTime operator+(TimeSpan span) const;
-    DateTime operator-(TimeSpan span) const { return *this + -span; }
+    DateTime operator-(TimeSpan span) const;
     TimeSpan operator-(DateTime other) const { return TimeSpan::FromTicks(_ticks - other._ticks); }
     DateTime& operator+=(TimeSpan span) { return *this = *this + span; }
     DateTime& operator-=(TimeSpan span) { return *this = *this - span; }

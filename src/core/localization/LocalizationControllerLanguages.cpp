@@ -59,7 +59,7 @@ Language LocalizationController::GetLanguageFromISOLanguageCode(std::string_view
                      isoCode, folder.Id, LanguageToIsoCode(folder.Id).value());
         return folder.Id;
     }
-    Log::Warning("No language found for ISO code:{}", isoCode);
+    Log::Warning("No language found for ISO code:{}", Log::Quote(isoCode));
     return Language::Unknown;
 }
 

@@ -19,6 +19,7 @@
 #include "base/json/Json.h"
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
+#include "base/text/Unicode.h"
 #include "desktop/device/SetupError.h"
 
 namespace Desktop {
@@ -49,43 +50,58 @@ void RequireWritable(const fs::path& folder) {
     if (access(folder.c_str(), W_OK) != 0) ThrowUnwritable(folder);
 }
 
-/// What a write that was cut short left behind; `WriteFile` made it, and nothing else reads it.
+/// What a write that was cut short left behind; `WriteFile` made it, and nothing else reads it. A folder that cannot be
+/// read could hide one, and the app's own files may be among them, so it stops the start.
 void RemoveDrafts(const fs::path& folder, bool withSubfolders) {
-    std::error_code ignored;
-    const auto removeDraft = [&](const fs::directory_entry& entry) {
-        if (entry.is_regular_file(ignored) && IsDraft(entry.path())) fs::remove(entry.path(), ignored);
-    };
-    if (withSubfolders) {
-        for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) removeDraft(entry);
-    } else {
-        for (const auto& entry : fs::directory_iterator(folder, ignored)) removeDraft(entry);
+    std::error_code error;
+    fs::path reading = folder;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (!withSubfolders) entry.disable_recursion_pending();
+        std::error_code ignored;
+        // Only a folder that the walk enters can fail it; links are not entered.
+        reading = fs::is_directory(entry->symlink_status(ignored)) ? entry->path() : entry->path().parent_path();
+        if (entry->is_regular_file(ignored) && IsDraft(entry->path())) fs::remove(entry->path(), ignored);
     }
+    if (error) throw SetupError(fmt::format("cannot read the folder {:?}: {}", reading.string(), error.message()));
 }
 
-/// Settings that the app puts into an address as its host. The suffix may start with a dot, and each may end in a port.
-constexpr std::string_view HostSettings[] = {"group_events.host_suffix", "group_events.metrics_host", "mail.host"};
+/// Settings that the app puts into an address as its host. Only the suffix, which follows a key, may start with a dot;
+/// the mail server's port is a setting of its own.
+constexpr struct {
+    std::string_view Name;
+    bool MayStartWithDot;
+    bool MayHavePort;
+} HostSettings[] = {
+    {"group_events.host_suffix", true, true},
+    {"group_events.metrics_host", false, true},
+    {"mail.host", false, false},
+};
 
-/// Labels of letters, digits and hyphens, or an IPv6 address in brackets, and an optional port: nothing that could
+/// Each becomes the first label of a host name.
+constexpr std::string_view KeySettings[] = {"group_events.production.api_key", "group_events.staging.api_key"};
+
+bool IsPort(std::string_view text) {
+    if (text.empty() || !std::ranges::all_of(text, [](char c) { return IsDigit(c); })) return false;
+    const auto number = TryParseInt(text);
+    return number && *number >= 1 && *number <= 65535;
+}
+
+/// Labels of letters, digits and hyphens, or an IPv6 address in brackets, perhaps with a port: nothing that could
 /// make a part of the address before it (a key, say) the user of another host.
-bool IsHost(std::string_view text) {
-    const auto isAny = [](std::string_view part, std::string_view allowed) {
-        return !part.empty() && std::ranges::all_of(part, [&](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) || allowed.find(c) != allowed.npos;
-        });
-    };
-    if (text.starts_with('.')) text.remove_prefix(1);
+bool IsHost(std::string_view text, bool mayStartWithDot, bool mayHavePort) {
+    if (mayStartWithDot && text.starts_with('.')) text.remove_prefix(1);
     const auto portStart = text.rfind(':');
     if (portStart != text.npos && text.find(']', portStart) == text.npos) {
-        const std::string_view port = text.substr(portStart + 1);
-        const auto number = TryParseInt(port);
-        if (!isAny(port, "") || !number || *number < 1 || *number > 65535) return false;
+        if (!mayHavePort || !IsPort(text.substr(portStart + 1))) return false;
         text = text.substr(0, portStart);
     }
-    if (text.starts_with('[') && text.ends_with(']')) return isAny(text.substr(1, text.size() - 2), ":.");
-    const auto labels = Split(text, '.');
-    return text.size() <= 253 && std::ranges::all_of(labels, [&](const std::string& label) {
-               return label.size() <= 63 && isAny(label, "-") && !label.starts_with('-') && !label.ends_with('-');
-           });
+    if (text.starts_with('[') && text.ends_with(']')) {
+        const std::string_view address = text.substr(1, text.size() - 2);
+        return !address.empty() && std::ranges::all_of(address, [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == ':' || c == '.';
+        });
+    }
+    return text.size() <= 253 && std::ranges::all_of(Split(text, '.'), IsDnsLabel);
 }
 
 /// Not from the app's generators: installations that share a seed are still different devices. Adds what it makes to
@@ -136,6 +152,8 @@ DataFolder::DataFolder(const fs::path& root) : _root(fs::absolute(root)) {
         _lock.emplace(_root);
         ReadSettings();
         CreateContents(made);
+        RemoveDrafts(_root, false);
+        for (const fs::path& folder : {_root / "app", DeviceFiles()}) RemoveDrafts(folder, true);
     } catch (const fs::filesystem_error& error) {
         undo();
         ThrowUnwritable(_root, error.code());
@@ -143,8 +161,6 @@ DataFolder::DataFolder(const fs::path& root) : _root(fs::absolute(root)) {
         undo();
         throw;
     }
-    RemoveDrafts(_root, false);
-    for (const fs::path& folder : {_root / "app", DeviceFiles()}) RemoveDrafts(folder, true);
 }
 
 std::string DataFolder::Text(std::string_view name) const {
@@ -161,10 +177,22 @@ void DataFolder::ReadSettings() {
         throw SetupError(fmt::format("{:?} must hold one JSON object of texts", SettingsFile().string()));
     }
     for (const auto& setting : settings->items()) _settings.emplace(setting.key(), setting.value().get<std::string>());
-    for (const std::string_view name : HostSettings) {
+    for (const auto& [name, mayStartWithDot, mayHavePort] : HostSettings) {
         const std::string host = Text(name);
-        if (!host.empty() && !IsHost(host)) {
-            throw SetupError(fmt::format("{:?} must name a host in {:?}", name, SettingsFile().string()));
+        if (!host.empty() && !IsHost(host, mayStartWithDot, mayHavePort)) {
+            const std::string_view form = mayHavePort ? "a host, perhaps with a port," : "a host without a port";
+            throw SetupError(fmt::format("{:?} must name {} in {:?}", name, form, SettingsFile().string()));
+        }
+    }
+    if (const std::string port = Text("mail.port"); !port.empty() && !IsPort(port)) {
+        throw SetupError(
+            fmt::format("\"mail.port\" must be a number from 1 to 65535 in {:?}", SettingsFile().string()));
+    }
+    for (const std::string_view name : KeySettings) {
+        const std::string key = Text(name);
+        if (!key.empty() && !IsDnsLabel(key)) {
+            throw SetupError(fmt::format("{:?} must be one label of letters, digits and hyphens in {:?}", name,
+                                         SettingsFile().string()));
         }
     }
     // The transfer library reads them on its own, and would wait for ever on a pipe.

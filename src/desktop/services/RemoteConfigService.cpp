@@ -14,6 +14,10 @@ namespace {
 
 using Platform::FetchOutcome;
 
+/// The cache keeps what was fetched beside what was activated, from this fetch or an earlier one, and must stay
+/// readable: so one fetch may take at most half of what a JSON text may hold, as written, and a margin for the rest.
+constexpr std::size_t MaxFetchedBytes = MaxJsonBytes / 2 - (64 << 10);
+
 std::int64_t SecondsNow() {
     return static_cast<std::int64_t>((Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
 }
@@ -115,6 +119,10 @@ RemoteConfigService::Values RemoteConfigService::ReadServer(const std::filesyste
     for (const auto& member : server->items()) {
         values[member.key()] =
             member.value().is_string() ? member.value().get<std::string>() : WriteJson(member.value());
+    }
+    // Escapes can make the values far longer as written than as they stand in the file.
+    if (SerializeJson(values, JsonLayout::Pretty).size() > MaxFetchedBytes) {
+        throw ServiceError(fmt::format("{} holds more than the cache can keep.", ServerFile));
     }
     return values;
 }

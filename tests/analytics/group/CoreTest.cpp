@@ -1,6 +1,8 @@
 #include <atomic>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "analytics/group/core/ComponentEvents.h"
 #include "analytics/group/core/EventDispatcher.h"
 #include "analytics/group/core/Json.h"
@@ -38,6 +40,25 @@ TEST(GroupJson, GivesNullWhereReadingFails) {
         {std::string(100'000, '['), "null"},
     };
     for (const auto& [text, read] : cases) EXPECT_EQ(Deserialize(text).dump(), read) << text.substr(0, 60);
+}
+
+TEST(GroupJson, ReadsAsFarAsTheBoundsAndNoFurther) {
+    const auto objectOf = [](std::size_t members, std::string_view last = "") {
+        std::string text = "{";
+        for (std::size_t i = 0; i < members; ++i) text += fmt::format(R"("m{}":{},)", i, i);
+        return text.append(last).append(R"("m0":"again"})");
+    };
+    const ::Json widest = Deserialize(objectOf(MaxJsonMembers));
+    ASSERT_EQ(widest.size(), MaxJsonMembers);
+    EXPECT_EQ(widest.front(), "again");
+    EXPECT_EQ(widest.back(), MaxJsonMembers - 1);
+
+    const std::string tooWide = objectOf(MaxJsonMembers, R"("one more":1,)");
+    const std::string padded = std::string(MaxJsonBytes - 2, ' ') + "[]";
+    for (const std::string& text : {tooWide, "[1," + tooWide + "]", padded + " "}) {
+        EXPECT_TRUE(Deserialize(text).is_null()) << text.size();
+    }
+    EXPECT_EQ(Deserialize(padded), ::Json::array());
 }
 
 class GroupCore : public EngineTest {

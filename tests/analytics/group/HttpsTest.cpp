@@ -149,7 +149,7 @@ TEST_F(GroupOverHttps, DropsWhatIsRefusedAndFollowsNoRedirect) {
     }
     EXPECT_EQ(Arrived(), (Packages{{0}, {1}, {2}, {3}}));
     EXPECT_THAT(Peer->Bodies("/elsewhere"), IsEmpty());
-    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("response from server: No luck for ***.")));
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr(R"(response from server: "No luck for ***".)")));
 }
 
 TEST_F(GroupOverHttps, AnAnswerTooLongToReadIsStillJudgedByItsStatus) {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <future>
+#include <iterator>
 
 #include "analytics/group/GroupTest.h"
 #include "analytics/group/client/HttpRequestInfo.h"
@@ -130,6 +132,20 @@ TEST_F(GroupClient, TheAnswerDecidesWhatIsReportedAndWhetherThePackageGoesAgain)
     }
     Transmit("no object");
     EXPECT_THAT(Outcomes, ElementsAre(FailedToCreateEventBeforeTransmitting));
+}
+
+TEST_F(GroupClient, TheServersAnswerReachesTheLogQuotedSoThatItCannotForgeALine) {
+    StartClient();
+    for (const int status : {200, 404}) {
+        Service->Then([status] { return Platform::HttpsResponse{status, "{}\n01:00:00.000 error FORGED LINE"}; });
+        Transmit();
+        Tick(2);
+    }
+    std::vector<std::string> lines = Logged(LogLevel::Info);
+    std::ranges::copy(Logged(LogLevel::Error), std::back_inserter(lines));
+    EXPECT_THAT(lines, Contains(EndsWith(R"(success: "{}\n01:00:00.000 error FORGED LINE")")));
+    EXPECT_THAT(lines, Contains(EndsWith(R"(from server: "{}\n01:00:00.000 error FORGED LINE".)")));
+    EXPECT_THAT(lines, Each(Not(HasSubstr("\n"))));
 }
 
 TEST_F(GroupClient, RefusesEventsUntilItIsSetUp) {

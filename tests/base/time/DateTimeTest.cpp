@@ -81,12 +81,16 @@ TEST(DateTime, RefusesWhatIsNotADate) {
 TEST(DateTime, ArithmeticStopsAtTheEndsOfTheCalendar) {
     const DateTime first = DateTime::MinValue().WithKind(DateTimeKind::Utc);
     const DateTime last = DateTime::MaxValue().WithKind(DateTimeKind::Utc);
+    const TimeSpan shortest = TimeSpan::FromTicks(std::numeric_limits<std::int64_t>::min());
     const struct {
         DateTime sum;
         DateTime expected;
     } cases[] = {
         {last + TimeSpan::MaxValue(), last},
         {first - TimeSpan::MaxValue(), first},
+        {last - shortest, last},  // a span with no opposite
+        {first - shortest, last},
+        {last.AddDays(std::numeric_limits<double>::quiet_NaN()), last},
         {last.AddMilliseconds(1), last},
         {first.AddDays(-1), first},
         {first.AddDays(1e300), last},

@@ -77,6 +77,13 @@ TEST_F(Localization, StartsInTheDevicesLanguageWhenThatIsSupported) {
     EXPECT_FALSE(PreferenceStore::HasKey("LocalizationCurrentLanguage"));
 }
 
+TEST_F(Localization, AStoredCodeThatNamesNoLanguageIsLoggedQuoted) {
+    PreferenceStore::SetString("LocalizationCurrentLanguage", "zz\n01:00:00.000 error FORGED LINE");
+    Restart();
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                Contains(R"(No language found for ISO code:"zz\n01:00:00.000 error FORGED LINE")"));
+}
+
 TEST_F(Localization, LookupsFallBackToEnglishAndThenToTheCallersText) {
     Controller::ChangeLanguage(Language::German);
     EXPECT_EQ(Controller::Get("deal"), "Deal");

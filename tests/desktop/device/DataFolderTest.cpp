@@ -1,10 +1,16 @@
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "base/Files.h"
 #include "base/json/Json.h"
@@ -167,35 +173,93 @@ TEST(DataFolder, RemovesTheDraftsOfInterruptedWrites) {
     for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(root.Path() / file)) << file;
 }
 
-TEST(DataFolder, RefusesAHostSettingThatIsNoHost) {
+/// A test may run as a user who reads every folder whatever its permissions; while this lives, its thread does not.
+class HeedingPermissions {
+public:
+    HeedingPermissions() {
+        syscall(SYS_capget, &_header, _saved.data());
+        auto heeding = _saved;
+        for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            heeding[capability / 32].effective &= ~(1u << (capability % 32));
+        }
+        syscall(SYS_capset, &_header, heeding.data());
+    }
+    ~HeedingPermissions() { syscall(SYS_capset, &_header, _saved.data()); }
+
+private:
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> _saved{};
+};
+
+TEST(DataFolder, RefusesAFolderOfItsOwnThatItCannotSearchForDraftsAndNamesIt) {
     const TemporaryFolder root;
+    const fs::path locked = root.Path() / "app/files/locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::none);
+    const HeedingPermissions heeding;
+    std::error_code isUnreadable;
+    fs::directory_iterator(locked, isUnreadable);
+    if (!isUnreadable) {
+        fs::permissions(locked, fs::perms::owner_all);
+        GTEST_SKIP() << "this user reads a folder whatever its permissions";
+    }
+    EXPECT_THAT([&] { DataFolder{root.Path()}; },
+                testing::ThrowsMessage<SetupError>(testing::HasSubstr(fmt::format("{:?}", locked.string()))));
+    fs::permissions(locked, fs::perms::owner_all);
+}
+
+TEST(DataFolder, RefusesASettingOfAnAddressThatIsNotOfItsForm) {
+    const TemporaryFolder root;
+    using Names = std::vector<std::string_view>;
+    const Names anyHost = {"group_events.host_suffix", "group_events.metrics_host", "mail.host"};
+    const Names hostAndPort = {"group_events.host_suffix", "group_events.metrics_host"};
+    const Names keys = {"group_events.production.api_key", "group_events.staging.api_key"};
     const struct {
-        const char* host;
-        bool isHost;
+        Names names;
+        const char* value;
+        bool isTaken;
     } cases[] = {
-        {"events.example.com", true},
-        {".events.localhost:8443", true},
-        {"127.0.0.1", true},
-        {"[::1]:587", true},
-        {"@127.0.0.1", false},
-        {"evil.com/x?", false},
-        {"host:0", false},
-        {"host:99999", false},
-        {"a..b", false},
-        {"-bad.example.com", false},
-        {"key@host", false},
-        {"sp ace.com", false},
+        {anyHost, "events.example.com", true},
+        {anyHost, "127.0.0.1", true},
+        {anyHost, "@127.0.0.1", false},
+        {anyHost, "evil.com/x?", false},
+        {anyHost, "a..b", false},
+        {anyHost, "-bad.example.com", false},
+        {anyHost, "key@host", false},
+        {anyHost, "sp ace.com", false},
+        {anyHost, "host:0", false},
+        {anyHost, "host:99999", false},
+        {hostAndPort, "[::1]:587", true},
+        {hostAndPort, "events.localhost:8443", true},
+        {{"group_events.host_suffix"}, ".events.localhost:8443", true},
+        {{"group_events.metrics_host"}, ".metrics.example.com", false},
+        {{"mail.host"}, ".smtp.example.com", false},
+        {{"mail.host"}, "smtp.example.com:465", false},  // the port is a setting of its own
+        {{"mail.host"}, "[::1]:587", false},
+        {{"mail.host"}, "[::1]", true},
+        {{"mail.port"}, "465", true},
+        {{"mail.port"}, "65535", true},
+        {{"mail.port"}, "1@127.0.0.1:25", false},
+        {{"mail.port"}, "0", false},
+        {{"mail.port"}, "65536", false},
+        {{"mail.port"}, "+25", false},
+        {{"mail.port"}, " 25", false},
+        {keys, "my-key", true},
+        {keys, "k@127.0.0.1:18443/?", false},
+        {keys, "key.evil.com", false},
+        {keys, "-key", false},
+        {keys, "key\nline", false},
     };
     for (const auto& c : cases) {
-        for (const char* name : {"group_events.host_suffix", "group_events.metrics_host", "mail.host"}) {
-            WriteFile(root.Path() / "settings.json", Json{{name, c.host}}.dump());
-            if (c.isHost) {
-                EXPECT_EQ(DataFolder(root.Path()).Text(name), c.host);
+        for (const std::string_view name : c.names) {
+            WriteFile(root.Path() / "settings.json", Json{{name, c.value}}.dump());
+            if (c.isTaken) {
+                EXPECT_EQ(DataFolder(root.Path()).Text(name), c.value) << name;
             } else {
                 EXPECT_THAT([&] { DataFolder{root.Path()}; },
                             testing::ThrowsMessage<SetupError>(
-                                testing::AllOf(testing::HasSubstr(name), Not(testing::HasSubstr(c.host)))))
-                    << c.host;
+                                testing::AllOf(testing::HasSubstr(name), Not(testing::HasSubstr(c.value)))))
+                    << name << " " << c.value;
             }
         }
     }

@@ -1,6 +1,5 @@
 #include "analytics/group/client/QueueFile.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -13,16 +12,6 @@ namespace Farrowby::QueueFile {
 using Core::Json::FindText;
 
 namespace {
-
-constexpr std::size_t LongestDnsLabel = 63;
-
-bool IsDnsLabel(std::string_view text) {
-    const auto isAllowed = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
-    };
-    return !text.empty() && text.size() <= LongestDnsLabel && std::ranges::all_of(text, isAllowed) &&
-           !text.starts_with('-') && !text.ends_with('-');
-}
 
 /// The API key becomes part of a host name and of a header, so the file must not be able to make it more than a label.
 std::optional<EnvironmentProperties> ReadKeys(const Json& element) {

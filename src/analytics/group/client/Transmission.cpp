@@ -12,6 +12,7 @@
 #include "analytics/group/core/MainThreadDispatcher.h"
 #include "analytics/group/health/WendrixHealthMetricsReporter.h"
 #include "base/Errors.h"
+#include "base/Log.h"
 #include "base/text/Encoding.h"
 #include "base/text/Strings.h"
 #include "engine/time/Clock.h"
@@ -129,7 +130,8 @@ void Transmission::HandleResponse(const Platform::HttpsResponse& answer) {
                             "skip response processing, and discard the events. Request body: with body {}",
                             answer.Status, _body));
             if (!answer.Body.empty()) {
-                _logger.Error(fmt::format("Request rejection response from server: {}.", WithoutKeys(answer.Body)));
+                _logger.Error(
+                    fmt::format("Request rejection response from server: {}.", Log::Quote(WithoutKeys(answer.Body))));
             }
             return Report(InvalidRequest);
         case 5: _logger.Warning(UnreachableMessage(_body)); return Requeue();
@@ -148,7 +150,7 @@ void Transmission::HandleSuccess(const Platform::HttpsResponse& answer) const {
         _logger.Warning("Server response received with success, but too long to read; skipping its server contents.");
         return Report(FailedToParseResponseFromServer);
     }
-    _logger.Info(fmt::format("Server response received with success: {}", WithoutKeys(answer.Body)));
+    _logger.Info(fmt::format("Server response received with success: {}", Log::Quote(WithoutKeys(answer.Body))));
     auto contents = ReadResponseContents(answer.Body, _logger);
     if (!contents) throw FormatError("The answer is not a JSON object.");
 

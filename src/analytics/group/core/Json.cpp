@@ -1,6 +1,7 @@
 #include "analytics/group/core/Json.h"
 
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "base/text/Format.h"
@@ -36,20 +37,32 @@ public:
     explicit Reader(std::string_view text) : _rest(text) {}
 
     Value Read(int depth) {
-        if (depth > MaxJsonDepth) _rest = {};
+        if (depth > MaxJsonDepth) return Abandon();
         if (Take('{')) return ReadObject(depth);
         if (Take('[')) return ReadArray(depth);
         return _rest.starts_with('"') ? ReadText() : ReadWord();
     }
 
 private:
+    /// A name given twice keeps its first place and takes its last value. The index of the names keeps an object's
+    /// cost in step with its size; the library's own lookup would make it grow with the square.
     Value ReadObject(int depth) {
         Value object = Value::object();
         if (Take('}')) return object;
+        auto& members = static_cast<Value::object_t::Container&>(object.get_ref<Value::object_t&>());
+        std::unordered_map<std::string, std::size_t> places;
         do {
-            const Value name = Read(depth + 1);
+            Value name = Read(depth + 1);
             if (!name.is_string() || !Take(':')) return nullptr;
-            object[name.get_ref<const std::string&>()] = Read(depth + 1);
+            auto& text = name.get_ref<std::string&>();
+            const auto [place, isNew] = places.try_emplace(text, members.size());
+            if (isNew && members.size() >= MaxJsonMembers) return Abandon();
+            Value value = Read(depth + 1);
+            if (isNew) {
+                members.emplace_back(std::move(text), std::move(value));
+            } else {
+                members[place->second].second = std::move(value);
+            }
         } while (Take(','));
         return Take('}') ? std::move(object) : Value();
     }
@@ -75,6 +88,12 @@ private:
         if (word.empty() || (word.front() != '-' && !IsDigit(word.front()))) return nullptr;
         if (const auto whole = TryParseLong(word)) return *whole;
         return TryParseDouble(word).value_or(0);
+    }
+
+    /// Beyond the bounds nothing more is read, so that the whole text is null.
+    Value Abandon() {
+        _rest = {};
+        return nullptr;
     }
 
     /// Skips white space, and then the symbol if it comes next.
@@ -103,6 +122,7 @@ std::string Serialize(const Value& value) {
 }
 
 Value Deserialize(std::string_view text) {
+    if (text.size() > MaxJsonBytes) return nullptr;
     return Reader(text).Read(0);
 }
 
