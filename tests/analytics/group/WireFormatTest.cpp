@@ -2,6 +2,7 @@
 
 #include "analytics/group/client/Package.h"
 #include "analytics/group/client/QueueFile.h"
+#include "base/json/Json.h"
 
 namespace {
 
@@ -38,6 +39,14 @@ TEST(GroupQueueFile, HoldsEverythingButTheKeys) {
               R"([{"globalParametersJson":"{}","type":"match","json":"{\"n\":1}","timeCreated":638712864000000001}])");
     EXPECT_THAT(QueueFile::Deserialize(text, Keys), ElementsAre(event));
     EXPECT_EQ(QueueFile::Serialize({}), "[]");
+
+    // A queue that grew while the service was out of reach is longer than any text from outside may be.
+    const std::string element = text.substr(1, text.size() - 2);
+    const std::size_t count = MaxJsonBytes / element.size() + 1;
+    std::string longQueue = "[" + element;
+    for (std::size_t i = 1; i < count; ++i) longQueue += "," + element;
+    longQueue += "]";
+    EXPECT_EQ(QueueFile::Deserialize(longQueue, Keys).size(), count);
 }
 
 /// A sound element, in which the given members come last and so prevail.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "analytics/group/core/Json.h"
+#include "base/Files.h"
 #include "base/Maths.h"
 #include "base/text/Strings.h"
 
@@ -54,7 +55,9 @@ std::string Serialize(std::span<const QueuedEvent> events) {
 }
 
 std::vector<QueuedEvent> Deserialize(std::string_view text, const EnvironmentProperties& keys) {
-    const Json elements = Core::Json::Deserialize(text);
+    // The queue is ours and has no bound of its own: while the service cannot be reached it grows past what a text from
+    // outside may be, and whatever the file's own cap lets through is read.
+    const Json elements = Core::Json::Deserialize(text, MaxFileBytes);
     std::vector<QueuedEvent> events;
     if (!elements.is_array()) return events;
     for (const Json& element : elements) {

@@ -121,8 +121,8 @@ std::string Serialize(const Value& value) {
     return text;
 }
 
-Value Deserialize(std::string_view text) {
-    if (text.size() > MaxJsonBytes) return nullptr;
+Value Deserialize(std::string_view text, std::size_t maxBytes) {
+    if (text.size() > maxBytes) return nullptr;
     return Reader(text).Read(0);
 }
 

@@ -12,8 +12,9 @@ namespace Farrowby::Core::Json {
 std::string Serialize(const ::Json& value);
 
 /// Never throws: whatever cannot be read, be it a member, an element or the whole, is null. A malformed number is 0.
-/// Its time grows with the text's length; a text beyond the bounds of `ParseJson` is null as a whole.
-::Json Deserialize(std::string_view text);
+/// Its time grows with the text's length; a text beyond the bounds of `ParseJson`, or longer than `maxBytes`, is null
+/// as a whole.
+::Json Deserialize(std::string_view text, std::size_t maxBytes = MaxJsonBytes);
 
 /// Null unless the value is an object with a text under that name.
 const std::string* FindText(const ::Json& value, std::string_view member);
