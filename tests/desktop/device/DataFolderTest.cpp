@@ -107,6 +107,19 @@ std::vector<fs::path> Contents(const fs::path& folder) {
     return paths;
 }
 
+/// Why the folder refuses to start, less the name of its settings file: a random folder name may hold any value.
+std::optional<std::string> RefusalOf(const fs::path& root) {
+    try {
+        const DataFolder folder(root);
+        return std::nullopt;
+    } catch (const SetupError& error) {
+        std::string message = error.what();
+        const std::string settings = (root / "settings.json").string();
+        if (const auto at = message.find(settings); at != std::string::npos) message.erase(at, settings.size());
+        return message;
+    }
+}
+
 }  // namespace
 
 TEST(DataFolder, RefusesOwnFoldersThatCannotBeWrittenAndLeavesNothingThatItMade) {
@@ -256,9 +269,8 @@ TEST(DataFolder, RefusesASettingOfAnAddressThatIsNotOfItsForm) {
             if (c.isTaken) {
                 EXPECT_EQ(DataFolder(root.Path()).Text(name), c.value) << name;
             } else {
-                EXPECT_THAT([&] { DataFolder{root.Path()}; },
-                            testing::ThrowsMessage<SetupError>(
-                                testing::AllOf(testing::HasSubstr(name), Not(testing::HasSubstr(c.value)))))
+                EXPECT_THAT(RefusalOf(root.Path()), testing::Optional(testing::AllOf(testing::HasSubstr(name),
+                                                                                     Not(testing::HasSubstr(c.value)))))
                     << name << " " << c.value;
             }
         }
