@@ -27,7 +27,7 @@ void RequireCount(int count) {
 }
 
 void WarnOfSkipped(std::string_view list, const std::string& itemId) {
-    Log::Warning("[{}] Skipped a bad or repeated entry \"{}\" of {}.", LogTag, itemId, list);
+    Log::Warning("[{}] Skipped a bad or repeated entry {} of {}.", LogTag, Log::Quote(itemId), list);
 }
 
 }  // namespace
