@@ -61,7 +61,7 @@ protected:
         return app;
     }
 
-    Task<CanProceedToGameplay> LaunchAndAskAtTheGate() {
+    Task<std::optional<CanProceedToGameplay>> LaunchAndAskAtTheGate() {
         AddModule(Module<UnansweredConsent, Consent::IConsent>());
         Running().Launch(Define());
         const auto request = Services::Mediator()->Request<CanProceedToGameplay>();

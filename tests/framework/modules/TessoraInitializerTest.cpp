@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "engine/tasks/Completion.h"
+#include "framework/bus/Mediator.h"
 #include "framework/configuration/AssetRow.h"
 #include "framework/contracts/remoteconfig/RemoteConfigConfiguration.h"
 #include "framework/modules/InitializerModule.h"
@@ -42,6 +43,10 @@ struct Client {
 
     const IService& Service;
     bool HasRunPostInit = false;
+};
+
+struct Asked {
+    int Value = 0;
 };
 
 struct Broken : IService {
@@ -148,6 +153,32 @@ TEST_F(InitializerTest, AFailedPostInitIsLoggedAndNeverDone) {
     RunFrames();
     EXPECT_EQ(Info<Slow>().PostInitStatus, PostInitStatus::Error);
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("Slow post-init failed."));
+}
+
+TEST_F(InitializerTest, ARequestIsAnsweredAsAbsentOnlyWhileNoModuleThatAnswersItIsOn) {
+    using TessoraCore::Mediator::IMediator;
+    const ModuleDeclaration answerer = Module<Real>().EnabledBy<Switch>().Answers<Asked>();
+    const struct {
+        const char* name;
+        ModuleCatalogue modules;
+        bool isSwitchedOn;
+        bool isAbsent;
+    } cases[] = {
+        {"switched off", {answerer}, false, true},
+        {"switched on", {answerer}, true, false},
+        {"another answers", {answerer, Module<Plain>().Answers<Asked>()}, false, false},
+        {"not on this platform", {Module<Rival>().OnlyOn(PlatformConfigurations::Ios).Answers<Asked>()}, true, true},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        ModuleCatalogue modules = c.modules;
+        modules.push_back(Module<TessoraCore::Mediator::Mediator, IMediator>());
+        Launch(modules, c.isSwitchedOn);
+        const Task<std::optional<Asked>> request = TessoraInitializer::Find<IMediator>()->Request<Asked>();
+        RunFor(1);
+        EXPECT_EQ(request.IsDone(), c.isAbsent) << c.name;
+        if (c.isAbsent) EXPECT_EQ(request.Result().has_value(), false) << c.name;
+    }
 }
 
 TEST_F(InitializerTest, AMissingDependencyStopsOnlyTheMainModulesAfterIt) {
