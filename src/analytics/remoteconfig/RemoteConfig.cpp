@@ -76,7 +76,8 @@ Platform::RemoteValue RemoteConfig::GetValue(std::string_view key) const {
 }
 
 Task<> RemoteConfig::FetchAndActivate() {
-    // What the service fetches or activates after its time is kept for a later launch, not for this one.
+    // A step that runs out of time has failed for this run, and the listeners are told now. Whatever the service still
+    // finishes is read from then on, and by a later launch.
     const TimeSpan fetchTimeout = _service.Settings().FetchTimeout;
     try {
         _status = FetchStatus::Fetching;
