@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "base/text/Format.h"
 #include "desktop/services/RemoteConfigService.h"
+#include "engine/tasks/OutsideWait.h"
 #include "framework/bus/IMediator.h"
 #include "framework/bus/messages/AnalyticsEvent.h"
 #include "framework/bus/messages/ApplicationMessages.h"
@@ -14,6 +15,7 @@
 #include "framework/contracts/customevents/ICustomEventLib.h"
 #include "framework/contracts/facebook/LogPurchase.h"
 #include "framework/contracts/firebase/FirebaseConfiguration.h"
+#include "framework/contracts/firebase/FirebaseResponses.h"
 #include "framework/contracts/installation/IInstallationInfo.h"
 #include "framework/contracts/remoteconfig/IRemoteConfig.h"
 #include "framework/modules/Services.h"
@@ -235,6 +237,17 @@ TEST_F(AnalyticsTest, AnUnknownStatusIsReportedAndAMissingInstanceIdPutsTheLogin
     Profile.Services.erase("Analytics");
     Start();
     EXPECT_THAT(Received("attribution", "af_login"), SizeIs(1));
+}
+
+TEST_F(AnalyticsTest, AnInstanceIdThatNeverComesIsAnsweredEmptyAfterTheBound) {
+    Profile.Services["Analytics"] = ParseJson(R"({"InstanceId": {"Kind": "Silence"}})");
+    Start();
+    RunFor(OutsideWait::Limit.TotalSeconds());
+    const auto answer = Services::Mediator()->Request<Firebase::FirebaseAnalyticsData>();
+    RunFrames();
+    ASSERT_TRUE(answer.IsDone());
+    EXPECT_EQ(answer.Result()->AnalyticsId, "");
+    EXPECT_THAT(Received("attribution", "af_login"), IsEmpty());
 }
 
 TEST_F(AnalyticsTest, AHandWithAdsLeavesItsEventsInOrderAndBreaksNoRule) {

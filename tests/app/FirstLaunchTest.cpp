@@ -38,6 +38,19 @@ protected:
         return data && data->GetGame();
     }
 
+    /// The game starts seven seconds after Play, though that request of the platform never answers.
+    void ExpectTheGameAfterTheSilenceOf(const char* request) {
+        Profile.Services["UmpConsent"] = {{request, {{"Kind", "Silence"}}}};
+        LaunchToThePanelIn("DE");
+        RunFor(2);
+        EXPECT_THAT(JournalOf("consent_platform"), IsEmpty());
+
+        Do("tap Play\nwait 6.8");
+        EXPECT_FALSE(IsGateOpen());
+        EXPECT_TRUE(RunUntil(IsGateOpen, 0.4));
+        EXPECT_TRUE(RunUntil(HasGameStarted, 2));
+    }
+
     std::vector<std::string> Answers;
 };
 
@@ -69,14 +82,11 @@ TEST_F(FirstLaunchTest, InCanadaNonRelevantAdsStoreARefusal) {
 }
 
 TEST_F(FirstLaunchTest, InGermanyThePlatformHearsNothingBeforePlayAndItsSilenceLastsSevenSeconds) {
-    Profile.Services["UmpConsent"] = ParseJson(R"({"InfoUpdate": {"Kind": "Silence"}})");
-    LaunchToThePanelIn("DE");
-    RunFor(2);
-    EXPECT_THAT(JournalOf("consent_platform"), IsEmpty());
+    ExpectTheGameAfterTheSilenceOf("InfoUpdate");
+}
 
-    Do("tap Play\nwait 6.8");
-    EXPECT_FALSE(IsGateOpen());
-    EXPECT_TRUE(RunUntil(IsGateOpen, 0.4));
+TEST_F(FirstLaunchTest, InGermanyAConsentFormThatNeverAppearsHoldsTheGameSevenSeconds) {
+    ExpectTheGameAfterTheSilenceOf("ConsentForm");
 }
 
 TEST_F(FirstLaunchTest, OnIosTrackingIsAskedAboutAfterTheTerms) {

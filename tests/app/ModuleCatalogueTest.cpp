@@ -4,7 +4,11 @@
 
 #include "app/AppTest.h"
 #include "app/ModuleCatalogue.h"
+#include "framework/bus/IMediator.h"
+#include "framework/contracts/firebase/FirebaseConfiguration.h"
+#include "framework/contracts/firebase/FirebaseResponses.h"
 #include "framework/modules/IAwaitableModule.h"
+#include "framework/modules/Services.h"
 #include "framework/modules/TessoraInitializer.h"
 
 namespace {
@@ -46,6 +50,21 @@ TEST_F(ShippedModules, OnAndroidEachStartsWithItsRealClassAndFinishesItsPostInit
     EXPECT_EQ(started, expected);
     EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
     EXPECT_THAT(Logged(LogLevel::Exception), testing::IsEmpty());
+}
+
+TEST_F(ShippedModules, TheRequestsOfTheAnalyticsModuleAreAnsweredAsAbsentWhileItIsOff) {
+    using namespace TessoraCore::Firebase;
+    App::Catalogues parts = App::ShippedCatalogues();
+    parts.Configurations.Override<FirebaseConfiguration>([](auto& firebase) { firebase.Enabled = false; });
+    Launch(std::move(parts));
+    RunFor(1);
+    auto& bus = *TessoraCore::Services::Mediator();
+    const auto id = bus.Request<FirebaseAnalyticsData>();
+    const auto ready = bus.Request<FirebaseProviderReady>();
+    RunFor(0.1);
+    ASSERT_TRUE(id.IsDone() && ready.IsDone());
+    EXPECT_FALSE(id.Result().has_value());
+    EXPECT_FALSE(ready.Result().has_value());
 }
 
 }  // namespace

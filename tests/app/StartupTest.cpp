@@ -18,6 +18,7 @@ using namespace TessoraCore::CoreConfigurations;
 using namespace TessoraCore::Initialization;
 using Ads::Configurations::AdsConfiguration;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct UnansweredConsent : Consent::IConsent {
@@ -61,7 +62,7 @@ protected:
         return app;
     }
 
-    Task<CanProceedToGameplay> LaunchAndAskAtTheGate() {
+    Task<std::optional<CanProceedToGameplay>> LaunchAndAskAtTheGate() {
         AddModule(Module<UnansweredConsent, Consent::IConsent>());
         Running().Launch(Define());
         const auto request = Services::Mediator()->Request<CanProceedToGameplay>();
@@ -123,6 +124,17 @@ TEST_F(StartupTest, WithTheAdsOnTheInitSceneWaitsForTheRealModule) {
     RunFrames(2);
     EXPECT_EQ(ShellLoads, 1);
     for (const auto& module : TessoraInitializer::ExistingModules()) EXPECT_NE(module->ToString(), "PlaceholderAds");
+}
+
+TEST_F(StartupTest, RemoteSettingsThatNeverTakeTheirDefaultsHoldTheInitSceneOnlyForTheLimit) {
+    Profile.Services["RemoteConfig"] = ParseJson(R"({"SetDefaults": {"Kind": "Silence"}})");
+    Restart();
+    Running().Launch(Define());
+    RunFor(9);
+    EXPECT_EQ(ShellLoads, 0);
+    RunFor(2);
+    EXPECT_EQ(ShellLoads, 1);
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("set its defaults, did not answer within 10 s")));
 }
 
 TEST_F(StartupTest, TheGateOpensOnceConsentHasBeenAnswered) {

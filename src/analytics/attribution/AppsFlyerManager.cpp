@@ -82,8 +82,9 @@ void AppsFlyerManager::OnAnalyticsEventReceived(const AnalyticsEvent& event) {
 Task<> AppsFlyerManager::SendLoginEvent() {
     if (DataCache::HasData(LoginSentKey)) co_return;
     const auto analytics = co_await _mediator.Request<FirebaseAnalyticsData>();
-    if (analytics.AnalyticsId.empty()) co_return;
-    Analytics::SendLoginEvent(analytics.AnalyticsId);
+    // Without analytics there is no id to tell: a later launch with it tells it.
+    if (!analytics || analytics->AnalyticsId.empty()) co_return;
+    Analytics::SendLoginEvent(analytics->AnalyticsId);
     DataCache::SaveInt(LoginSentKey, 1);
 }
 

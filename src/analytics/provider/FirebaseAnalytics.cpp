@@ -5,6 +5,7 @@
 #include "analytics/CollectionConsent.h"
 #include "analytics/variation/Config.h"
 #include "core/threading/TaskExtensions.h"
+#include "engine/tasks/OutsideWait.h"
 #include "framework/configuration/CoreConfiguration.h"
 #include "framework/contracts/firebase/FirebaseResponses.h"
 #include "platform/IAnalyticsService.h"
@@ -22,9 +23,12 @@ namespace {
 
 constexpr std::string_view SignUpMethodProperty = "sign_up_method";
 
+/// Empty when the service fails or does not answer in time, which puts off what needs it until a later launch.
 Task<std::string> ReadInstanceId() {
     try {
-        co_return co_await Platform::Get<IAnalyticsService>().GetInstanceIdAsync();
+        const auto id = co_await OutsideWait::Within(Platform::Get<IAnalyticsService>().GetInstanceIdAsync(),
+                                                     "The analytics service, asked for the instance id,");
+        co_return id.value_or(std::string());
     } catch (const Platform::AnalyticsError&) {
         co_return std::string();
     }

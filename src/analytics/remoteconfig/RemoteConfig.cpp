@@ -7,6 +7,7 @@
 #include "analytics/remoteconfig/RemoteConfigRcData.h"
 #include "base/HandledException.h"
 #include "base/Log.h"
+#include "engine/tasks/OutsideWait.h"
 #include "framework/bus/IMediator.h"
 #include "framework/contracts/deleteaccount/LocalDataWiped.h"
 #include "framework/contracts/remoteconfig/RemoteConfigExtensions.h"
@@ -43,7 +44,8 @@ RemoteConfig::RemoteConfig(Configuration::IConfigurationManager& configurations,
 Task<> RemoteConfig::IsModuleReady(std::stop_token) {
     _status = FetchStatus::SettingDefaults;
     try {
-        co_await _service.SetDefaultsAsync(_defaults);
+        co_await OutsideWait::Within(_service.SetDefaultsAsync(_defaults),
+                                     "The remote settings service, asked to set its defaults,");
     } catch (const std::exception& error) {
         LogHandled(error);
     }
@@ -65,12 +67,32 @@ TimeSpan RemoteConfig::ConfigCache() const {
     return isUsable ? TimeSpan::FromHours(*hours) : ProductionConfigCache;
 }
 
+Platform::RemoteValue RemoteConfig::GetValue(std::string_view key) const {
+    Platform::RemoteValue value = _service.GetValue(key);
+    // Defaults that the service has not taken, or not yet, are still the app's own.
+    if (value.Source != Platform::ValueSource::StaticValue) return value;
+    const auto found = _defaults.find(key);
+    return found == _defaults.end() ? value : Platform::RemoteValue{found->second, Platform::ValueSource::DefaultValue};
+}
+
 Task<> RemoteConfig::FetchAndActivate() {
+    // A step that runs out of time has failed for this run, and the listeners are told now. Whatever the service still
+    // finishes is read from then on, and by a later launch.
+    const TimeSpan fetchTimeout = _service.Settings().FetchTimeout;
     try {
         _status = FetchStatus::Fetching;
-        co_await _service.FetchAsync(ConfigCache());
+        if (!co_await OutsideWait::Within(_service.FetchAsync(ConfigCache()),
+                                          "The remote settings service, asked to fetch,",
+                                          fetchTimeout > TimeSpan::Zero() ? fetchTimeout : OutsideWait::Limit)) {
+            _status = FetchStatus::FetchingError;
+            co_return;
+        }
         _status = FetchStatus::Activating;
-        co_await _service.ActivateAsync();
+        if (!co_await OutsideWait::Within(_service.ActivateAsync(),
+                                          "The remote settings service, asked to activate,")) {
+            _status = FetchStatus::ActivationError;
+            co_return;
+        }
         _status = FetchStatus::Fetched;
     } catch (const std::exception& error) {
         LogHandled(error);

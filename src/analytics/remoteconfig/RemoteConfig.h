@@ -26,9 +26,10 @@ public:
     RemoteConfig(TessoraCore::Configuration::IConfigurationManager& configurations,
                  TessoraCore::DebugSystem::IDebugMenuController& testApp, TessoraCore::Firebase::Core::IFirebaseCore&);
 
-    /// Sets the defaults, so that every module that depends on this one finds them.
+    /// Sets the defaults, so that every module that depends on this one finds them. A service that does not confirm
+    /// them in time is not waited for: the values then come from the app's own defaults.
     Task<> IsModuleReady(std::stop_token exitToken) override;
-    /// The fetch.
+    /// The fetch, within the service's own time-out, and the activation.
     Task<> PostInit(std::stop_token exitToken);
 
     std::vector<std::string> Keys() const override { return _service.Keys(); }
@@ -38,7 +39,7 @@ public:
     bool IsReady() const override { return _status > FetchStatus::SettingDefaults; }
 
     /// The value together with where it comes from.
-    Platform::RemoteValue GetValue(std::string_view key) const { return _service.GetValue(key); }
+    Platform::RemoteValue GetValue(std::string_view key) const;
     Platform::RemoteValue operator[](std::string_view key) const { return GetValue(key); }
 
     bool GetBoolean(std::string_view key) const override { return GetValue(key).BooleanValue(); }

@@ -11,6 +11,7 @@
 #include "framework/contracts/attribution/AppsFlyerConfiguration.h"
 #include "framework/contracts/facebook/FacebookConfiguration.h"
 #include "framework/contracts/firebase/FirebaseConfiguration.h"
+#include "framework/contracts/firebase/FirebaseResponses.h"
 #include "framework/modules/Module.h"
 
 namespace App {
@@ -32,7 +33,9 @@ using TessoraCore::Consent::IConsent;
 using TessoraCore::CustomEventsLib::ICustomEventLib;
 using TessoraCore::Facebook::FacebookConfiguration;
 using TessoraCore::Facebook::IFacebookManager;
+using TessoraCore::Firebase::FirebaseAnalyticsData;
 using TessoraCore::Firebase::FirebaseConfiguration;
+using TessoraCore::Firebase::FirebaseProviderReady;
 using TessoraCore::Initialization::Module;
 
 ModuleCatalogue AnalyticsModules() {
@@ -43,7 +46,11 @@ ModuleCatalogue AnalyticsModules() {
         Module<SampleFiltering>(),
         Module<GroupFiltering>(),
         Module<GroupAndSampleFilter>(),
-        Module<FirebaseAnalytics>().EnabledBy<FirebaseConfiguration>().PostInitAfter<IConsent>().Shown(),
+        Module<FirebaseAnalytics>()
+            .EnabledBy<FirebaseConfiguration>()
+            .PostInitAfter<IConsent>()
+            .Answers<FirebaseAnalyticsData, FirebaseProviderReady>()
+            .Shown(),
         Module<FacebookManager, IFacebookManager>().EnabledBy<FacebookConfiguration>().Shown(),
         Module<AppsFlyerManager>()
             .In(ModuleLoadPhase::AfterSceneLoad)

@@ -1,5 +1,6 @@
 #include "app/ModuleCatalogue.h"
 #include "framework/bus/Mediator.h"
+#include "framework/bus/messages/ApplicationMessages.h"
 #include "framework/contracts/consent/IConsent.h"
 #include "framework/contracts/tracking/IAtt.h"
 #include "framework/distractions/UserDistractionsModule.h"
@@ -18,7 +19,9 @@ using Attributes::ModuleLoadPhase;
 ModuleCatalogue FrameworkModules() {
     return {
         Module<GlobalEvents::AppEventsTrackerModule>().In(ModuleLoadPhase::AfterSceneLoad).Shown(),
-        Module<CanProceedToGameplayModule>().PostInitAfter<Consent::IConsent, Att::IAtt>(),
+        Module<CanProceedToGameplayModule>()
+            .PostInitAfter<Consent::IConsent, Att::IAtt>()
+            .Answers<CanProceedToGameplay>(),
         Module<InitializerModule>(),
         Module<Mediator::Mediator, Mediator::IMediator, Mediator::HistoryTracking::IHistoryTracker>().Shown(),
         Module<Startup::StartupModule>().Shown(),

@@ -95,12 +95,19 @@ public:
         return std::any_cast<T>(responder());
     }
 
-    /// Answered inside the call when the type has a responder; otherwise waits for one, however long that takes.
+    /// Answered inside the call when the type has a responder; otherwise waits for one, however long that takes. It
+    /// ends with nothing when nobody in this run answers the type, though never inside the call, so that an asker may
+    /// ask again from what follows the answer.
     template <class T>
-    Task<T> Request() const {
+    Task<std::optional<T>> Request() const {
         const Responder responder = co_await WaitForResponder(TypeId::Of<T>());
+        if (!responder) co_return std::nullopt;
         co_return std::any_cast<T>(responder());
     }
+
+    /// Tells that nobody in this run answers the type, as when its one answerer is switched off. A responder that is
+    /// registered all the same still answers.
+    virtual void MarkUnanswered(TypeId type) = 0;
 
     /// A lazy range: each multi-responder is called when its answer is read.
     template <class T>
@@ -121,6 +128,7 @@ protected:
 
     virtual void SetResponder(TypeId type, Responder responder) = 0;
     virtual Responder FindResponder(TypeId type) const = 0;
+    /// Gives an empty responder once the type is known to be unanswered.
     virtual Task<Responder> WaitForResponder(TypeId type) const = 0;
     virtual Responder FindMultiResponder(TypeId type, std::size_t index) const = 0;
 

@@ -82,7 +82,10 @@ IMediator::Responder Mediator::FindResponder(TypeId type) const {
 }
 
 Task<IMediator::Responder> Mediator::WaitForResponder(TypeId type) const {
-    while (!_responders.contains(type)) co_await Delay(RequestPollInterval);
+    while (!_responders.contains(type)) {
+        co_await Delay(RequestPollInterval);
+        if (_unanswered.contains(type) && !_responders.contains(type)) co_return nullptr;
+    }
     co_return FindResponder(type);
 }
 

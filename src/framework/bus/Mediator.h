@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "base/Handle.h"
@@ -29,6 +30,8 @@ public:
     void RegisterForMultiResponse(std::function<T()> onRequest) {
         _multiResponders[TypeId::Of<T>()].emplace_back(std::move(onRequest));
     }
+
+    void MarkUnanswered(TypeId type) override { _unanswered.insert(type); }
 
     int CleanupIntervalInSeconds() const { return _historyTracker.CleanupIntervalInSeconds(); }
 
@@ -66,6 +69,7 @@ private:
     OrderedMap<TypeId, Channel> _subscribers;
     OrderedMap<TypeId, Responder> _responders;
     std::map<TypeId, std::vector<Responder>> _multiResponders;
+    std::set<TypeId> _unanswered;
 };
 
 }  // namespace TessoraCore::Mediator

@@ -56,6 +56,14 @@ public:
         return *this;
     }
 
+    /// Names the requests of the bus that the module answers. While no module that answers one is in this run, the bus
+    /// answers it as absent, so that nobody waits for it.
+    template <class... Requests>
+    Module& Answers() {
+        _declaration.Answers = {TypeId::Of<Requests>()...};
+        return *this;
+    }
+
     /// For a post-init step that goes by another name.
     template <class Method>
     Module& PostInitWith(Method method) {

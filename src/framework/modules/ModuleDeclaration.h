@@ -36,6 +36,8 @@ struct ModuleDeclaration {
     ModuleFactory Create;
     std::optional<PostInitStep> PostInit;
     std::vector<TypeId> PostInitDependencies;
+    /// The requests of the bus that the module answers.
+    std::vector<TypeId> Answers;
 };
 
 using ModuleCatalogue = std::vector<ModuleDeclaration>;

@@ -69,4 +69,22 @@ ModuleMap DiscoverModules(std::span<const ModuleDeclaration> classes, const std:
     return map;
 }
 
+std::vector<TypeId> UnansweredRequests(std::span<const ModuleDeclaration> classes, const ModuleMap& map) {
+    const auto modules = DistinctModules(map);
+    const auto isAnswered = [&modules](TypeId request) {
+        return std::ranges::any_of(modules, [request](const Record& module) {
+            return std::ranges::find(module->Answers, request) != module->Answers.end();
+        });
+    };
+    std::vector<TypeId> unanswered;
+    for (const ModuleDeclaration& declaration : classes) {
+        for (const TypeId request : declaration.Answers) {
+            if (!isAnswered(request) && std::ranges::find(unanswered, request) == unanswered.end()) {
+                unanswered.push_back(request);
+            }
+        }
+    }
+    return unanswered;
+}
+
 }  // namespace TessoraCore::Initialization

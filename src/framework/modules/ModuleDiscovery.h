@@ -15,4 +15,7 @@ namespace TessoraCore::Initialization {
 ModuleMap DiscoverModules(std::span<const ModuleDeclaration> classes,
                           const std::vector<Configuration::ConfigurationAsset>& assets);
 
+/// The requests that some of the classes answer but none of the modules in the map: their answerers are switched off.
+std::vector<TypeId> UnansweredRequests(std::span<const ModuleDeclaration> classes, const ModuleMap& map);
+
 }  // namespace TessoraCore::Initialization

@@ -15,7 +15,8 @@ ModuleInitInfo::ModuleInitInfo(const ModuleDeclaration& declaration)
       Create(declaration.Create),
       PostInitMethod(declaration.PostInit),
       Dependencies(declaration.Dependencies),
-      PostInitDependencies(declaration.PostInitDependencies) {}
+      PostInitDependencies(declaration.PostInitDependencies),
+      Answers(declaration.Answers) {}
 
 void* ModuleInitInfo::InstanceAs(TypeId type) const {
     if (type == ConcreteType) return Instance.get();

@@ -57,6 +57,7 @@ struct ModuleInitInfo {
     int InitOrder = 0;  ///< Counts the modules as they finish their creation.
     std::vector<TypeId> Dependencies;
     std::vector<TypeId> PostInitDependencies;
+    std::vector<TypeId> Answers;
     ModuleStatus Status = ModuleStatus::None;
     Initialization::PostInitStatus PostInitStatus = Initialization::PostInitStatus::None;
 };

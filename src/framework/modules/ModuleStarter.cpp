@@ -1,12 +1,16 @@
 #include "framework/modules/ModuleStarter.h"
 
 #include <algorithm>
+#include <map>
+#include <span>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "base/Errors.h"
 #include "base/Log.h"
+#include "base/text/Format.h"
+#include "engine/tasks/OutsideWait.h"
 #include "engine/tasks/Wait.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
@@ -19,6 +23,16 @@ namespace {
 /// The milliseconds since the last lap.
 int Lap(Stopwatch& stopwatch) {
     return static_cast<int>(std::exchange(stopwatch, Stopwatch()).ElapsedMilliseconds());
+}
+
+/// The module's name, and why it may never be ready, where that is known.
+std::string Named(const ModuleInitInfo& module, bool hasFailedCreation) {
+    if (hasFailedCreation) return module.ToString() + " (whose creation failed)";
+    if (module.Status == ModuleStatus::Initialized && !module.PostInitMethod) {
+        return module.ToString() + " (which has no post-init step)";
+    }
+    if (module.PostInitStatus == PostInitStatus::Error) return module.ToString() + " (whose post-init step failed)";
+    return module.ToString();
 }
 
 template <class Status>
@@ -41,6 +55,7 @@ ModuleStarter::ModuleStarter(const ModuleMap& map, std::stop_token exitToken)
     : _map(map), _exitToken(std::move(exitToken)) {}
 
 Task<> ModuleStarter::InitializeModules(std::vector<Record> modules) {
+    LogCycles(modules);
     std::vector<Task<>> started;
     for (const Record& module : modules) {
         ThrowIfCancelled();
@@ -57,6 +72,7 @@ Task<> ModuleStarter::InitializeModules(std::vector<Record> modules) {
 }
 
 void ModuleStarter::FreeModules() {
+    _watches.StopAll();
     _postInits.StopAll();
     _moduleTasks.clear();
     for (const auto& [key, module] : _map) module->Instance.reset();
@@ -74,6 +90,7 @@ void ModuleStarter::CheckDependenciesExist(const ModuleInitInfo& module) const {
 
 Task<> ModuleStarter::InitializeModule(Record module) {
     ThrowIfCancelled();
+    _watches.Start(Watch(module));
     Stopwatch stopwatch;
     co_await WaitUntil([&] { return HasReached(module->LoadType); }, _exitToken);
     if (!co_await WaitForDependencies(module)) co_return;
@@ -83,6 +100,7 @@ Task<> ModuleStarter::InitializeModule(Record module) {
     try {
         co_await CreateModule(module);
     } catch (...) {
+        _failedCreations.insert(module.get());
         LogFailure(*module, "initialization");
         co_return;
     }
@@ -142,6 +160,80 @@ Task<> ModuleStarter::RunPostInit(Record module) {
         LogFailure(*module, "post-init");
         module->PostInitStatus = PostInitStatus::Error;
     }
+}
+
+void ModuleStarter::LogCycles(const std::vector<Record>& modules) {
+    const auto search = [&](std::vector<TypeId> ModuleInitInfo::* edges, std::string_view kind) {
+        std::map<const ModuleInitInfo*, bool> isOnPath;  // false once all that it leads to has been searched
+        std::vector<const ModuleInitInfo*> path;
+        const auto report = [&](std::span<const ModuleInitInfo* const> cycle) {
+            std::vector<std::string> names;
+            for (const ModuleInitInfo* member : cycle) names.push_back(member->ToString());
+            std::vector<std::string> key = names;
+            std::ranges::sort(key);
+            if (!_reportedCycles.insert(std::string(kind) + " " + Join(" ", key)).second) return;
+            names.push_back(names.front());
+            Log::Error("The {} dependencies {} form a cycle, so none of these modules can finish its start-up.", kind,
+                       Join(" -> ", names));
+        };
+        const auto visit = [&](const auto& self, const ModuleInitInfo& module) -> void {
+            isOnPath[&module] = true;
+            path.push_back(&module);
+            for (const TypeId key : module.*edges) {
+                const auto found = _map.find(key);
+                if (found == _map.end()) continue;
+                const ModuleInitInfo* next = found->second.get();
+                if (const auto seen = isOnPath.find(next); seen == isOnPath.end()) {
+                    self(self, *next);
+                } else if (seen->second) {
+                    report(std::span(std::ranges::find(path, next), path.end()));
+                }
+            }
+            path.pop_back();
+            isOnPath[&module] = false;
+        };
+        for (const Record& module : modules) {
+            if (!isOnPath.contains(module.get())) visit(visit, *module);
+        }
+    };
+    search(&ModuleInitInfo::Dependencies, "constructor");
+    search(&ModuleInitInfo::PostInitDependencies, "post-init");
+}
+
+Task<> ModuleStarter::Watch(Record module) {
+    co_await Delay(OutsideWait::Limit);
+    if (_exitToken.stop_requested()) co_return;
+    const std::string waitsFor = WhatItWaitsFor(*module);
+    if (waitsFor.empty()) co_return;
+    Log::Warning("{} has not finished its start-up after {} s; it waits for {}.", *module,
+                 OutsideWait::Limit.TotalSeconds(), waitsFor);
+}
+
+std::string ModuleStarter::WhatItWaitsFor(const ModuleInitInfo& module) const {
+    const auto pending = [this](const std::vector<TypeId>& keys, auto isPending) {
+        std::vector<std::string> names;
+        for (const TypeId key : keys) {
+            const ModuleInitInfo& other = *_map.at(key);
+            if (isPending(other)) names.push_back(Named(other, _failedCreations.contains(&other)));
+        }
+        return Join(", ", names);
+    };
+    if (_failedCreations.contains(&module)) return {};
+    if (module.Status != ModuleStatus::Initialized) {
+        if (!HasReached(module.LoadType)) return "its phase, " + EnumName(module.LoadType);
+        if (module.Status == ModuleStatus::Initializing) return "its readiness";
+        const std::string dependencies = pending(
+            module.Dependencies, [](const ModuleInitInfo& other) { return other.Status != ModuleStatus::Initialized; });
+        return dependencies.empty() ? "" : "the creation of " + dependencies;
+    }
+    if (!module.PostInitMethod || module.PostInitStatus == PostInitStatus::Done ||
+        module.PostInitStatus == PostInitStatus::Error) {
+        return {};
+    }
+    const std::string dependencies = pending(module.PostInitDependencies, [](const ModuleInitInfo& other) {
+        return other.PostInitStatus != PostInitStatus::Done;
+    });
+    return dependencies.empty() ? "its own post-init step" : "the post-init steps of " + dependencies;
 }
 
 bool ModuleStarter::HasReached(Attributes::ModuleLoadPhase phase) const {

@@ -3,7 +3,9 @@
 
 #include <exception>
 #include <memory>
+#include <set>
 #include <stop_token>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +19,9 @@ namespace TessoraCore::Initialization {
 /// Once the token is cancelled, logs only a warning that says so.
 void LogException(const std::exception_ptr& error, const std::stop_token& token, std::string_view message = {});
 
-/// Every module has a task of its own, so they are created in the order in which their conditions are met.
+/// Every module has a task of its own, so they are created in the order in which their conditions are met. A module may
+/// wait for as long as it must, but one that has not finished within the bound of outside waits, and every cycle of
+/// dependencies, is logged once with what it waits for.
 class ModuleStarter {
 public:
     using Record = std::shared_ptr<ModuleInitInfo>;
@@ -42,6 +46,12 @@ private:
     Task<> CreateModule(Record module);
     Task<> RunPostInit(Record module);
 
+    /// Logs each cycle of constructor or of post-init dependencies that the modules are part of, once.
+    void LogCycles(const std::vector<Record>& modules);
+    Task<> Watch(Record module);
+    /// Empty once the module has finished its start-up or has failed.
+    std::string WhatItWaitsFor(const ModuleInitInfo& module) const;
+
     bool HasReached(Attributes::ModuleLoadPhase phase) const;
     void ThrowIfCancelled() const;
     /// For the error being handled.
@@ -54,6 +64,9 @@ private:
     std::vector<std::shared_ptr<void>> _instances;
     std::vector<Task<>> _moduleTasks;
     TaskScope _postInits;
+    TaskScope _watches;
+    std::set<const ModuleInitInfo*> _failedCreations;
+    std::set<std::string> _reportedCycles;
 };
 
 }  // namespace TessoraCore::Initialization

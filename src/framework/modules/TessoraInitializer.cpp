@@ -7,6 +7,7 @@
 #include "base/Errors.h"
 #include "base/Global.h"
 #include "engine/time/Clock.h"
+#include "framework/bus/IMediator.h"
 #include "framework/modules/InitializerModule.h"
 #include "framework/modules/ModuleDiscovery.h"
 #include "framework/modules/ModuleStarter.h"
@@ -49,6 +50,16 @@ ModuleCatalogue GetAllModules(const ModuleCatalogue& catalogue) {
     return modules;
 }
 
+/// The bus is a module too, so it is told once it exists.
+void TellTheBus(std::vector<TypeId> unanswered) {
+    if (unanswered.empty()) return;
+    State().Starter.OnModuleInitialized.Add([unanswered = std::move(unanswered)](const ModuleInitInfo& module) {
+        auto* bus = module.InstanceAs<Mediator::IMediator>();
+        if (!bus) return;
+        for (const TypeId request : unanswered) bus->MarkUnanswered(request);
+    });
+}
+
 enum class Group { Main, Debug };
 
 /// Those with the fewest dependencies first, which lets most of a chain be created in one frame.
@@ -74,7 +85,9 @@ Task<> InitializeGroup(Group group, std::string step) {
 Task<> Run(Catalogues catalogues) {
     const Stopwatch stopwatch;
     RecordModules(catalogues.Modules);
-    State().Map = DiscoverModules(GetAllModules(catalogues.Modules), catalogues.Configurations.Load());
+    const ModuleCatalogue modules = GetAllModules(catalogues.Modules);
+    State().Map = DiscoverModules(modules, catalogues.Configurations.Load());
+    TellTheBus(UnansweredRequests(modules, State().Map));
     State().TimePerProcess["Generate Info Map"] = stopwatch.ElapsedMilliseconds();
 
     co_await InitializeGroup(Group::Main, "Initialize Modules");

@@ -54,6 +54,14 @@ protected:
         EXPECT_EQ(step.Status(), TaskStatus::Succeeded);
     }
 
+    /// In half seconds, so that a test can tell which of its limits a step waited for.
+    double SecondsUntilDone(const Task<>& step) {
+        double seconds = 0;
+        for (; !step.IsDone() && seconds < 120; seconds += 0.5) RunFor(0.5);
+        EXPECT_EQ(step.Status(), TaskStatus::Succeeded);
+        return seconds;
+    }
+
     void Serve(std::string_view json) { WriteFile(Device().Folder.DeviceFiles() / "remote-config.json", json); }
     static void PassHours(double hours) { Clock::SetNow(Clock::UtcNow() + TimeSpan::FromHours(hours)); }
     static std::filesystem::path OverrideFile() {
@@ -151,6 +159,37 @@ TEST_F(RemoteConfigTest, ItBecomesReadyEvenWithoutItsDefaults) {
     Profile.Services["RemoteConfig"] = ParseJson(R"({"SetDefaults": {"Kind": "Failure"}})");
     EXPECT_TRUE(Launch().IsReady());
     EXPECT_THAT(Logged(LogLevel::Exception), SizeIs(1));
+}
+
+TEST_F(RemoteConfigTest, AStepThatNeverEndsHoldsTheStartOnlyForItsTime) {
+    const struct {
+        const char* behaviour;
+        double readySeconds;
+        double fetchSeconds;
+        Status status;
+    } cases[] = {
+        {R"({"SetDefaults": {"Kind": "Silence"}})", 10, 0, Status::Fetched},
+        {R"({"Fetch": {"Kind": "Silence"}})", 0, 60, Status::FetchingError},  // the fetch's own time-out
+        {R"({"Activation": {"Kind": "Silence"}})", 0, 10, Status::ActivationError},
+    };
+    for (const auto& c : cases) {
+        Profile.Services["RemoteConfig"] = ParseJson(c.behaviour);
+        PassHours(48);
+        Restart();
+        Configure<TessoraCore::Firebase::RemoteConfigConfiguration>().defaults = {{"greeting", "hello"}};
+        auto& config = Create<RemoteConfig>(Configurations(), Menu, Core);
+        config.OnConfigFetched().Add([this] { ++Raised; });
+        Raised = 0;
+
+        EXPECT_NEAR(SecondsUntilDone(config.IsModuleReady({})), c.readySeconds, 0.5) << c.behaviour;
+        EXPECT_NEAR(SecondsUntilDone(config.PostInit({})), c.fetchSeconds, 0.5) << c.behaviour;
+        EXPECT_EQ(config.Status(), c.status) << c.behaviour;
+        EXPECT_EQ(Raised, 1) << c.behaviour;
+        EXPECT_EQ(config.GetString("greeting"), "hello") << c.behaviour;
+    }
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("set its defaults, did not answer within 10 s"),
+                                                       HasSubstr("fetch, did not answer within 60 s"),
+                                                       HasSubstr("activate, did not answer within 10 s")));
 }
 
 TEST_F(RemoteConfigTest, NeitherAFileErrorNorAThrowingHandlerKeepsTheOthersFromTheirSettings) {

@@ -132,22 +132,35 @@ TEST_F(MediatorTest, TheLastRegisteredResponderAnswersAtOnce) {
     EXPECT_FALSE(Bus().TryRegisterResponse<Answer>([] { return Answer{3}; }));
 
     EXPECT_EQ(Bus().TryRequest<Answer>()->Value, 2);
-    EXPECT_EQ(Bus().Request<Answer>().Result().Value, 2);
+    EXPECT_EQ(Bus().Request<Answer>().Result()->Value, 2);
     EXPECT_THAT(Bus().Requesters(), ElementsAre(TypeId::Of<Answer>()));
 }
 
 TEST_F(MediatorTest, PendingRequestsEachCallTheResponderOnceItExists) {
-    const Task<Answer> first = Bus().Request<Answer>();
-    const Task<Answer> second = Bus().Request<Answer>();
+    const Task<std::optional<Answer>> first = Bus().Request<Answer>();
+    const Task<std::optional<Answer>> second = Bus().Request<Answer>();
     RunFor(0.1);
     EXPECT_FALSE(first.IsDone());
 
     int calls = 0;
     Bus().RegisterResponse<Answer>([&calls] { return ++calls == 1 ? Answer{7} : throw std::range_error("spent"); });
     RunFrames(3);
-    EXPECT_EQ(first.Result().Value, 7);
+    EXPECT_EQ(first.Result()->Value, 7);
     EXPECT_THROW(second.Result(), std::range_error);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(MediatorTest, ARequestThatNobodyAnswersEndsWithNothingAfterItsCall) {
+    const Task<std::optional<Answer>> pending = Bus().Request<Answer>();
+    Bus().MarkUnanswered(TypeId::Of<Answer>());
+    const Task<std::optional<Answer>> later = Bus().Request<Answer>();
+    EXPECT_FALSE(later.IsDone());
+    RunFor(0.1);
+    EXPECT_EQ(pending.Result(), std::nullopt);
+    EXPECT_EQ(later.Result(), std::nullopt);
+
+    Bus().RegisterResponse<Answer>([] { return Answer{4}; });
+    EXPECT_EQ(Bus().Request<Answer>().Result()->Value, 4);
 }
 
 TEST_F(MediatorTest, RequestAllCallsOnlyTheMultiRespondersThatAreRead) {

@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "engine/tasks/Completion.h"
+#include "framework/bus/Mediator.h"
 #include "framework/configuration/AssetRow.h"
 #include "framework/contracts/remoteconfig/RemoteConfigConfiguration.h"
 #include "framework/modules/InitializerModule.h"
@@ -14,8 +15,10 @@ using namespace TessoraCore::Attributes;
 using namespace TessoraCore::Configuration;
 using namespace TessoraCore::Initialization;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
 using Switch = TessoraCore::Firebase::RemoteConfigConfiguration;
 
 struct IService {
@@ -44,6 +47,25 @@ struct Client {
     bool HasRunPostInit = false;
 };
 
+struct Chicken;
+struct Egg {
+    explicit Egg(Chicken&) {}
+};
+struct Chicken {
+    explicit Chicken(Egg&) {}
+};
+
+struct Early {
+    void PostInit() {}
+};
+struct Late {
+    void PostInit() {}
+};
+
+struct Asked {
+    int Value = 0;
+};
+
 struct Broken : IService {
     Broken() { throw std::runtime_error("no room"); }
 };
@@ -61,6 +83,14 @@ protected:
     template <class T>
     static const ModuleInitInfo& Info() {
         return *TessoraInitializer::ModuleInfoMap().at(TypeId::Of<T>());
+    }
+
+    /// Those of the lines logged since `from` that contain the text.
+    std::vector<std::string> LoggedSince(std::size_t from, LogLevel level, std::string_view text) const {
+        std::vector<std::string> lines = Logged(level);
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())));
+        std::erase_if(lines, [text](const std::string& line) { return line.find(text) == std::string::npos; });
+        return lines;
     }
 
     /// "Key=Class" for each of the test's own types.
@@ -148,6 +178,87 @@ TEST_F(InitializerTest, AFailedPostInitIsLoggedAndNeverDone) {
     RunFrames();
     EXPECT_EQ(Info<Slow>().PostInitStatus, PostInitStatus::Error);
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("Slow post-init failed."));
+}
+
+TEST_F(InitializerTest, AModuleThatHasNotFinishedInTimeIsLoggedOnceWithWhatItWaitsFor) {
+    const auto late = [](std::string_view module, std::string_view what) {
+        return fmt::format("{} has not finished its start-up after 10 s; it waits for {}.", module, what);
+    };
+    const struct {
+        const char* name;
+        ModuleCatalogue modules;
+        bool isSlowReady;
+        std::vector<std::string> warnings;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"never ready",
+         {Module<Slow, IService>(), Module<Client>(), Module<Plain>()},
+         false,
+         {late("Slow", "its readiness"), late("Client", "the creation of Slow")},
+         {}},
+        {"a failed creation",
+         {Module<Broken, IService>(), Module<Client>(), Module<Plain>()},
+         false,
+         {late("Client", "the creation of Broken (whose creation failed)")},
+         {}},
+        {"a post-init step that never comes",
+         {Module<Client>().PostInitAfter<Plain>(), Module<Real, IService>(), Module<Plain>()},
+         false,
+         {late("Client", "the post-init steps of Plain (which has no post-init step)")},
+         {}},
+        {"its own post-init step", {Module<Slow>()}, true, {late("Slow", "its own post-init step")}, {}},
+        {"a cycle of constructors",
+         {Module<Egg>(), Module<Chicken>()},
+         false,
+         {late("Egg", "the creation of Chicken"), late("Chicken", "the creation of Egg")},
+         {"The constructor dependencies Egg -> Chicken -> Egg form a cycle, so none of these modules can finish its "
+          "start-up."}},
+        {"a cycle of post-init steps",
+         {Module<Early>().PostInitAfter<Late>(), Module<Late>().PostInitAfter<Early>()},
+         false,
+         {late("Early", "the post-init steps of Late"), late("Late", "the post-init steps of Early")},
+         {"The post-init dependencies Early -> Late -> Early form a cycle, so none of these modules can finish its "
+          "start-up."}},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        const std::size_t warnings = Logged(LogLevel::Warning).size();
+        const std::size_t errors = Logged(LogLevel::Error).size();
+        Launch(c.modules);
+        if (c.isSlowReady) TessoraInitializer::Find<Slow>()->Ready.Set();
+        RunFor(9);
+        EXPECT_THAT(LoggedSince(warnings, LogLevel::Warning, "start-up"), IsEmpty()) << c.name;
+        RunFor(20);
+        EXPECT_THAT(LoggedSince(warnings, LogLevel::Warning, "start-up"), UnorderedElementsAreArray(c.warnings))
+            << c.name;
+        EXPECT_THAT(LoggedSince(errors, LogLevel::Error, "cycle"), ElementsAreArray(c.errors)) << c.name;
+    }
+}
+
+TEST_F(InitializerTest, ARequestIsAnsweredAsAbsentOnlyWhileNoModuleThatAnswersItIsOn) {
+    using TessoraCore::Mediator::IMediator;
+    const ModuleDeclaration answerer = Module<Real>().EnabledBy<Switch>().Answers<Asked>();
+    const struct {
+        const char* name;
+        ModuleCatalogue modules;
+        bool isSwitchedOn;
+        bool isAbsent;
+    } cases[] = {
+        {"switched off", {answerer}, false, true},
+        {"switched on", {answerer}, true, false},
+        {"another answers", {answerer, Module<Plain>().Answers<Asked>()}, false, false},
+        {"not on this platform", {Module<Rival>().OnlyOn(PlatformConfigurations::Ios).Answers<Asked>()}, true, true},
+    };
+    for (const auto& c : cases) {
+        Restart();
+        ModuleCatalogue modules = c.modules;
+        modules.push_back(Module<TessoraCore::Mediator::Mediator, IMediator>());
+        Launch(modules, c.isSwitchedOn);
+        const Task<std::optional<Asked>> request = TessoraInitializer::Find<IMediator>()->Request<Asked>();
+        RunFor(1);
+        EXPECT_EQ(request.IsDone(), c.isAbsent) << c.name;
+        if (c.isAbsent) EXPECT_EQ(request.Result().has_value(), false) << c.name;
+    }
 }
 
 TEST_F(InitializerTest, AMissingDependencyStopsOnlyTheMainModulesAfterIt) {

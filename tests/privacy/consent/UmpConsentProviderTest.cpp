@@ -101,6 +101,45 @@ TEST_F(UmpConsentProviderTest, AnAnswerAfterTheTimeoutStillBringsTheForm) {
     EXPECT_TRUE(Consent->Ads()->IsConsentGiven());
 }
 
+TEST_F(UmpConsentProviderTest, AFormThatDoesNotAppearHoldsTheStartOnlyUntilTheTimeout) {
+    const struct {
+        const char* behaviour;
+        bool canBeAnswered;
+    } cases[] = {
+        {R"({"ConsentForm": {"Kind": "Silence"}})", false},
+        {R"({"ConsentForm": {"DelayMilliseconds": 9000}})", true},
+    };
+    for (const auto& c : cases) {
+        Launch(c.behaviour);
+        RunFor(6.8);
+        EXPECT_FALSE(Consent->CanProceedToGameplay()) << c.behaviour;
+        RunFor(0.4);
+        EXPECT_TRUE(Consent->CanProceedToGameplay()) << c.behaviour;
+        EXPECT_FALSE(Consent->Ads()->IsConsentGiven()) << c.behaviour;
+        EXPECT_EQ(FlowEnds, 1) << c.behaviour;
+
+        RunFor(2);
+        EXPECT_EQ(IsVisible("Ads and your data"), c.canBeAnswered) << c.behaviour;
+        if (!c.canBeAnswered) continue;
+        TapAndSettle("Consent");
+        EXPECT_EQ(FlowEnds, 2);
+        EXPECT_TRUE(Consent->Ads()->IsConsentGiven());
+    }
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("consent form, did not answer within 7 s")).Times(2));
+}
+
+TEST_F(UmpConsentProviderTest, AnAnswerInThePrivacyOptionsSettlesAFlowThatHasNone) {
+    Launch(R"({"ConsentForm": {"Kind": "Silence"}})");
+    RunFor(1);
+    Consent->ShowConsentForm();
+    RunFor(0.5);
+    TapAndSettle("Personalised ads");
+    TapAndSettle("Save");
+    EXPECT_TRUE(Consent->CanProceedToGameplay());
+    EXPECT_TRUE(Consent->Ads()->IsConsentGiven());
+    EXPECT_EQ(FlowEnds, 1);
+}
+
 TEST_F(UmpConsentProviderTest, ThePrivacyOptionsMayStayOpenAndChangeTheAnswer) {
     LaunchAndAnswer("Consent");
     Consent->ShowConsentForm([] { Log::Info("dismissed"); });

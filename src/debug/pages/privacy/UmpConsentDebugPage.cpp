@@ -59,7 +59,8 @@ void UmpConsentDebugPage::AddRequests() {
     });
     AddButton("Load and Show Consent form if required", [] {
         constexpr std::string_view request = "LoadAndShowConsentFormIfRequired";
-        ConsentBridge::Instance().LoadAndShowConsentFormIfRequired(SuccessNotice(request), FailureNotice(request));
+        ConsentBridge::Instance().LoadAndShowConsentFormIfRequired(SuccessNotice(request), FailureNotice(request),
+                                                                   nullptr);
     });
     AddButton("Show Privacy Options Form", [] {
         constexpr std::string_view request = "ShowPrivacyOptionsForm";

@@ -1,5 +1,7 @@
 #include "privacy/consent/providers/UmpConsentProvider.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -8,7 +10,7 @@
 #include "core/localization/LocalizationController.h"
 #include "core/native/NativePopups.h"
 #include "core/storage/DataCache.h"
-#include "engine/tasks/Wait.h"
+#include "engine/tasks/OutsideWait.h"
 #include "privacy/consent/bridge/ConsentBridge.h"
 
 namespace Tessora::Modules::Consent::Providers {
@@ -19,6 +21,14 @@ using Trelvok::Localization::Core::LocalizationController;
 using UmpConsent::Bridge::ConsentBridge;
 
 namespace {
+
+/// The answer of a request that either succeeds or fails with a reason.
+using Outcome = std::optional<std::string>;
+
+/// Settles the wait for a form once it has appeared or its request has ended.
+OutsideWait::Request<> AwaitForm(std::string what, std::function<void()> onSilence) {
+    return {std::move(what), nullptr, std::move(onSilence), OutsideWait::Late::Drop, UmpConsentProvider::Timeout};
+}
 
 void OnFormRequestTimeout() {
     NativePopups::Notify(LocalizationController::Get("misc_error"),
@@ -61,46 +71,58 @@ void UmpConsentProvider::GiveConsent() {
 }
 
 void UmpConsentProvider::ShowConsentForm(FormDismissedCallback onFormDismissed, FormFailureCallback onFailure) {
-    const TaskHandle timeout = LaunchTimeoutTask(OnFormRequestTimeout);
-    const auto onSuccess = [this, timeout, wasGiven = IsConsentGiven(), onFormDismissed = std::move(onFormDismissed)] {
-        timeout.Stop();
+    const auto form = AwaitForm("The consent platform, asked for its privacy options,", OnFormRequestTimeout);
+    const auto onSuccess = [this, form, wasGiven = IsConsentGiven(), onFormDismissed = std::move(onFormDismissed)] {
+        form.Answer();
+        // A choice made here is an answer, also while the flow of the start has none yet.
+        _isConsentAnswered = true;
         TellOfChange(wasGiven);
         if (onFormDismissed) onFormDismissed();
     };
-    const auto onError = [timeout, onFailure = std::move(onFailure)](const std::string& reason) {
-        timeout.Stop();
+    const auto onError = [form, onFailure = std::move(onFailure)](const std::string& reason) {
+        form.Answer();
         if (!onFailure) return;
         NativePopups::Notify("Could not show consent form: " + reason);
         onFailure(reason);
     };
-    // Once the form is up, the user may take any time over it.
-    ConsentBridge::Instance().ShowPrivacyOptionsForm({this, onSuccess}, onError, [timeout] { timeout.Stop(); });
+    ConsentBridge::Instance().ShowPrivacyOptionsForm({this, onSuccess}, onError, [form] { form.Answer(); });
 }
 
 void UmpConsentProvider::RequestAndShowForm() {
     DataCache::SaveInt(DataKey, 1);
-    const TaskHandle timeout = LaunchTimeoutTask({this, &UmpConsentProvider::OnConsentRequestTimeout});
-    const auto onSuccess = [this, timeout] {
-        timeout.Stop();
-        ShowFormIfRequired();
-    };
-    const auto onFailure = [this, timeout](const std::string& reason) {
-        Log::Warning("UmpConsentProvider Failed to request consent info: {}", reason);
-        timeout.Stop();
+    const auto onOutcome = [this](const Outcome& failure) {
+        if (!failure) {
+            ShowFormIfRequired();
+            return;
+        }
+        Log::Warning("UmpConsentProvider Failed to request consent info: {}", *failure);
         EndFlow();
     };
-    ConsentBridge::Instance().RequestConsentInfoUpdate({this, onSuccess}, {this, onFailure});
+    const OutsideWait::Request<Outcome> request(
+        "The consent platform, asked for the consent information,", Handler<Outcome>(this, onOutcome),
+        Handler<>(this, &UmpConsentProvider::OnConsentRequestTimeout), OutsideWait::Late::Take, Timeout);
+    ConsentBridge::Instance().RequestConsentInfoUpdate(
+        [request] { request.Answer(std::nullopt); }, [request](const std::string& reason) { request.Answer(reason); });
 }
 
 void UmpConsentProvider::ShowFormIfRequired() {
-    const auto onFailure = [this](const std::string& reason) {
+    // The form's own answer comes whenever the user gives it, and ends the flow again if the wait has ended it.
+    const auto form = AwaitForm("The consent platform, asked for its consent form,",
+                                Handler<>(this, &UmpConsentProvider::OnConsentFormTimeout));
+    const auto onSuccess = [this, form] {
+        form.Answer();
+        SaveAndMarkConsentGiven();
+    };
+    const auto onFailure = [this, form](const std::string& reason) {
+        form.Answer();
         Log::Warning("UmpConsentProvider Failed to show consent form: {}", reason);
         SaveAndMarkConsentGiven();
     };
     try {
-        ConsentBridge::Instance().LoadAndShowConsentFormIfRequired({this, &UmpConsentProvider::SaveAndMarkConsentGiven},
-                                                                   {this, onFailure});
+        ConsentBridge::Instance().LoadAndShowConsentFormIfRequired({this, onSuccess}, {this, onFailure},
+                                                                   [form] { form.Answer(); });
     } catch (const std::exception& error) {
+        form.Abandon();
         Log::Exception(HandledException(error, TypeId::Of<UmpConsentProvider>(),
                                         "Load and Show consent form native call failed."));
         EndFlow();
@@ -133,11 +155,9 @@ void UmpConsentProvider::OnConsentRequestTimeout() {
     EndFlow();
 }
 
-TaskHandle UmpConsentProvider::LaunchTimeoutTask(Handler<> onTimeout) {
-    return _timeouts.Start([onTimeout = std::move(onTimeout)]() -> Task<> {
-        co_await Delay(Timeout);
-        onTimeout();
-    });
+void UmpConsentProvider::OnConsentFormTimeout() {
+    // The platform has not said yes, so the app goes on without consent until the form is answered.
+    EndFlow();
 }
 
 }  // namespace Tessora::Modules::Consent::Providers

@@ -5,14 +5,14 @@
 
 #include "base/Handle.h"
 #include "base/time/TimeSpan.h"
-#include "engine/tasks/TaskScope.h"
 #include "framework/contracts/consent/IConsentProvider.h"
 
 namespace Tessora::Modules::Consent::Providers {
 
 /// Every end of the platform's flow, a failure or a time-out too, settles the question and raises `OnConsentGiven`.
-/// What the user chose is then told by `IsConsentGiven`. A change made in the privacy options raises `OnConsentGiven`
-/// or `OnConsentWithdrawn` as soon as the form has been closed.
+/// What the user chose is then told by `IsConsentGiven`. The information request and the appearance of each form are
+/// waited for within `Timeout`; an answer after it is still taken. A change made in the privacy options raises
+/// `OnConsentGiven` or `OnConsentWithdrawn` as soon as the form has been closed, and settles the question too.
 class UmpConsentProvider final : public TessoraCore::Consent::IWithdrawableConsentProvider, public Trackable {
 public:
     static constexpr TimeSpan Timeout = TimeSpan::FromMilliseconds(7000);
@@ -33,7 +33,8 @@ public:
     void GiveConsent() override;
     void WithdrawConsent() override { _isConsentAnswered = true; }
 
-    /// A form that is late to appear brings an error notice, but its request stays open.
+    /// A form that is late to appear brings an error notice, but its request stays open. Once it is up, the user may
+    /// take any time over it.
     void ShowConsentForm(TessoraCore::Consent::FormDismissedCallback onFormDismissed,
                          TessoraCore::Consent::FormFailureCallback onFailure) override;
 
@@ -45,14 +46,11 @@ private:
     /// The readers follow `IsConsentGiven` only when told, so a change of it must not go unsaid.
     void TellOfChange(bool wasGiven);
     void OnConsentRequestTimeout();
-
-    /// Runs the action after `Timeout`, unless the handle has been stopped by then.
-    TaskHandle LaunchTimeoutTask(Handler<> onTimeout);
+    void OnConsentFormTimeout();
 
     Event<> _onConsentGiven;
     Event<> _onConsentWithdrawn;
     bool _isConsentAnswered = false;
-    TaskScope _timeouts;
 };
 
 }  // namespace Tessora::Modules::Consent::Providers
