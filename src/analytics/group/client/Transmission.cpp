@@ -72,7 +72,7 @@ void Transmission::Run() {
         return _queue.PutBack(_package);
     }
     try {
-        HandleResponse(Post());
+        if (HandleResponse(Post())) _queue.Settle(_package);
     } catch (const Platform::HostUnreachable&) {
         _logger.Info(UnreachableMessage(_body));
         Requeue();
@@ -121,9 +121,9 @@ Platform::HttpsResponse Transmission::Post() const {
     return answer;
 }
 
-void Transmission::HandleResponse(const Platform::HttpsResponse& answer) {
+bool Transmission::HandleResponse(const Platform::HttpsResponse& answer) {
     switch (answer.Status / 100) {
-        case 2: return HandleSuccess(answer);
+        case 2: HandleSuccess(answer); return true;
         case 4:
             _logger.Error(
                 fmt::format("Http request was rejected by the server, resulting in the error status code:{}, going to "
@@ -133,14 +133,19 @@ void Transmission::HandleResponse(const Platform::HttpsResponse& answer) {
                 _logger.Error(
                     fmt::format("Request rejection response from server: {}.", Log::Quote(WithoutKeys(answer.Body))));
             }
-            return Report(InvalidRequest);
-        case 5: _logger.Warning(UnreachableMessage(_body)); return Requeue();
+            Report(InvalidRequest);
+            return true;
+        case 5:
+            _logger.Warning(UnreachableMessage(_body));
+            Requeue();
+            return false;
         default:
             _logger.Error(
                 fmt::format("Http request response with unexpected status code:{}, going to skip response processing "
                             "for server contents.",
                             answer.Status));
-            return Report(FailedToTransmit);
+            Report(FailedToTransmit);
+            return true;
     }
 }
 
