@@ -136,14 +136,15 @@ TEST_F(AnalyticsTest, TheAnalyticsServiceGetsOnlyWhatFitsItsRules) {
     EXPECT_THAT(Received("analytics", "long_" + std::string(35, 'n')),
                 ElementsAre(Json{{"a_b", std::string(100, 'v')}, {"half", 0.5}}));
     EXPECT_THAT(CrashReports(),
-                ElementsAre(HasSubstr("Event name `long_n"), HasSubstr("Parameter value `v"),
-                            HasSubstr("`ga_x` is not allowed"), HasSubstr("Couldn't convert parameter `none`")));
+                ElementsAre(HasSubstr(R"(Event name "long_n)"), HasSubstr(R"(Parameter value "v)"),
+                            HasSubstr(R"("ga_x" is not allowed)"), HasSubstr(R"(Couldn't convert parameter "none")")));
 
     for (const int count : {26, 25}) Send(AnalyticsEvent("many", Numbered(count)));
     EXPECT_THAT(Received("analytics", "many"), ElementsAre(SizeIs(25)));
     EXPECT_THAT(
         Logged(LogLevel::Error),
-        Contains("FirebaseProvider: Event `many` has too many parameters (26). Firebase allows up to 25 parameters.."));
+        Contains(
+            R"(FirebaseProvider: Event "many" has too many parameters (26). Firebase allows up to 25 parameters..)"));
 
     for (const char* name : {"firebase_x", "session_start", "1st", "café"}) {
         Send(AnalyticsEvent(name));

@@ -171,7 +171,7 @@ void CustomEventLib::SendWaitingEvents() {
             if (isProviderListening) SendAnalyticsEvent(name);
             if (!hasFired) _mediator.Send(AnalyticsEvent(name, TargetProviders::Facebook | TargetProviders::AppsFlyer));
         } catch (const std::exception& error) {
-            Log::Error("[CEL] F. e {}", name);
+            Log::Error("[CEL] F. e {}", Log::Quote(name));
             Log::Exception(error);
         }
     }

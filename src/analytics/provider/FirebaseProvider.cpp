@@ -9,6 +9,7 @@
 #include "analytics/ProviderSupport.h"
 #include "analytics/provider/FirebaseDataCharReplacer.h"
 #include "analytics/variation/Config.h"
+#include "base/Log.h"
 #include "base/text/Format.h"
 #include "engine/app/Application.h"
 #include "framework/bus/MediatorExtensions.h"
@@ -82,8 +83,8 @@ std::optional<EventParameter> FirebaseProvider::ConvertToFirebaseParameter(std::
 
     std::optional<EventParameter> converted = ToEventParameter(parameter);
     if (!converted) {
-        const std::string report =
-            Format("Couldn't convert parameter `{0}` of event `{1}` to a Firebase parameter.", parameter.Id, eventName);
+        const std::string report = Format("Couldn't convert parameter {0} of event {1} to a Firebase parameter.",
+                                          Log::Quote(parameter.Id), Log::Quote(eventName));
         LogException(report, InvalidParameterException(report));
     } else if (auto* text = std::get_if<std::string>(&converted->Value)) {
         *text = _firebaseDataTruncator.TruncateParameterValue(*text);

@@ -117,7 +117,7 @@ TEST_F(CustomEventLibTest, AListenerThatFailsCostsOnlyThatRulesEvents) {
     Bus().Send(RoundStarted("classic"));
     Bus().Send(RoundStarted("classic"));
     EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase first", "Firebase second", "Facebook, AppsFlyer second"));
-    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("[CEL] F. e first"));
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(R"([CEL] F. e "first")"));
 }
 
 TEST_F(CustomEventLibTest, APassThatAListenerStartsSendsNoEventTwice) {

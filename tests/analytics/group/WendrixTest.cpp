@@ -92,7 +92,7 @@ TEST_F(GroupClient, APackageFromBeforeTheUserIdGoesBackWhileItIsPendingAndTheLog
                            .json = R"({"n":0})",
                            .keys = Keys}};
     Transmission(Client(), queue, package, nullptr, Keys).Run();
-    EXPECT_THAT(Logged(LogLevel::Info), Contains(EndsWith(R"(because userId is pending: [match {"n":0}])")));
+    EXPECT_THAT(Logged(LogLevel::Info), Contains(EndsWith(R"(because userId is pending: ["match" "{\"n\":0}"])")));
     EXPECT_EQ(queue.Extract(20), package);
 }
 
@@ -147,6 +147,24 @@ TEST_F(GroupClient, TheServersAnswerReachesTheLogQuotedSoThatItCannotForgeALine)
     std::ranges::copy(Logged(LogLevel::Error), std::back_inserter(lines));
     EXPECT_THAT(lines, Contains(EndsWith(R"(success: "{}\n01:00:00.000 error FORGED LINE")")));
     EXPECT_THAT(lines, Contains(EndsWith(R"(from server: "{}\n01:00:00.000 error FORGED LINE".)")));
+    EXPECT_THAT(lines, Each(Not(HasSubstr("\n"))));
+}
+
+TEST_F(GroupClient, AStoredEventReachesTheLogQuotedInTheBodyThatCarriesIt) {
+    WriteFile(AppFile("Wendrix.data"), Json::array({{{"globalParametersJson", R"({"user_id":"u1"})"},
+                                                     {"type", "match"},
+                                                     {"json", "{\"n\":0,\n\"x\":\"01:00:00.000 error FORGED LINE\"}"},
+                                                     {"timeCreated", 1}}})
+                                           .dump());
+    Service->Then(503);
+    StartClient();
+    Tick(2);
+    EXPECT_THAT(Sent(), (Packages{{0}, {0}}));
+    std::vector<std::string> lines = Logged(LogLevel::Info);
+    std::ranges::copy(Logged(LogLevel::Warning), std::back_inserter(lines));
+    EXPECT_THAT(lines, Contains(HasSubstr(R"(Event package is "{)")));
+    EXPECT_THAT(
+        lines, Contains(HasSubstr(R"(Unable to reach Wendrix server, going to requeue events from request body: "{)")));
     EXPECT_THAT(lines, Each(Not(HasSubstr("\n"))));
 }
 
