@@ -89,18 +89,26 @@ TEST_F(AnalyticsTest, AFreshInstallIsAFirstLaunchAndTheGateOpensWithinAFewFrames
     EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
 }
 
-TEST_F(AnalyticsTest, AnEventFromBeforeConsentArrivesOnceAfterTheAccept) {
+TEST_F(AnalyticsTest, WhatComesBeforeConsentWaitsForItHoweverLongAndArrivesOnce) {
+    WriteFile(Device().Folder.DeviceFiles() / Desktop::RemoteConfigService::ServerFile,
+              R"({"custom_events_config": {"Conditions": [
+                  {"Name": "launched", "Limit": {}, "Conditions": [[{"Metric": "EndGameScreen", "MinValue": 0}]]}]}})");
     AsksForConsent = true;
     Launch();
     Do("until AcceptConsent");
     Send(AnalyticsEvent("early", TargetProviders::All));
+    Running().Step(TimeSpan::FromMinutes(3));  // longer than the bus keeps its messages
     RunFor(1);
     EXPECT_THAT(JournalOf("analytics"), IsEmpty());
+    EXPECT_THAT(JournalOf("social"), IsEmpty());
     EXPECT_THAT(Journalled("attribution", "start"), IsEmpty());
+    EXPECT_THAT(Journalled("attribution", "log_event"), IsEmpty());
 
     Do("tap AcceptConsent\nwait 1");
-    for (const char* service : {"analytics", "social", "attribution"})
+    for (const char* service : {"analytics", "social", "attribution"}) {
         EXPECT_THAT(Received(service, "early"), SizeIs(1)) << service;
+        EXPECT_THAT(Received(service, "launched"), SizeIs(1)) << service;
+    }
 }
 
 TEST_F(AnalyticsTest, AVariantReachesTheServiceOnceAfterMinutesOnTheConsentScreen) {

@@ -47,11 +47,12 @@ AppsFlyerManager::AppsFlyerManager(TessoraCore::Configuration::IConfigurationMan
     RemoteConfigExtensions::ExecuteAndHook<AppsFlyerManagerRemoteConfig>(
         remoteConfig, AppsFlyerManagerRemoteConfig::RemoteConfigKey, {this, &AppsFlyerManager::ApplyRemoteConfig},
         "AppsFlyer");
+    SetupAnalytics();
 }
 
 void AppsFlyerManager::PostInit() {
     StartSdk(_testDevice.IsEnabled(), Application::Device().Id);
-    SetupAnalytics();
+    _hold.Open();
     TaskExtensions::FireAndForget(SendLoginEvent());
 }
 
@@ -66,11 +67,14 @@ void AppsFlyerManager::StartSdk(bool isDebug, std::string_view userId) const {
 }
 
 void AppsFlyerManager::SetupAnalytics() {
-    const auto follow = [this](auto handler) { MediatorExtensions::ReadHistoryAndListen(_mediator, this, handler); };
-    follow(&AppsFlyerManager::OnAnalyticsEventReceived);
-    follow([this](const CrossPromoStoreEvent& click) { Analytics::OnAttributeAndOpenStore(click, _receiver); });
-    follow([](const RecordCrossPromoImpression& impression) { Analytics::OnRecordCrossPromoteImpression(impression); });
-    follow([this](const TessoraCore::Ads::AdPaid& paid) {
+    _hold.Follow(_mediator, this, &AppsFlyerManager::OnAnalyticsEventReceived);
+    _hold.Follow<CrossPromoStoreEvent>(_mediator, this, [this](const CrossPromoStoreEvent& click) {
+        Analytics::OnAttributeAndOpenStore(click, _receiver);
+    });
+    _hold.Follow<RecordCrossPromoImpression>(_mediator, this, [](const RecordCrossPromoImpression& impression) {
+        Analytics::OnRecordCrossPromoteImpression(impression);
+    });
+    _hold.Follow<TessoraCore::Ads::AdPaid>(_mediator, this, [this](const TessoraCore::Ads::AdPaid& paid) {
         if (_shouldLogAdRevenue) Analytics::LogAppsFlyerAdRevenue(paid, _mediationManager.MediationType());
     });
 }

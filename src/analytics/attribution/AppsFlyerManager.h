@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ads/mediation/MediationManager.h"
+#include "analytics/ServiceHold.h"
 #include "analytics/attribution/AppsFlyerCallbackReceiver.h"
 #include "analytics/filtering/GroupAndSampleFilter.h"
 #include "framework/bus/IMediator.h"
@@ -35,7 +36,7 @@ public:
                      TessoraCore::Analytics::GroupAndSampleFilter& filter,
                      TessoraCore::Firebase::RemoteConfig::IRemoteConfig& remoteConfig);
 
-    /// Starts the SDK, and catches up on the messages that the bus still has.
+    /// Starts the SDK, and hands it what has come since the module's creation and what the bus still had then.
     void PostInit();
 
 private:
@@ -52,6 +53,7 @@ private:
     const TessoraCore::DebugSystem::IDebugMenuController& _testDevice;
     const Advertisement::Mediation::MediationManager& _mediationManager;
     bool _shouldLogAdRevenue = true;
+    TessoraCore::Analytics::ServiceHold _hold;
 };
 
 }  // namespace Tessora::Modules::AppsFlyer

@@ -35,14 +35,16 @@ FirebaseProvider::FirebaseProvider(TessoraCore::Mediator::IMediator& mediator, s
       _service(Platform::Get<Platform::IAnalyticsService>()),
       _firebaseDataTruncator(std::bind_front(&FirebaseProvider::LogException, this)),
       _firebaseDataValidator(std::bind_front(&FirebaseProvider::LogException, this)) {
-    MediatorExtensions::ReadHistoryAndListen(
+    _hold.Follow<UserProperty>(
         mediator, this, [this](const UserProperty& property) { SetUserProperty(property.Name, property.Value); });
-    MediatorExtensions::ReadHistoryAndListen(mediator, this, &FirebaseProvider::OnAnalyticsEventReceived);
-    MediatorExtensions::ReadHistoryAndListen(mediator, this, &FirebaseProvider::OnAdPaid);
+    _hold.Follow(mediator, this, &FirebaseProvider::OnAnalyticsEventReceived);
+    _hold.Follow(mediator, this, &FirebaseProvider::OnAdPaid);
 
-    SetUserProperty(signUpMethodProperty, SignUpMethod);
-    _service.SetUserId(deviceId);
-    _service.SetSessionTimeoutDuration(AnalyticsSystem::Config::SessionTimeoutDuration());
+    _hold.Run([this, signUpMethodProperty = std::string(signUpMethodProperty), deviceId = std::string(deviceId)] {
+        SetUserProperty(signUpMethodProperty, SignUpMethod);
+        _service.SetUserId(deviceId);
+        _service.SetSessionTimeoutDuration(AnalyticsSystem::Config::SessionTimeoutDuration());
+    });
 }
 
 std::string_view FirebaseProvider::AdPlatform() const {

@@ -12,16 +12,21 @@ FacebookManager::FacebookManager(TessoraCore::Consent::IConsent& consent, Tessor
                                  TessoraCore::DebugSystem::IDebugMenuController& testDevice,
                                  TessoraCore::Analytics::GroupAndSampleFilter& filter)
     : _consent(consent),
+      _testDevice(testDevice),
       _mediator(mediator),
       _service(Platform::Get<Platform::ISocialService>()),
-      _facebookProvider(mediator, filter) {
+      _facebookProvider(mediator, filter) {}
+
+void FacebookManager::PostInit() {
     if (_service.IsInitialized()) {
         _service.ActivateApp();
         FinalizeInitialization();
     } else {
-        _service.Init(_service.Settings(), testDevice.IsEnabled(), "en_US",
+        _service.Init(_service.Settings(), _testDevice.IsEnabled(), "en_US",
                       Handler<>(this, &FacebookManager::OnInitComplete));
     }
+    // The service takes events before its start has ended, as it does on a phone.
+    _facebookProvider.Start();
 }
 
 void FacebookManager::OnInitComplete() {

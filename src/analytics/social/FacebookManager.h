@@ -1,4 +1,4 @@
-// The module that starts the social network's SDK, and keeps its tracking in step with the targeted-ads answer.
+// The module that starts the social network's SDK, and keeps its tracking in step with the player's answers.
 #pragma once
 
 #include <stdexcept>
@@ -24,6 +24,9 @@ public:
                     TessoraCore::DebugSystem::IDebugMenuController& testDevice,
                     TessoraCore::Analytics::GroupAndSampleFilter& filter);
 
+    /// Nothing reaches the service before this, which waits for the privacy answers.
+    void PostInit();
+
     /// Whether the SDK's start has ended, well or badly.
     bool IsReady() const { return _isReady; }
 
@@ -33,6 +36,7 @@ private:
     void UpdateConsentStatus();
 
     const TessoraCore::Consent::IConsent& _consent;
+    const TessoraCore::DebugSystem::IDebugMenuController& _testDevice;
     TessoraCore::Mediator::IMediator& _mediator;
     Platform::ISocialService& _service;
     Analytics::FacebookProvider _facebookProvider;

@@ -44,7 +44,10 @@ ModuleCatalogue AnalyticsModules() {
         Module<GroupFiltering>(),
         Module<GroupAndSampleFilter>(),
         Module<FirebaseAnalytics>().EnabledBy<FirebaseConfiguration>().PostInitAfter<IConsent>().Shown(),
-        Module<FacebookManager, IFacebookManager>().EnabledBy<FacebookConfiguration>().Shown(),
+        Module<FacebookManager, IFacebookManager>()
+            .EnabledBy<FacebookConfiguration>()
+            .PostInitAfter<IConsent>()
+            .Shown(),
         Module<AppsFlyerManager>()
             .In(ModuleLoadPhase::AfterSceneLoad)
             .EnabledBy<AppsFlyerConfiguration>()
