@@ -26,6 +26,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 class AnalyticsTest : public AppTest {
@@ -215,6 +216,18 @@ TEST_F(AnalyticsTest, SocialTrackingFollowsTheTargetedAdsAnswerUnlessTheSdkFaile
     Services::Consent()->Ads()->WithdrawConsent();
     EXPECT_EQ(Journalled("social", "set_advertiser_tracking"), switches);
     EXPECT_THAT(CrashReports(), ElementsAre(HasSubstr("Facebook failed to initialize")));
+}
+
+TEST_F(AnalyticsTest, OnAnIphoneTrackingThatThePlayerRefusedStaysOffForTheSocialService) {
+    Profile.Platform = RuntimePlatform::IPhone;
+    Relaunch();
+    Do("until Do not track\ntap Do not track\nwait 1");
+    Services::Consent()->Ads()->GiveConsent();
+    for (const char* call : {"set_advertiser_tracking", "set_advertiser_id"}) {
+        const auto switches = Journalled("social", call);
+        ASSERT_THAT(switches, Not(IsEmpty())) << call;
+        for (const Json& change : switches) EXPECT_EQ(change["enabled"], false) << call;
+    }
 }
 
 TEST_F(AnalyticsTest, ACampaignIsReportedBeforeTheFetchAndOnlyAtTheFirstLaunch) {

@@ -46,7 +46,7 @@ ModuleCatalogue AnalyticsModules() {
         Module<FirebaseAnalytics>().EnabledBy<FirebaseConfiguration>().PostInitAfter<IConsent>().Shown(),
         Module<FacebookManager, IFacebookManager>()
             .EnabledBy<FacebookConfiguration>()
-            .PostInitAfter<IConsent>()
+            .PostInitAfter<IConsent, IAtt>()
             .Shown(),
         Module<AppsFlyerManager>()
             .In(ModuleLoadPhase::AfterSceneLoad)
