@@ -102,8 +102,7 @@ TEST_F(AnalyticsTest, WhatComesBeforeConsentWaitsForItHoweverLongAndArrivesOnce)
     RunFor(1);
     EXPECT_THAT(JournalOf("analytics"), IsEmpty());
     EXPECT_THAT(JournalOf("social"), IsEmpty());
-    EXPECT_THAT(Journalled("attribution", "start"), IsEmpty());
-    EXPECT_THAT(Journalled("attribution", "log_event"), IsEmpty());
+    EXPECT_THAT(JournalOf("attribution"), IsEmpty());
 
     Do("tap AcceptConsent\nwait 1");
     for (const char* service : {"analytics", "social", "attribution"}) {

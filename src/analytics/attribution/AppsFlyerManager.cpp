@@ -39,10 +39,8 @@ AppsFlyerManager::AppsFlyerManager(TessoraCore::Configuration::IConfigurationMan
     _receiver = object.Add<AppsFlyerCallbackReceiver>(mediator);
 
     const auto& configuration = configurations.Get<AppsFlyerConfiguration>();
-    auto& service = Platform::Get<IAttributionService>();
-    service.InitSdk(Platform::Setting("attribution.dev_key", configuration.TrackerId), configuration.AppleId,
-                    _receiver);
-    service.EnableTcfDataCollection(true);
+    _devKey = Platform::Setting("attribution.dev_key", configuration.TrackerId);
+    _appleId = configuration.AppleId;
 
     RemoteConfigExtensions::ExecuteAndHook<AppsFlyerManagerRemoteConfig>(
         remoteConfig, AppsFlyerManagerRemoteConfig::RemoteConfigKey, {this, &AppsFlyerManager::ApplyRemoteConfig},
@@ -51,6 +49,9 @@ AppsFlyerManager::AppsFlyerManager(TessoraCore::Configuration::IConfigurationMan
 }
 
 void AppsFlyerManager::PostInit() {
+    auto& service = Platform::Get<IAttributionService>();
+    service.InitSdk(_devKey, _appleId, _receiver);
+    service.EnableTcfDataCollection(true);
     StartSdk(_testDevice.IsEnabled(), Application::Device().Id);
     _hold.Open();
     TaskExtensions::FireAndForget(SendLoginEvent());

@@ -1,6 +1,7 @@
 // The module that runs the attribution service's SDK, and feeds it from the bus.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "ads/mediation/MediationManager.h"
@@ -36,7 +37,8 @@ public:
                      TessoraCore::Analytics::GroupAndSampleFilter& filter,
                      TessoraCore::Firebase::RemoteConfig::IRemoteConfig& remoteConfig);
 
-    /// Starts the SDK, and hands it what has come since the module's creation and what the bus still had then.
+    /// Sets the SDK up and starts it, and hands it what has come since the module's creation and what the bus still had
+    /// then. Nothing reaches the service before this.
     void PostInit();
 
 private:
@@ -48,6 +50,8 @@ private:
 
     const TessoraCore::Att::IAtt& _att;
     Handle<AppsFlyerCallbackReceiver> _receiver;
+    std::string _devKey;
+    std::string _appleId;
     TessoraCore::Mediator::IMediator& _mediator;
     const TessoraCore::Analytics::GroupAndSampleFilter& _filter;
     const TessoraCore::DebugSystem::IDebugMenuController& _testDevice;
