@@ -28,6 +28,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 class AnalyticsTest : public AppTest {
@@ -91,18 +92,25 @@ TEST_F(AnalyticsTest, AFreshInstallIsAFirstLaunchAndTheGateOpensWithinAFewFrames
     EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
 }
 
-TEST_F(AnalyticsTest, AnEventFromBeforeConsentArrivesOnceAfterTheAccept) {
+TEST_F(AnalyticsTest, WhatComesBeforeConsentWaitsForItHoweverLongAndArrivesOnce) {
+    WriteFile(Device().Folder.DeviceFiles() / Desktop::RemoteConfigService::ServerFile,
+              R"({"custom_events_config": {"Conditions": [
+                  {"Name": "launched", "Limit": {}, "Conditions": [[{"Metric": "EndGameScreen", "MinValue": 0}]]}]}})");
     AsksForConsent = true;
     Launch();
     Do("until AcceptConsent");
     Send(AnalyticsEvent("early", TargetProviders::All));
+    Running().Step(TimeSpan::FromMinutes(3));  // longer than the bus keeps its messages
     RunFor(1);
     EXPECT_THAT(JournalOf("analytics"), IsEmpty());
-    EXPECT_THAT(Journalled("attribution", "start"), IsEmpty());
+    EXPECT_THAT(JournalOf("social"), IsEmpty());
+    EXPECT_THAT(JournalOf("attribution"), IsEmpty());
 
     Do("tap AcceptConsent\nwait 1");
-    for (const char* service : {"analytics", "social", "attribution"})
+    for (const char* service : {"analytics", "social", "attribution"}) {
         EXPECT_THAT(Received(service, "early"), SizeIs(1)) << service;
+        EXPECT_THAT(Received(service, "launched"), SizeIs(1)) << service;
+    }
 }
 
 TEST_F(AnalyticsTest, AVariantReachesTheServiceOnceAfterMinutesOnTheConsentScreen) {
@@ -138,14 +146,15 @@ TEST_F(AnalyticsTest, TheAnalyticsServiceGetsOnlyWhatFitsItsRules) {
     EXPECT_THAT(Received("analytics", "long_" + std::string(35, 'n')),
                 ElementsAre(Json{{"a_b", std::string(100, 'v')}, {"half", 0.5}}));
     EXPECT_THAT(CrashReports(),
-                ElementsAre(HasSubstr("Event name `long_n"), HasSubstr("Parameter value `v"),
-                            HasSubstr("`ga_x` is not allowed"), HasSubstr("Couldn't convert parameter `none`")));
+                ElementsAre(HasSubstr(R"(Event name "long_n)"), HasSubstr(R"(Parameter value "v)"),
+                            HasSubstr(R"("ga_x" is not allowed)"), HasSubstr(R"(Couldn't convert parameter "none")")));
 
     for (const int count : {26, 25}) Send(AnalyticsEvent("many", Numbered(count)));
     EXPECT_THAT(Received("analytics", "many"), ElementsAre(SizeIs(25)));
     EXPECT_THAT(
         Logged(LogLevel::Error),
-        Contains("FirebaseProvider: Event `many` has too many parameters (26). Firebase allows up to 25 parameters.."));
+        Contains(
+            R"(FirebaseProvider: Event "many" has too many parameters (26). Firebase allows up to 25 parameters..)"));
 
     for (const char* name : {"firebase_x", "session_start", "1st", "café"}) {
         Send(AnalyticsEvent(name));
@@ -208,6 +217,18 @@ TEST_F(AnalyticsTest, SocialTrackingFollowsTheTargetedAdsAnswerUnlessTheSdkFaile
     Services::Consent()->Ads()->WithdrawConsent();
     EXPECT_EQ(Journalled("social", "set_advertiser_tracking"), switches);
     EXPECT_THAT(CrashReports(), ElementsAre(HasSubstr("Facebook failed to initialize")));
+}
+
+TEST_F(AnalyticsTest, OnAnIphoneTrackingThatThePlayerRefusedStaysOffForTheSocialService) {
+    Profile.Platform = RuntimePlatform::IPhone;
+    Relaunch();
+    Do("until Do not track\ntap Do not track\nwait 1");
+    Services::Consent()->Ads()->GiveConsent();
+    for (const char* call : {"set_advertiser_tracking", "set_advertiser_id"}) {
+        const auto switches = Journalled("social", call);
+        ASSERT_THAT(switches, Not(IsEmpty())) << call;
+        for (const Json& change : switches) EXPECT_EQ(change["enabled"], false) << call;
+    }
 }
 
 TEST_F(AnalyticsTest, ACampaignIsReportedBeforeTheFetchAndOnlyAtTheFirstLaunch) {

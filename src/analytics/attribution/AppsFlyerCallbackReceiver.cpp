@@ -26,15 +26,15 @@ void AppsFlyerCallbackReceiver::onConversionDataSuccess(std::string_view json) {
 }
 
 void AppsFlyerCallbackReceiver::onConversionDataFail(std::string_view error) {
-    Log::Error("AppsFlyerManager: got conversion data error = {}", error);
+    Log::Error("AppsFlyerManager: got conversion data error = {}", Log::Quote(error));
 }
 
 void AppsFlyerCallbackReceiver::onAppOpenAttributionFailure(std::string_view error) {
-    Log::Error("AppsFlyerManager: got onAppOpenAttributionFailure error = {}", error);
+    Log::Error("AppsFlyerManager: got onAppOpenAttributionFailure error = {}", Log::Quote(error));
 }
 
 void AppsFlyerCallbackReceiver::onInviteLinkGeneratedFailure(std::string_view error) {
-    Log::Error("AppsFlyerManager: invite link generated failure {}", error);
+    Log::Error("AppsFlyerManager: invite link generated failure {}", Log::Quote(error));
 }
 
 void AppsFlyerCallbackReceiver::onOpenStoreLinkGenerated(std::string_view link) {

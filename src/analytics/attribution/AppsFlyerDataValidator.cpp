@@ -5,6 +5,7 @@
 
 #include "analytics/ProviderSupport.h"
 #include "analytics/attribution/AppsFlyerLogger.h"
+#include "base/Log.h"
 #include "base/text/Format.h"
 #include "base/text/Strings.h"
 #include "base/text/Unicode.h"
@@ -20,9 +21,9 @@ namespace {
 
 InvalidNameException BadName(std::string_view kind, std::string_view name, std::size_t maxLength) {
     return InvalidNameException(
-        Format("{0} name `{1}` is invalid. Only alphanumeric characters and underscores are allowed, it must start "
+        Format("{0} name {1} is invalid. Only alphanumeric characters and underscores are allowed, it must start "
                "with a letter and be up to {2} characters long.",
-               kind, name, maxLength));
+               kind, Log::Quote(name), maxLength));
 }
 
 /// Reports the error, followed by where it was found. Always false.
@@ -45,23 +46,23 @@ bool AppsFlyerDataValidator::ValidateEvent(std::string_view eventName, Platform:
 
 bool AppsFlyerDataValidator::ValidateEventName(std::string_view name) {
     if (IsIdentifier(name, MaxEventNameLength)) return true;
-    return Refuse(BadName("Event", name, MaxEventNameLength), Format("Event name: `{0}`.", name));
+    return Refuse(BadName("Event", name, MaxEventNameLength), Format("Event name: {0}.", Log::Quote(name)));
 }
 
 bool AppsFlyerDataValidator::ValidateParameterName(std::string_view eventName, std::string_view name) {
     if (IsIdentifier(name, MaxParameterNameLength)) return true;
     return Refuse(BadName("Parameter", name, MaxParameterNameLength),
-                  Format("Event name: `{0}`, parameter name: `{1}`.", eventName, name));
+                  Format("Event name: {0}, parameter name: {1}.", Log::Quote(eventName), Log::Quote(name)));
 }
 
 bool AppsFlyerDataValidator::ValidateParameterValue(std::string_view eventName, std::string_view name,
                                                     std::string_view value) {
     if (Utf16Length(value) <= MaxParameterValueLength && !Contains(value, "\n")) return true;
     const InvalidParameterException error(
-        Format("Parameter value for parameter `{0}` is invalid. It must be up to {1} characters long.", name,
+        Format("Parameter value for parameter {0} is invalid. It must be up to {1} characters long.", Log::Quote(name),
                MaxParameterValueLength));
-    return Refuse(error,
-                  Format("Event name: `{0}`, parameter name: `{1}`, parameter value: `{2}`.", eventName, name, value));
+    return Refuse(error, Format("Event name: {0}, parameter name: {1}, parameter value: {2}.", Log::Quote(eventName),
+                                Log::Quote(name), Log::Quote(value)));
 }
 
 }  // namespace Tessora::Modules::AppsFlyer

@@ -39,19 +39,21 @@ AppsFlyerManager::AppsFlyerManager(TessoraCore::Configuration::IConfigurationMan
     _receiver = object.Add<AppsFlyerCallbackReceiver>(mediator);
 
     const auto& configuration = configurations.Get<AppsFlyerConfiguration>();
-    auto& service = Platform::Get<IAttributionService>();
-    service.InitSdk(Platform::Setting("attribution.dev_key", configuration.TrackerId), configuration.AppleId,
-                    _receiver);
-    service.EnableTcfDataCollection(true);
+    _devKey = Platform::Setting("attribution.dev_key", configuration.TrackerId);
+    _appleId = configuration.AppleId;
 
     RemoteConfigExtensions::ExecuteAndHook<AppsFlyerManagerRemoteConfig>(
         remoteConfig, AppsFlyerManagerRemoteConfig::RemoteConfigKey, {this, &AppsFlyerManager::ApplyRemoteConfig},
         "AppsFlyer");
+    SetupAnalytics();
 }
 
 void AppsFlyerManager::PostInit() {
+    auto& service = Platform::Get<IAttributionService>();
+    service.InitSdk(_devKey, _appleId, _receiver);
+    service.EnableTcfDataCollection(true);
     StartSdk(_testDevice.IsEnabled(), Application::Device().Id);
-    SetupAnalytics();
+    _hold.Open();
     TaskExtensions::FireAndForget(SendLoginEvent());
 }
 
@@ -66,11 +68,14 @@ void AppsFlyerManager::StartSdk(bool isDebug, std::string_view userId) const {
 }
 
 void AppsFlyerManager::SetupAnalytics() {
-    const auto follow = [this](auto handler) { MediatorExtensions::ReadHistoryAndListen(_mediator, this, handler); };
-    follow(&AppsFlyerManager::OnAnalyticsEventReceived);
-    follow([this](const CrossPromoStoreEvent& click) { Analytics::OnAttributeAndOpenStore(click, _receiver); });
-    follow([](const RecordCrossPromoImpression& impression) { Analytics::OnRecordCrossPromoteImpression(impression); });
-    follow([this](const TessoraCore::Ads::AdPaid& paid) {
+    _hold.Follow(_mediator, this, &AppsFlyerManager::OnAnalyticsEventReceived);
+    _hold.Follow<CrossPromoStoreEvent>(_mediator, this, [this](const CrossPromoStoreEvent& click) {
+        Analytics::OnAttributeAndOpenStore(click, _receiver);
+    });
+    _hold.Follow<RecordCrossPromoImpression>(_mediator, this, [](const RecordCrossPromoImpression& impression) {
+        Analytics::OnRecordCrossPromoteImpression(impression);
+    });
+    _hold.Follow<TessoraCore::Ads::AdPaid>(_mediator, this, [this](const TessoraCore::Ads::AdPaid& paid) {
         if (_shouldLogAdRevenue) Analytics::LogAppsFlyerAdRevenue(paid, _mediationManager.MediationType());
     });
 }

@@ -1,9 +1,11 @@
 // The module that runs the attribution service's SDK, and feeds it from the bus.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "ads/mediation/MediationManager.h"
+#include "analytics/ServiceHold.h"
 #include "analytics/attribution/AppsFlyerCallbackReceiver.h"
 #include "analytics/filtering/GroupAndSampleFilter.h"
 #include "framework/bus/IMediator.h"
@@ -35,7 +37,8 @@ public:
                      TessoraCore::Analytics::GroupAndSampleFilter& filter,
                      TessoraCore::Firebase::RemoteConfig::IRemoteConfig& remoteConfig);
 
-    /// Starts the SDK, and catches up on the messages that the bus still has.
+    /// Sets the SDK up and starts it, and hands it what has come since the module's creation and what the bus still had
+    /// then. Nothing reaches the service before this.
     void PostInit();
 
 private:
@@ -47,11 +50,14 @@ private:
 
     const TessoraCore::Att::IAtt& _att;
     Handle<AppsFlyerCallbackReceiver> _receiver;
+    std::string _devKey;
+    std::string _appleId;
     TessoraCore::Mediator::IMediator& _mediator;
     const TessoraCore::Analytics::GroupAndSampleFilter& _filter;
     const TessoraCore::DebugSystem::IDebugMenuController& _testDevice;
     const Advertisement::Mediation::MediationManager& _mediationManager;
     bool _shouldLogAdRevenue = true;
+    TessoraCore::Analytics::ServiceHold _hold;
 };
 
 }  // namespace Tessora::Modules::AppsFlyer

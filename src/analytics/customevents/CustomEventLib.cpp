@@ -18,14 +18,12 @@
 #include "framework/bus/MediatorExtensions.h"
 #include "framework/bus/messages/AnalyticsEvent.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
-#include "framework/contracts/firebase/FirebaseResponses.h"
 #include "framework/contracts/remoteconfig/RemoteConfigExtensions.h"
 
 namespace Tessora::CustomEvents {
 
 using namespace TessoraCore::Analytics;
 using namespace TessoraCore::Firebase::RemoteConfig;
-using TessoraCore::Firebase::FirebaseProviderReady;
 using TessoraCore::Mediator::IMediator;
 using TessoraCore::Mediator::MediatorExtensions;
 
@@ -158,30 +156,25 @@ void CustomEventLib::DropFiredRules() {
 
 void CustomEventLib::SendWaitingEvents() {
     if (_data.WaitingToBeSentEvents.empty()) return;
-    const bool isProviderListening = _mediator.TryRequest<FirebaseProviderReady>().has_value();
-    // A copy: a listener may count something, and so start another pass, which may send some of these.
-    for (const std::string& name : std::vector(_data.WaitingToBeSentEvents)) {
-        if (!IsListed(_data.WaitingToBeSentEvents, name)) continue;
-        // Fired and still waiting: only the analytics provider's event is owed.
-        const bool hasFired = IsListed(_data.TriggeredConditions, name);
-        if (hasFired && !isProviderListening) continue;
-        if (!hasFired) _data.TriggeredConditions.push_back(name);
-        if (isProviderListening) std::erase(_data.WaitingToBeSentEvents, name);
+    // Each event's debt is settled before any is sent: a listener may count something, and so start another pass.
+    std::vector<std::pair<std::string, Owed>> due;
+    for (std::string& name : std::exchange(_data.WaitingToBeSentEvents, {})) {
+        const Owed owed = IsListed(_data.TriggeredConditions, name) ? Owed::AnalyticsOnly : Owed::EveryService;
+        if (owed == Owed::EveryService) _data.TriggeredConditions.push_back(name);
+        due.emplace_back(std::move(name), owed);
+    }
+    for (const auto& [name, owed] : due) {
         try {
-            if (isProviderListening) SendAnalyticsEvent(name);
-            if (!hasFired) _mediator.Send(AnalyticsEvent(name, TargetProviders::Facebook | TargetProviders::AppsFlyer));
+            SendAnalyticsEvent(name);
+            if (owed == Owed::EveryService) {
+                _mediator.Send(AnalyticsEvent(name, TargetProviders::Facebook | TargetProviders::AppsFlyer));
+            }
         } catch (const std::exception& error) {
-            Log::Error("[CEL] F. e {}", name);
+            Log::Error("[CEL] F. e {}", Log::Quote(name));
             Log::Exception(error);
         }
     }
-    if (!isProviderListening && _awaitingProvider.IsDone()) _awaitingProvider = SendOnceProviderListens();
     Save();
-}
-
-Task<> CustomEventLib::SendOnceProviderListens() {
-    co_await _mediator.Request<FirebaseProviderReady>();
-    SendWaitingEvents();
 }
 
 void CustomEventLib::SendAnalyticsEvent(const std::string& name) {

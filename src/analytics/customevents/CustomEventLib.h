@@ -56,7 +56,7 @@ public:
     /// The rules in force, less those that have fired.
     const CustomEventsRcData& Configuration() const { return _configuration; }
 
-    /// Sends the events of each rule that is now met; the analytics provider's own waits until the provider listens.
+    /// Sends the events of each rule that is now met.
     void CheckTriggers();
     /// Saves the new count and, with `check`, checks the rules.
     void IncreaseEventInternal(CustomEventTrigger trigger, int amount, bool check);
@@ -74,17 +74,19 @@ private:
     Task<> CheckPeriodically();
     void CountSessionStart();
     void DropFiredRules();
-    /// The other services' events go at once. A rule leaves the waiting list only once the analytics provider,
-    /// which may be off or never start, listens and has its event too; until then it is both fired and waiting.
+    /// What a met rule still owes. A rule that is both fired and waiting, as an earlier version could leave it, owes
+    /// the analytics service only.
+    enum class Owed { EveryService, AnalyticsOnly };
+
+    /// Every service's copy goes at once: each provider keeps what it hears until its service may have it, so none
+    /// waits here, and none for a service that is switched off.
     void SendWaitingEvents();
-    Task<> SendOnceProviderListens();
     void SendAnalyticsEvent(const std::string& name);
 
     Record _data;
     CustomEventsRcData _configuration;
     const Modules::Advertisement::AdsStats& _adsStats;
     TessoraCore::Mediator::IMediator& _mediator;
-    Task<> _awaitingProvider;
 };
 
 }  // namespace Tessora::CustomEvents

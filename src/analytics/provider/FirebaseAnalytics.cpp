@@ -48,11 +48,13 @@ FirebaseAnalytics::FirebaseAnalytics(TessoraCore::Consent::IConsent& consentMana
       _mediator(mediator),
       _consentManager(consentManager),
       _filter(filter),
-      _mediationManager(mediationManager) {}
+      _mediationManager(mediationManager) {
+    _firebaseProvider.emplace(_mediator, _deviceId, _mediationManager, _stats, _filter, SignUpMethodProperty);
+}
 
 void FirebaseAnalytics::PostInit() {
     StartSdk();
-    _firebaseProvider.emplace(_mediator, _deviceId, _mediationManager, _stats, _filter, SignUpMethodProperty);
+    _firebaseProvider->Start();
     _mediator.RegisterResponse<FirebaseProviderReady>([] { return FirebaseProviderReady(); });
     TaskExtensions::FireAndForget(RegisterAnalyticsInstanceId());
 }

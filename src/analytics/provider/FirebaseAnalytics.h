@@ -24,8 +24,8 @@ public:
                       TessoraCore::Analytics::GroupAndSampleFilter& filter,
                       TessoraCore::Firebase::Core::IFirebaseCore&);
 
-    /// Nothing reaches the service before this. From here on it answers requests for `FirebaseProviderReady`, and it
-    /// sets out to answer those for `FirebaseAnalyticsData`.
+    /// Nothing reaches the service before this, though the provider listens from the module's creation on. From here on
+    /// it answers requests for `FirebaseProviderReady`, and it sets out to answer those for `FirebaseAnalyticsData`.
     void PostInit();
 
 private:

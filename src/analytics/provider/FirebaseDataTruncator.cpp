@@ -1,5 +1,6 @@
 #include "analytics/provider/FirebaseDataTruncator.h"
 
+#include "base/Log.h"
 #include "base/text/Format.h"
 #include "base/text/Unicode.h"
 #include "framework/bus/messages/AnalyticsExceptions.h"
@@ -15,7 +16,8 @@ std::string FirebaseDataTruncator::TryTruncate(std::string_view what, std::strin
                                                std::size_t maxLength) const {
     if (Utf16Length(text) <= maxLength) return std::string(text);
     std::string cut = TruncateUtf16(text, maxLength);
-    const std::string report = Format("{0} `{1}` was too long, will be truncated to {2}.", what, text, cut);
+    const std::string report =
+        Format("{0} {1} was too long, will be truncated to {2}.", what, Log::Quote(text), Log::Quote(cut));
     _logger(report, Error(report));
     return cut;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analytics/ProviderSupport.h"
+#include "base/Log.h"
 #include "base/text/Format.h"
 #include "base/text/Unicode.h"
 #include "framework/bus/messages/AnalyticsExceptions.h"
@@ -62,16 +63,16 @@ bool FirebaseDataValidator::IsPropertyNameReserved(std::string_view name) {
 
 bool FirebaseDataValidator::ValidateEventName(std::string_view name) const {
     if (!IsIdentifier(name, MaxEventNameLength)) {
-        return Refuse(
-            InvalidNameException(Format("Event name `{0}` contains invalid characters or it is too long.", name)),
-            NamingRule("event", MaxEventNameLength));
+        return Refuse(InvalidNameException(
+                          Format("Event name {0} contains invalid characters or it is too long.", Log::Quote(name))),
+                      NamingRule("event", MaxEventNameLength));
     }
     if (!IsStringAllowed(name)) {
-        return Refuse(NameNotAllowedException(Format("Event name `{0}` is not allowed.", name)),
+        return Refuse(NameNotAllowedException(Format("Event name {0} is not allowed.", Log::Quote(name))),
                       PrefixRule("event names"));
     }
     if (IsEventNameReserved(name)) {
-        return Refuse(NameNotAllowedException(Format("Event name `{0}` is reserved.", name)),
+        return Refuse(NameNotAllowedException(Format("Event name {0} is reserved.", Log::Quote(name))),
                       "Firebase does not accept events with reserved event names.");
     }
     return true;
@@ -79,18 +80,19 @@ bool FirebaseDataValidator::ValidateEventName(std::string_view name) const {
 
 bool FirebaseDataValidator::ValidateParametersLength(std::string_view eventName, std::size_t count) const {
     if (count <= MaxParameterCount) return true;
-    return Refuse(TooManyParametersException(Format("Event `{0}` has too many parameters ({1}).", eventName, count)),
-                  Format("Firebase allows up to {0} parameters.", MaxParameterCount));
+    return Refuse(
+        TooManyParametersException(Format("Event {0} has too many parameters ({1}).", Log::Quote(eventName), count)),
+        Format("Firebase allows up to {0} parameters.", MaxParameterCount));
 }
 
 bool FirebaseDataValidator::ValidateParameterName(std::string_view eventName, std::string_view name) const {
     if (!IsIdentifier(name, MaxParameterNameLength)) {
-        return Refuse(
-            InvalidNameException(Format("Parameter name `{0}` for event `{1}` is not allowed.", name, eventName)),
-            NamingRule("parameter", MaxParameterNameLength));
+        return Refuse(InvalidNameException(Format("Parameter name {0} for event {1} is not allowed.", Log::Quote(name),
+                                                  Log::Quote(eventName))),
+                      NamingRule("parameter", MaxParameterNameLength));
     }
     if (!IsStringAllowed(name)) {
-        return Refuse(NameNotAllowedException(Format("Parameter name `{0}` is not allowed.", name)),
+        return Refuse(NameNotAllowedException(Format("Parameter name {0} is not allowed.", Log::Quote(name))),
                       PrefixRule("parameters"));
     }
     return true;
@@ -99,27 +101,28 @@ bool FirebaseDataValidator::ValidateParameterName(std::string_view eventName, st
 bool FirebaseDataValidator::ValidateParameterValue(std::string_view eventName, std::string_view name,
                                                    std::string_view value) const {
     if (Utf16Length(value) <= MaxParameterValueLength) return true;
-    const std::string problem =
-        Format("Value `{0}` of parameter `{1}` for event `{2}` is too long.", value, name, eventName);
+    const std::string problem = Format("Value {0} of parameter {1} for event {2} is too long.", Log::Quote(value),
+                                       Log::Quote(name), Log::Quote(eventName));
     return Refuse(ValueTooLongException(problem), LengthRule("parameter", MaxParameterValueLength));
 }
 
 bool FirebaseDataValidator::ValidatePropertyData(std::string_view name, std::string_view value) const {
     if (!IsIdentifier(name, MaxPropertyNameLength)) {
         const std::string problem =
-            Format("User property name `{0}` contains invalid characters or it is too long.", name);
+            Format("User property name {0} contains invalid characters or it is too long.", Log::Quote(name));
         return Refuse(InvalidNameException(problem), NamingRule("user property", MaxPropertyNameLength));
     }
     if (!IsStringAllowed(name)) {
-        return Refuse(NameNotAllowedException(Format("User property name `{0}` is not allowed.", name)),
+        return Refuse(NameNotAllowedException(Format("User property name {0} is not allowed.", Log::Quote(name))),
                       PrefixRule("user properties"));
     }
     if (IsPropertyNameReserved(name)) {
-        return Refuse(NameNotAllowedException(Format("Property name `{0}` is reserved.", name)),
+        return Refuse(NameNotAllowedException(Format("Property name {0} is reserved.", Log::Quote(name))),
                       "Firebase does not accept properties with reserved names.");
     }
     if (Utf16Length(value) > MaxPropertyValueLength) {
-        const std::string problem = Format("User property value `{0}` for property {1} is too long.", value, name);
+        const std::string problem =
+            Format("User property value {0} for property {1} is too long.", Log::Quote(value), Log::Quote(name));
         return Refuse(ValueTooLongException(problem), LengthRule("property", MaxPropertyValueLength));
     }
     return true;

@@ -9,6 +9,7 @@
 #include "analytics/ProviderSupport.h"
 #include "analytics/provider/FirebaseDataCharReplacer.h"
 #include "analytics/variation/Config.h"
+#include "base/Log.h"
 #include "base/text/Format.h"
 #include "engine/app/Application.h"
 #include "framework/bus/MediatorExtensions.h"
@@ -34,14 +35,16 @@ FirebaseProvider::FirebaseProvider(TessoraCore::Mediator::IMediator& mediator, s
       _service(Platform::Get<Platform::IAnalyticsService>()),
       _firebaseDataTruncator(std::bind_front(&FirebaseProvider::LogException, this)),
       _firebaseDataValidator(std::bind_front(&FirebaseProvider::LogException, this)) {
-    MediatorExtensions::ReadHistoryAndListen(
+    _hold.Follow<UserProperty>(
         mediator, this, [this](const UserProperty& property) { SetUserProperty(property.Name, property.Value); });
-    MediatorExtensions::ReadHistoryAndListen(mediator, this, &FirebaseProvider::OnAnalyticsEventReceived);
-    MediatorExtensions::ReadHistoryAndListen(mediator, this, &FirebaseProvider::OnAdPaid);
+    _hold.Follow(mediator, this, &FirebaseProvider::OnAnalyticsEventReceived);
+    _hold.Follow(mediator, this, &FirebaseProvider::OnAdPaid);
 
-    SetUserProperty(signUpMethodProperty, SignUpMethod);
-    _service.SetUserId(deviceId);
-    _service.SetSessionTimeoutDuration(AnalyticsSystem::Config::SessionTimeoutDuration());
+    _hold.Run([this, signUpMethodProperty = std::string(signUpMethodProperty), deviceId = std::string(deviceId)] {
+        SetUserProperty(signUpMethodProperty, SignUpMethod);
+        _service.SetUserId(deviceId);
+        _service.SetSessionTimeoutDuration(AnalyticsSystem::Config::SessionTimeoutDuration());
+    });
 }
 
 std::string_view FirebaseProvider::AdPlatform() const {
@@ -82,8 +85,8 @@ std::optional<EventParameter> FirebaseProvider::ConvertToFirebaseParameter(std::
 
     std::optional<EventParameter> converted = ToEventParameter(parameter);
     if (!converted) {
-        const std::string report =
-            Format("Couldn't convert parameter `{0}` of event `{1}` to a Firebase parameter.", parameter.Id, eventName);
+        const std::string report = Format("Couldn't convert parameter {0} of event {1} to a Firebase parameter.",
+                                          Log::Quote(parameter.Id), Log::Quote(eventName));
         LogException(report, InvalidParameterException(report));
     } else if (auto* text = std::get_if<std::string>(&converted->Value)) {
         *text = _firebaseDataTruncator.TruncateParameterValue(*text);

@@ -10,6 +10,7 @@
 
 #include "ads/mediation/MediationManager.h"
 #include "ads/statistics/AdsStats.h"
+#include "analytics/ServiceHold.h"
 #include "analytics/filtering/GroupAndSampleFilter.h"
 #include "analytics/provider/FirebaseDataTruncator.h"
 #include "analytics/provider/FirebaseDataValidator.h"
@@ -24,11 +25,13 @@ class FirebaseProvider : public Trackable {
 public:
     static constexpr std::string_view SignUpMethod = "Google";
 
-    /// Begins with the messages that the bus still has.
+    /// Begins with the messages that the bus still has, and hands nothing on before `Start`.
     FirebaseProvider(TessoraCore::Mediator::IMediator& mediator, std::string_view deviceId,
                      const Advertisement::Mediation::MediationManager& mediationManager,
                      const Advertisement::AdsStats& stats, const TessoraCore::Analytics::GroupAndSampleFilter& filter,
                      std::string_view signUpMethodProperty);
+
+    void Start() { _hold.Open(); }
 
     std::string_view AdPlatform() const;
 
@@ -51,6 +54,7 @@ private:
     Platform::IAnalyticsService& _service;
     FirebaseDataTruncator _firebaseDataTruncator;
     FirebaseDataValidator _firebaseDataValidator;
+    TessoraCore::Analytics::ServiceHold _hold;
 };
 
 }  // namespace Tessora::Modules::Firebase::Analytics::Provider

@@ -1,5 +1,6 @@
 #include "analytics/social/FacebookManager.h"
 
+#include "analytics/CollectionConsent.h"
 #include "base/HandledException.h"
 #include "framework/bus/MediatorExtensions.h"
 #include "platform/Platform.h"
@@ -10,18 +11,24 @@ using TessoraCore::Mediator::MediatorExtensions;
 
 FacebookManager::FacebookManager(TessoraCore::Consent::IConsent& consent, TessoraCore::Mediator::IMediator& mediator,
                                  TessoraCore::DebugSystem::IDebugMenuController& testDevice,
-                                 TessoraCore::Analytics::GroupAndSampleFilter& filter)
+                                 TessoraCore::Analytics::GroupAndSampleFilter& filter, TessoraCore::Att::IAtt& att)
     : _consent(consent),
+      _att(att),
+      _testDevice(testDevice),
       _mediator(mediator),
       _service(Platform::Get<Platform::ISocialService>()),
-      _facebookProvider(mediator, filter) {
+      _facebookProvider(mediator, filter) {}
+
+void FacebookManager::PostInit() {
     if (_service.IsInitialized()) {
         _service.ActivateApp();
         FinalizeInitialization();
     } else {
-        _service.Init(_service.Settings(), testDevice.IsEnabled(), "en_US",
+        _service.Init(_service.Settings(), _testDevice.IsEnabled(), "en_US",
                       Handler<>(this, &FacebookManager::OnInitComplete));
     }
+    // The service takes events before its start has ended, as it does on a phone.
+    _facebookProvider.Start();
 }
 
 void FacebookManager::OnInitComplete() {
@@ -46,9 +53,9 @@ void FacebookManager::FinalizeInitialization() {
 }
 
 void FacebookManager::UpdateConsentStatus() {
-    const bool isGiven = _consent.Ads() && _consent.Ads()->IsConsentGiven();
-    _service.SetAdvertiserTrackingEnabled(isGiven);
-    _service.SetAdvertiserIDCollectionEnabled(isGiven);
+    const bool mayTrack = TessoraCore::Analytics::MayTrack(_consent, _att);
+    _service.SetAdvertiserTrackingEnabled(mayTrack);
+    _service.SetAdvertiserIDCollectionEnabled(mayTrack);
 }
 
 }  // namespace Tessora::Modules::Facebook

@@ -1,4 +1,4 @@
-// The module that starts the social network's SDK, and keeps its tracking in step with the targeted-ads answer.
+// The module that starts the social network's SDK, and keeps its tracking in step with the player's answers.
 #pragma once
 
 #include <stdexcept>
@@ -9,6 +9,7 @@
 #include "framework/contracts/consent/IConsent.h"
 #include "framework/contracts/debugmenu/IDebugMenuController.h"
 #include "framework/contracts/facebook/IFacebookManager.h"
+#include "framework/contracts/tracking/IAtt.h"
 #include "platform/ISocialService.h"
 
 namespace Tessora::Modules::Facebook {
@@ -22,7 +23,10 @@ class FacebookManager final : public TessoraCore::Facebook::IFacebookManager, pu
 public:
     FacebookManager(TessoraCore::Consent::IConsent& consent, TessoraCore::Mediator::IMediator& mediator,
                     TessoraCore::DebugSystem::IDebugMenuController& testDevice,
-                    TessoraCore::Analytics::GroupAndSampleFilter& filter);
+                    TessoraCore::Analytics::GroupAndSampleFilter& filter, TessoraCore::Att::IAtt& att);
+
+    /// Nothing reaches the service before this, which waits for the privacy answers and the tracking authorization.
+    void PostInit();
 
     /// Whether the SDK's start has ended, well or badly.
     bool IsReady() const { return _isReady; }
@@ -33,6 +37,8 @@ private:
     void UpdateConsentStatus();
 
     const TessoraCore::Consent::IConsent& _consent;
+    const TessoraCore::Att::IAtt& _att;
+    const TessoraCore::DebugSystem::IDebugMenuController& _testDevice;
     TessoraCore::Mediator::IMediator& _mediator;
     Platform::ISocialService& _service;
     Analytics::FacebookProvider _facebookProvider;

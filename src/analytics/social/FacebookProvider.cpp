@@ -30,8 +30,8 @@ bool TryAdd(FacebookProvider::Parameters& parameters, EventParameter parameter) 
 
 FacebookProvider::FacebookProvider(TessoraCore::Mediator::IMediator& mediator, const GroupAndSampleFilter& filter)
     : _mediator(mediator), _filter(filter) {
-    mediator.Listen(this, &FacebookProvider::OnAnalyticsEvent);
-    mediator.Listen(this, &FacebookProvider::OnPurchase);
+    _hold.Follow(mediator, this, &FacebookProvider::OnAnalyticsEvent);
+    _hold.Follow(mediator, this, &FacebookProvider::OnPurchase);
 }
 
 void FacebookProvider::LogAppEvent(std::string_view eventName, std::optional<float> valueToSum, Parameters parameters) {

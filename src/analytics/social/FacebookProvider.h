@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analytics/ServiceHold.h"
 #include "analytics/filtering/GroupAndSampleFilter.h"
 #include "base/Decimal.h"
 #include "framework/bus/IMediator.h"
@@ -16,13 +17,16 @@
 
 namespace Tessora::Modules::Facebook::Analytics {
 
-/// It hears only what is sent after it was made. Names go as they are.
+/// It hears from its creation on, and what the bus still has, but hands nothing on before `Start`. Names go as they
+/// are.
 class FacebookProvider : public Trackable {
 public:
     using Parameters = std::vector<Platform::EventParameter>;
 
     FacebookProvider(TessoraCore::Mediator::IMediator& mediator,
                      const TessoraCore::Analytics::GroupAndSampleFilter& filter);
+
+    void Start() { _hold.Open(); }
 
     // Both add the app's version and the event's source, unless the parameters have them.
     static void LogAppEvent(std::string_view eventName, std::optional<float> valueToSum, Parameters parameters);
@@ -40,6 +44,7 @@ private:
 
     TessoraCore::Mediator::IMediator& _mediator;
     const TessoraCore::Analytics::GroupAndSampleFilter& _filter;
+    TessoraCore::Analytics::ServiceHold _hold;
 };
 
 }  // namespace Tessora::Modules::Facebook::Analytics

@@ -51,7 +51,10 @@ ModuleCatalogue AnalyticsModules() {
             .PostInitAfter<IConsent>()
             .Answers<FirebaseAnalyticsData, FirebaseProviderReady>()
             .Shown(),
-        Module<FacebookManager, IFacebookManager>().EnabledBy<FacebookConfiguration>().Shown(),
+        Module<FacebookManager, IFacebookManager>()
+            .EnabledBy<FacebookConfiguration>()
+            .PostInitAfter<IConsent, IAtt>()
+            .Shown(),
         Module<AppsFlyerManager>()
             .In(ModuleLoadPhase::AfterSceneLoad)
             .EnabledBy<AppsFlyerConfiguration>()

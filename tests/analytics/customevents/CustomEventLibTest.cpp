@@ -3,7 +3,6 @@
 #include "core/storage/DataCache.h"
 #include "engine/time/Clock.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
-#include "support/AnalyticsProvider.h"
 #include "support/AnalyticsText.h"
 #include "support/ServiceTest.h"
 
@@ -18,11 +17,10 @@ using testing::IsEmpty;
 class CustomEventLibTest : public ServiceTest {
 protected:
     /// Restarts, and gives the library these rules.
-    CustomEventLib& Launch(const std::string& config = "", bool isProviderListening = true) {
+    CustomEventLib& Launch(const std::string& config = "") {
         Restart();
         Remote().Values["custom_events_config"] = config;
         Events = &Record<AnalyticsEvent>();
-        if (isProviderListening) AnnounceAnalyticsProvider(Bus());
         Stats = &Create<AdsStats>(Bus());
         return Create<CustomEventLib>(Remote(), Bus(), *Stats);
     }
@@ -92,19 +90,12 @@ TEST_F(CustomEventLibTest, ARuleFiresOnceOnTheEventThatMeetsItAndNeverAgain) {
     EXPECT_EQ(library.TotalStartGame(), 1);
 }
 
-TEST_F(CustomEventLibTest, ARuleMetBeforeTheProviderListensGoesToTheOtherServicesAtOnceAndToItOnceItListens) {
+TEST_F(CustomEventLibTest, ARuleOwesNothingOnceItHasGoneThoughNoProviderListens) {
+    // The providers keep what comes before their services may have it; one that is switched off hears nothing.
     const std::string config = ConfigOf({RuleOf("launched", "EndGameScreen", 0)});
-    Launch(config, /*isProviderListening=*/false);
-    EXPECT_THAT(TakeLines(*Events), ElementsAre("Facebook, AppsFlyer launched"));
-    Launch(config, /*isProviderListening=*/false);  // the provider is off, or the player is still deciding
-    EXPECT_THAT(*Events, IsEmpty());
-
-    Running().Step(TimeSpan::FromMinutes(3));
-    Bus().Send(AnalyticsEvent("later"));  // the bus keeps what came within two minutes of it
-    const auto heard = StartAnalyticsProvider(Bus());
-    RunFrames(3);
-    EXPECT_THAT(TakeLines(*heard), ElementsAre("Firebase later", "Firebase launched"));
-
+    const auto& library = Launch(config);
+    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase launched", "Facebook, AppsFlyer launched"));
+    EXPECT_THAT(library.Data().WaitingToBeSentEvents, IsEmpty());
     Launch(config);
     EXPECT_THAT(*Events, IsEmpty());
 }
@@ -117,7 +108,7 @@ TEST_F(CustomEventLibTest, AListenerThatFailsCostsOnlyThatRulesEvents) {
     Bus().Send(RoundStarted("classic"));
     Bus().Send(RoundStarted("classic"));
     EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase first", "Firebase second", "Facebook, AppsFlyer second"));
-    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("[CEL] F. e first"));
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(R"([CEL] F. e "first")"));
 }
 
 TEST_F(CustomEventLibTest, APassThatAListenerStartsSendsNoEventTwice) {
@@ -127,8 +118,8 @@ TEST_F(CustomEventLibTest, APassThatAListenerStartsSendsNoEventTwice) {
             Bus().Send(RoundFinished("classic", 0));
     });
     Bus().Send(RoundStarted("classic"));
-    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase first", "Firebase second", "Facebook, AppsFlyer second",
-                                                "Facebook, AppsFlyer first"));
+    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase first", "Facebook, AppsFlyer first", "Firebase second",
+                                                "Facebook, AppsFlyer second"));
 }
 
 TEST_F(CustomEventLibTest, PlayTimeSkipsStallsAndIsCheckedEveryMinute) {
@@ -158,7 +149,7 @@ TEST_F(CustomEventLibTest, ARecordWithABrokenDateKeepsTheRestAndAHopelessOneStar
     const auto& fixed = Launch();
     EXPECT_EQ(fixed.TotalEndGame(), 7);
     EXPECT_EQ(fixed.NumDaysSinceInstallation(), 0);
-    // "old" has reached the other services, and waits for the analytics provider only.
+    // "old" has reached the other services, and owes the analytics service only.
     EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase old", "Firebase owed", "Facebook, AppsFlyer owed"));
 
     DataCache::SaveString("custom_event_lib_data", "{");

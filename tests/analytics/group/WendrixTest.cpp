@@ -23,18 +23,20 @@ protected:
     Packages Sent() const { return NumbersIn(Service->Bodies()); }
     std::size_t CountInFile() const { return QueueFile::Deserialize(ReadFile(AppFile("Wendrix.data")), Keys).size(); }
 
-    /// Runs the action while the next package is on its way, and then fails that.
-    void WhileInFlight(const std::function<void()>& action) {
+    /// Runs the action while the next package is on its way, and then answers it, by default with a failure. The
+    /// package leaves on a tick unless `send` sends it.
+    void WhileInFlight(const std::function<void()>& action, int status = 503,
+                       const std::function<void()>& send = nullptr) {
         const auto arrived = std::make_shared<std::promise<void>>();
         std::promise<void> release;
         Worker::HoldClockForRequests(false);
-        Service->Then([arrived, released = release.get_future().share()] {
+        Service->Then([arrived, released = release.get_future().share(), status] {
             const Worker::Request inFlight;
             arrived->set_value();
             released.wait();
-            return Platform::HttpsResponse{503, ""};
+            return Platform::HttpsResponse{status, "{}"};
         });
-        Tick();
+        send ? send() : Tick();
         arrived->get_future().wait();
         action();
         Worker::HoldClockForRequests(true);
@@ -90,7 +92,7 @@ TEST_F(GroupClient, APackageFromBeforeTheUserIdGoesBackWhileItIsPendingAndTheLog
                            .json = R"({"n":0})",
                            .keys = Keys}};
     Transmission(Client(), queue, package, nullptr, Keys).Run();
-    EXPECT_THAT(Logged(LogLevel::Info), Contains(EndsWith(R"(because userId is pending: [match {"n":0}])")));
+    EXPECT_THAT(Logged(LogLevel::Info), Contains(EndsWith(R"(because userId is pending: ["match" "{\"n\":0}"])")));
     EXPECT_EQ(queue.Extract(20), package);
 }
 
@@ -148,6 +150,24 @@ TEST_F(GroupClient, TheServersAnswerReachesTheLogQuotedSoThatItCannotForgeALine)
     EXPECT_THAT(lines, Each(Not(HasSubstr("\n"))));
 }
 
+TEST_F(GroupClient, AStoredEventReachesTheLogQuotedInTheBodyThatCarriesIt) {
+    WriteFile(AppFile("Wendrix.data"), Json::array({{{"globalParametersJson", R"({"user_id":"u1"})"},
+                                                     {"type", "match"},
+                                                     {"json", "{\"n\":0,\n\"x\":\"01:00:00.000 error FORGED LINE\"}"},
+                                                     {"timeCreated", 1}}})
+                                           .dump());
+    Service->Then(503);
+    StartClient();
+    Tick(2);
+    EXPECT_THAT(Sent(), (Packages{{0}, {0}}));
+    std::vector<std::string> lines = Logged(LogLevel::Info);
+    std::ranges::copy(Logged(LogLevel::Warning), std::back_inserter(lines));
+    EXPECT_THAT(lines, Contains(HasSubstr(R"(Event package is "{)")));
+    EXPECT_THAT(
+        lines, Contains(HasSubstr(R"(Unable to reach Wendrix server, going to requeue events from request body: "{)")));
+    EXPECT_THAT(lines, Each(Not(HasSubstr("\n"))));
+}
+
 TEST_F(GroupClient, RefusesEventsUntilItIsSetUp) {
     Client().Start();
     EXPECT_FALSE(Client().Queue("match", "{}"));
@@ -172,6 +192,31 @@ TEST_F(GroupClient, WhatFailsOrArrivesAfterStopIsInTheFile) {
     Client().Start();
     Tick(2);
     EXPECT_EQ(Sent(), (Packages{{0, 1}, {0, 1, 2, 3}}));
+}
+
+TEST_F(GroupClient, APackageLeavesTheFileOnlyOnceItIsAnswered) {
+    StartClient();
+    QueueNumbered(2);
+    WhileInFlight(
+        [this] {
+            Client().Stop();
+            EXPECT_EQ(CountInFile(), 2u);
+        },
+        200);
+    WhileInFlight([this] { EXPECT_EQ(CountInFile(), 1u); }, 400,
+                  [this] {
+                      Client().Queue("init", "{}");
+                      RunFrames();
+                  });
+    EXPECT_EQ(CountInFile(), 0u);
+
+    QueueNumbered(1, 2);
+    Client().Start();
+    Tick();
+    Restart();  // as a kill: the file is not written again
+    StartClient();
+    Tick(2);
+    EXPECT_EQ(Sent(), (Packages{{0, 1}, {}, {2}}));
 }
 
 TEST_F(GroupClient, AFileThatCannotBeWrittenCostsNoEventOfThisRun) {

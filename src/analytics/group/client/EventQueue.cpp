@@ -16,29 +16,32 @@ EventQueue::EventQueue(std::filesystem::path savePath, const WendrixLogger& logg
     : _savePath(std::move(savePath)), _logger(logger) {}
 
 template <class Edit>
-std::size_t EventQueue::Change(Edit edit) {
+std::size_t EventQueue::Change(Edit edit, bool eventsLeave) {
     std::unique_lock lock(_mutex);
     if (_place == Place::Nowhere) return 0;
     edit();
-    if (_place != Place::File) return _events.size();
+    std::vector<QueuedEvent> all = _inFlight;
+    all.insert(all.end(), _events.begin(), _events.end());
+    if (_place != Place::File && !(eventsLeave && _fileHoldsEvents)) return all.size();
     try {
-        WriteFile(_savePath, QueueFile::Serialize(_events));
-        _hasWriteFailed = false;
-        return _events.size();
+        WriteFile(_savePath, QueueFile::Serialize(all));
+        _fileHoldsEvents = !all.empty();
+        return all.size();
     } catch (const std::filesystem::filesystem_error& error) {
-        _hasWriteFailed = true;
         lock.unlock();  // a listener of the log may queue an event
         _logger.Error(fmt::format("Failed to serialize events: {}", error.what()));
         return 0;
     }
 }
 
-void EventQueue::Append(QueuedEvent event) {
-    Change([&] { _events.push_back(std::move(event)); });
+void EventQueue::Land(const Package& package) {
+    for (const QueuedEvent& event : package) {
+        if (const auto found = std::ranges::find(_inFlight, event); found != _inFlight.end()) _inFlight.erase(found);
+    }
 }
 
-void EventQueue::PutBack(const Package& package) {
-    Change([&] { _events.insert(_events.begin(), package.begin(), package.end()); });
+void EventQueue::Append(QueuedEvent event) {
+    Change([&] { _events.push_back(std::move(event)); });
 }
 
 Package EventQueue::Extract(std::size_t limit) {
@@ -51,7 +54,23 @@ Package EventQueue::Extract(std::size_t limit) {
     const auto end = std::find_if(_events.begin(), _events.begin() + std::min(limit, _events.size()), differsFromFirst);
     Package package(std::make_move_iterator(_events.begin()), std::make_move_iterator(end));
     _events.erase(_events.begin(), end);
+    _inFlight.insert(_inFlight.end(), package.begin(), package.end());
     return package;
+}
+
+void EventQueue::Launch(const Package& package) {
+    Change([&] { _inFlight.insert(_inFlight.end(), package.begin(), package.end()); });
+}
+
+void EventQueue::Settle(const Package& package) {
+    Change([&] { Land(package); }, /*eventsLeave=*/true);
+}
+
+void EventQueue::PutBack(const Package& package) {
+    Change([&] {
+        Land(package);
+        _events.insert(_events.begin(), package.begin(), package.end());
+    });
 }
 
 void EventQueue::Store() {
@@ -64,12 +83,14 @@ void EventQueue::Restore(const EnvironmentProperties& keys, bool mayBeMissing) {
     _logger.Info(fmt::format("Deserializing events from {}", _savePath.string()));
     bool isMissing = false;
     const std::size_t count = Change([&] {
-        const bool wasInFile = std::exchange(_place, Place::Memory) == Place::File;
-        if (wasInFile && _hasWriteFailed) return;  // the copy is newer than the file
-        if (wasInFile) _events.clear();
+        // The events that were in the file are still here, and newer than the file if a write failed.
+        if (std::exchange(_place, Place::Memory) == Place::File) return;
         const auto text = TryReadFile(_savePath);
         isMissing = !text;
-        if (text) std::ranges::move(QueueFile::Deserialize(*text, keys), std::back_inserter(_events));
+        if (!text) return;
+        std::vector<QueuedEvent> stored = QueueFile::Deserialize(*text, keys);
+        _fileHoldsEvents = !stored.empty();
+        std::ranges::move(stored, std::back_inserter(_events));
     });
     if (isMissing && !mayBeMissing) {
         _logger.Warning(fmt::format("Failed to deserialize: File not found at {}", _savePath.string()));
@@ -80,6 +101,7 @@ void EventQueue::Restore(const EnvironmentProperties& keys, bool mayBeMissing) {
 void EventQueue::Close() {
     const std::scoped_lock lock(_mutex);
     _place = Place::Nowhere;
+    _inFlight.clear();
     _events.clear();
 }
 

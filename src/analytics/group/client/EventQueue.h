@@ -11,19 +11,26 @@
 namespace Farrowby {
 
 /// From `Store` until the next `Restore` the events are in the file, and so is each one that is added meanwhile, since
-/// an app in the background may never run again. Usable from any thread.
+/// an app in the background may never run again. A package that is on its way stays in the file until the service has
+/// answered, so that a kill sends again at most what was in flight. Usable from any thread.
 class EventQueue {
 public:
     EventQueue(std::filesystem::path savePath, const WendrixLogger& logger);
 
     void Append(QueuedEvent event);
-    /// In front, in the package's order.
-    void PutBack(const Package& package);
-    /// The oldest events, as many as can share a package. Empty when there are none, or they are in the file.
+    /// The oldest events, as many as can share a package, now in flight. Empty when there are none, or they are in the
+    /// file.
     Package Extract(std::size_t limit);
+    /// A package that goes out without waiting its turn is in flight as well.
+    void Launch(const Package& package);
+    /// The service has answered for the package, which is gone for good.
+    void Settle(const Package& package);
+    /// In front, in the package's order: it has to go again.
+    void PutBack(const Package& package);
 
     void Store();
-    /// Appends what the file holds, and leaves the file as it is.
+    /// Appends what the file holds, and leaves the file as it is. Once the events are in the file, it holds what is
+    /// here.
     void Restore(const EnvironmentProperties& keys, bool mayBeMissing);
 
     /// Drops the events and all later ones, and never touches the file again.
@@ -32,17 +39,21 @@ public:
 private:
     enum class Place { Memory, File, Nowhere };
 
-    /// Gives the number of events that there are afterwards.
+    /// Gives the number of events that there are afterwards, those in flight included.
     template <class Edit>
-    std::size_t Change(Edit edit);
+    std::size_t Change(Edit edit, bool eventsLeave = false);
+    /// Takes each of the package's events out of those in flight, where it is there.
+    void Land(const Package& package);
 
     const std::filesystem::path _savePath;
     const WendrixLogger& _logger;
 
     std::mutex _mutex;
     Place _place = Place::Memory;
-    std::vector<QueuedEvent> _events;  // while they are in the file, a copy of it
-    bool _hasWriteFailed = false;
+    std::vector<QueuedEvent> _inFlight;
+    std::vector<QueuedEvent> _events;  // while they are in the file, it holds these after those in flight
+    /// Whether the file, as last read or written, holds events: in the foreground it follows their leaving only then.
+    bool _fileHoldsEvents = false;
 };
 
 }  // namespace Farrowby

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "analytics/group/core/Json.h"
+#include "base/Log.h"
 #include "base/text/Strings.h"
 
 namespace Farrowby {
@@ -52,7 +53,7 @@ std::string Describe(const Package& package) {
     std::string text = "[";
     for (const QueuedEvent& event : package) {
         if (&event != &package.front()) text += ", ";
-        text.append(event.type).append(" ").append(event.json);
+        text.append(Log::Quote(event.type)).append(" ").append(Log::Quote(event.json));
     }
     return text + "]";
 }

@@ -28,7 +28,7 @@ struct QueuedEvent {
 /// Events that share their global parameters and their API key.
 using Package = std::vector<QueuedEvent>;
 
-/// Each event's type and JSON, for the log. The keys are left out.
+/// Each event's type and JSON, quoted for the log. The keys are left out.
 std::string Describe(const Package& package);
 
 /// Groups the events by type. Timestamps are milliseconds since the year 1. A user id replaces the events' own.

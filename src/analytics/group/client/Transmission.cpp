@@ -26,7 +26,8 @@ using enum TransmitResponseError;
 namespace {
 
 std::string UnreachableMessage(std::string_view body) {
-    return fmt::format("Unable to reach Wendrix server, going to requeue events from request body: {}", body);
+    return fmt::format("Unable to reach Wendrix server, going to requeue events from request body: {}",
+                       Log::Quote(body));
 }
 
 std::string DescribeHeaders(const Platform::HttpsRequest& request) {
@@ -72,7 +73,7 @@ void Transmission::Run() {
         return _queue.PutBack(_package);
     }
     try {
-        HandleResponse(Post());
+        if (HandleResponse(Post())) _queue.Settle(_package);
     } catch (const Platform::HostUnreachable&) {
         _logger.Info(UnreachableMessage(_body));
         Requeue();
@@ -80,7 +81,7 @@ void Transmission::Run() {
         _logger.Error(
             fmt::format("Exception caught during event transmission, going to requeue events from request body: {}. "
                         "For more information check exception: {}",
-                        _body, WithoutKeys(error.what())));
+                        Log::Quote(_body), Log::Quote(WithoutKeys(error.what()))));
         Requeue();
     }
 }
@@ -111,7 +112,7 @@ Platform::HttpsResponse Transmission::Post() const {
                     {"checksum", ToBase64(HmacSha1(hmacKey, _body))}},
         .Body = _body,
     };
-    _logger.Info(fmt::format("Event package is {}", _body));
+    _logger.Info(fmt::format("Event package is {}", Log::Quote(_body)));
     _logger.Info(fmt::format("Added headers to the request:{}", DescribeHeaders(request)));
     _logger.Info("Making HTTP request");
 
@@ -121,26 +122,31 @@ Platform::HttpsResponse Transmission::Post() const {
     return answer;
 }
 
-void Transmission::HandleResponse(const Platform::HttpsResponse& answer) {
+bool Transmission::HandleResponse(const Platform::HttpsResponse& answer) {
     switch (answer.Status / 100) {
-        case 2: return HandleSuccess(answer);
+        case 2: HandleSuccess(answer); return true;
         case 4:
             _logger.Error(
                 fmt::format("Http request was rejected by the server, resulting in the error status code:{}, going to "
                             "skip response processing, and discard the events. Request body: with body {}",
-                            answer.Status, _body));
+                            answer.Status, Log::Quote(_body)));
             if (!answer.Body.empty()) {
                 _logger.Error(
                     fmt::format("Request rejection response from server: {}.", Log::Quote(WithoutKeys(answer.Body))));
             }
-            return Report(InvalidRequest);
-        case 5: _logger.Warning(UnreachableMessage(_body)); return Requeue();
+            Report(InvalidRequest);
+            return true;
+        case 5:
+            _logger.Warning(UnreachableMessage(_body));
+            Requeue();
+            return false;
         default:
             _logger.Error(
                 fmt::format("Http request response with unexpected status code:{}, going to skip response processing "
                             "for server contents.",
                             answer.Status));
-            return Report(FailedToTransmit);
+            Report(FailedToTransmit);
+            return true;
     }
 }
 

@@ -18,7 +18,8 @@ inline constexpr std::string_view KeyMask = "***";
 /// The address of the key's host, which lies under the setting "group_events.host_suffix". Empty without that.
 std::string ServiceAddress(std::string_view apiKey);
 
-/// A package that may have better luck later goes back to the front of the queue; one that is refused is dropped.
+/// A package that may have better luck later goes back to the front of the queue; one that is answered otherwise, even
+/// refused, leaves it for good.
 class Transmission {
 public:
     /// The keys stand in for those that the package's events lack.
@@ -32,7 +33,8 @@ private:
     /// False when the package has to wait for the user's id.
     bool Prepare();
     Platform::HttpsResponse Post() const;
-    void HandleResponse(const Platform::HttpsResponse& answer);
+    /// False when the package goes again.
+    bool HandleResponse(const Platform::HttpsResponse& answer);
     void HandleSuccess(const Platform::HttpsResponse& answer) const;
     void Requeue();
     void Report(TransmitResponseError error) const;

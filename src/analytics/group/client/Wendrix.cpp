@@ -209,7 +209,9 @@ void Wendrix::TimerExpired() {
 }
 
 void Wendrix::TransmitAtOnce(QueuedEvent event, TransmitResponseCallback callback) {
-    _worker.Post([this, package = Package{std::move(event)}, callback = std::move(callback)] {
+    Package package{std::move(event)};
+    _events.Launch(package);
+    _worker.Post([this, package = std::move(package), callback = std::move(callback)] {
         if (!_isClosed) Transmission(*this, _events, package, callback, Keys()).Run();
     });
 }
