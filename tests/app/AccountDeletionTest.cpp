@@ -4,6 +4,7 @@
 #include "desktop/device/DataFolder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tasks/OutsideWait.h"
 #include "framework/bus/IMediator.h"
 #include "framework/bus/messages/SharedMessages.h"
 #include "framework/contracts/deleteaccount/IDeleteAccount.h"
@@ -125,16 +126,28 @@ TEST_F(AccountDeletionTest, AMailThatFailsLeavesTheFilesAndTheGameAndSaysSo) {
     EXPECT_TRUE(exists(Device().Folder.Preferences()) && exists(Device().Folder.AppFiles()));
 }
 
-TEST_F(AccountDeletionTest, ThePopupStaysUpWhileTheMailIsOnItsWay) {
+TEST_F(AccountDeletionTest, AMailServiceThatNeverAnswersEndsLikeAFailedMail) {
     Profile.Services["Mail"]["Outbox"]["Kind"] = "Silence";
     Relaunch();
     RunFor(3);
     Services::DeleteAccount()->ShowPopup();
     RunFrames();
+    PreferenceStore::Save();
+    const auto keys = PreferenceStore::Keys();
     Tap("Delete");
     PressKey(Key::Back);
     Shot("delete-waiting");
+    RunFor(OutsideWait::Limit.TotalSeconds() - 1);
     EXPECT_TRUE(IsVisible("Clearing Servers"));
+
+    RunFor(2);
+    EXPECT_FALSE(IsVisible("Clearing Servers"));
+    EXPECT_TRUE(IsVisible("Deletion failed"));
+    EXPECT_EQ(LastBreadcrumb(), "Account deletion request failed. Reason: The mail service did not answer.");
+    Tap("Try again later");
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+    EXPECT_THAT(PreferenceStore::Keys(), testing::IsSupersetOf(keys));
+    EXPECT_TRUE(exists(Device().Folder.Preferences()) && exists(Device().Folder.AppFiles()));
 }
 
 TEST_F(AccountDeletionTest, AWipeThatFailsSaysSoOverTheQuitScene) {

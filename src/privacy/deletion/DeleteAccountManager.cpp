@@ -5,10 +5,12 @@
 
 #include "base/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tasks/OutsideWait.h"
 #include "engine/time/Time.h"
 #include "framework/bus/MediatorExtensions.h"
 #include "framework/bus/messages/SharedMessages.h"
 #include "framework/contracts/deleteaccount/LocalDataWiped.h"
+#include "platform/IMailer.h"
 #include "privacy/deletion/LocalData.h"
 #include "privacy/deletion/ui/DeleteAccountPopup.h"
 #include "privacy/deletion/ui/QuitAppHelper.h"
@@ -65,7 +67,9 @@ Task<> DeleteAccountManager::DeleteAccount() {
             ShowProgress(answer.LocalizedLoadingMessage, answer.FallbackLoadingMessage);
         }
         ShowProgress("ts_delete_account_loading_servers", "Clearing Servers");
-        co_await SendFarrowbyMail();
+        if (!co_await OutsideWait::Within(SendFarrowbyMail(), "The mail service")) {
+            throw Platform::MailError("The mail service did not answer.");
+        }
 
         ShowProgress("ts_delete_account_loading_progression", "Deleting Progression");
         DestroyEverythingAndGoToQuitScene();
