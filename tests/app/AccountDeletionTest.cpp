@@ -10,6 +10,7 @@
 #include "framework/contracts/deleteaccount/IDeleteAccount.h"
 #include "framework/modules/Services.h"
 #include "privacy/deletion/EncryptionUtility.h"
+#include "privacy/deletion/ui/DeleteAccountPopup.h"
 #include "support/MailPeer.h"
 #include "support/Shot.h"
 
@@ -160,6 +161,10 @@ TEST_F(AccountDeletionTest, AWipeThatFailsSaysSoOverTheQuitScene) {
     EXPECT_EQ(Scenes::ActiveName(), "QuitApp");
     EXPECT_FALSE(IsVisible("Delete your account?"));
 
+    EXPECT_TRUE(
+        IsVisible("The request to delete your account was sent, but the game's settings and progress could "
+                  "not be erased from this device."));
+    EXPECT_FALSE(IsVisible(Tessora::Modules::DeleteAccount::DeleteAccountPopup::RequestFailed));
     Tap("Try again later");
     Shot("delete-incomplete");
     EXPECT_FALSE(IsVisible("Account deleted"));

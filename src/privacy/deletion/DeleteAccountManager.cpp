@@ -22,6 +22,15 @@ using TessoraCore::Configuration::IConfigurationManager;
 using TessoraCore::CoreConfigurations::CoreConfiguration;
 using TessoraCore::DeleteAccount::LocalDataWiped;
 
+namespace {
+
+/// Once the request has gone, the connection is not to blame.
+std::string WipeFailed(std::string_view part) {
+    return Format("The request to delete your account was sent, but {0} could not be erased from this device.", part);
+}
+
+}  // namespace
+
 DeleteAccountManager::DeleteAccountManager(IMediator& mediator, IConfigurationManager& configurations)
     : _mediator(mediator), _coreConfiguration(configurations.Get<CoreConfiguration>()) {}
 
@@ -49,10 +58,10 @@ void DeleteAccountManager::ShowProgress(std::string_view localizationKey, std::s
     if (DeleteAccountPopup* popup = Popup()) popup->ToggleLoadingScreen(true, localizationKey, fallback);
 }
 
-void DeleteAccountManager::ShowFailure(std::string_view reason) {
+void DeleteAccountManager::ShowFailure(std::string_view message, std::string_view reason) {
     if (DeleteAccountPopup* popup = Popup()) {
         popup->ToggleLoadingScreen(false, "", "");
-        popup->ShowProcessFailed();
+        popup->ShowProcessFailed(message);
     }
     MediatorExtensions::LogCrashlytics(_mediator, Format("Account deletion request failed. Reason: {0}", reason));
 }
@@ -62,6 +71,7 @@ void DeleteAccountManager::OnUserConfirmed() {
 }
 
 Task<> DeleteAccountManager::DeleteAccount() {
+    bool isRequestSent = false;
     try {
         for (const DeleteAccountRequest& answer : _mediator.RequestAll<DeleteAccountRequest>()) {
             ShowProgress(answer.LocalizedLoadingMessage, answer.FallbackLoadingMessage);
@@ -70,6 +80,7 @@ Task<> DeleteAccountManager::DeleteAccount() {
         if (!co_await OutsideWait::Within(SendFarrowbyMail(), "The mail service")) {
             throw Platform::MailError("The mail service did not answer.");
         }
+        isRequestSent = true;
 
         ShowProgress("ts_delete_account_loading_progression", "Deleting Progression");
         DestroyEverythingAndGoToQuitScene();
@@ -77,8 +88,10 @@ Task<> DeleteAccountManager::DeleteAccount() {
         _mediator.Send(LocalDataWiped());
         co_await DeleteLocalData();
         if (auto* quitScreen = Scenes::Find<QuitAppHelper>()) quitScreen->ShowAccountDeleted();
+    } catch (const LocalWipeError& error) {
+        ShowFailure(WipeFailed(error.Part), error.what());
     } catch (const std::exception& error) {
-        ShowFailure(error.what());
+        ShowFailure(isRequestSent ? WipeFailed("the game's data") : DeleteAccountPopup::RequestFailed, error.what());
     }
 }
 
