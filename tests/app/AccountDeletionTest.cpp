@@ -151,10 +151,12 @@ TEST_F(AccountDeletionTest, AMailServiceThatNeverAnswersEndsLikeAFailedMail) {
     EXPECT_TRUE(exists(Device().Folder.Preferences()) && exists(Device().Folder.AppFiles()));
 }
 
-TEST_F(AccountDeletionTest, AWipeThatFailsSaysSoOverTheQuitScene) {
+TEST_F(AccountDeletionTest, AWipeThatFailsSaysSoOverTheQuitSceneAndTheNextLaunchEndsIt) {
     OpenPopup();
-    const fs::path app = Device().Folder.Root() / "app";
-    fs::rename(app, app.string() + "-moved");
+    const fs::path root = Device().Folder.Root();
+    const fs::path app = root / "app";
+    const fs::path moved = app.string() + "-moved";
+    fs::rename(app, moved);
     fs::create_directory_symlink(app, app);  // a loop, through which nothing can be reached
     Tap("Delete");
     RunFor(1);
@@ -162,13 +164,24 @@ TEST_F(AccountDeletionTest, AWipeThatFailsSaysSoOverTheQuitScene) {
     EXPECT_FALSE(IsVisible("Delete your account?"));
 
     EXPECT_TRUE(
-        IsVisible("The request to delete your account was sent, but the game's settings and progress could "
-                  "not be erased from this device."));
+        IsVisible("The request to delete your account was sent, but the game's settings and progress could not be "
+                  "erased from this device. They will be erased when the game opens again."));
     EXPECT_FALSE(IsVisible(Tessora::Modules::DeleteAccount::DeleteAccountPopup::RequestFailed));
     Tap("Try again later");
     Shot("delete-incomplete");
     EXPECT_FALSE(IsVisible("Account deleted"));
     EXPECT_TRUE(CanTap("Quit"));
+
+    Tap("Quit");
+    Quit();
+    fs::remove(app);
+    fs::rename(moved, app);  // whatever stood in the way has gone
+    AsksForConsent = true;
+    Relaunch();
+    WaitFor("AcceptConsent");
+    EXPECT_FALSE(PreferenceStore::HadKeyAtLaunch("consent3_terms"));
+    EXPECT_FALSE(PreferenceStore::HadKeyAtLaunch("save-game-data"));
+    EXPECT_FALSE(fs::exists(root / "device" / Desktop::DataFolder::WipeFile));
 }
 
 }  // namespace

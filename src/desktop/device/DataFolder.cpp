@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/json/Json.h"
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
@@ -209,7 +210,18 @@ void DataFolder::Forget() {
     for (const std::string_view file : AppStateFiles) fs::remove(DeviceFiles() / file);
 }
 
+void DataFolder::PromiseWipe() {
+    try {
+        WriteFile(DeviceFiles() / WipeFile, "");
+    } catch (const std::exception& error) {
+        Log::Warning("The wipe of the app's data could not be promised: {}", error.what());
+    }
+}
+
 void DataFolder::CreateContents(std::vector<fs::path>& made) {
+    const fs::path wipe = DeviceFiles() / WipeFile;
+    const bool isWipePromised = fs::exists(wipe);
+    if (isWipePromised) fs::remove_all(_root / "app");
     if (!fs::exists(AppFiles())) Forget();
     for (const fs::path& folder : {_root / "app", AppFiles(), AppCache(), DeviceFiles(), Outbox()}) {
         CreatePrivateFolder(folder, made);
@@ -229,6 +241,7 @@ void DataFolder::CreateContents(std::vector<fs::path>& made) {
 
     _deviceId = ReadOrMakeId(DeviceFiles() / "id", made);
     _appId = ReadOrMakeId(DeviceFiles() / AppIdFile, made);
+    if (isWipePromised) fs::remove(wipe);  // last, so that a launch that ends before this wipes again
 }
 
 }  // namespace Desktop

@@ -44,6 +44,8 @@ public:
     /// so that it is a first launch to every service.
     static constexpr std::string_view AppStateFiles[] = {AttributionFile, ConsentFile, NotificationsFile,
                                                          RemoteConfigCacheFile, AppIdFile};
+    /// Stands for a promised wipe of the app's data. It outlasts `Forget`, and goes once a launch has wiped them.
+    static constexpr std::string_view WipeFile = "app-wipe";
     /// For what a phone would have sent to somebody.
     std::filesystem::path Outbox() const { return DeviceFiles() / "outbox"; }
     std::filesystem::path JournalFile() const { return DeviceFiles() / "journal.jsonl"; }
@@ -59,6 +61,8 @@ public:
 
     /// Removes the files of `AppStateFiles`.
     void Forget() override;
+    /// A promise that cannot be written is logged, and the app's own wipe goes on without it.
+    void PromiseWipe() override;
 
 private:
     class Lock {

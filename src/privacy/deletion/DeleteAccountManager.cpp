@@ -11,6 +11,8 @@
 #include "framework/bus/messages/SharedMessages.h"
 #include "framework/contracts/deleteaccount/LocalDataWiped.h"
 #include "platform/IMailer.h"
+#include "platform/IServiceState.h"
+#include "platform/Platform.h"
 #include "privacy/deletion/LocalData.h"
 #include "privacy/deletion/ui/DeleteAccountPopup.h"
 #include "privacy/deletion/ui/QuitAppHelper.h"
@@ -26,7 +28,10 @@ namespace {
 
 /// Once the request has gone, the connection is not to blame.
 std::string WipeFailed(std::string_view part) {
-    return Format("The request to delete your account was sent, but {0} could not be erased from this device.", part);
+    return Format(
+        "The request to delete your account was sent, but {0} could not be erased from this device. They "
+        "will be erased when the game opens again.",
+        part);
 }
 
 }  // namespace
@@ -81,6 +86,8 @@ Task<> DeleteAccountManager::DeleteAccount() {
             throw Platform::MailError("The mail service did not answer.");
         }
         isRequestSent = true;
+        // From here on a kill must not leave the app half wiped.
+        if (auto* device = Platform::Find<Platform::IServiceState>()) device->PromiseWipe();
 
         ShowProgress("ts_delete_account_loading_progression", "Deleting Progression");
         DestroyEverythingAndGoToQuitScene();

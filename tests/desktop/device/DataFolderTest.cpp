@@ -99,6 +99,36 @@ TEST(DataFolder, WhatTheStandInsKeepForTheAppGoesWithTheAppsData) {
     EXPECT_TRUE(fs::exists(device / "remote-config.json"));
 }
 
+TEST(DataFolder, APromisedWipeIsMadeByTheNextLaunchBeforeAnythingIsRead) {
+    const TemporaryFolder root;
+    const fs::path device = root.Path() / "device";
+    std::string appId;
+    {
+        DataFolder folder(root.Path());
+        appId = folder.AppId();
+        WriteFile(folder.Preferences(), "kept");
+        WriteFile(folder.AppFiles() / "game", "kept");
+        WriteFile(device / DataFolder::ConsentFile, "{}");
+    }
+    {
+        DataFolder folder(root.Path());  // a launch without a promise keeps it all
+        EXPECT_EQ(folder.AppId(), appId);
+        EXPECT_TRUE(fs::exists(folder.Preferences()) && fs::exists(device / DataFolder::ConsentFile));
+        folder.PromiseWipe();
+    }  // the app ended before its wipe did anything
+    {
+        const DataFolder folder(root.Path());
+        EXPECT_NE(folder.AppId(), appId);
+        EXPECT_FALSE(fs::exists(folder.Preferences()));
+        EXPECT_TRUE(fs::is_empty(folder.AppFiles()));
+        EXPECT_FALSE(fs::exists(device / DataFolder::ConsentFile));
+        EXPECT_FALSE(fs::exists(device / DataFolder::WipeFile));
+        appId = folder.AppId();
+    }
+    const DataFolder folder(root.Path());  // the promise is kept once
+    EXPECT_EQ(folder.AppId(), appId);
+}
+
 namespace {
 
 std::vector<fs::path> Contents(const fs::path& folder) {
