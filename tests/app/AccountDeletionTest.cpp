@@ -151,6 +151,29 @@ TEST_F(AccountDeletionTest, AMailServiceThatNeverAnswersEndsLikeAFailedMail) {
     EXPECT_TRUE(exists(Device().Folder.Preferences()) && exists(Device().Folder.AppFiles()));
 }
 
+TEST_F(AccountDeletionTest, AConsentFormAskedForBeforeTheDeletionNeverAppearsAfterIt) {
+    Profile.Country = "DE";
+    Profile.Services["UmpConsent"] = ParseJson(R"({"ConsentForm": {"DelayMilliseconds": 20000}})");
+    AsksForConsent = true;
+    Relaunch();
+    Do("until AcceptConsent\ntap Play\nwait 2");
+    Services::DeleteAccount()->ShowPopup();
+    RunFrames();
+    Tap("Delete");
+    WaitFor("Account deleted");
+
+    RunFor(20);
+    ASSERT_EQ(JournalOf("consent_platform").back()["call"], "show_form_if_required");
+    EXPECT_FALSE(IsVisible("Ads and your data"));
+    EXPECT_TRUE(CanTap("Quit"));
+    const fs::path root = Device().Folder.Root();
+    EXPECT_FALSE(fs::exists(root / "device" / Desktop::DataFolder::ConsentFile));
+    Tap("Quit");
+    Quit();
+    EXPECT_TRUE(fs::is_empty(root / "app"));
+    EXPECT_FALSE(fs::exists(root / "device" / Desktop::DataFolder::ConsentFile));
+}
+
 TEST_F(AccountDeletionTest, AWipeThatFailsSaysSoOverTheQuitSceneAndTheNextLaunchEndsIt) {
     OpenPopup();
     const fs::path root = Device().Folder.Root();

@@ -207,6 +207,11 @@ void DataFolder::ReadSettings() {
 }
 
 void DataFolder::Forget() {
+    _hasForgotten = true;
+    RemoveAppState();
+}
+
+void DataFolder::RemoveAppState() {
     for (const std::string_view file : AppStateFiles) fs::remove(DeviceFiles() / file);
 }
 
@@ -222,7 +227,7 @@ void DataFolder::CreateContents(std::vector<fs::path>& made) {
     const fs::path wipe = DeviceFiles() / WipeFile;
     const bool isWipePromised = fs::exists(wipe);
     if (isWipePromised) fs::remove_all(_root / "app");
-    if (!fs::exists(AppFiles())) Forget();
+    if (!fs::exists(AppFiles())) RemoveAppState();
     for (const fs::path& folder : {_root / "app", AppFiles(), AppCache(), DeviceFiles(), Outbox()}) {
         CreatePrivateFolder(folder, made);
         RequireWritable(folder);

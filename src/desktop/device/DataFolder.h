@@ -8,13 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/IServiceState.h"
 #include "platform/Settings.h"
 
 namespace Desktop {
 
 /// Holds the folder's lock for as long as it lives. What it creates is private to the user.
-class DataFolder final : public Platform::ISettings, public Platform::IServiceState {
+class DataFolder final : public Platform::ISettings {
 public:
     /// "euchre" in the user's XDG data folder.
     static std::filesystem::path DefaultRoot();
@@ -59,10 +58,11 @@ public:
     /// from it, so that they are new once its data is wiped.
     const std::string& AppId() const { return _appId; }
 
-    /// Removes the files of `AppStateFiles`.
-    void Forget() override;
+    /// Removes the files of `AppStateFiles`, which the stand-ins do not write again in this run.
+    void Forget();
+    bool HasForgotten() const { return _hasForgotten; }
     /// A promise that cannot be written is logged, and the app's own wipe goes on without it.
-    void PromiseWipe() override;
+    void PromiseWipe();
 
 private:
     class Lock {
@@ -77,6 +77,7 @@ private:
     };
 
     void ReadSettings();
+    void RemoveAppState();
     void CreateContents(std::vector<std::filesystem::path>& made);
 
     std::filesystem::path _root;
@@ -84,6 +85,7 @@ private:
     std::map<std::string, std::string, std::less<>> _settings;
     std::string _deviceId;
     std::string _appId;
+    bool _hasForgotten = false;
 };
 
 }  // namespace Desktop
