@@ -48,6 +48,8 @@ bool UmpConsentProvider::IsDataInitialized() const {
 
 bool UmpConsentProvider::Initialize(bool isTermsFirstLaunch) {
     _isConsentAnswered = IsConsentGiven();
+    _isToldGiven = _isConsentAnswered;
+    ConsentBridge::Instance().OnChanged().Add(this, &UmpConsentProvider::TellOfChange);
     if (IsDataInitialized() || !isTermsFirstLaunch) RequestAndShowForm();
     return false;
 }
@@ -62,9 +64,9 @@ void UmpConsentProvider::GiveConsent() {
 
 void UmpConsentProvider::ShowConsentForm(FormDismissedCallback onFormDismissed, FormFailureCallback onFailure) {
     const TaskHandle timeout = LaunchTimeoutTask(OnFormRequestTimeout);
-    const auto onSuccess = [this, timeout, wasGiven = IsConsentGiven(), onFormDismissed = std::move(onFormDismissed)] {
+    const auto onSuccess = [this, timeout, onFormDismissed = std::move(onFormDismissed)] {
         timeout.Stop();
-        TellOfChange(wasGiven);
+        TellOfChange();
         if (onFormDismissed) onFormDismissed();
     };
     const auto onError = [timeout, onFailure = std::move(onFailure)](const std::string& reason) {
@@ -115,12 +117,13 @@ void UmpConsentProvider::SaveAndMarkConsentGiven() {
 
 void UmpConsentProvider::EndFlow() {
     _isConsentAnswered = true;
+    _isToldGiven = IsConsentGiven();
     _onConsentGiven.Raise();
 }
 
-void UmpConsentProvider::TellOfChange(bool wasGiven) {
+void UmpConsentProvider::TellOfChange() {
     const bool isGiven = IsConsentGiven();
-    if (isGiven == wasGiven) return;
+    if (std::exchange(_isToldGiven, isGiven) == isGiven) return;
     if (isGiven) {
         _onConsentGiven.Raise();
     } else {

@@ -42,8 +42,8 @@ private:
     void ShowFormIfRequired();
     void SaveAndMarkConsentGiven();
     void EndFlow();
-    /// The readers follow `IsConsentGiven` only when told, so a change of it must not go unsaid.
-    void TellOfChange(bool wasGiven);
+    /// The readers follow `IsConsentGiven` only when told, so a change of it must not go unsaid, whoever made it.
+    void TellOfChange();
     void OnConsentRequestTimeout();
 
     /// Runs the action after `Timeout`, unless the handle has been stopped by then.
@@ -52,6 +52,8 @@ private:
     Event<> _onConsentGiven;
     Event<> _onConsentWithdrawn;
     bool _isConsentAnswered = false;
+    /// What the readers last heard `IsConsentGiven` to be.
+    bool _isToldGiven = false;
     TaskScope _timeouts;
 };
 
