@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "desktop/StandIns.h"
+#include "platform/IServiceState.h"
 #include "platform/Platform.h"
 
 namespace Desktop {
@@ -15,6 +16,22 @@ Value& Installed(std::shared_ptr<Value> value) {
     Platform::Install<Service>(value);
     return *value;
 }
+
+/// What the phone keeps for the app. With it go the dialogs in which its services would still ask the player.
+class AppState final : public Platform::IServiceState {
+public:
+    AppState(DataFolder& folder, DialogQueue& dialogs) : _folder(folder), _dialogs(dialogs) {}
+
+    void Forget() override {
+        _dialogs.Silence();
+        _folder.Forget();
+    }
+    void PromiseWipe() override { _folder.PromiseWipe(); }
+
+private:
+    DataFolder& _folder;
+    DialogQueue& _dialogs;
+};
 
 }  // namespace
 
@@ -45,7 +62,6 @@ void Phone::Describe(EngineOptions& options) const {
 
 const Device& Phone::SwitchOn() {
     Application::SetReachability(_profile.Network);
-    Platform::Install<Platform::IServiceState>(_folder);
     const Device& device = Installed<Device>(std::make_shared<Device>(Device{
         .Profile = _profile,
         .Folder = Installed<Platform::ISettings>(_folder),
@@ -53,6 +69,7 @@ const Device& Phone::SwitchOn() {
         .Java = Installed<Platform::IJavaRuntime>(std::make_shared<JavaRuntime>()),
         .Dialogs = Installed<DialogQueue>(std::make_shared<DialogQueue>()),
     }));
+    Platform::Install<Platform::IServiceState>(std::make_shared<AppState>(*_folder, device.Dialogs));
     InstallStandIns(device);
     return device;
 }

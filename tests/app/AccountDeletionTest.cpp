@@ -4,11 +4,13 @@
 #include "desktop/device/DataFolder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tasks/OutsideWait.h"
 #include "framework/bus/IMediator.h"
 #include "framework/bus/messages/SharedMessages.h"
 #include "framework/contracts/deleteaccount/IDeleteAccount.h"
 #include "framework/modules/Services.h"
 #include "privacy/deletion/EncryptionUtility.h"
+#include "privacy/deletion/ui/DeleteAccountPopup.h"
 #include "support/MailPeer.h"
 #include "support/Shot.h"
 
@@ -125,32 +127,84 @@ TEST_F(AccountDeletionTest, AMailThatFailsLeavesTheFilesAndTheGameAndSaysSo) {
     EXPECT_TRUE(exists(Device().Folder.Preferences()) && exists(Device().Folder.AppFiles()));
 }
 
-TEST_F(AccountDeletionTest, ThePopupStaysUpWhileTheMailIsOnItsWay) {
+TEST_F(AccountDeletionTest, AMailServiceThatNeverAnswersEndsLikeAFailedMail) {
     Profile.Services["Mail"]["Outbox"]["Kind"] = "Silence";
     Relaunch();
     RunFor(3);
     Services::DeleteAccount()->ShowPopup();
     RunFrames();
+    PreferenceStore::Save();
+    const auto keys = PreferenceStore::Keys();
     Tap("Delete");
     PressKey(Key::Back);
     Shot("delete-waiting");
+    RunFor(OutsideWait::Limit.TotalSeconds() - 1);
     EXPECT_TRUE(IsVisible("Clearing Servers"));
+
+    RunFor(2);
+    EXPECT_FALSE(IsVisible("Clearing Servers"));
+    EXPECT_TRUE(IsVisible("Deletion failed"));
+    EXPECT_EQ(LastBreadcrumb(), "Account deletion request failed. Reason: The mail service did not answer.");
+    Tap("Try again later");
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+    EXPECT_THAT(PreferenceStore::Keys(), testing::IsSupersetOf(keys));
+    EXPECT_TRUE(exists(Device().Folder.Preferences()) && exists(Device().Folder.AppFiles()));
 }
 
-TEST_F(AccountDeletionTest, AWipeThatFailsSaysSoOverTheQuitScene) {
+TEST_F(AccountDeletionTest, AConsentFormAskedForBeforeTheDeletionNeverAppearsAfterIt) {
+    Profile.Country = "DE";
+    Profile.Services["UmpConsent"] = ParseJson(R"({"ConsentForm": {"DelayMilliseconds": 20000}})");
+    AsksForConsent = true;
+    Relaunch();
+    Do("until AcceptConsent\ntap Play\nwait 2");
+    Services::DeleteAccount()->ShowPopup();
+    RunFrames();
+    Tap("Delete");
+    WaitFor("Account deleted");
+
+    RunFor(20);
+    ASSERT_EQ(JournalOf("consent_platform").back()["call"], "show_form_if_required");
+    EXPECT_FALSE(IsVisible("Ads and your data"));
+    EXPECT_TRUE(CanTap("Quit"));
+    const fs::path root = Device().Folder.Root();
+    EXPECT_FALSE(fs::exists(root / "device" / Desktop::DataFolder::ConsentFile));
+    Tap("Quit");
+    Quit();
+    EXPECT_TRUE(fs::is_empty(root / "app"));
+    EXPECT_FALSE(fs::exists(root / "device" / Desktop::DataFolder::ConsentFile));
+}
+
+TEST_F(AccountDeletionTest, AWipeThatFailsSaysSoOverTheQuitSceneAndTheNextLaunchEndsIt) {
     OpenPopup();
-    const fs::path app = Device().Folder.Root() / "app";
-    fs::rename(app, app.string() + "-moved");
+    const fs::path root = Device().Folder.Root();
+    const fs::path app = root / "app";
+    const fs::path moved = app.string() + "-moved";
+    fs::rename(app, moved);
     fs::create_directory_symlink(app, app);  // a loop, through which nothing can be reached
     Tap("Delete");
     RunFor(1);
     EXPECT_EQ(Scenes::ActiveName(), "QuitApp");
     EXPECT_FALSE(IsVisible("Delete your account?"));
 
+    EXPECT_TRUE(
+        IsVisible("The request to delete your account was sent, but the game's settings and progress could not be "
+                  "erased from this device. They will be erased when the game opens again."));
+    EXPECT_FALSE(IsVisible(Tessora::Modules::DeleteAccount::DeleteAccountPopup::RequestFailed));
     Tap("Try again later");
     Shot("delete-incomplete");
     EXPECT_FALSE(IsVisible("Account deleted"));
     EXPECT_TRUE(CanTap("Quit"));
+
+    Tap("Quit");
+    Quit();
+    fs::remove(app);
+    fs::rename(moved, app);  // whatever stood in the way has gone
+    AsksForConsent = true;
+    Relaunch();
+    WaitFor("AcceptConsent");
+    EXPECT_FALSE(PreferenceStore::HadKeyAtLaunch("consent3_terms"));
+    EXPECT_FALSE(PreferenceStore::HadKeyAtLaunch("save-game-data"));
+    EXPECT_FALSE(fs::exists(root / "device" / Desktop::DataFolder::WipeFile));
 }
 
 }  // namespace

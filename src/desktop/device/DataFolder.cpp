@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/json/Json.h"
 #include "base/text/Parse.h"
 #include "base/text/Strings.h"
@@ -206,11 +207,27 @@ void DataFolder::ReadSettings() {
 }
 
 void DataFolder::Forget() {
+    _hasForgotten = true;
+    RemoveAppState();
+}
+
+void DataFolder::RemoveAppState() {
     for (const std::string_view file : AppStateFiles) fs::remove(DeviceFiles() / file);
 }
 
+void DataFolder::PromiseWipe() {
+    try {
+        WriteFile(DeviceFiles() / WipeFile, "");
+    } catch (const std::exception& error) {
+        Log::Warning("The wipe of the app's data could not be promised: {}", error.what());
+    }
+}
+
 void DataFolder::CreateContents(std::vector<fs::path>& made) {
-    if (!fs::exists(AppFiles())) Forget();
+    const fs::path wipe = DeviceFiles() / WipeFile;
+    const bool isWipePromised = fs::exists(wipe);
+    if (isWipePromised) fs::remove_all(_root / "app");
+    if (!fs::exists(AppFiles())) RemoveAppState();
     for (const fs::path& folder : {_root / "app", AppFiles(), AppCache(), DeviceFiles(), Outbox()}) {
         CreatePrivateFolder(folder, made);
         RequireWritable(folder);
@@ -229,6 +246,7 @@ void DataFolder::CreateContents(std::vector<fs::path>& made) {
 
     _deviceId = ReadOrMakeId(DeviceFiles() / "id", made);
     _appId = ReadOrMakeId(DeviceFiles() / AppIdFile, made);
+    if (isWipePromised) fs::remove(wipe);  // last, so that a launch that ends before this wipes again
 }
 
 }  // namespace Desktop

@@ -8,13 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/IServiceState.h"
 #include "platform/Settings.h"
 
 namespace Desktop {
 
 /// Holds the folder's lock for as long as it lives. What it creates is private to the user.
-class DataFolder final : public Platform::ISettings, public Platform::IServiceState {
+class DataFolder final : public Platform::ISettings {
 public:
     /// "euchre" in the user's XDG data folder.
     static std::filesystem::path DefaultRoot();
@@ -44,6 +43,8 @@ public:
     /// so that it is a first launch to every service.
     static constexpr std::string_view AppStateFiles[] = {AttributionFile, ConsentFile, NotificationsFile,
                                                          RemoteConfigCacheFile, AppIdFile};
+    /// Stands for a promised wipe of the app's data. It outlasts `Forget`, and goes once a launch has wiped them.
+    static constexpr std::string_view WipeFile = "app-wipe";
     /// For what a phone would have sent to somebody.
     std::filesystem::path Outbox() const { return DeviceFiles() / "outbox"; }
     std::filesystem::path JournalFile() const { return DeviceFiles() / "journal.jsonl"; }
@@ -57,8 +58,11 @@ public:
     /// from it, so that they are new once its data is wiped.
     const std::string& AppId() const { return _appId; }
 
-    /// Removes the files of `AppStateFiles`.
-    void Forget() override;
+    /// Removes the files of `AppStateFiles`, which the stand-ins do not write again in this run.
+    void Forget();
+    bool HasForgotten() const { return _hasForgotten; }
+    /// A promise that cannot be written is logged, and the app's own wipe goes on without it.
+    void PromiseWipe();
 
 private:
     class Lock {
@@ -73,6 +77,7 @@ private:
     };
 
     void ReadSettings();
+    void RemoveAppState();
     void CreateContents(std::vector<std::filesystem::path>& made);
 
     std::filesystem::path _root;
@@ -80,6 +85,7 @@ private:
     std::map<std::string, std::string, std::less<>> _settings;
     std::string _deviceId;
     std::string _appId;
+    bool _hasForgotten = false;
 };
 
 }  // namespace Desktop

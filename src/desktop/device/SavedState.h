@@ -15,7 +15,8 @@ namespace Desktop {
 template <class Record>
 class SavedState {
 public:
-    SavedState(const DataFolder& folder, std::string_view fileName) : _file(folder.DeviceFiles() / fileName) {
+    SavedState(const DataFolder& folder, std::string_view fileName)
+        : _folder(folder), _file(folder.DeviceFiles() / fileName) {
         const auto text = TryReadFile(_file);
         if (!text) return;
         try {
@@ -28,10 +29,12 @@ public:
     const Record& operator*() const { return _record; }
     const Record* operator->() const { return &_record; }
 
-    /// Calls `edit` with the record and saves it. A change that cannot be written still holds for this run.
+    /// Calls `edit` with the record and saves it. A change that cannot be written still holds for this run, and so does
+    /// one after the app's data have been forgotten, which is not written, so that they stay forgotten.
     template <class Edit>
     void Change(Edit edit) {
         edit(_record);
+        if (_folder.HasForgotten()) return;
         try {
             WriteFile(_file, SerializeJson(_record, JsonLayout::Pretty));
         } catch (const std::filesystem::filesystem_error& error) {
@@ -40,6 +43,7 @@ public:
     }
 
 private:
+    const DataFolder& _folder;
     std::filesystem::path _file;
     Record _record;
 };

@@ -13,6 +13,7 @@ DialogQueue::Ticket DialogQueue::Show(Dialog dialog) {
     for (DialogButton& button : dialog.Buttons) button.OnTap = Closing(ticket, std::move(button.OnTap));
     dialog.OnBack = dialog.IsCancellable ? Closing(ticket, std::move(dialog.OnBack)) : nullptr;
     MainThread::Run([this, ticket, dialog = std::move(dialog)] {
+        if (_isSilenced) return;
         _entries.push_back({ticket, dialog});
         if (IsShowing(ticket)) ShowFirst();
     });
@@ -21,6 +22,13 @@ DialogQueue::Ticket DialogQueue::Show(Dialog dialog) {
 
 void DialogQueue::Close(Ticket ticket) {
     MainThread::Run([this, ticket] { Remove(ticket); });
+}
+
+void DialogQueue::Silence() {
+    _isSilenced = true;
+    if (_entries.empty()) return;
+    _entries.resize(1);  // so that none follows the one on the screen
+    Remove(_entries.front().Id);
 }
 
 void DialogQueue::Remove(Ticket ticket) {

@@ -21,6 +21,10 @@ public:
     /// From any thread. Takes a dialog away without an answer, whether it shows or still waits.
     void Close(Ticket ticket);
 
+    /// On the main thread. Takes every dialog away without an answer, and shows none from now on: once the app's data
+    /// have been wiped, nothing that its services ask has a use, and the app offers only its way out.
+    void Silence();
+
     /// On the main thread.
     bool IsShowing(Ticket ticket) const { return !_entries.empty() && _entries.front().Id == ticket; }
 
@@ -37,6 +41,7 @@ private:
     std::atomic<Ticket> _lastTicket = 0;
     std::deque<Entry> _entries;  // the first is on the screen
     Handle<SceneObject> _view;
+    bool _isSilenced = false;
 };
 
 }  // namespace Desktop

@@ -5,10 +5,14 @@
 
 #include "base/Log.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tasks/OutsideWait.h"
 #include "engine/time/Time.h"
 #include "framework/bus/MediatorExtensions.h"
 #include "framework/bus/messages/SharedMessages.h"
 #include "framework/contracts/deleteaccount/LocalDataWiped.h"
+#include "platform/IMailer.h"
+#include "platform/IServiceState.h"
+#include "platform/Platform.h"
 #include "privacy/deletion/LocalData.h"
 #include "privacy/deletion/ui/DeleteAccountPopup.h"
 #include "privacy/deletion/ui/QuitAppHelper.h"
@@ -19,6 +23,18 @@ using namespace TessoraCore::Mediator;
 using TessoraCore::Configuration::IConfigurationManager;
 using TessoraCore::CoreConfigurations::CoreConfiguration;
 using TessoraCore::DeleteAccount::LocalDataWiped;
+
+namespace {
+
+/// Once the request has gone, the connection is not to blame.
+std::string WipeFailed(std::string_view part) {
+    return Format(
+        "The request to delete your account was sent, but {0} could not be erased from this device. They "
+        "will be erased when the game opens again.",
+        part);
+}
+
+}  // namespace
 
 DeleteAccountManager::DeleteAccountManager(IMediator& mediator, IConfigurationManager& configurations)
     : _mediator(mediator), _coreConfiguration(configurations.Get<CoreConfiguration>()) {}
@@ -47,10 +63,10 @@ void DeleteAccountManager::ShowProgress(std::string_view localizationKey, std::s
     if (DeleteAccountPopup* popup = Popup()) popup->ToggleLoadingScreen(true, localizationKey, fallback);
 }
 
-void DeleteAccountManager::ShowFailure(std::string_view reason) {
+void DeleteAccountManager::ShowFailure(std::string_view message, std::string_view reason) {
     if (DeleteAccountPopup* popup = Popup()) {
         popup->ToggleLoadingScreen(false, "", "");
-        popup->ShowProcessFailed();
+        popup->ShowProcessFailed(message);
     }
     MediatorExtensions::LogCrashlytics(_mediator, Format("Account deletion request failed. Reason: {0}", reason));
 }
@@ -60,12 +76,18 @@ void DeleteAccountManager::OnUserConfirmed() {
 }
 
 Task<> DeleteAccountManager::DeleteAccount() {
+    bool isRequestSent = false;
     try {
         for (const DeleteAccountRequest& answer : _mediator.RequestAll<DeleteAccountRequest>()) {
             ShowProgress(answer.LocalizedLoadingMessage, answer.FallbackLoadingMessage);
         }
         ShowProgress("ts_delete_account_loading_servers", "Clearing Servers");
-        co_await SendFarrowbyMail();
+        if (!co_await OutsideWait::Within(SendFarrowbyMail(), "The mail service")) {
+            throw Platform::MailError("The mail service did not answer.");
+        }
+        isRequestSent = true;
+        // From here on a kill must not leave the app half wiped.
+        if (auto* device = Platform::Find<Platform::IServiceState>()) device->PromiseWipe();
 
         ShowProgress("ts_delete_account_loading_progression", "Deleting Progression");
         DestroyEverythingAndGoToQuitScene();
@@ -73,8 +95,10 @@ Task<> DeleteAccountManager::DeleteAccount() {
         _mediator.Send(LocalDataWiped());
         co_await DeleteLocalData();
         if (auto* quitScreen = Scenes::Find<QuitAppHelper>()) quitScreen->ShowAccountDeleted();
+    } catch (const LocalWipeError& error) {
+        ShowFailure(WipeFailed(error.Part), error.what());
     } catch (const std::exception& error) {
-        ShowFailure(error.what());
+        ShowFailure(isRequestSent ? WipeFailed("the game's data") : DeleteAccountPopup::RequestFailed, error.what());
     }
 }
 

@@ -29,7 +29,8 @@ private:
     /// Made anew when a scene change has destroyed it. Null when the template is missing.
     DeleteAccountPopup* Popup();
     void ShowProgress(std::string_view localizationKey, std::string_view fallback);
-    void ShowFailure(std::string_view reason);
+    /// `message` is for the player, and `reason` for the breadcrumb.
+    void ShowFailure(std::string_view message, std::string_view reason);
 
     void OnUserConfirmed();
     Task<> DeleteAccount();

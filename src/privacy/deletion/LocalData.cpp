@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -28,7 +29,17 @@ void DeletePreferences() {
     try {
         PreferenceStore::Erase();
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("The preferences were not cleared ({})", error.what()));
+        throw LocalWipeError(fmt::format("The preferences were not cleared ({})", error.what()),
+                             "the game's settings and progress");
+    }
+}
+
+/// Names the folder's part in the failure of its deletion.
+Task<> DeleteFolderOfTheApp(std::filesystem::path path, std::string part) {
+    try {
+        co_await DeleteDirectorySafely(std::move(path));
+    } catch (const std::runtime_error& error) {
+        throw LocalWipeError(error.what(), std::move(part));
     }
 }
 
@@ -36,8 +47,8 @@ void DeletePreferences() {
 
 Task<> DeleteLocalData() {
     DeletePreferences();
-    co_await DeleteDirectorySafely(Application::Facts().PersistentDataPath);
-    co_await DeleteDirectorySafely(Application::Facts().CachePath);
+    co_await DeleteFolderOfTheApp(Application::Facts().PersistentDataPath, "the game's files");
+    co_await DeleteFolderOfTheApp(Application::Facts().CachePath, "the game's cached files");
 }
 
 Task<> DeleteDirectorySafely(std::filesystem::path path) {

@@ -5,6 +5,8 @@
 #include "core/storage/DataCache.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/contracts/consent/IConsent.h"
+#include "platform/ICrashReporter.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -70,6 +72,35 @@ TEST_F(PrivacyPages, InAnOptInCountryWorkThePlatformsForm) {
           tap OK
           tap Are Privacy Options Required
           until Privacy options are required.)");
+}
+
+TEST_F(PrivacyPages, WhatThePlatformsPageChangesReachesTheConsentsReadersAtOnce) {
+    Profile.Country = "DE";
+    AsksForConsent = true;
+    Restart();
+    Start();
+    const auto onPage = [this](std::string_view title, const std::string& button) {
+        OpenPage(title);
+        Do("tap " + button + "\nwait 1");
+        Menu().CloseMenu();  // the platform's forms open below it
+        RunFrames();
+    };
+    const auto readersSay = [this](bool isGiven) {
+        EXPECT_EQ(Journalled("ads", "UpdateConsentStatus").back()["given"], isGiven);
+        EXPECT_EQ(Platform::Get<Platform::ICrashReporter>().IsCollectionEnabled(), isGiven);
+    };
+    onPage("Consent", "Accept Terms And Targeted Ads");
+    Do("tap Consent\nwait 1");
+    readersSay(true);
+    for (const char* withdrawal : {"Reset", "Remove Provider Prefs", "Show Privacy Options Form"}) {
+        SCOPED_TRACE(withdrawal);
+        onPage("UMP Consent", withdrawal);
+        if (IsVisible("Personalised ads")) Do("tap Personalised ads\ntap Save\nwait 1\ntap OK");  // switched off
+        readersSay(false);
+        onPage("UMP Consent", "Show Privacy Options Form");
+        Do("tap Personalised ads\ntap Save\nwait 1\ntap OK");
+        readersSay(true);
+    }
 }
 
 TEST_F(PrivacyPages, ShowTheReminderWithoutCountingIt) {

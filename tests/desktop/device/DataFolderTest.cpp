@@ -15,6 +15,7 @@
 #include "base/Files.h"
 #include "base/json/Json.h"
 #include "desktop/device/DataFolder.h"
+#include "desktop/device/SavedState.h"
 #include "desktop/device/SetupError.h"
 #include "support/TemporaryFolder.h"
 
@@ -53,6 +54,16 @@ TEST(DataFolder, ReadsItsSettingsAndRefusesBrokenOnesWithoutQuotingThem) {
     EXPECT_EQ(folder.Text("mail.host"), "");
 }
 
+namespace {
+
+struct Choice {
+    bool HasConsented = false;
+
+    BOOST_DESCRIBE_CLASS(Choice, (), (HasConsented), (), ())
+};
+
+}  // namespace
+
 TEST(DataFolder, WhatTheStandInsKeepForTheAppGoesWithTheAppsData) {
     const TemporaryFolder root;
     const fs::path device = root.Path() / "device";
@@ -80,8 +91,12 @@ TEST(DataFolder, WhatTheStandInsKeepForTheAppGoesWithTheAppsData) {
         DataFolder folder(root.Path());
         EXPECT_EQ(folder.AppId(), appId);
         EXPECT_TRUE(fs::exists(device / DataFolder::ConsentFile)) << "while the app's files are there";
+        SavedState<Choice> consent(folder, DataFolder::ConsentFile);
         folder.Forget();  // as the account is deleted
         expectNone("at once");
+        consent.Change([](Choice& choice) { choice.HasConsented = true; });
+        EXPECT_TRUE(consent->HasConsented) << "for the rest of the run";
+        expectNone("once a stand-in has changed its record");
     }
     {
         const DataFolder folder(root.Path());
@@ -97,6 +112,36 @@ TEST(DataFolder, WhatTheStandInsKeepForTheAppGoesWithTheAppsData) {
         EXPECT_EQ(folder.DeviceId(), deviceId);
     }
     EXPECT_TRUE(fs::exists(device / "remote-config.json"));
+}
+
+TEST(DataFolder, APromisedWipeIsMadeByTheNextLaunchBeforeAnythingIsRead) {
+    const TemporaryFolder root;
+    const fs::path device = root.Path() / "device";
+    std::string appId;
+    {
+        DataFolder folder(root.Path());
+        appId = folder.AppId();
+        WriteFile(folder.Preferences(), "kept");
+        WriteFile(folder.AppFiles() / "game", "kept");
+        WriteFile(device / DataFolder::ConsentFile, "{}");
+    }
+    {
+        DataFolder folder(root.Path());  // a launch without a promise keeps it all
+        EXPECT_EQ(folder.AppId(), appId);
+        EXPECT_TRUE(fs::exists(folder.Preferences()) && fs::exists(device / DataFolder::ConsentFile));
+        folder.PromiseWipe();
+    }  // the app ended before its wipe did anything
+    {
+        const DataFolder folder(root.Path());
+        EXPECT_NE(folder.AppId(), appId);
+        EXPECT_FALSE(fs::exists(folder.Preferences()));
+        EXPECT_TRUE(fs::is_empty(folder.AppFiles()));
+        EXPECT_FALSE(fs::exists(device / DataFolder::ConsentFile));
+        EXPECT_FALSE(fs::exists(device / DataFolder::WipeFile));
+        appId = folder.AppId();
+    }
+    const DataFolder folder(root.Path());  // the promise is kept once
+    EXPECT_EQ(folder.AppId(), appId);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include "desktop/dialogs/DialogQueue.h"
 #include "engine/time/Time.h"
 #include "kit/Surfaces.h"
+#include "platform/IServiceState.h"
+#include "platform/Platform.h"
 #include "support/DesktopTest.h"
 #include "support/Shot.h"
 
@@ -67,4 +69,15 @@ TEST_F(Dialogs, OutlastASceneAndKeepTheirButtonsUnderAnyMessage) {
     Shot("dialog-long");
     EXPECT_TRUE(IsVisible(message));
     EXPECT_TRUE(CanTap("Close"));
+}
+
+TEST_F(Dialogs, GoUnansweredOnceTheAppsDataIsForgottenAndNoneComesAfter) {
+    Show("Shown");
+    Show("Waiting");
+    RunFrames();
+    Platform::Get<Platform::IServiceState>().Forget();
+    Show("Late");
+    RunFrames(2);
+    for (const char* title : {"Shown", "Waiting", "Late"}) EXPECT_FALSE(IsVisible(title)) << title;
+    EXPECT_THAT(Answers, testing::IsEmpty());
 }

@@ -1,4 +1,5 @@
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/storage/DataCache.h"
@@ -95,7 +96,7 @@ TEST_F(ConsentManagerTest, TargetedAdsOfTheEarlierFormatAreMigrated) {
     constexpr std::string_view yes = R"({"ConsentGiven":true})";
     constexpr std::string_view no = R"({"ConsentGiven":false})";
     const struct {
-        std::vector<std::pair<const char*, std::string_view>> stored;
+        std::vector<std::pair<const char*, std::variant<std::string_view, int>>> stored;
         bool isGiven;
         std::vector<std::string> left;
     } cases[] = {
@@ -103,13 +104,21 @@ TEST_F(ConsentManagerTest, TargetedAdsOfTheEarlierFormatAreMigrated) {
         {{{"ccpa", no}, {"gdpr", "x"}}, false, {"gdpr"}},
         {{{"ccpa", no}, {"DefaultConsentProvider", yes}}, true, {}},
         {{{"ccpa", ""}}, false, {}},
+        {{{"ccpa", 7}, {"gdpr", "x"}}, false, {"gdpr"}},  // no text at all reads as an empty one
         {{{"ccpa", "{damaged"}, {"DefaultConsentProvider", no}}, false, {"ccpa"}},
+        {{{"ccpa", "7"}}, true, {"ccpa"}},  // no record; only the default of the region decides
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
         Restart();
         PreferenceStore::DeleteAll();
-        for (const auto& [key, value] : c.stored) DataCache::SaveString(key, value);
+        for (const auto& [key, value] : c.stored) {
+            if (const int* number = std::get_if<int>(&value)) {
+                PreferenceStore::SetInt(key, *number);
+            } else {
+                DataCache::SaveString(key, std::get<std::string_view>(value));
+            }
+        }
 
         const ConsentManager& consent = CreateManager();
         EXPECT_TRUE(consent.Ads()->IsConsentAnswered());

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/storage/DataCache.h"
 #include "privacy/consent/ConsentTest.h"
 #include "privacy/consent/bridge/ConsentBridge.h"
@@ -178,6 +180,35 @@ TEST_F(UmpConsentProviderTest, AChangeInThePrivacyOptionsIsToldAsSoonAsTheFormCl
         EXPECT_EQ(FlowEnds - flowEnds, c.givenEvents) << c.answer << " " << c.taps.back();
         EXPECT_EQ(Withdrawals, c.withdrawnEvents) << c.answer << " " << c.taps.back();
         ConsentBridge::Instance().Reset();  // so that the next launch asks again
+    }
+}
+
+TEST_F(UmpConsentProviderTest, AChangeMadePastTheProviderIsToldAtOnce) {
+    const auto bridge = []() -> auto& { return ConsentBridge::Instance(); };  // each launch has its own
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"a reset", [&] { bridge().Reset(); }},
+        {"the privacy options",
+         [&, this] {
+             bridge().ShowPrivacyOptionsForm(nullptr, nullptr, nullptr);
+             RunFor(0.5);
+             TapAndSettle("Personalised ads");
+             TapAndSettle("Save");
+         }},
+    };
+    for (const auto& c : cases) {
+        LaunchAndAnswer("Consent");
+        const int flowEnds = FlowEnds;
+        c.change();
+        RunFrames();
+        EXPECT_FALSE(Consent->Ads()->IsConsentGiven()) << c.name;
+        EXPECT_EQ(Withdrawals, 1) << c.name;
+        bridge().Reset();
+        RunFrames();
+        EXPECT_EQ(Withdrawals, 1) << c.name << ": a reset that changes nothing is no news";
+        EXPECT_EQ(FlowEnds, flowEnds) << c.name;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "base/Files.h"
 #include "privacy/deletion/EncryptionUtility.h"
 #include "privacy/deletion/LocalData.h"
@@ -49,6 +51,33 @@ TEST_F(LocalDataTest, TriesThreeTimesOnlyWhenAccessIsDenied) {
     EXPECT_TRUE(denied.IsRunning());
     RunFor(0.1);
     EXPECT_THAT(MessageOf(denied.Error()), testing::StartsWith("Failed to delete directory: " + kernels.string()));
+}
+
+TEST_F(LocalDataTest, AFailureNamesThePartOfTheWipeThatFailed) {
+    const fs::path loop = Folder.Path() / "loop";
+    fs::create_directory_symlink(loop, loop);
+    const struct {
+        fs::path AppFacts::* folder;
+        const char* part;
+    } cases[] = {
+        {&AppFacts::PersistentDataPath, "the game's files"},
+        {&AppFacts::CachePath, "the game's cached files"},
+    };
+    for (const auto& c : cases) {
+        const fs::path kept = std::exchange(Options.App.*c.folder, loop / "unreachable");
+        Restart();
+        const Task<> wipe = DeleteLocalData();
+        RunFrames();
+        try {
+            std::rethrow_exception(wipe.Error());
+        } catch (const LocalWipeError& error) {
+            EXPECT_EQ(error.Part, c.part);
+            EXPECT_THAT(error.what(), testing::StartsWith("Failed to delete directory: " + loop.string()));
+        } catch (...) {
+            ADD_FAILURE() << c.part << ": " << MessageOf(std::current_exception());
+        }
+        Options.App.*c.folder = kept;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Describe.h"
+#include "base/Event.h"
 #include "base/Handler.h"
 
 namespace Tessora::Modules::Consent::UmpConsent::Bridge {
@@ -32,6 +33,10 @@ public:
     virtual void SetTestDevice(bool isTestDevice) = 0;
     virtual bool IsTestDeviceEnabled() const = 0;
     virtual ConsentStatus GetConsentStatus() const = 0;
+
+    /// Raised on the main thread after anything that may have changed what the platform allows: a request that
+    /// succeeded, a reset, a change of the test device. Whoever asked for it, so the app's readers hear of it too.
+    virtual Event<>& OnChanged() = 0;
 };
 
 }  // namespace Tessora::Modules::Consent::UmpConsent::Bridge

@@ -54,10 +54,12 @@ bool UmpConsent::CanRequestAds() const {
 
 void UmpConsent::Reset() {
     NativeClass().Call("reset");
+    _onChanged.Raise();
 }
 
 void UmpConsent::SetTestDevice(bool isTestDevice) {
     NativeClass().Call("setTestDevice", isTestDevice);
+    _onChanged.Raise();
 }
 
 bool UmpConsent::IsTestDeviceEnabled() const {
@@ -70,10 +72,11 @@ ConsentStatus UmpConsent::GetConsentStatus() const {
 
 void UmpConsent::AnswerOnCall(OpenRequest& request, std::string_view logTag, std::string_view success,
                               std::string_view failure) {
-    OnCall(success, [&request, logTag] {
-        RunOnMainThread([&request, logTag] {
+    OnCall(success, [this, &request, logTag] {
+        RunOnMainThread([this, &request, logTag] {
             Log::Info("{}: onSuccess", logTag);
             std::exchange(request, {}).OnSuccess();
+            _onChanged.Raise();
         });
     });
     OnCall(failure, [&request, logTag](const std::string& reason) {

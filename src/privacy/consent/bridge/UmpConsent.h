@@ -23,6 +23,7 @@ public:
     void SetTestDevice(bool isTestDevice) override;
     bool IsTestDeviceEnabled() const override;
     ConsentStatus GetConsentStatus() const override;
+    Event<>& OnChanged() override { return _onChanged; }
 
 private:
     /// Touched on the main thread only.
@@ -38,6 +39,7 @@ private:
     OpenRequest _infoUpdate;
     OpenRequest _showForm;
     OpenRequest _loadAndShow;
+    Event<> _onChanged;
 };
 
 }  // namespace Tessora::Modules::Consent::UmpConsent::Bridge::Android

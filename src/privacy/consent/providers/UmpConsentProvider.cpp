@@ -58,6 +58,8 @@ bool UmpConsentProvider::IsDataInitialized() const {
 
 bool UmpConsentProvider::Initialize(bool isTermsFirstLaunch) {
     _isConsentAnswered = IsConsentGiven();
+    _isToldGiven = _isConsentAnswered;
+    ConsentBridge::Instance().OnChanged().Add(this, &UmpConsentProvider::TellOfChange);
     if (IsDataInitialized() || !isTermsFirstLaunch) RequestAndShowForm();
     return false;
 }
@@ -72,11 +74,11 @@ void UmpConsentProvider::GiveConsent() {
 
 void UmpConsentProvider::ShowConsentForm(FormDismissedCallback onFormDismissed, FormFailureCallback onFailure) {
     const auto form = AwaitForm("The consent platform, asked for its privacy options,", OnFormRequestTimeout);
-    const auto onSuccess = [this, form, wasGiven = IsConsentGiven(), onFormDismissed = std::move(onFormDismissed)] {
+    const auto onSuccess = [this, form, onFormDismissed = std::move(onFormDismissed)] {
         form.Answer();
         // A choice made here is an answer, also while the flow of the start has none yet.
         _isConsentAnswered = true;
-        TellOfChange(wasGiven);
+        TellOfChange();
         if (onFormDismissed) onFormDismissed();
     };
     const auto onError = [form, onFailure = std::move(onFailure)](const std::string& reason) {
@@ -137,12 +139,13 @@ void UmpConsentProvider::SaveAndMarkConsentGiven() {
 
 void UmpConsentProvider::EndFlow() {
     _isConsentAnswered = true;
+    _isToldGiven = IsConsentGiven();
     _onConsentGiven.Raise();
 }
 
-void UmpConsentProvider::TellOfChange(bool wasGiven) {
+void UmpConsentProvider::TellOfChange() {
     const bool isGiven = IsConsentGiven();
-    if (isGiven == wasGiven) return;
+    if (std::exchange(_isToldGiven, isGiven) == isGiven) return;
     if (isGiven) {
         _onConsentGiven.Raise();
     } else {

@@ -43,14 +43,16 @@ private:
     void ShowFormIfRequired();
     void SaveAndMarkConsentGiven();
     void EndFlow();
-    /// The readers follow `IsConsentGiven` only when told, so a change of it must not go unsaid.
-    void TellOfChange(bool wasGiven);
+    /// The readers follow `IsConsentGiven` only when told, so a change of it must not go unsaid, whoever made it.
+    void TellOfChange();
     void OnConsentRequestTimeout();
     void OnConsentFormTimeout();
 
     Event<> _onConsentGiven;
     Event<> _onConsentWithdrawn;
     bool _isConsentAnswered = false;
+    /// What the readers last heard `IsConsentGiven` to be.
+    bool _isToldGiven = false;
 };
 
 }  // namespace Tessora::Modules::Consent::Providers

@@ -27,7 +27,8 @@ void DeleteAccountPopup::ToggleLoadingScreen(bool status, std::string_view local
     loadingStatus->SetText(LocalizationController::Get(localizedText, fallbackText));
 }
 
-void DeleteAccountPopup::ShowProcessFailed() {
+void DeleteAccountPopup::ShowProcessFailed(std::string_view message) {
+    failureMessage->SetText(std::string(message));
     processFailed->SetActive(true);
     Open();
 }

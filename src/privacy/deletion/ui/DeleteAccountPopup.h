@@ -17,7 +17,10 @@ public:
     void Hide();
     /// `localizedText` is a localization key.
     void ToggleLoadingScreen(bool status, std::string_view localizedText, std::string_view fallbackText);
-    void ShowProcessFailed();
+    static constexpr std::string_view RequestFailed =
+        "Your account could not be deleted. Please check your connection and try again later.";
+    /// `message` says what failed.
+    void ShowProcessFailed(std::string_view message = RequestFailed);
     void ReadMore() const;
 
     /// Closes the popup, unless the deletion is under way.
@@ -34,6 +37,7 @@ public:
     Handle<Button> readMoreButton;
     Handle<Button> tryAgainLater;
     Handle<SceneObject> processFailed;
+    Handle<Label> failureMessage;
     Handle<Canvas> scaler;
     std::string helpArticleAddress;
 

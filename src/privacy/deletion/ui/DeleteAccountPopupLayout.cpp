@@ -38,8 +38,8 @@ void AddFailure(DeleteAccountPopup& view) {
     SceneObject& panel = Kit::AddPanel(*view.popup, "ProcessFailed");
     Kit::AddEmblem(panel, "warning", Kit::Colors::Danger);
     Kit::AddText(panel, "Deletion failed", TextRole::Title, TextAlign::Center);
-    Kit::AddText(panel, "Your account could not be deleted. Please check your connection and try again later.",
-                 TextRole::Body, TextAlign::Center);
+    view.failureMessage =
+        Kit::AddText(panel, std::string(DeleteAccountPopup::RequestFailed), TextRole::Body, TextAlign::Center);
     view.tryAgainLater = Kit::AddPrimaryButton(panel, "Try again later");
     panel.SetActive(false);
     view.processFailed = panel;
