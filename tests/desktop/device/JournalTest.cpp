@@ -69,7 +69,7 @@ TEST_F(Journal, StartsOverFromAFileFarBeyondWhatAnyoneMayRead) {
     EXPECT_EQ(ParseJson(lines[0])["call"], "after");
 }
 
-TEST_F(Journal, GetsCrashReportsOnlyWhileCollectionIsOn) {
+TEST_F(Journal, GetsCrashReportsOnlyWhileCollectionIsOnAndEverySwitchOfIt) {
     auto& reporter = Platform::Get<Platform::ICrashReporter>();
     reporter.Log("before");
     reporter.SetCollectionEnabled(true);
@@ -77,6 +77,10 @@ TEST_F(Journal, GetsCrashReportsOnlyWhileCollectionIsOn) {
     reporter.SetCollectionEnabled(false);
     reporter.SetCustomKey("after", "");
 
-    ASSERT_EQ(JournalOf().size(), 1u);
+    std::vector<std::string> calls;
+    for (const Json& entry : JournalOf()) calls.push_back(entry["call"]);
+    EXPECT_THAT(calls, testing::ElementsAre("set_collection_enabled", "log_exception", "set_collection_enabled"));
+    EXPECT_THAT(Journalled("crash_reporter", "set_collection_enabled"),
+                testing::ElementsAre(Json{{"enabled", true}}, Json{{"enabled", false}}));
     EXPECT_EQ(Journalled("crash_reporter", "log_exception").at(0)["message"], "during");
 }
