@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
+#include <ranges>
 #include <system_error>
 
 #include <fcntl.h>
@@ -121,4 +122,24 @@ void AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
         file.CutBack(size);
         throw;
     }
+}
+
+std::vector<std::filesystem::path> CreatePrivateFolders(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> made;
+    std::error_code ignored;
+    const std::filesystem::path parent = folder.parent_path();
+    if (parent != folder && !std::filesystem::exists(parent, ignored)) made = CreatePrivateFolders(parent);
+    if (mkdir(folder.c_str(), S_IRWXU) == 0) {
+        made.push_back(folder);
+        return made;
+    }
+    std::error_code error(errno, std::generic_category());
+    struct stat facts{};
+    if (error == std::errc::file_exists && lstat(folder.c_str(), &facts) == 0) {
+        if (S_ISDIR(facts.st_mode)) return made;
+        error = std::make_error_code(S_ISLNK(facts.st_mode) ? std::errc::too_many_symbolic_link_levels
+                                                            : std::errc::not_a_directory);
+    }
+    for (const auto& path : made | std::views::reverse) std::filesystem::remove(path, ignored);
+    throw std::filesystem::filesystem_error("Cannot make the folder", folder, error);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// A file is read only when it is a regular one of at most this size, so that a pipe, a device or a huge file in the
 /// place of one neither stalls the reader nor fills the memory. A refusal is logged.
@@ -24,3 +25,8 @@ bool IsDraft(const std::filesystem::path& file);
 
 /// Adds all of the bytes or, when the disk is full or the file is no regular one, none of them.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Makes the folder, and those missing above it, private to the user, and gives those that it made, the outermost
+/// first. A folder that is already there keeps its mode, since the user may have named it; but a link or a file where
+/// the folder should be is refused, so that nothing is made outside it.
+std::vector<std::filesystem::path> CreatePrivateFolders(const std::filesystem::path& folder);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 #include <ranges>
 #include <system_error>
@@ -31,15 +32,9 @@ namespace fs = std::filesystem;
     throw SetupError(fmt::format("cannot write to the data folder {:?}: {}", folder.string(), reason.message()));
 }
 
-/// A folder that exists keeps its permissions: it may be one that the user named. Adds what it makes to `made`.
+/// Adds what it makes to `made`.
 void CreatePrivateFolder(const fs::path& folder, std::vector<fs::path>& made) {
-    std::error_code ignored;
-    if (!fs::exists(folder.parent_path(), ignored)) CreatePrivateFolder(folder.parent_path(), made);
-    if (mkdir(folder.c_str(), S_IRWXU) == 0) {
-        made.push_back(folder);
-    } else if (errno != EEXIST) {
-        ThrowUnwritable(folder);
-    }
+    std::ranges::copy(CreatePrivateFolders(folder), std::back_inserter(made));
 }
 
 /// A folder of the app's own has to be written from the start: finding out at the first save would lose that save.
@@ -148,7 +143,8 @@ DataFolder::DataFolder(const fs::path& root) : _root(fs::absolute(root)) {
         for (const fs::path& path : made | std::views::reverse) fs::remove(path, ignored);
     };
     try {
-        CreatePrivateFolder(_root, made);
+        // The user may have named a link to a folder of theirs.
+        if (!fs::is_directory(_root)) CreatePrivateFolder(_root, made);
         _lock.emplace(_root);
         ReadSettings();
         CreateContents(made);
