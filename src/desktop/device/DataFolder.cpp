@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
-#include <iterator>
 #include <random>
 #include <ranges>
 #include <system_error>
@@ -30,11 +29,6 @@ namespace fs = std::filesystem;
 
 [[noreturn]] void ThrowUnwritable(const fs::path& folder, std::error_code reason = {errno, std::generic_category()}) {
     throw SetupError(fmt::format("cannot write to the data folder {:?}: {}", folder.string(), reason.message()));
-}
-
-/// Adds what it makes to `made`.
-void CreatePrivateFolder(const fs::path& folder, std::vector<fs::path>& made) {
-    std::ranges::copy(CreatePrivateFolders(folder), std::back_inserter(made));
 }
 
 /// A folder of the app's own has to be written from the start: finding out at the first save would lose that save.
@@ -99,18 +93,6 @@ bool IsHost(std::string_view text, bool mayStartWithDot, bool mayHavePort) {
     return text.size() <= 253 && std::ranges::all_of(Split(text, '.'), IsDnsLabel);
 }
 
-/// Not from the app's generators: installations that share a seed are still different devices. Adds what it makes to
-/// `made`.
-std::string ReadOrMakeId(const fs::path& file, std::vector<fs::path>& made) {
-    std::string id = Trim(TryReadFile(file).value_or(""));
-    if (!id.empty()) return id;
-    std::random_device source;
-    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
-    WriteFile(file, id + "\n");
-    made.push_back(file);
-    return id;
-}
-
 }  // namespace
 
 DataFolder::Lock::Lock(const fs::path& folder) {
@@ -135,28 +117,24 @@ fs::path DataFolder::DefaultRoot() {
     throw SetupError("neither XDG_DATA_HOME nor HOME is set: name a folder with --data-dir");
 }
 
+DataFolder::Made::~Made() {
+    std::error_code ignored;
+    for (const fs::path& path : _paths | std::views::reverse) fs::remove(path, ignored);
+}
+
 DataFolder::DataFolder(const fs::path& root) : _root(fs::absolute(root)) {
-    std::vector<fs::path> made;
-    // A start that fails leaves the disk as it found it.
-    const auto undo = [&] {
-        std::error_code ignored;
-        for (const fs::path& path : made | std::views::reverse) fs::remove(path, ignored);
-    };
     try {
         // The user may have named a link to a folder of theirs.
-        if (!fs::is_directory(_root)) CreatePrivateFolder(_root, made);
+        if (!fs::is_directory(_root)) CreateFolder(_root);
         _lock.emplace(_root);
         ReadSettings();
-        CreateContents(made);
+        CreateContents();
         RemoveDrafts(_root, false);
         for (const fs::path& folder : {_root / "app", DeviceFiles()}) RemoveDrafts(folder, true);
     } catch (const fs::filesystem_error& error) {
-        undo();
         ThrowUnwritable(_root, error.code());
-    } catch (...) {
-        undo();
-        throw;
     }
+    _made.Keep();
 }
 
 std::string DataFolder::Text(std::string_view name) const {
@@ -205,10 +183,10 @@ void DataFolder::Forget() {
     for (const std::string_view file : AppStateFiles) fs::remove(DeviceFiles() / file);
 }
 
-void DataFolder::CreateContents(std::vector<fs::path>& made) {
+void DataFolder::CreateContents() {
     if (!fs::exists(AppFiles())) Forget();
     for (const fs::path& folder : {_root / "app", AppFiles(), AppCache(), DeviceFiles(), Outbox()}) {
-        CreatePrivateFolder(folder, made);
+        CreateFolder(folder);
         RequireWritable(folder);
     }
     // The store opens whatever stands there, and would wait for ever on a pipe.
@@ -220,11 +198,26 @@ void DataFolder::CreateContents(std::vector<fs::path>& made) {
     }
     if (!fs::exists(SettingsFile())) {
         WriteFile(SettingsFile(), "{}\n");
-        made.push_back(SettingsFile());
+        _made.Add(SettingsFile());
     }
 
-    _deviceId = ReadOrMakeId(DeviceFiles() / "id", made);
-    _appId = ReadOrMakeId(DeviceFiles() / AppIdFile, made);
+    _deviceId = ReadOrMakeId(DeviceFiles() / "id");
+    _appId = ReadOrMakeId(DeviceFiles() / AppIdFile);
+}
+
+void DataFolder::CreateFolder(const fs::path& folder) {
+    for (fs::path& made : CreatePrivateFolders(folder)) _made.Add(std::move(made));
+}
+
+/// Not from the app's generators: installations that share a seed are still different devices.
+std::string DataFolder::ReadOrMakeId(const fs::path& file) {
+    std::string id = Trim(TryReadFile(file).value_or(""));
+    if (!id.empty()) return id;
+    std::random_device source;
+    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
+    WriteFile(file, id + "\n");
+    _made.Add(file);
+    return id;
 }
 
 }  // namespace Desktop

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/IServiceState.h"
@@ -72,11 +73,30 @@ private:
         int _descriptor;
     };
 
+    /// What a start has made. Unless it is kept, it goes again, the last first, so that a start that fails leaves the
+    /// disk as it found it.
+    class Made {
+    public:
+        Made() = default;
+        Made(const Made&) = delete;
+        Made& operator=(const Made&) = delete;
+        ~Made();
+
+        void Add(std::filesystem::path path) { _paths.push_back(std::move(path)); }
+        void Keep() { _paths.clear(); }
+
+    private:
+        std::vector<std::filesystem::path> _paths;
+    };
+
     void ReadSettings();
-    void CreateContents(std::vector<std::filesystem::path>& made);
+    void CreateContents();
+    void CreateFolder(const std::filesystem::path& folder);
+    std::string ReadOrMakeId(const std::filesystem::path& file);
 
     std::filesystem::path _root;
     std::optional<Lock> _lock;
+    Made _made;  ///< Goes before the lock.
     std::map<std::string, std::string, std::less<>> _settings;
     std::string _deviceId;
     std::string _appId;
