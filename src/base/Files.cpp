@@ -85,6 +85,11 @@ std::string ReadFile(const std::filesystem::path& path, std::size_t maxBytes) {
     return file.ReadAll(maxBytes);
 }
 
+std::size_t RequireReadable(const std::filesystem::path& path, std::size_t maxBytes) {
+    const File file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path);
+    return file.CheckRegular(maxBytes);
+}
+
 std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::size_t maxBytes) {
     try {
         return ReadFile(path, maxBytes);
@@ -108,13 +113,20 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
 
 bool IsDraft(const std::filesystem::path& file) {
     const std::string name = file.filename();
-    constexpr std::size_t SuffixSize = DraftMark.size() + 6;
-    return name.size() > SuffixSize && name.compare(name.size() - SuffixSize, DraftMark.size(), DraftMark) == 0 &&
-           std::all_of(name.end() - 6, name.end(), [](unsigned char c) { return std::isalnum(c); });
+    constexpr std::size_t RandomSize = 6;
+    const auto endsWithMark = [&name](std::string_view mark) {
+        const std::size_t suffixSize = mark.size() + RandomSize;
+        return name.size() > suffixSize && name.compare(name.size() - suffixSize, mark.size(), mark) == 0;
+    };
+    // Earlier versions put only a dot before the random letters.
+    return std::all_of(name.end() - std::min(name.size(), RandomSize), name.end(),
+                       [](unsigned char c) { return std::isalnum(c); }) &&
+           (endsWithMark(DraftMark) || endsWithMark("."));
 }
 
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
-    const File file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600), path);
+    const File file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0600),
+                    path);
     const std::size_t size = file.CheckRegular(std::numeric_limits<std::size_t>::max());
     try {
         file.WriteAll(bytes);

@@ -14,6 +14,9 @@ inline constexpr std::size_t MaxFileBytes = 64 << 20;
 
 std::string ReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
 
+/// Gives the size of a file that `ReadFile` would read, for a reader that opens it by itself; throws and logs as it.
+std::size_t RequireReadable(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
+
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
 
@@ -23,7 +26,8 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 /// Whether the file is what a `WriteFile` that was cut short left beside the file that it was to replace.
 bool IsDraft(const std::filesystem::path& file);
 
-/// Adds all of the bytes or, when the disk is full or the file is no regular one, none of them.
+/// Adds all of the bytes or, when the disk is full or the file is no regular one, none of them. A link in the file's
+/// place is refused, never followed.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Makes the folder, and those missing above it, private to the user, and gives those that it made, the outermost

@@ -129,8 +129,11 @@ DataFolder::DataFolder(const fs::path& root) : _root(fs::absolute(root)) {
         _lock.emplace(_root);
         ReadSettings();
         CreateContents();
-        RemoveDrafts(_root, false);
-        for (const fs::path& folder : {_root / "app", DeviceFiles()}) RemoveDrafts(folder, true);
+        // Only where the app writes: its own folders, and support's tickets below the outbox. None of them is a link.
+        for (const fs::path& folder : {_root, _root / "app", AppFiles(), AppCache(), DeviceFiles()}) {
+            RemoveDrafts(folder, false);
+        }
+        RemoveDrafts(Outbox(), true);
     } catch (const fs::filesystem_error& error) {
         ThrowUnwritable(_root, error.code());
     }
@@ -189,10 +192,11 @@ void DataFolder::CreateContents() {
         CreateFolder(folder);
         RequireWritable(folder);
     }
-    // The store opens whatever stands there, and would wait for ever on a pipe.
+    // The store opens whatever stands there, and would wait for ever on a pipe, or write through a link.
     for (const fs::path& file : {Preferences(), fs::path(Preferences().string() + "-journal")}) {
         std::error_code isMissing;
-        if (fs::exists(file, isMissing) && !fs::is_regular_file(file)) {
+        const fs::file_status status = fs::symlink_status(file, isMissing);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
             throw SetupError(fmt::format("{:?} is not a regular file", file.string()));
         }
     }

@@ -20,9 +20,9 @@ public:
     /// "euchre" in the user's XDG data folder.
     static std::filesystem::path DefaultRoot();
 
-    /// Creates what is missing, and removes drafts that an interrupted write left. Throws SetupError when the folder or
-    /// one of its own cannot be written, when another copy of the program has it, or when its settings are malformed;
-    /// then it leaves nothing that it made.
+    /// Creates what is missing, and removes drafts that an interrupted write left in the folders where it writes.
+    /// Throws SetupError when the folder or one of its own cannot be written or is a link, when another copy of the
+    /// program has it, or when its settings are malformed; then it leaves nothing that it made.
     explicit DataFolder(const std::filesystem::path& root);
 
     const std::filesystem::path& Root() const { return _root; }

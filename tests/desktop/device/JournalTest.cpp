@@ -69,6 +69,24 @@ TEST_F(Journal, StartsOverFromAFileFarBeyondWhatAnyoneMayRead) {
     EXPECT_EQ(ParseJson(lines[0])["call"], "after");
 }
 
+TEST_F(Journal, ReplacesALinkInItsPlaceAndNeverWritesWhereItPoints) {
+    const std::filesystem::path file = Device().Folder.DeviceFiles() / "other.jsonl";
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path outside = elsewhere.Path() / "theirs.txt";
+    for (const bool isDangling : {false, true}) {
+        std::filesystem::remove(file);
+        std::filesystem::remove(outside);
+        if (!isDangling) WriteFile(outside, "theirs\n");
+        std::filesystem::create_symlink(outside, file);
+        Desktop::Journal journal(file, 4000);
+        journal.Record("test", "linked");
+
+        EXPECT_EQ(TryReadFile(outside), isDangling ? std::nullopt : std::optional<std::string>("theirs\n"));
+        EXPECT_FALSE(std::filesystem::is_symlink(file));
+        EXPECT_EQ(ParseJson(ReadFile(file))["call"], "linked") << isDangling;
+    }
+}
+
 TEST_F(Journal, GetsCrashReportsOnlyWhileCollectionIsOnAndEverySwitchOfIt) {
     auto& reporter = Platform::Get<Platform::ICrashReporter>();
     reporter.Log("before");
