@@ -1,7 +1,6 @@
 #include "desktop/device/DataFolder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <random>
@@ -9,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -54,11 +54,11 @@ void RemoveDrafts(const fs::path& folder, bool withSubfolders) {
     if (error) throw SetupError(fmt::format("cannot read the folder {:?}: {}", reading.string(), error.message()));
 }
 
-/// Settings that the app puts into an address as its host. Only the suffix, which follows a key, may start with a dot;
-/// the mail server's port is a setting of its own.
+/// Settings that the app puts into an address as its host. Only the suffix follows a key: so only it may start with a
+/// dot, and it cannot be an address in brackets. The mail server's port is a setting of its own.
 constexpr struct {
     std::string_view Name;
-    bool MayStartWithDot;
+    bool FollowsKey;
     bool MayHavePort;
 } HostSettings[] = {
     {"group_events.host_suffix", true, true},
@@ -76,19 +76,18 @@ bool IsPort(std::string_view text) {
 }
 
 /// Labels of letters, digits and hyphens, or an IPv6 address in brackets, perhaps with a port: nothing that could
-/// make a part of the address before it (a key, say) the user of another host.
-bool IsHost(std::string_view text, bool mayStartWithDot, bool mayHavePort) {
-    if (mayStartWithDot && text.starts_with('.')) text.remove_prefix(1);
+/// make a part of the address before it (a key, say) the user of another host, and nothing from which no address can
+/// be made, since every request to it would fail and be made again.
+bool IsHost(std::string_view text, bool followsKey, bool mayHavePort) {
+    if (followsKey && text.starts_with('.')) text.remove_prefix(1);
     const auto portStart = text.rfind(':');
     if (portStart != text.npos && text.find(']', portStart) == text.npos) {
         if (!mayHavePort || !IsPort(text.substr(portStart + 1))) return false;
         text = text.substr(0, portStart);
     }
     if (text.starts_with('[') && text.ends_with(']')) {
-        const std::string_view address = text.substr(1, text.size() - 2);
-        return !address.empty() && std::ranges::all_of(address, [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) || c == ':' || c == '.';
-        });
+        in6_addr address{};
+        return !followsKey && inet_pton(AF_INET6, std::string(text.substr(1, text.size() - 2)).c_str(), &address) == 1;
     }
     return text.size() <= 253 && std::ranges::all_of(Split(text, '.'), IsDnsLabel);
 }
@@ -154,9 +153,9 @@ void DataFolder::ReadSettings() {
         throw SetupError(fmt::format("{:?} must hold one JSON object of texts", SettingsFile().string()));
     }
     for (const auto& setting : settings->items()) _settings.emplace(setting.key(), setting.value().get<std::string>());
-    for (const auto& [name, mayStartWithDot, mayHavePort] : HostSettings) {
+    for (const auto& [name, followsKey, mayHavePort] : HostSettings) {
         const std::string host = Text(name);
-        if (!host.empty() && !IsHost(host, mayStartWithDot, mayHavePort)) {
+        if (!host.empty() && !IsHost(host, followsKey, mayHavePort)) {
             const std::string_view form = mayHavePort ? "a host, perhaps with a port," : "a host without a port";
             throw SetupError(fmt::format("{:?} must name {} in {:?}", name, form, SettingsFile().string()));
         }
