@@ -253,7 +253,7 @@ TEST(DataFolder, RefusesAFolderOfItsOwnThatItCannotSearchForDraftsAndNamesIt) {
     fs::permissions(locked, fs::perms::none);
     const HeedingPermissions heeding;
     std::error_code isUnreadable;
-    fs::directory_iterator(locked, isUnreadable);
+    const fs::directory_iterator probe(locked, isUnreadable);
     if (!isUnreadable) {
         fs::permissions(locked, fs::perms::owner_all);
         GTEST_SKIP() << "this user reads a folder whatever its permissions";
