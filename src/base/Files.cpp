@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
+#include <ranges>
 #include <system_error>
 
 #include <fcntl.h>
@@ -84,6 +85,11 @@ std::string ReadFile(const std::filesystem::path& path, std::size_t maxBytes) {
     return file.ReadAll(maxBytes);
 }
 
+std::size_t RequireReadable(const std::filesystem::path& path, std::size_t maxBytes) {
+    const File file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path);
+    return file.CheckRegular(maxBytes);
+}
+
 std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::size_t maxBytes) {
     try {
         return ReadFile(path, maxBytes);
@@ -105,15 +111,21 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     }
 }
 
-bool IsDraft(const std::filesystem::path& file) {
+bool IsDraft(const std::filesystem::path& file, DraftForms forms) {
     const std::string name = file.filename();
-    constexpr std::size_t SuffixSize = DraftMark.size() + 6;
-    return name.size() > SuffixSize && name.compare(name.size() - SuffixSize, DraftMark.size(), DraftMark) == 0 &&
-           std::all_of(name.end() - 6, name.end(), [](unsigned char c) { return std::isalnum(c); });
+    constexpr std::size_t RandomSize = 6;
+    const auto endsWithMark = [&name](std::string_view mark) {
+        const std::size_t suffixSize = mark.size() + RandomSize;
+        return name.size() > suffixSize && name.compare(name.size() - suffixSize, mark.size(), mark) == 0;
+    };
+    return std::all_of(name.end() - std::min(name.size(), RandomSize), name.end(),
+                       [](unsigned char c) { return std::isalnum(c); }) &&
+           (endsWithMark(DraftMark) || (forms == DraftForms::Any && endsWithMark(".")));
 }
 
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
-    const File file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600), path);
+    const File file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0600),
+                    path);
     const std::size_t size = file.CheckRegular(std::numeric_limits<std::size_t>::max());
     try {
         file.WriteAll(bytes);
@@ -121,4 +133,24 @@ void AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
         file.CutBack(size);
         throw;
     }
+}
+
+std::vector<std::filesystem::path> CreatePrivateFolders(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> made;
+    std::error_code ignored;
+    const std::filesystem::path parent = folder.parent_path();
+    if (parent != folder && !std::filesystem::exists(parent, ignored)) made = CreatePrivateFolders(parent);
+    if (mkdir(folder.c_str(), S_IRWXU) == 0) {
+        made.push_back(folder);
+        return made;
+    }
+    std::error_code error(errno, std::generic_category());
+    struct stat facts{};
+    if (error == std::errc::file_exists && lstat(folder.c_str(), &facts) == 0) {
+        if (S_ISDIR(facts.st_mode)) return made;
+        error = std::make_error_code(S_ISLNK(facts.st_mode) ? std::errc::too_many_symbolic_link_levels
+                                                            : std::errc::not_a_directory);
+    }
+    for (const auto& path : made | std::views::reverse) std::filesystem::remove(path, ignored);
+    throw std::filesystem::filesystem_error("Cannot make the folder", folder, error);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// A file is read only when it is a regular one of at most this size, so that a pipe, a device or a huge file in the
 /// place of one neither stalls the reader nor fills the memory. A refusal is logged.
@@ -13,14 +14,27 @@ inline constexpr std::size_t MaxFileBytes = 64 << 20;
 
 std::string ReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
 
+/// Gives the size of a file that `ReadFile` would read, for a reader that opens it by itself; throws and logs as it.
+std::size_t RequireReadable(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
+
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
 
 /// Replaces the file in one step: whatever happens, it holds all of the old bytes or all of the new ones.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 
-/// Whether the file is what a `WriteFile` that was cut short left beside the file that it was to replace.
-bool IsDraft(const std::filesystem::path& file);
+/// The marks of drafts: earlier versions put only a dot before the random letters, as a name that the user chose can
+/// end too, so `Any` is for the folders where every name is the app's own.
+enum class DraftForms { Current, Any };
 
-/// Adds all of the bytes or, when the disk is full or the file is no regular one, none of them.
+/// Whether the file is what a `WriteFile` that was cut short left beside the file that it was to replace.
+bool IsDraft(const std::filesystem::path& file, DraftForms forms);
+
+/// Adds all of the bytes or, when the disk is full or the file is no regular one, none of them. A link in the file's
+/// place is refused, never followed.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Makes the folder, and those missing above it, private to the user, and gives those that it made, the outermost
+/// first. A folder that is already there keeps its mode, since the user may have named it; but a link or a file where
+/// the folder should be is refused, so that nothing is made outside it.
+std::vector<std::filesystem::path> CreatePrivateFolders(const std::filesystem::path& folder);

@@ -67,28 +67,39 @@ std::vector<double> TimeNextDeal(LiveApp& app) {
     return {app.FrameTimes().begin() + first, app.FrameTimes().end()};
 }
 
-Json Rest(LiveApp& app) {
-    app.RunFor(SettlingSeconds);
-    const int presented = app.Shown().PresentedFrames();
-    const double start = NowMilliseconds();
-    const double cpu = CpuMilliseconds();
-    app.RunFor(RestSeconds);
-    return {{"cpu_percent", 100 * (CpuMilliseconds() - cpu) / (NowMilliseconds() - start)},
-            {"presented_frames", app.Shown().PresentedFrames() - presented}};
-}
+/// What the app costs once it has settled.
+struct Stretch {
+    double CpuMs;
+    double MainCpuMs;
+    double WallMs;
+    int PresentedFrames;
+};
 
-/// Leaves the app waiting for the user.
-Json Wait(LiveApp& app) {
+Stretch MeasureSettled(LiveApp& app) {
     app.RunFor(SettlingSeconds);
     const int presented = app.Shown().PresentedFrames();
     const double start = NowMilliseconds();
     const double cpu = CpuMilliseconds();
     const double mainCpu = ThreadCpuMilliseconds();
     app.RunFor(RestSeconds);
-    return {{"cpu_ms", CpuMilliseconds() - cpu},
-            {"main_cpu_ms", ThreadCpuMilliseconds() - mainCpu},
-            {"wall_ms", NowMilliseconds() - start},
-            {"presented_frames", app.Shown().PresentedFrames() - presented}};
+    return {.CpuMs = CpuMilliseconds() - cpu,
+            .MainCpuMs = ThreadCpuMilliseconds() - mainCpu,
+            .WallMs = NowMilliseconds() - start,
+            .PresentedFrames = app.Shown().PresentedFrames() - presented};
+}
+
+Json Rest(LiveApp& app) {
+    const Stretch rest = MeasureSettled(app);
+    return {{"cpu_percent", 100 * rest.CpuMs / rest.WallMs}, {"presented_frames", rest.PresentedFrames}};
+}
+
+/// Leaves the app waiting for the user.
+Json Wait(LiveApp& app) {
+    const Stretch wait = MeasureSettled(app);
+    return {{"cpu_ms", wait.CpuMs},
+            {"main_cpu_ms", wait.MainCpuMs},
+            {"wall_ms", wait.WallMs},
+            {"presented_frames", wait.PresentedFrames}};
 }
 
 Json Launch(App::LaunchPlan plan) {

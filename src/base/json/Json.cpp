@@ -1,9 +1,10 @@
 #include "base/json/Json.h"
 
 #include <cmath>
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
+#include "base/json/ObjectMembers.h"
 #include "base/text/Format.h"
 #include "base/text/Unicode.h"
 
@@ -40,8 +41,7 @@ std::string ToStandardJson(std::string_view text) {
 }
 
 /// Builds the document in one pass. The library's own builder looks a member up among those of its object before adding
-/// it, so that an object's cost grows with the square of its size; this one keeps an index of the open objects' names.
-/// A name given twice keeps its first place and takes its last value, as there.
+/// it, so that an object's cost grows with the square of its size; this one adds them through `ObjectMembers`.
 class Builder final : public nlohmann::json_sax<Json> {
 public:
     Json Build(std::string_view text) && {
@@ -65,7 +65,7 @@ public:
 
     bool key(string_t& name) override {
         const OpenContainer& object = _open.back();
-        if (object.Names.size() >= MaxJsonMembers) return Fail("JSON object has too many members.");
+        if (object.Members->Size() >= MaxJsonMembers) return Fail("JSON object has too many members.");
         _name = std::move(name);
         return true;
     }
@@ -79,7 +79,7 @@ public:
 private:
     struct OpenContainer {
         Json* Value;
-        std::unordered_map<std::string, std::size_t> Names;  ///< Their places, in an object.
+        std::optional<ObjectMembers> Members;  ///< Of an object.
     };
 
     bool Add(Json value) {
@@ -89,7 +89,8 @@ private:
 
     bool Open(Json container) {
         Json& placed = Place() = std::move(container);
-        _open.push_back({&placed, {}});
+        OpenContainer& open = _open.emplace_back(&placed);
+        if (placed.is_object()) open.Members.emplace(placed);
         return true;
     }
 
@@ -103,10 +104,7 @@ private:
         if (_open.empty()) return _document;
         OpenContainer& parent = _open.back();
         if (parent.Value->is_array()) return parent.Value->get_ref<Json::array_t&>().emplace_back();
-        auto& members = static_cast<Json::object_t::Container&>(parent.Value->get_ref<Json::object_t&>());
-        const auto [place, isNew] = parent.Names.try_emplace(_name, members.size());
-        if (!isNew) return members[place->second].second;
-        return members.emplace_back(std::move(_name), nullptr).second;
+        return parent.Members->Member(std::move(_name));
     }
 
     bool Fail(std::string message) {

@@ -5,8 +5,7 @@
 #include "base/Log.h"
 #include "engine/app/Application.h"
 #include "engine/app/UncaughtErrors.h"
-#include "engine/tasks/Completion.h"
-#include "engine/tasks/Worker.h"
+#include "engine/tasks/OnPool.h"
 
 namespace TessoraCore::Utilities::Threading {
 
@@ -36,21 +35,18 @@ void InternalThreadManager::RunOnMainThread(std::function<void()> action) {
 
 Task<> InternalThreadManager::RunOnParallelThread(std::function<void(std::stop_source&)> action,
                                                   std::stop_token token) {
-    const Completion<> completion;
-    Worker::Pool().Post([=, exitToken = Application::ExitToken()] {
+    return RunOnPool([=, exitToken = Application::ExitToken()] {
         std::stop_source linked;
         const auto cancel = [&linked] { linked.request_stop(); };
         const std::stop_callback onCancel(token, cancel);
         const std::stop_callback onExit(exitToken, cancel);
-        if (linked.stop_requested()) return completion.Cancel();
+        if (linked.stop_requested()) throw OperationCancelled();
         try {
             if (action) action(linked);
         } catch (...) {
             Log::Exception(std::current_exception());
         }
-        completion.Set();
     });
-    return completion.AsTask();
 }
 
 void InternalThreadManager::RequireMainThreadId() const {

@@ -1,6 +1,8 @@
 #include "debug/pages/CrossPromoDebugMenu.h"
 
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/Errors.h"
@@ -39,8 +41,9 @@ std::string Numbered(int position, const GameEntry& entry) {
 
 void CrossPromoDebugMenu::BuildPage() {
     // Here, not in the data text, which is read again at every refresh.
-    if (!_cp._resourceProvider) Log::Error("Cross promotion's ResourceProvider: {0}", NoProvider);
-    if (!_cp._sortingProvider) Log::Error("Cross promotion's SortingProvider: {0}", NoProvider);
+    for (const auto& [role, name] : Providers()) {
+        if (!name) Log::Error("Cross promotion's {0}: {1}", role, NoProvider);
+    }
 
     DebugMenuPage::BuildPage();
     AddButton("Open Mini Store", OpenMiniStore);
@@ -48,35 +51,35 @@ void CrossPromoDebugMenu::BuildPage() {
     AddLongText("Data", [this] { return GetData(); });
 }
 
+std::vector<std::pair<std::string_view, std::optional<std::string_view>>> CrossPromoDebugMenu::Providers() const {
+    const auto classOf = [](const auto& provider) {
+        return provider ? std::optional(provider->ClassName()) : std::nullopt;
+    };
+    return {{"ResourceProvider", classOf(_cp._resourceProvider)}, {"SortingProvider", classOf(_cp._sortingProvider)}};
+}
+
+std::span<const GameEntry> CrossPromoDebugMenu::OriginalEntries() const {
+    return _cp._resourceProvider ? std::span(_cp._resourceProvider->Entries()) : std::span<const GameEntry>();
+}
+
 void CrossPromoDebugMenu::DumpSortingMediatorStructure() const {
-    if (!_cp._resourceProvider) {
-        Log::Error("Cross promotion has no resource provider: {0}", NoProvider);
-        return;
-    }
     SortingProviders::SortingProviderRemoteData data;
-    for (const GameEntry& entry : _cp._resourceProvider->Entries()) {
+    for (const GameEntry& entry : OriginalEntries()) {
         if (!data.Games.emplace(entry.Id, true).second) throw InvalidOperation(Format("{0} is listed twice", entry.Id));
     }
     Log::Info("{0}", SerializeJson(data.Games));
 }
 
 std::string CrossPromoDebugMenu::GetData() const {
-    const auto* resources = _cp._resourceProvider.get();
-    const auto* sorting = _cp._sortingProvider.get();
     const std::vector<GameEntry> sorted = _cp.Entries();
     std::vector<std::string> lines{Bold("Database Entries: ")};
     for (const GameEntry& entry : sorted) lines.push_back(entry.ToString());
 
-    lines.insert(lines.end(), {"", Bold("Game Entry Data"), Rule, Format("Featured Icon index: {0}", _cp._counter),
-                               Format("ResourceProvider: {0}", resources ? resources->ClassName() : NoProvider),
-                               Format("SortingProvider: {0}", sorting ? sorting->ClassName() : NoProvider)});
+    lines.insert(lines.end(), {"", Bold("Game Entry Data"), Rule, Format("Featured Icon index: {0}", _cp._counter)});
+    for (const auto& [role, name] : Providers()) lines.push_back(Format("{0}: {1}", role, name.value_or(NoProvider)));
 
     lines.insert(lines.end(), {Rule, Bold("Original Data")});
-    if (resources) {
-        for (int position = 1; const GameEntry& entry : resources->Entries()) {
-            lines.push_back(Numbered(position++, entry));
-        }
-    }
+    for (int position = 1; const GameEntry& entry : OriginalEntries()) lines.push_back(Numbered(position++, entry));
 
     lines.insert(lines.end(), {Rule, Bold("Sorted Data")});
     for (int position = 1; const GameEntry& entry : sorted) {

@@ -1,8 +1,12 @@
 // The developer page of cross promotion: the apps before and after sorting, and the mini store.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "debug/menu/DebugMenuPage.h"
 #include "engagement/promotion/CrossPromo.h"
@@ -19,6 +23,11 @@ public:
 
 private:
     void BuildPage() override;
+
+    /// Each provider's role, and its class unless the module failed to start it.
+    std::vector<std::pair<std::string_view, std::optional<std::string_view>>> Providers() const;
+    /// In the order of the configuration; none without a resource provider.
+    std::span<const GameEntry> OriginalEntries() const;
 
     /// Logs the remote value that would show every configured app.
     void DumpSortingMediatorStructure() const;

@@ -1,7 +1,6 @@
 #include "desktop/device/DataFolder.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <random>
@@ -9,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -32,17 +32,6 @@ namespace fs = std::filesystem;
     throw SetupError(fmt::format("cannot write to the data folder {:?}: {}", folder.string(), reason.message()));
 }
 
-/// A folder that exists keeps its permissions: it may be one that the user named. Adds what it makes to `made`.
-void CreatePrivateFolder(const fs::path& folder, std::vector<fs::path>& made) {
-    std::error_code ignored;
-    if (!fs::exists(folder.parent_path(), ignored)) CreatePrivateFolder(folder.parent_path(), made);
-    if (mkdir(folder.c_str(), S_IRWXU) == 0) {
-        made.push_back(folder);
-    } else if (errno != EEXIST) {
-        ThrowUnwritable(folder);
-    }
-}
-
 /// A folder of the app's own has to be written from the start: finding out at the first save would lose that save.
 void RequireWritable(const fs::path& folder) {
     std::error_code error;
@@ -61,16 +50,19 @@ void RemoveDrafts(const fs::path& folder, bool withSubfolders) {
         std::error_code ignored;
         // Only a folder that the walk enters can fail it; links are not entered.
         reading = fs::is_directory(entry->symlink_status(ignored)) ? entry->path() : entry->path().parent_path();
-        if (entry->is_regular_file(ignored) && IsDraft(entry->path())) fs::remove(entry->path(), ignored);
+        // An attachment keeps the name that the user gave it.
+        const DraftForms forms =
+            entry->path().parent_path().filename() == "attachments" ? DraftForms::Current : DraftForms::Any;
+        if (entry->is_regular_file(ignored) && IsDraft(entry->path(), forms)) fs::remove(entry->path(), ignored);
     }
     if (error) throw SetupError(fmt::format("cannot read the folder {:?}: {}", reading.string(), error.message()));
 }
 
-/// Settings that the app puts into an address as its host. Only the suffix, which follows a key, may start with a dot;
-/// the mail server's port is a setting of its own.
+/// Settings that the app puts into an address as its host. Only the suffix follows a key: so only it may start with a
+/// dot, and it cannot be an address in brackets. The mail server's port is a setting of its own.
 constexpr struct {
     std::string_view Name;
-    bool MayStartWithDot;
+    bool FollowsKey;
     bool MayHavePort;
 } HostSettings[] = {
     {"group_events.host_suffix", true, true},
@@ -88,33 +80,20 @@ bool IsPort(std::string_view text) {
 }
 
 /// Labels of letters, digits and hyphens, or an IPv6 address in brackets, perhaps with a port: nothing that could
-/// make a part of the address before it (a key, say) the user of another host.
-bool IsHost(std::string_view text, bool mayStartWithDot, bool mayHavePort) {
-    if (mayStartWithDot && text.starts_with('.')) text.remove_prefix(1);
+/// make a part of the address before it (a key, say) the user of another host, and nothing from which no address can
+/// be made, since every request to it would fail and be made again.
+bool IsHost(std::string_view text, bool followsKey, bool mayHavePort) {
+    if (followsKey && text.starts_with('.')) text.remove_prefix(1);
     const auto portStart = text.rfind(':');
     if (portStart != text.npos && text.find(']', portStart) == text.npos) {
         if (!mayHavePort || !IsPort(text.substr(portStart + 1))) return false;
         text = text.substr(0, portStart);
     }
     if (text.starts_with('[') && text.ends_with(']')) {
-        const std::string_view address = text.substr(1, text.size() - 2);
-        return !address.empty() && std::ranges::all_of(address, [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) || c == ':' || c == '.';
-        });
+        in6_addr address{};
+        return !followsKey && inet_pton(AF_INET6, std::string(text.substr(1, text.size() - 2)).c_str(), &address) == 1;
     }
     return text.size() <= 253 && std::ranges::all_of(Split(text, '.'), IsDnsLabel);
-}
-
-/// Not from the app's generators: installations that share a seed are still different devices. Adds what it makes to
-/// `made`.
-std::string ReadOrMakeId(const fs::path& file, std::vector<fs::path>& made) {
-    std::string id = Trim(TryReadFile(file).value_or(""));
-    if (!id.empty()) return id;
-    std::random_device source;
-    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
-    WriteFile(file, id + "\n");
-    made.push_back(file);
-    return id;
 }
 
 }  // namespace
@@ -141,27 +120,27 @@ fs::path DataFolder::DefaultRoot() {
     throw SetupError("neither XDG_DATA_HOME nor HOME is set: name a folder with --data-dir");
 }
 
+DataFolder::Made::~Made() {
+    std::error_code ignored;
+    for (const fs::path& path : _paths | std::views::reverse) fs::remove(path, ignored);
+}
+
 DataFolder::DataFolder(const fs::path& root) : _root(fs::absolute(root)) {
-    std::vector<fs::path> made;
-    // A start that fails leaves the disk as it found it.
-    const auto undo = [&] {
-        std::error_code ignored;
-        for (const fs::path& path : made | std::views::reverse) fs::remove(path, ignored);
-    };
     try {
-        CreatePrivateFolder(_root, made);
+        // The user may have named a link to a folder of theirs.
+        if (!fs::is_directory(_root)) CreateFolder(_root);
         _lock.emplace(_root);
         ReadSettings();
-        CreateContents(made);
-        RemoveDrafts(_root, false);
-        for (const fs::path& folder : {_root / "app", DeviceFiles()}) RemoveDrafts(folder, true);
+        CreateContents();
+        // Only where the app writes: its own folders, and support's tickets below the outbox. None of them is a link.
+        for (const fs::path& folder : {_root, _root / "app", AppFiles(), AppCache(), DeviceFiles()}) {
+            RemoveDrafts(folder, false);
+        }
+        RemoveDrafts(Outbox(), true);
     } catch (const fs::filesystem_error& error) {
-        undo();
         ThrowUnwritable(_root, error.code());
-    } catch (...) {
-        undo();
-        throw;
     }
+    _made.Keep();
 }
 
 std::string DataFolder::Text(std::string_view name) const {
@@ -178,9 +157,9 @@ void DataFolder::ReadSettings() {
         throw SetupError(fmt::format("{:?} must hold one JSON object of texts", SettingsFile().string()));
     }
     for (const auto& setting : settings->items()) _settings.emplace(setting.key(), setting.value().get<std::string>());
-    for (const auto& [name, mayStartWithDot, mayHavePort] : HostSettings) {
+    for (const auto& [name, followsKey, mayHavePort] : HostSettings) {
         const std::string host = Text(name);
-        if (!host.empty() && !IsHost(host, mayStartWithDot, mayHavePort)) {
+        if (!host.empty() && !IsHost(host, followsKey, mayHavePort)) {
             const std::string_view form = mayHavePort ? "a host, perhaps with a port," : "a host without a port";
             throw SetupError(fmt::format("{:?} must name {} in {:?}", name, form, SettingsFile().string()));
         }
@@ -223,30 +202,46 @@ void DataFolder::PromiseWipe() {
     }
 }
 
-void DataFolder::CreateContents(std::vector<fs::path>& made) {
+void DataFolder::CreateContents() {
     const fs::path wipe = DeviceFiles() / WipeFile;
     const bool isWipePromised = fs::exists(wipe);
     if (isWipePromised) fs::remove_all(_root / "app");
     if (!fs::exists(AppFiles())) RemoveAppState();
     for (const fs::path& folder : {_root / "app", AppFiles(), AppCache(), DeviceFiles(), Outbox()}) {
-        CreatePrivateFolder(folder, made);
+        CreateFolder(folder);
         RequireWritable(folder);
     }
-    // The store opens whatever stands there, and would wait for ever on a pipe.
+    // The store opens whatever stands there, and would wait for ever on a pipe, or write through a link.
     for (const fs::path& file : {Preferences(), fs::path(Preferences().string() + "-journal")}) {
         std::error_code isMissing;
-        if (fs::exists(file, isMissing) && !fs::is_regular_file(file)) {
+        const fs::file_status status = fs::symlink_status(file, isMissing);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
             throw SetupError(fmt::format("{:?} is not a regular file", file.string()));
         }
     }
     if (!fs::exists(SettingsFile())) {
         WriteFile(SettingsFile(), "{}\n");
-        made.push_back(SettingsFile());
+        _made.Add(SettingsFile());
     }
 
-    _deviceId = ReadOrMakeId(DeviceFiles() / "id", made);
-    _appId = ReadOrMakeId(DeviceFiles() / AppIdFile, made);
+    _deviceId = ReadOrMakeId(DeviceFiles() / "id");
+    _appId = ReadOrMakeId(DeviceFiles() / AppIdFile);
     if (isWipePromised) fs::remove(wipe);  // last, so that a launch that ends before this wipes again
+}
+
+void DataFolder::CreateFolder(const fs::path& folder) {
+    for (fs::path& made : CreatePrivateFolders(folder)) _made.Add(std::move(made));
+}
+
+/// Not from the app's generators: installations that share a seed are still different devices.
+std::string DataFolder::ReadOrMakeId(const fs::path& file) {
+    std::string id = Trim(TryReadFile(file).value_or(""));
+    if (!id.empty()) return id;
+    std::random_device source;
+    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
+    WriteFile(file, id + "\n");
+    _made.Add(file);
+    return id;
 }
 
 }  // namespace Desktop

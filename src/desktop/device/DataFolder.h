@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Settings.h"
@@ -18,9 +19,9 @@ public:
     /// "euchre" in the user's XDG data folder.
     static std::filesystem::path DefaultRoot();
 
-    /// Creates what is missing, and removes drafts that an interrupted write left. Throws SetupError when the folder or
-    /// one of its own cannot be written, when another copy of the program has it, or when its settings are malformed;
-    /// then it leaves nothing that it made.
+    /// Creates what is missing, and removes drafts that an interrupted write left in the folders where it writes.
+    /// Throws SetupError when the folder or one of its own cannot be written or is a link, when another copy of the
+    /// program has it, or when its settings are malformed; then it leaves nothing that it made.
     explicit DataFolder(const std::filesystem::path& root);
 
     const std::filesystem::path& Root() const { return _root; }
@@ -76,12 +77,31 @@ private:
         int _descriptor;
     };
 
+    /// What a start has made. Unless it is kept, it goes again, the last first, so that a start that fails leaves the
+    /// disk as it found it.
+    class Made {
+    public:
+        Made() = default;
+        Made(const Made&) = delete;
+        Made& operator=(const Made&) = delete;
+        ~Made();
+
+        void Add(std::filesystem::path path) { _paths.push_back(std::move(path)); }
+        void Keep() { _paths.clear(); }
+
+    private:
+        std::vector<std::filesystem::path> _paths;
+    };
+
     void ReadSettings();
     void RemoveAppState();
-    void CreateContents(std::vector<std::filesystem::path>& made);
+    void CreateContents();
+    void CreateFolder(const std::filesystem::path& folder);
+    std::string ReadOrMakeId(const std::filesystem::path& file);
 
     std::filesystem::path _root;
     std::optional<Lock> _lock;
+    Made _made;  ///< Goes before the lock.
     std::map<std::string, std::string, std::less<>> _settings;
     std::string _deviceId;
     std::string _appId;

@@ -55,6 +55,8 @@ void Journal::Record(std::string_view service, std::string_view call, const Json
 
 void Journal::Append(std::string_view line) {
     const std::scoped_lock lock(_mutex);
+    // What a link points to is nobody's journal: the link is replaced, never followed.
+    if (std::error_code ignored; std::filesystem::is_symlink(_file, ignored)) std::filesystem::remove(_file);
     if (!_isLastLineWhole) CutPartialLine();
     std::error_code isMissing;
     const auto size = std::filesystem::file_size(_file, isMissing);

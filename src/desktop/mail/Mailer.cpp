@@ -1,6 +1,5 @@
 #include "desktop/mail/Mailer.h"
 
-#include <exception>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -9,8 +8,7 @@
 #include "desktop/mail/MailText.h"
 #include "desktop/services/CurlTransfer.h"
 #include "engine/app/Application.h"
-#include "engine/tasks/Completion.h"
-#include "engine/tasks/Worker.h"
+#include "engine/tasks/OnPool.h"
 #include "engine/time/Clock.h"
 
 namespace Desktop {
@@ -38,19 +36,16 @@ Task<> Mailer::Send(MailServer server, Mail mail) {
 }
 
 Task<> Mailer::OnWorker(std::function<void()> transfer) {
-    const Completion<> sent;
-    Worker::Pool().Post([sent, transfer = std::move(transfer)] {
+    return RunOnPool([transfer = std::move(transfer)] {
         try {
             transfer();
-            sent.Set();
         } catch (const CurlError& error) {
-            sent.Fail(std::make_exception_ptr(MailError(error.what())));
+            throw MailError(error.what());
         } catch (...) {
             // Its text might quote the server or the login, which a mail's failure never does.
-            sent.Fail(std::make_exception_ptr(MailError(UnexpectedFault)));
+            throw MailError(UnexpectedFault);
         }
     });
-    return sent.AsTask();
 }
 
 void Mailer::KeepInOutbox(const std::string& subject, std::string_view text) const {

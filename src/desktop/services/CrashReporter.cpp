@@ -5,11 +5,21 @@
 #include "engine/app/UncaughtErrors.h"
 
 namespace Desktop {
+namespace {
+
+constexpr std::string_view Service = "crash_reporter";
+
+}  // namespace
 
 CrashReporter::CrashReporter(const Device& device) : _journal(device.Journal) {
     UncaughtErrors::OnReported().Add(
         this, [this](const std::string& message) { Record("uncaught_error", {{"message", message}}); });
     ForcedCrash::OnCrashing().Add(this, [this](CrashKind kind) { Record("native_crash", {{"kind", EnumName(kind)}}); });
+}
+
+void CrashReporter::SetCollectionEnabled(bool isEnabled) {
+    _isCollecting = isEnabled;
+    _journal.Record(Service, "set_collection_enabled", {{"enabled", isEnabled}});
 }
 
 void CrashReporter::SetUserId(std::string_view id) {
@@ -29,7 +39,7 @@ void CrashReporter::LogException(const std::exception_ptr& error) {
 }
 
 void CrashReporter::Record(std::string_view call, const Json& details) {
-    if (_isCollecting) _journal.Record("crash_reporter", call, details);
+    if (_isCollecting) _journal.Record(Service, call, details);
 }
 
 }  // namespace Desktop

@@ -15,7 +15,8 @@ public:
     explicit CrashReporter(const Device& device);
 
     bool IsCollectionEnabled() const override { return _isCollecting; }
-    void SetCollectionEnabled(bool isEnabled) override { _isCollecting = isEnabled; }
+    /// Journalled whether it is on or off, so that a withdrawal can be seen to reach it.
+    void SetCollectionEnabled(bool isEnabled) override;
 
     void SetUserId(std::string_view id) override;
     void SetCustomKey(std::string_view key, std::string_view value) override;

@@ -5,8 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/tasks/Completion.h"
-#include "engine/tasks/Worker.h"
+#include "engine/tasks/OnPool.h"
 #include "engine/time/Clock.h"
 
 namespace Desktop {
@@ -52,15 +51,8 @@ Task<> RemoteConfigService::AskServer() {
     constexpr Reply timedOut{ReplyKind::Failure, FetchTimeout.count()};
     co_await AwaitServer(_behaviour.Fetch.Delay() > timedOut.Delay() ? timedOut : _behaviour.Fetch);
     // The file is anybody's, and may be large: it is read away from the frames.
-    const Completion<Values> read;
-    Worker::Pool().Post([read, file = _device.Folder.DeviceFiles() / ServerFile] {
-        try {
-            read.Set(ReadServer(file));
-        } catch (...) {
-            read.Fail(std::current_exception());
-        }
-    });
-    _cache.Change([values = co_await read.AsTask()](Cache& cache) {
+    Values values = co_await RunOnPool([file = _device.Folder.DeviceFiles() / ServerFile] { return ReadServer(file); });
+    _cache.Change([values = std::move(values)](Cache& cache) {
         cache.FetchedAt = SecondsNow();
         cache.Fetched = values;
     });

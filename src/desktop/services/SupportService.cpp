@@ -51,8 +51,7 @@ void AddFileList(SceneObject& column, const std::vector<fs::path>& files,
 /// Leaves nothing behind when it fails.
 void WriteTicket(const fs::path& folder, const Json& ticket, const std::vector<fs::path>& attachments) {
     try {
-        fs::create_directories(folder);
-        if (!attachments.empty()) fs::create_directory(folder / "attachments");
+        CreatePrivateFolders(attachments.empty() ? folder : folder / "attachments");
         for (const fs::path& file : attachments) WriteFile(folder / "attachments" / file.filename(), ReadFile(file));
         WriteFile(folder / "ticket.json", WriteJson(ticket, JsonLayout::Pretty));
     } catch (const fs::filesystem_error& error) {
@@ -80,9 +79,13 @@ Task<Platform::HelpCenter> SupportService::LoadHelpCenter() {
 
 Task<std::optional<fs::path>> SupportService::PickFile() {
     const fs::path folder = _device.Folder.DeviceFiles() / DownloadsFolder;
-    std::error_code ignored;
-    fs::create_directory(folder, ignored);
-    const std::vector<fs::path> files = FilesIn(folder);
+    std::vector<fs::path> files;
+    try {
+        CreatePrivateFolders(folder);
+        files = FilesIn(folder);
+    } catch (const fs::filesystem_error& error) {
+        Log::Warning(error.what());
+    }
 
     const Completion<std::optional<fs::path>> choice;
     const auto decline = [choice] { choice.Set(std::nullopt); };
@@ -106,7 +109,7 @@ Task<std::optional<fs::path>> SupportService::PickFile() {
 Task<Platform::TicketReceipt> SupportService::SendTicket(Json ticket, std::vector<fs::path> attachments) {
     co_await AwaitServer(_behaviour.Tickets);
     std::int64_t id = 1;
-    while (fs::exists(TicketFolder(id))) ++id;
+    while (fs::exists(fs::symlink_status(TicketFolder(id)))) ++id;  // a link, even one to nothing, is in the way
     WriteTicket(TicketFolder(id), ticket, attachments);
     _device.Journal.Record("support", "ticket", {{"id", id}, {"attachments", attachments.size()}});
     co_return Platform::TicketReceipt{

@@ -1,12 +1,14 @@
 #include "engine/audio/SoundDevice.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "engine/graphics/Sdl.h"
 #include "engine/time/Clock.h"
@@ -52,13 +54,20 @@ bool OpenDevice() {
     return false;
 }
 
+/// Through the checks of every read, so that a pipe in a sound's place stalls nobody. Null when it cannot be read.
+SDL_RWops* StreamOf(const std::string& bytes) {
+    return bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 }  // namespace
 
 std::optional<TimeSpan> SoundDevice::LengthOf(const std::filesystem::path& file) {
     SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 byteCount = 0;
-    if (!SDL_LoadWAV(file.c_str(), &format, &samples, &byteCount)) return std::nullopt;
+    const std::string bytes = TryReadFile(file).value_or("");
+    SDL_RWops* stream = StreamOf(bytes);
+    if (!stream || !SDL_LoadWAV_RW(stream, 1, &format, &samples, &byteCount)) return std::nullopt;
     SDL_FreeWAV(samples);
     const int bytesPerSecond = format.freq * format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
     return TimeSpan::FromSeconds(static_cast<double>(byteCount) / bytesPerSecond);
@@ -73,7 +82,10 @@ void SoundDevice::Play(int channel, std::filesystem::path file, float volume, bo
     _worker.Post([=, this, file = std::move(file)] {
         if (!Open()) return;
         auto& chunk = _chunks[file];
-        if (!chunk) chunk.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+        if (!chunk) {
+            const std::string bytes = TryReadFile(file).value_or("");
+            if (SDL_RWops* stream = StreamOf(bytes)) chunk.reset(Mix_LoadWAV_RW(stream, 1), Mix_FreeChunk);
+        }
         Mix_Volume(channel, MixVolume(volume));
         Mix_PlayChannel(channel, chunk.get(), 0);
         if (isPaused) Mix_Pause(channel);

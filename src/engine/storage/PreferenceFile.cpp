@@ -93,7 +93,7 @@ PreferenceFile::Entries ReadEntries(const fs::path& path) {
 }
 
 void WriteEntries(const fs::path& path, const PreferenceFile::Entries& entries) {
-    fs::create_directories(path.parent_path());
+    CreatePrivateFolders(path.parent_path());
     if (!fs::exists(path)) AppendToFile(path, "");  // SQLite would make it readable by everyone
 
     const Connection connection(path);

@@ -28,10 +28,10 @@ struct TtfLibrary {
 
 using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-/// Read from its file, a font costs several system calls for each glyph. Only a huge fallback font is left there.
+/// Read from its file, a font costs several system calls for each glyph. Only a huge fallback font is left there, once
+/// it has passed the checks of every read.
 std::string ReadIfSmall(const std::string& file) {
-    std::error_code unreadable;
-    return std::filesystem::file_size(file, unreadable) <= MostBytesInMemory ? ReadFile(file) : std::string();
+    return RequireReadable(file) <= MostBytesInMemory ? ReadFile(file) : std::string();
 }
 
 /// `bytes`, unless empty, are the file's, and must outlive the font.

@@ -102,7 +102,7 @@ void Mediator::ClearData() {
     _historyTracker.ClearData();
 }
 
-std::span<const HistoryTracking::HistoryEntry> Mediator::EntriesOf(const MessageType& type) const {
+const HistoryTracking::HistoryEntries& Mediator::EntriesOf(const MessageType& type) const {
     return _historyTracker.EntriesOf(type);
 }
 

@@ -37,7 +37,7 @@ public:
 
     std::span<const HistoryTracking::TypeHistory> GetCompleteHistory() const override;
     void ClearData() override;
-    std::span<const HistoryTracking::HistoryEntry> EntriesOf(const MessageType& type) const override;
+    const HistoryTracking::HistoryEntries& EntriesOf(const MessageType& type) const override;
     bool HasHistoryBeenErased() const override;
     void Record(const MessageType& type, std::any message) override;
 

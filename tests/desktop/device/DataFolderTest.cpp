@@ -214,11 +214,19 @@ TEST(DataFolder, RefusesACertificateFileThatIsNoRegularFile) {
     }
 }
 
-TEST(DataFolder, RemovesTheDraftsOfInterruptedWrites) {
+TEST(DataFolder, RemovesTheDraftsOfInterruptedWritesWhereItWritesThem) {
     const TemporaryFolder root;
     const fs::path drafts[] = {"settings.json.draft-a1B2c3", "app/files/Wendrix.data.draft-XyZ123",
-                               "device/outbox/ticket.json.draft-000000"};
-    const fs::path kept[] = {"app/files/notes.draft-1", "app/files/draft-abcdef", "device/consent.json"};
+                               "device/outbox/ticket.json.draft-000000", "device/consent.json.Qw3rT9",
+                               "device/outbox/ticket-2/attachments/log.txt.draft-abcdef"};
+    const fs::path kept[] = {"app/files/notes.draft-1",
+                             "app/files/draft-abcdef",
+                             "device/consent.json",
+                             "device/downloads/photo.png.draft-abc123",
+                             "app/files/saved/game.json.draft-abc123",
+                             "app/files/photo.png",
+                             "app/files/.abcdef",
+                             "device/outbox/ticket-2/attachments/report.backup"};
     const auto place = [&](const fs::path& file) {
         fs::create_directories((root.Path() / file).parent_path());
         WriteFile(root.Path() / file, "{}");
@@ -229,6 +237,41 @@ TEST(DataFolder, RemovesTheDraftsOfInterruptedWrites) {
     const DataFolder folder(root.Path());
     for (const fs::path& file : drafts) EXPECT_FALSE(fs::exists(root.Path() / file)) << file;
     for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(root.Path() / file)) << file;
+}
+
+TEST(DataFolder, RefusesALinkInPlaceOfAFolderOrAStoreOfItsOwnAndLeavesWhatItPointsTo) {
+    const struct {
+        const char* own;
+        const char* target;  ///< In the other folder.
+    } cases[] = {{"app", ""},
+                 {"app/files", ""},
+                 {"app/cache", ""},
+                 {"device", ""},
+                 {"device/outbox", ""},
+                 {"app/preferences.db", "a.json.draft-abc123"},
+                 {"app/preferences.db-journal", "missing"}};
+    for (const auto& [own, target] : cases) {
+        const TemporaryFolder home;
+        const fs::path outside = home.Path() / "elsewhere";
+        fs::create_directories(outside / "deeper");
+        for (const char* file : {"a.json.draft-abc123", "deeper/b.json.draft-abc123", "c.json.Ab12Cd"}) {
+            WriteFile(outside / file, "{}");
+        }
+        const fs::path root = home.Path() / "euchre";
+        fs::create_directories((root / own).parent_path());
+        fs::create_symlink(outside / target, root / own);
+        const auto before = Contents(outside);
+
+        EXPECT_THROW(DataFolder{root}, SetupError) << own;
+        EXPECT_EQ(Contents(outside), before) << own;
+    }
+
+    // The folder itself may be a link that the user made.
+    const TemporaryFolder home;
+    fs::create_directory(home.Path() / "real");
+    fs::create_directory_symlink(home.Path() / "real", home.Path() / "euchre");
+    EXPECT_NO_THROW(DataFolder{home.Path() / "euchre"});
+    EXPECT_TRUE(fs::is_directory(home.Path() / "real/app/files"));
 }
 
 /// A test may run as a user who reads every folder whatever its permissions; while this lives, its thread does not.
@@ -251,12 +294,12 @@ private:
 
 TEST(DataFolder, RefusesAFolderOfItsOwnThatItCannotSearchForDraftsAndNamesIt) {
     const TemporaryFolder root;
-    const fs::path locked = root.Path() / "app/files/locked";
+    const fs::path locked = root.Path() / "device/outbox/ticket-1";
     fs::create_directories(locked);
     fs::permissions(locked, fs::perms::none);
     const HeedingPermissions heeding;
     std::error_code isUnreadable;
-    fs::directory_iterator(locked, isUnreadable);
+    const fs::directory_iterator probe(locked, isUnreadable);
     if (!isUnreadable) {
         fs::permissions(locked, fs::perms::owner_all);
         GTEST_SKIP() << "this user reads a folder whatever its permissions";
@@ -287,7 +330,13 @@ TEST(DataFolder, RefusesASettingOfAnAddressThatIsNotOfItsForm) {
         {anyHost, "sp ace.com", false},
         {anyHost, "host:0", false},
         {anyHost, "host:99999", false},
-        {hostAndPort, "[::1]:587", true},
+        {{"group_events.metrics_host"}, "[::1]:587", true},
+        {{"group_events.host_suffix"}, "[::1]:1", false},  // it follows a key, and no address follows one
+        {{"group_events.host_suffix"}, ".[::1]", false},
+        {hostAndPort, "[:::]:587", false},
+        {hostAndPort, "[1.2.3.4]:587", false},
+        {anyHost, "[abc]", false},
+        {anyHost, "[]", false},
         {hostAndPort, "events.localhost:8443", true},
         {{"group_events.host_suffix"}, ".events.localhost:8443", true},
         {{"group_events.metrics_host"}, ".metrics.example.com", false},

@@ -69,7 +69,25 @@ TEST_F(Journal, StartsOverFromAFileFarBeyondWhatAnyoneMayRead) {
     EXPECT_EQ(ParseJson(lines[0])["call"], "after");
 }
 
-TEST_F(Journal, GetsCrashReportsOnlyWhileCollectionIsOn) {
+TEST_F(Journal, ReplacesALinkInItsPlaceAndNeverWritesWhereItPoints) {
+    const std::filesystem::path file = Device().Folder.DeviceFiles() / "other.jsonl";
+    const TemporaryFolder elsewhere;
+    const std::filesystem::path outside = elsewhere.Path() / "theirs.txt";
+    for (const bool isDangling : {false, true}) {
+        std::filesystem::remove(file);
+        std::filesystem::remove(outside);
+        if (!isDangling) WriteFile(outside, "theirs\n");
+        std::filesystem::create_symlink(outside, file);
+        Desktop::Journal journal(file, 4000);
+        journal.Record("test", "linked");
+
+        EXPECT_EQ(TryReadFile(outside), isDangling ? std::nullopt : std::optional<std::string>("theirs\n"));
+        EXPECT_FALSE(std::filesystem::is_symlink(file));
+        EXPECT_EQ(ParseJson(ReadFile(file))["call"], "linked") << isDangling;
+    }
+}
+
+TEST_F(Journal, GetsCrashReportsOnlyWhileCollectionIsOnAndEverySwitchOfIt) {
     auto& reporter = Platform::Get<Platform::ICrashReporter>();
     reporter.Log("before");
     reporter.SetCollectionEnabled(true);
@@ -77,6 +95,10 @@ TEST_F(Journal, GetsCrashReportsOnlyWhileCollectionIsOn) {
     reporter.SetCollectionEnabled(false);
     reporter.SetCustomKey("after", "");
 
-    ASSERT_EQ(JournalOf().size(), 1u);
+    std::vector<std::string> calls;
+    for (const Json& entry : JournalOf()) calls.push_back(entry["call"]);
+    EXPECT_THAT(calls, testing::ElementsAre("set_collection_enabled", "log_exception", "set_collection_enabled"));
+    EXPECT_THAT(Journalled("crash_reporter", "set_collection_enabled"),
+                testing::ElementsAre(Json{{"enabled", true}}, Json{{"enabled", false}}));
     EXPECT_EQ(Journalled("crash_reporter", "log_exception").at(0)["message"], "during");
 }

@@ -2,12 +2,15 @@
 #include <cstdlib>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "base/Files.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/resources/Resources.h"
 #include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -45,6 +48,14 @@ TEST_F(AudioTest, VolumesMultiplyAndAMissingClipIsLoggedOnce) {
 
     EXPECT_THAT(Played, ElementsAre(FieldsAre("bid", 0.25f), FieldsAre("button", 0.0f)));
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("missing")));
+}
+
+TEST_F(AudioTest, APipeInPlaceOfASoundIsRefusedRatherThanWaitedOn) {
+    const TemporaryFolder folder;
+    const std::filesystem::path pipe = folder.Path() / "bid.wav";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(SoundDevice::LengthOf(pipe), std::nullopt);
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("not a regular file")));
 }
 
 TEST_F(AudioTest, OneShotsOverlapAndWaitOutAPause) {

@@ -1,5 +1,6 @@
 #include "base/ScopeExit.h"
 #include "engine/tasks/Completion.h"
+#include "engine/tasks/OnPool.h"
 #include "engine/tasks/Task.h"
 #include "engine/tasks/TaskScope.h"
 #include "engine/tasks/Wait.h"
@@ -35,6 +36,25 @@ TEST_F(Tasks, CarryValuesAndErrorsToWhoeverAwaits) {
     EXPECT_EQ(result, 4);
     RunFrames();
     EXPECT_THAT(TakeUncaught(), ElementsAre("negative"));
+}
+
+TEST_F(Tasks, WorkOnThePoolEndsWithItsValueOrItsErrorOnTheMainThread) {
+    const std::thread::id main = std::this_thread::get_id();
+    std::thread::id worker;
+    const Task<int> value = RunOnPool([&worker] {
+        worker = std::this_thread::get_id();
+        return 2;
+    });
+    bool ran = false;
+    const Task<> done = RunOnPool([&ran] { ran = true; });
+    const Task<int> failed = RunOnPool([]() -> int { throw std::runtime_error("broken"); });
+    ASSERT_TRUE(RunUntil([&] { return value.IsDone() && done.IsDone() && failed.IsDone(); }));
+
+    EXPECT_NE(worker, main);
+    EXPECT_EQ(value.Result(), 2);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(done.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(MessageOf(failed.Error()), "broken");
 }
 
 TEST_F(Tasks, TimedWaitsFollowTheirOwnClocks) {

@@ -1,9 +1,9 @@
 #include "analytics/group/core/Json.h"
 
 #include <cmath>
-#include <unordered_map>
 #include <utility>
 
+#include "base/json/ObjectMembers.h"
 #include "base/text/Format.h"
 #include "base/text/Parse.h"
 #include "base/text/Unicode.h"
@@ -44,25 +44,18 @@ public:
     }
 
 private:
-    /// A name given twice keeps its first place and takes its last value. The index of the names keeps an object's
-    /// cost in step with its size; the library's own lookup would make it grow with the square.
+    /// A name given twice keeps its first place and takes its last value.
     Value ReadObject(int depth) {
         Value object = Value::object();
         if (Take('}')) return object;
-        auto& members = static_cast<Value::object_t::Container&>(object.get_ref<Value::object_t&>());
-        std::unordered_map<std::string, std::size_t> places;
+        ObjectMembers members(object);
         do {
             Value name = Read(depth + 1);
             if (!name.is_string() || !Take(':')) return nullptr;
             auto& text = name.get_ref<std::string&>();
-            const auto [place, isNew] = places.try_emplace(text, members.size());
-            if (isNew && members.size() >= MaxJsonMembers) return Abandon();
+            if (!members.Contains(text) && members.Size() >= MaxJsonMembers) return Abandon();
             Value value = Read(depth + 1);
-            if (isNew) {
-                members.emplace_back(std::move(text), std::move(value));
-            } else {
-                members[place->second].second = std::move(value);
-            }
+            members.Member(std::move(text)) = std::move(value);
         } while (Take(','));
         return Take('}') ? std::move(object) : Value();
     }

@@ -21,10 +21,11 @@ DateTime NowInWholeSeconds() {
 
 }  // namespace
 
-std::span<const HistoryEntry> HistoryTracker::EntriesOf(const MessageType& type) const {
+const HistoryEntries& HistoryTracker::EntriesOf(const MessageType& type) const {
+    static const HistoryEntries None;
     if (!type.IsTracked()) Log::Warning("Type {0} does not implement IHistoryTracked", type.Id.FullName());
     const auto found = std::ranges::find(History, type.Id, IdOf);
-    if (found == History.end()) return {};
+    if (found == History.end()) return None;
     return found->Entries;
 }
 

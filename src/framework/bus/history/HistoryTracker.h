@@ -11,7 +11,7 @@ class HistoryTracker final : public IHistoryTracker {
 public:
     std::span<const TypeHistory> GetCompleteHistory() const override { return History; }
     void ClearData() override { History.clear(); }
-    std::span<const HistoryEntry> EntriesOf(const MessageType& type) const override;
+    const HistoryEntries& EntriesOf(const MessageType& type) const override;
     bool HasHistoryBeenErased() const override { return false; }
     void Record(const MessageType& type, std::any message) override;
 

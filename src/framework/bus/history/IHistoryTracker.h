@@ -2,6 +2,7 @@
 #pragma once
 
 #include <any>
+#include <deque>
 #include <optional>
 #include <span>
 #include <utility>
@@ -25,9 +26,12 @@ struct HistoryEntry {
     TimeOnly Stamp() const { return TimeOnly::FromDateTime(RecordedAt); }
 };
 
+/// A deque, so that the oldest entries leave at the cost of one each, however many are left.
+using HistoryEntries = std::deque<HistoryEntry>;
+
 struct TypeHistory {
     MessageType Type;
-    std::vector<HistoryEntry> Entries;  ///< Oldest first, and never empty.
+    HistoryEntries Entries;  ///< Oldest first, and never empty.
 };
 
 /// Reading a type that is not tracked logs a warning and finds nothing; recording one does nothing.
@@ -38,7 +42,7 @@ public:
     /// Empty when no `T` has been recorded.
     template <class T>
     std::vector<T> TryGetHistoryOf(SortDirection callOrder = SortDirection::Descending) const {
-        const auto entries = EntriesOf(MessageType::Of<T>());
+        const auto& entries = EntriesOf(MessageType::Of<T>());
         std::vector<T> messages;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const std::size_t at = callOrder == SortDirection::Descending ? i : entries.size() - 1 - i;
@@ -49,7 +53,7 @@ public:
 
     template <class T>
     std::optional<T> TryGetLastMessage() const {
-        const auto entries = EntriesOf(MessageType::Of<T>());
+        const auto& entries = EntriesOf(MessageType::Of<T>());
         if (entries.empty()) return std::nullopt;
         return std::any_cast<T>(entries.back().Message);
     }
@@ -58,7 +62,7 @@ public:
     template <class T>
     std::optional<T> TryGetFirstMessage() const {
         if (HasHistoryBeenErased()) return std::nullopt;
-        const auto entries = EntriesOf(MessageType::Of<T>());
+        const auto& entries = EntriesOf(MessageType::Of<T>());
         if (entries.empty()) return std::nullopt;
         return std::any_cast<T>(entries.front().Message);
     }
@@ -74,7 +78,7 @@ public:
     virtual void ClearData() = 0;
 
     // The untyped core of the operations above.
-    virtual std::span<const HistoryEntry> EntriesOf(const MessageType& type) const = 0;
+    virtual const HistoryEntries& EntriesOf(const MessageType& type) const = 0;
     virtual bool HasHistoryBeenErased() const = 0;
     virtual void Record(const MessageType& type, std::any message) = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 namespace TessoraCore::Mediator::HistoryTracking {
 
@@ -18,7 +17,12 @@ void TimeBasedCleanupTracker::Record(const MessageType& type, std::any message) 
         const auto wholeSecondsOld = static_cast<std::int64_t>((uptime - entry.Uptime).TotalSeconds());
         return entry.RecordedAt < threshold || wholeSecondsOld > _cleanupIntervalInSeconds;
     };
-    if (std::erase_if(history->Entries, isTooOld) > 0) _hasHistoryBeenErased = true;
+    // The entries are in the order of recording, so the old ones are at the front: the cost does not grow with the
+    // length of the history. The newest entry is never too old, and stays.
+    while (isTooOld(history->Entries.front())) {
+        history->Entries.pop_front();
+        _hasHistoryBeenErased = true;
+    }
 }
 
 }  // namespace TessoraCore::Mediator::HistoryTracking

@@ -14,9 +14,7 @@ public:
 
     std::span<const TypeHistory> GetCompleteHistory() const override { return _historyTracker.GetCompleteHistory(); }
     void ClearData() override { _historyTracker.ClearData(); }
-    std::span<const HistoryEntry> EntriesOf(const MessageType& type) const override {
-        return _historyTracker.EntriesOf(type);
-    }
+    const HistoryEntries& EntriesOf(const MessageType& type) const override { return _historyTracker.EntriesOf(type); }
     bool HasHistoryBeenErased() const override { return _hasHistoryBeenErased; }
     void Record(const MessageType& type, std::any message) override;
 
