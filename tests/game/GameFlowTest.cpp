@@ -85,7 +85,7 @@ TEST_F(GameFlow, TakesOneDiscardAndOnlyTheDealersOwn) {
     Controller().DiscardCard(Rank::Ten, Suit::Spades, 3);
     Controller().DiscardCard(Rank::Nine, Suit::Spades, 3);
 
-    EXPECT_THAT(Trace, ElementsAre("ordered up", "discard TS", "turn Bottom"));
+    EXPECT_THAT(Trace, ElementsAre("ordered up", "bid Right", "discard TS", "turn Bottom"));
     EXPECT_EQ(TextOf(CurrentGame().GetHand(Seat::Right).Cards), "9S JS QS KS AH");
 }
 
