@@ -11,6 +11,7 @@
 #include "screens/results/FinishRoundMisdealWindow.h"
 #include "screens/results/FinishRoundWindow.h"
 #include "screens/topbar/HeaderScore.h"
+#include "screens/topbar/TopHUD.h"
 #include "support/Shot.h"
 
 using namespace EuchreGame;
