@@ -56,7 +56,7 @@ protected:
     }
     static std::string TricksOf(TeamType team) {
         std::string taken;
-        for (const TrickPtr& trick : CurrentRound().Tricks) taken += trick->GetWinnerTeam() == team ? '*' : '-';
+        for (const ConstTrickPtr& trick : CurrentRound().Tricks()) taken += trick->GetWinnerTeam() == team ? '*' : '-';
         return taken;
     }
 

@@ -89,6 +89,20 @@ TEST_F(GameFlow, TakesOneDiscardAndOnlyTheDealersOwn) {
     EXPECT_EQ(TextOf(CurrentGame().GetHand(Seat::Right).Cards), "9S JS QS KS AH");
 }
 
+TEST_F(GameFlow, TheGameRecordsWhoMadeTrumpWithNoTableToTellIt) {
+    DealBy(Seat::Right);
+    PassBids(1);
+    Controller().ExecuteBidDecision(OrderUp, false, CurrentId());
+    EXPECT_EQ(CurrentGame().DealerLogic().TrumpSeat, Seat::Left);
+
+    Controller().StartNewGame(false);
+    SkipToBidding();
+    PassBids(4);
+    for (int i = 0; i < 2; ++i) Controller().ExecuteTrumpDecision(TrumpDecisionType::Pass, false, CurrentId());
+    Controller().ExecuteTrumpDecision(TrumpDecisionType::Spades, false, CurrentId());
+    EXPECT_EQ(CurrentGame().DealerLogic().TrumpSeat, Seat::Top);
+}
+
 TEST_F(GameFlow, RefusesOrIgnoresAnswersOutOfTurn) {
     DealBy(Seat::Right);
     EXPECT_THROW(Controller().ExecuteBidDecision(OrderUp, false, 2), std::invalid_argument);

@@ -61,6 +61,7 @@ void BiddingState::OrderUpTrumpCandidate(bool isGoingAlone) {
     const bool dealerSitsOut = round.SitsOut(Dealer().Seat());
     if (!dealerSitsOut) DealerHand().AddCard(upCard);
     round.TrumpInfo.ElectTrumpSuit(upCard->Suit);
+    Game.MutableDealerLogic().UpdateTrumpPlayer(CurrentPlayer().Seat());
     Game.SortHandsAccordingToTrump();
     Events().ElectTrumpByOrderUp(Dealer(), CurrentPlayer(), upCard);
 

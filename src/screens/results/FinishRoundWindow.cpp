@@ -110,8 +110,8 @@ void FinishRoundWindow::DisplayWinner(const IGame& game) {
     EuchreAnalytics::Instance().SendRound(GameEvent::Finish, points);
     EuchreAnalytics::Instance().SendRound(m_DidPlayerWin ? GameEvent::Win : GameEvent::Lose, points);
 
-    StartRoutine(starsThem.EnableStars(round.Tricks, {Seat::Left, Seat::Right}));
-    StartRoutine(starsUs.EnableStars(round.Tricks, {Seat::Top, Seat::Bottom}));
+    StartRoutine(starsThem.EnableStars(round.Tricks(), {Seat::Left, Seat::Right}));
+    StartRoutine(starsUs.EnableStars(round.Tricks(), {Seat::Top, Seat::Bottom}));
     CalculateScores(round, game);
     StartRoutine(DisplayRoundScore());
     StartRoutine(EnableParticles(m_DidPlayerWin));

@@ -112,7 +112,7 @@ TEST_F(TableSceneTest, AMisdealAndARedealLeaveFourHandsOfFive) {
     Game& game = CurrentGame();
     game.ShuffleDeckUp();
     game.MutableDeck()->RemoveCard(game.CurrentRound().TrumpInfo.Candidate);
-    for (const HandPtr& hand : game.Hands()) {
+    for (const HandPtr& hand : game.MutableHands()) {
         while (hand->Size() < 5) hand->AddCard(game.MutableDeck()->GetRandomCardAndRemove());
         EuchreGameEvents::Instance()->DistributeHand(game.GetPlayer(hand->Seat), hand);
     }

@@ -135,8 +135,8 @@ void SettingsMainPanel::OnShowWinningCardTableToggleChanged(bool showWinningCard
     EuchreAnalytics::Instance().SendWinningCardSettingToggle(showWinningCards);
 
     const GamePtr game = RunningGame();
-    const RoundPtr round = game ? game->History().GetCurrentRound() : nullptr;
-    const TrickPtr trick = round ? round->GetCurrentTrick() : nullptr;
+    const ConstRoundPtr round = game ? game->History().GetCurrentRound() : nullptr;
+    const ConstTrickPtr trick = round ? round->GetCurrentTrick() : nullptr;
     if (!trick) return;
     for (const Turn& turn : trick->Turns) {
         if (showWinningCards) {
