@@ -51,7 +51,7 @@ IGame& PlayerController::Game() const {
 }
 
 bool PlayerController::HasPlayed() const {
-    const TrickPtr trick = Game().CurrentRound().GetCurrentTrick();
+    const ConstTrickPtr trick = Game().CurrentRound().GetCurrentTrick();
     return trick && std::ranges::count(trick->Turns, _seat, &Turn::Seat) > 0;
 }
 

@@ -30,15 +30,14 @@ void AddWindows(const TableScene& table, const std::shared_ptr<Configurations>& 
 
     AddPrompts(table, configurations, registry);
     const MrecPlace& mrec = AddMrecPlace();
-    TopHUD& topHud = AddTopBar(table, mrec);
-    AddMenus(table, configurations, registry, topHud);
+    AddTopBar(table, mrec);
+    AddMenus(table, configurations, registry);
 
     SceneObject& results = AddCanvas("Results", WindowLayers::Results);
     AddMisdealWindow(results, configurations);
-    AddFinishRoundWindow(results, configurations, topHud, *mrec.Reference);
-    AddFinishGameWindow(results, configurations, topHud, *mrec.Reference);
-    registry.newGameWindow =
-        AddNewGameWindow(AddCanvas("NewGameCanvas", WindowLayers::NewGame), topHud, *mrec.Reference);
+    AddFinishRoundWindow(results, configurations, *mrec.Reference);
+    AddFinishGameWindow(results, configurations, *mrec.Reference);
+    registry.newGameWindow = AddNewGameWindow(AddCanvas("NewGameCanvas", WindowLayers::NewGame), *mrec.Reference);
 }
 
 }  // namespace EuchreGame::UI

@@ -157,10 +157,11 @@ TEST_F(DebugMenu, APageThatFailsOrLacksAModuleCostsOnlyItself) {
 
     Open();
     Tap("DebugTabs");
-    Tap("Broken");
-    EXPECT_THAT(TakeUncaught(), ElementsAre("broken"));
-    EXPECT_TRUE(IsVisible("Reads"));
     Shot("debug-tabs");
+    Tap("Broken");
+    EXPECT_EQ(Menu().Title->Text(), "Broken");
+    EXPECT_TRUE(IsVisible("broken"));
+    Tap("DebugTabs");
     Tap("Main");
     Tap("Display Options");
     RunFor(0.3);
@@ -170,13 +171,18 @@ TEST_F(DebugMenu, APageThatFailsOrLacksAModuleCostsOnlyItself) {
     EXPECT_EQ(Menu().Title->Text(), "Main");
 }
 
-TEST_F(DebugMenu, AFirstPageThatFailsLeavesTheOtherTabsUsable) {
+TEST_F(DebugMenu, APageWhoseBuildFailsSaysSoAsOneWhoseModuleHasNotStarted) {
     LaunchOn("tester", {DebugPage<BrokenDebugPage>().Order(0), DebugPage<CounterDebugPage>().Order(1)});
     MainThread::Post([] { Services::TestDevice()->Open(); });  // as the gesture does, inside a frame
     RunFrames();
-    EXPECT_THAT(TakeUncaught(), ElementsAre("broken"));
     EXPECT_TRUE(Menu().IsOpened());
+    EXPECT_EQ(Menu().Title->Text(), "Broken");
+    EXPECT_TRUE(IsVisible("Unavailable"));
+    EXPECT_TRUE(IsVisible("broken"));
+    EXPECT_THAT(Logged(LogLevel::Error), Contains("Error while creating page BrokenDebugPage. broken"));
+    Shot("debug-unavailable");
 
+    Tap("DebugTabs");
     Tap("Counter");
     EXPECT_TRUE(IsVisible("1 reads"));
     EXPECT_EQ(Menu().Title->Text(), "Counter");

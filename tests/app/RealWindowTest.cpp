@@ -112,7 +112,7 @@ TEST_F(RealWindow, AWholeHandIsPlayedWithTheMouse) {
         })) << Drive::Player::DescribeScreen();
         if (answer) ClickAt(*answer);
     }
-    EXPECT_EQ(GameData::Instance()->game->CurrentRound().Tricks.size(), 5u);
+    EXPECT_EQ(GameData::Instance()->game->CurrentRound().TrickCount(), 5);
 }
 
 TEST_F(RealWindow, ATerminationSignalClosesIt) {

@@ -11,6 +11,7 @@
 #include "screens/results/FinishRoundMisdealWindow.h"
 #include "screens/results/FinishRoundWindow.h"
 #include "screens/topbar/HeaderScore.h"
+#include "screens/topbar/TopHUD.h"
 #include "support/Shot.h"
 
 using namespace EuchreGame;
@@ -55,7 +56,7 @@ protected:
     }
     static std::string TricksOf(TeamType team) {
         std::string taken;
-        for (const TrickPtr& trick : CurrentRound().Tricks) taken += trick->GetWinnerTeam() == team ? '*' : '-';
+        for (const ConstTrickPtr& trick : CurrentRound().Tricks()) taken += trick->GetWinnerTeam() == team ? '*' : '-';
         return taken;
     }
 

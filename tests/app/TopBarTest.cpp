@@ -7,6 +7,7 @@
 #include "rules/hooks/Wiring.h"
 #include "screens/newgame/NewGameWindow.h"
 #include "screens/topbar/HeaderScore.h"
+#include "screens/topbar/TopHUD.h"
 #include "support/CardText.h"
 #include "support/Shot.h"
 #include "table/cards/CardViewRegistry.h"

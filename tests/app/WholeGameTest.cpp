@@ -28,7 +28,7 @@ TEST_P(WholeGame, IsPlayedByTapsAloneAndTheNextOneBegins) {
     SitDown(GetParam());
     const Json played = Do("play-games 1");
     EXPECT_TRUE(CurrentGame().GetWinnerTeam());
-    EXPECT_EQ(played["hands"], std::ranges::count(CurrentGame().History().Rounds, false, &Round::IsTie));
+    EXPECT_EQ(played["hands"], std::ranges::count(CurrentGame().History().Rounds(), false, &Round::IsTie));
     EXPECT_EQ(Do("game")["game"]["IsGameInProgress"], false);
 
     Do("play-hands 1");

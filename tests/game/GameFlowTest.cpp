@@ -85,8 +85,22 @@ TEST_F(GameFlow, TakesOneDiscardAndOnlyTheDealersOwn) {
     Controller().DiscardCard(Rank::Ten, Suit::Spades, 3);
     Controller().DiscardCard(Rank::Nine, Suit::Spades, 3);
 
-    EXPECT_THAT(Trace, ElementsAre("ordered up", "discard TS", "turn Bottom"));
+    EXPECT_THAT(Trace, ElementsAre("ordered up", "bid Right", "discard TS", "turn Bottom"));
     EXPECT_EQ(TextOf(CurrentGame().GetHand(Seat::Right).Cards), "9S JS QS KS AH");
+}
+
+TEST_F(GameFlow, TheGameRecordsWhoMadeTrumpWithNoTableToTellIt) {
+    DealBy(Seat::Right);
+    PassBids(1);
+    Controller().ExecuteBidDecision(OrderUp, false, CurrentId());
+    EXPECT_EQ(CurrentGame().DealerLogic().TrumpSeat, Seat::Left);
+
+    Controller().StartNewGame(false);
+    SkipToBidding();
+    PassBids(4);
+    for (int i = 0; i < 2; ++i) Controller().ExecuteTrumpDecision(TrumpDecisionType::Pass, false, CurrentId());
+    Controller().ExecuteTrumpDecision(TrumpDecisionType::Spades, false, CurrentId());
+    EXPECT_EQ(CurrentGame().DealerLogic().TrumpSeat, Seat::Top);
 }
 
 TEST_F(GameFlow, RefusesOrIgnoresAnswersOutOfTurn) {

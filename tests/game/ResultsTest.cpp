@@ -30,7 +30,7 @@ TEST_F(Results, EveryHandOfAWholeGameIsCounted) {
         Controller().StartNewRoundFromFinishRound();
         SkipWait();
     }
-    const auto played = std::ranges::count(CurrentGame().History().Rounds, false, &Round::IsTie);
+    const auto played = std::ranges::count(CurrentGame().History().Rounds(), false, &Round::IsTie);
 
     Restart();
     LoadScene();

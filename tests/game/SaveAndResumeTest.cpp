@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "core/storage/DataCache.h"
+#include "rules/Rules.h"
 #include "support/GameTest.h"
 
 namespace EuchreGame {
@@ -24,7 +25,8 @@ protected:
         std::string Stored;
         Random Generator;
         std::size_t EventsBefore;
-        Seat CurrentSeat;
+        /// The seat that is asked: the dealer while a discard is due.
+        Seat AskedSeat;
     };
 
     /// Plays the hand out, and returns each of its waits.
@@ -32,7 +34,9 @@ protected:
         std::vector<Moment> moments;
         Trace.clear();
         for (; CurrentGame().IsRoundInProgress(); SkipWait()) {
-            const Seat seat = CurrentGame().DealerLogic().CurrentSeat;
+            const DealerLogic& seats = CurrentGame().DealerLogic();
+            const bool discards = CurrentGame().GetHand(seats.DealerSeat).Size() > Rules::CardsHandAmount;
+            const Seat seat = discards ? seats.DealerSeat : seats.CurrentSeat;
             moments.push_back({SerializeJson(CurrentGame()), Random::Shared(), Trace.size(), seat});
         }
         return moments;
@@ -53,7 +57,7 @@ protected:
         for (const Moment& moment : moments) {
             Relaunch(moment.Stored);
             // The question is put again, and everything after it happens as it did.
-            ASSERT_THAT(Trace, testing::ElementsAre(testing::EndsWith(EnumName(moment.CurrentSeat))));
+            ASSERT_THAT(Trace, testing::ElementsAre(testing::EndsWith(EnumName(moment.AskedSeat))));
             if (moment.EventsBefore > 0) Trace.clear();
             Random::Shared() = moment.Generator;
             SkipToEndOfHand();

@@ -102,6 +102,15 @@ static_assert(IsReadOnly<decltype(std::declval<const IGame&>().GetBid(Seat::Left
 static_assert(IsReadOnly<decltype(std::declval<const IGame&>().CurrentRound())>);
 static_assert(IsReadOnly<decltype(std::declval<const IGame&>().CurrentRound().CurrentTrick())>);
 static_assert(IsReadOnly<decltype(std::declval<const IGame&>().Configs())>);
+// Nor by what its shared parts point to.
+template <class Pointer>
+constexpr bool PointsToReadOnly = std::is_const_v<typename std::remove_cvref_t<Pointer>::element_type>;
+static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().Hands().front())>);
+static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().History().Rounds().front())>);
+static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().History().GetCurrentRound())>);
+static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().History().GetPreviousRound())>);
+static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().CurrentRound().Tricks().front())>);
+static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().CurrentRound().GetCurrentTrick())>);
 
 TEST(Game, NeedsFourPlayersAndTeamsOfTwoSeats) {
     QuietSeat seat;

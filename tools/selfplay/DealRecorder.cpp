@@ -32,7 +32,7 @@ void DealRecorder::Begin(IGame& game) {
     Json levels = Json::array();
     for (const IPlayerController* player : game.Players()) levels.push_back(EnumName(player->Profile().AiType));
     Json hands = Json::array();
-    for (const HandPtr& hand : game.Hands()) {
+    for (const ConstHandPtr& hand : game.Hands()) {
         Json& cards = hands.emplace_back(Json::array());
         for (const CardPtr& card : hand->Cards) cards.push_back(card->ToString());
     }

@@ -59,8 +59,8 @@ PlayStateAnalysis::PlayStateAnalysis(const IGame& game, const IPlayerController&
     CurrentTrick = &round.CurrentTrick();
     for (const Turn& turn : CurrentTrick->Turns) CurrentTrickCards.Add(*turn.PlayedCard);
     TrickLeadingSuit = CurrentTrick->GetLeadingSuit().value_or(Suit::Diamonds);
-    TrickCount = static_cast<int>(round.Tricks.size());
-    for (const auto& trick : round.Tricks) ReadTrick(*trick, playerWhoIsNotPlaying.has_value());
+    TrickCount = round.TrickCount();
+    for (const ConstTrickPtr& trick : round.Tricks()) ReadTrick(*trick, playerWhoIsNotPlaying.has_value());
     ReadOwnCards();
 }
 

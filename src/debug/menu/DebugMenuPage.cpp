@@ -1,8 +1,10 @@
 #include "debug/menu/DebugMenuPage.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
+#include "base/Log.h"
 #include "base/json/Json.h"
 #include "debug/menu/DebugMenuSystem.h"
 #include "framework/contracts/remoteconfig/IRemoteConfig.h"
@@ -23,8 +25,8 @@ DebugMenuPage::DebugMenuPage(DebugMenuSystem& debugSystem, DebugPageRefs& refs) 
 
 void DebugMenuPage::Open() {
     if (!_hasBeenBuilt) {
-        RebuildPage();  // a failed attempt may have left rows
-        _hasBeenBuilt = true;
+        RebuildPage();
+        _hasBeenBuilt = !_isUnavailable;  // the next opening tries again
     }
     _refs->RootObject->SetActive(true);
 }
@@ -159,7 +161,23 @@ void DebugMenuPage::ClearPage() {
 
 void DebugMenuPage::RebuildPage() {
     ClearPage();
-    BuildPage();
+    _isUnavailable = false;
+    try {
+        BuildPage();
+    } catch (const std::exception& error) {
+        LogUnavailable(_typeName, error.what());
+        ShowUnavailable(error.what());
+    }
+}
+
+void DebugMenuPage::LogUnavailable(std::string_view typeName, std::string_view reason) {
+    Log::Error("Error while creating page {}. {}", typeName, reason);
+}
+
+void DebugMenuPage::ShowUnavailable(std::string reason) {
+    ClearPage();  // what the build added before it failed
+    AddLongText("Unavailable", std::move(reason));
+    _isUnavailable = true;
 }
 
 SceneObject& DebugMenuPage::AddRow(std::string_view name) {

@@ -95,7 +95,10 @@ protected:
     /// Empties the list too.
     void RemoveItems(std::vector<Handle<Control>>& items);
     void ClearPage();
+    /// A build that throws leaves the page unavailable, until it is opened again.
     void RebuildPage();
+    /// In place of the page's rows.
+    void ShowUnavailable(std::string reason);
 
     DebugMenuSystem& MenuSystem;
 
@@ -125,10 +128,16 @@ private:
     SceneObject& AddRow(std::string_view name);
     void OnPagePullDown();
 
+    /// How the menu tells of a page that it cannot build, whatever stopped it: the log names the page's class, and
+    /// the page says why in place of its rows (`ShowUnavailable`).
+    static void LogUnavailable(std::string_view typeName, std::string_view reason);
+
     Handle<DebugPageRefs> _refs;
+    std::string _typeName;
     std::string _defaultTitle;
     std::vector<Handle<Control>> _controls;
     bool _hasBeenBuilt = false;
+    bool _isUnavailable = false;
 };
 
 }  // namespace TessoraCore::DebugSystem::Pages

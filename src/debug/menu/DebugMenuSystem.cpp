@@ -32,7 +32,7 @@ public:
         : DebugMenuPage(menu, refs), _reason(std::move(reason)) {}
 
 private:
-    void BuildPage() override { AddLongText("Unavailable", _reason); }
+    void BuildPage() override { ShowUnavailable(_reason); }
 
     std::string _reason;
 };
@@ -182,7 +182,7 @@ void DebugMenuSystem::CreatePage(const DebugPageDeclaration& declaration) {
             page = declaration.Create(arguments);
         } else {
             const std::string reason = Join(" ", notStarted);
-            Log::Error("Error while creating page {}. {}", declaration.Type.Name(), reason);
+            Pages::DebugMenuPage::LogUnavailable(declaration.Type.Name(), reason);
             page = std::make_unique<UnavailablePage>(*this, refs, reason);
         }
     } catch (...) {
@@ -190,6 +190,7 @@ void DebugMenuSystem::CreatePage(const DebugPageDeclaration& declaration) {
         throw;
     }
     // A stand-in is named after the page that it stands in for.
+    page->_typeName = declaration.Type.Name();
     page->_defaultTitle =
         declaration.Title.empty() ? Replace(declaration.Type.Name(), "DebugPage", "") : declaration.Title;
     view.SetName(page->PageTitle() + " debug page");

@@ -29,7 +29,7 @@ bool CoversSeats(const auto& items, auto recordOf) {
     });
 }
 
-bool IsSoundTrick(const TrickPtr& trick) {
+bool IsSoundTrick(const ConstTrickPtr& trick) {
     return trick && trick->Count() <= Rules::PlayersAmount && IsNamed(trick->StarterSeat.value_or(Seat::Bottom)) &&
            IsNamed(trick->WinnerSeat.value_or(Seat::Bottom)) &&
            all_of(trick->Turns, [](const Turn& turn) { return IsNamed(turn.Seat) && IsSoundCard(turn.PlayedCard); });
@@ -39,17 +39,17 @@ bool IsSoundScore(int points) {
     return points >= 0 && points <= Rules::MaxScore;
 }
 
-bool IsSoundRound(const RoundPtr& round) {
+bool IsSoundRound(const ConstRoundPtr& round) {
     return round && IsSoundScore(round->BiddersScore) && IsSoundScore(round->DefendersScore) &&
            CoversSeats(round->Bids, [](const BidInfo& bid) { return &bid; }) && IsNamed(round->Dealer) &&
            IsSoundCard(round->TrumpInfo.Candidate) && IsNamed(round->TrumpInfo.CandidateSuit) &&
            IsNamed(round->TrumpInfo.Trump) && all_of(round->Discard, IsSoundCard) &&
-           round->Tricks.size() <= Rules::CardsHandAmount && all_of(round->Tricks, IsSoundTrick);
+           round->TrickCount() <= Rules::CardsHandAmount && all_of(round->Tricks(), IsSoundTrick);
 }
 
 bool HasSoundHands(const Game& game) {
-    return CoversSeats(game.Hands(), [](const HandPtr& hand) { return hand.get(); }) &&
-           all_of(game.Hands(), [](const HandPtr& hand) { return all_of(hand->Cards, IsSoundCard); });
+    return CoversSeats(game.Hands(), [](const ConstHandPtr& hand) { return hand.get(); }) &&
+           all_of(game.Hands(), [](const ConstHandPtr& hand) { return all_of(hand->Cards, IsSoundCard); });
 }
 
 bool HasSoundSeats(const Game& game) {
@@ -58,16 +58,16 @@ bool HasSoundSeats(const Game& game) {
 }
 
 bool HasRounds(const Game& game) {
-    return !game.History().Rounds.empty();
+    return game.History().Size() > 0;
 }
 
 bool HasSoundRounds(const Game& game) {
-    return all_of(game.History().Rounds, IsSoundRound);
+    return all_of(game.History().Rounds(), IsSoundRound);
 }
 
 int CardsPlayedBy(Seat seat, const Round& round) {
     int count = 0;
-    for (const TrickPtr& trick : round.Tricks)
+    for (const ConstTrickPtr& trick : round.Tricks())
         count += static_cast<int>(std::ranges::count(trick->Turns, seat, &Turn::Seat));
     return count;
 }
@@ -79,8 +79,8 @@ bool CanFinishItsRound(const Game& game) {
     if (!game.IsRoundInProgress()) return state == EuchreFsm::RoundStateDataCacheName;
     if (std::ranges::count(round.Bids, true, &BidInfo::IsAlone) > 1) return false;
 
-    const int tricks = static_cast<int>(round.Tricks.size());
-    return all_of(game.Hands(), [&](const HandPtr& hand) {
+    const int tricks = round.TrickCount();
+    return all_of(game.Hands(), [&](const ConstHandPtr& hand) {
         const int played = CardsPlayedBy(hand->Seat, round);
         if (round.SitsOut(hand->Seat)) return played == 0;
         const bool isItsTurn =
@@ -100,10 +100,10 @@ bool CanEnterItsState(const Game& game) {
     }
     if (state == EuchreFsm::TrumpDecisionDataCacheName) return !game.IsTurnInProgress();
     if (state == EuchreFsm::TrickStateDataCacheName) {
-        return round.Bidders && (!game.IsTrickInProgress() || !round.Tricks.empty());
+        return round.Bidders && (!game.IsTrickInProgress() || round.TrickCount() > 0);
     }
     if (state == EuchreFsm::TurnStateDataCacheName) {
-        return round.Bidders && game.IsTrickInProgress() && !round.Tricks.empty();
+        return round.Bidders && game.IsTrickInProgress() && round.TrickCount() > 0;
     }
     return state == EuchreFsm::BiddingStateDataCacheName;
 }
@@ -118,7 +118,7 @@ std::optional<std::string> FindMisplacedCard(const Game& game) {
     const auto count = [&counts](const CardList& cards) {
         for (const CardPtr& card : cards) ++counts[{card->Suit, card->Rank}];
     };
-    for (const HandPtr& hand : game.Hands()) count(hand->Cards);
+    for (const ConstHandPtr& hand : game.Hands()) count(hand->Cards);
     count(round.GetCards());
     count(round.Discard);
     const Card& up = *round.TrumpInfo.Candidate;

@@ -19,11 +19,8 @@ void BiddingState::OnEnterState() {
 void BiddingState::StartBidDecision() {
     RequireGameInProgress();
     Game.SetIsTurnInProgress(true);
-    if (IsDiscardPending()) {
-        AskDealerToDiscard();  // only in a resumed game
-    } else {
-        CurrentPlayer().AskForBidDecision();
-    }
+    if (IsDiscardPending()) return AskDealerToDiscard();  // only in a resumed game
+    CurrentPlayer().AskForBidDecision();
     Events().StartBidTurn(CurrentPlayer());
 }
 
@@ -62,24 +59,22 @@ void BiddingState::OrderUpTrumpCandidate(bool isGoingAlone) {
     round.SetBidderTeam(CurrentPlayer().Team());
 
     const bool dealerSitsOut = round.SitsOut(Dealer().Seat());
-    if (!dealerSitsOut) {
-        DealerHand().AddCard(upCard);
-        AskDealerToDiscard();
-    }
+    if (!dealerSitsOut) DealerHand().AddCard(upCard);
     round.TrumpInfo.ElectTrumpSuit(upCard->Suit);
+    Game.MutableDealerLogic().UpdateTrumpPlayer(CurrentPlayer().Seat());
     Game.SortHandsAccordingToTrump();
     Events().ElectTrumpByOrderUp(Dealer(), CurrentPlayer(), upCard);
 
-    if (dealerSitsOut) {
-        Game.MutableDealerLogic().ChangeStarterPlayerToNextOneClockwise(true);
-        Fsm.PushState<TrickState>();
-        DiscardCandidate();
-    }
+    if (!dealerSitsOut) return AskDealerToDiscard();
+    Game.MutableDealerLogic().ChangeStarterPlayerToNextOneClockwise(true);
+    Fsm.PushState<TrickState>();
+    DiscardCandidate();
 }
 
 void BiddingState::AskDealerToDiscard() {
     DealerHand().MakeAllCardsPlayable();
     Dealer().AskForDiscardDecision();
+    Events().StartBidTurn(Dealer());  // the last turn of the bidding is the dealer's, whoever ordered up
 }
 
 void BiddingState::DiscardCardFromHand(Rank rank, Suit suit, int playerId) {

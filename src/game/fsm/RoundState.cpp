@@ -32,7 +32,7 @@ void RoundState::OnEnterState() {
         // Only a resumed game comes here while shuffling. Its deal is not shown again.
         return Game.IsRoundInShufflingState() ? Fsm.PushState<BiddingState>() : FinishRound();
     }
-    if (const RoundPtr last = Game.History().GetCurrentRound(); last && last->IsComplete()) Game.ShuffleDeckUp();
+    if (const ConstRoundPtr last = Game.History().GetCurrentRound(); last && last->IsComplete()) Game.ShuffleDeckUp();
     StartNewRound();
 }
 
@@ -51,7 +51,7 @@ void RoundState::StartNewRound() {
 
 void RoundState::DecideDealer() {
     DealerLogic& seats = Game.MutableDealerLogic();
-    if (const RoundPtr previous = Game.History().GetPreviousRound()) {
+    if (const ConstRoundPtr previous = Game.History().GetPreviousRound()) {
         seats.DecideDealer(previous->Dealer, previous->IsTie);
     } else {
         seats.DecideDealer(std::nullopt, std::nullopt);
@@ -78,7 +78,7 @@ void RoundState::DistributeInitialCards() {
 
 void RoundState::DistributeCards() {
     int given = Game.Configs().BottomHasTrumpJacks ? SetupCustomHand() : 0;
-    for (const HandPtr& hand : Game.Hands()) {
+    for (const HandPtr& hand : Game.MutableHands()) {
         for (; hand->Size() < Rules::CardsHandAmount; ++given) {
             hand->AddCard(Deck().GetRandomCardAndRemove(DummyCardPlay(hand->Seat, hand->Size())));
         }

@@ -65,6 +65,7 @@ bool TrumpDecisionState::HaveAllPlayersPassedTrumpChoice() const {
 void TrumpDecisionState::ElectTrumpByPlayerChoice(TrumpDecisionType decision, bool isGoingAlone) {
     const Suit suit = ConvertTrumpDecisionIntoSuit(decision);
     Game.MutableCurrentRound().TrumpInfo.ElectTrumpSuit(suit);
+    Game.MutableDealerLogic().UpdateTrumpPlayer(CurrentPlayer().Seat());
     Game.SortHandsAccordingToTrump();
     if (isGoingAlone) GoAlone();
     Game.MutableCurrentRound().SetBidderTeam(CurrentPlayer().Team());

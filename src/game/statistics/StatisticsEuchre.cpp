@@ -59,7 +59,7 @@ void StatisticsEuchre::OnFinishRound(IGame& game) {
 
 void StatisticsEuchre::OnFinishGame(IGame& game) {
     // The hand that ends a game has no event of its own.
-    const RoundPtr round = game.History().GetCurrentRound();
+    const ConstRoundPtr round = game.History().GetCurrentRound();
     if (round && round->Winner && round != _lastCounted.lock()) CountHand(game);
 
     if (IsUserTeamWinner(game)) {

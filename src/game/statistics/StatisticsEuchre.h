@@ -34,7 +34,7 @@ private:
 
     Data _data;
     float _timeFraction = 0;
-    std::weak_ptr<Round> _lastCounted;
+    std::weak_ptr<const Round> _lastCounted;
 };
 
 }  // namespace EuchreGame::Statistics

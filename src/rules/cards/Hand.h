@@ -29,6 +29,7 @@ struct Hand : Pile {
 BOOST_DESCRIBE_STRUCT(Hand, (Pile), (Seat, Id))
 
 using HandPtr = std::shared_ptr<Hand>;
+using ConstHandPtr = std::shared_ptr<const Hand>;
 
 namespace HandHelper {
 

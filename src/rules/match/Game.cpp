@@ -115,7 +115,7 @@ std::string Game::ToString() const {
     addLine(20, "IsRoundInProgress", _isRoundInProgress);
     addLine(20, "IsRoundInShuffleState", _isRoundInShufflingState);
     for (const HandPtr& hand : _hands) text += hand->ToString() + "\n";
-    for (const RoundPtr& round : _history.Rounds) text += round->ToString() + "\n";
+    for (const ConstRoundPtr& round : _history.Rounds()) text += round->ToString() + "\n";
 
     text += Format("Starter seat : {0}", _dealerLogic.StarterSeat);
     addLine(24, "CurrentSeat", _dealerLogic.CurrentSeat);

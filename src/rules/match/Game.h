@@ -44,7 +44,8 @@ public:
     const std::optional<Pile>& Deck() const override { return _deck; }
     std::optional<Pile>& MutableDeck() { return _deck; }
     const std::vector<Team>& Teams() const override { return _teams; }
-    const std::vector<HandPtr>& Hands() const override { return _hands; }
+    std::vector<ConstHandPtr> Hands() const override { return {_hands.begin(), _hands.end()}; }
+    const std::vector<HandPtr>& MutableHands() { return _hands; }
     const PlayerList& Players() const override { return _players; }
     const EuchreGame::DealerLogic& DealerLogic() const override { return _dealerLogic; }
     EuchreGame::DealerLogic& MutableDealerLogic() { return _dealerLogic; }

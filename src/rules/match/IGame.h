@@ -15,7 +15,8 @@
 namespace EuchreGame {
 
 /// Whoever needs the game after a wait keeps its `shared_from_this()`. A look-up that finds nothing throws
-/// std::invalid_argument. It reads the game; only its progress flags can be set through it.
+/// std::invalid_argument. It reads the game, and the hands, rounds and tricks that it hands out are read-only too: only
+/// its progress flags can be set through it.
 class IGame : public std::enable_shared_from_this<IGame> {
 public:
     virtual ~IGame() = default;
@@ -35,7 +36,7 @@ public:
     virtual const std::optional<Pile>& Deck() const = 0;
     virtual const std::vector<Team>& Teams() const = 0;
     /// Hands and players are in seat order.
-    virtual const std::vector<HandPtr>& Hands() const = 0;
+    virtual std::vector<ConstHandPtr> Hands() const = 0;
     virtual const PlayerList& Players() const = 0;
     virtual const EuchreGame::DealerLogic& DealerLogic() const = 0;
     virtual const RoundsHistory& History() const = 0;

@@ -37,32 +37,32 @@ const BidInfo& Round::GetBid(int id) const {
 }
 
 const Trick& Round::CurrentTrick() const {
-    return LastOf(Tricks);
+    return LastOf(_tricks);
 }
 
 Trick& Round::CurrentTrick() {
-    return LastOf(Tricks);
+    return LastOf(_tricks);
 }
 
 bool Round::IsComplete() const {
-    return Tricks.size() == Rules::CardsHandAmount;
+    return _tricks.size() == Rules::CardsHandAmount;
 }
 
 CardList Round::GetCards() const {
     CardList cards;
-    cards.reserve(Tricks.size() * Rules::PlayersAmount);
-    for (const TrickPtr& trick : Tricks) {
+    cards.reserve(_tricks.size() * Rules::PlayersAmount);
+    for (const TrickPtr& trick : _tricks) {
         for (const Turn& turn : trick->Turns) cards.push_back(turn.PlayedCard);
     }
     return cards;
 }
 
 int Round::GetTrickAmountForTeam(TeamType team) const {
-    return static_cast<int>(std::ranges::count(Tricks, std::optional(team), &Trick::GetWinnerTeam));
+    return static_cast<int>(std::ranges::count(_tricks, std::optional(team), &Trick::GetWinnerTeam));
 }
 
 int Round::GetTrickAmountForSeat(Seat seat) const {
-    return static_cast<int>(std::ranges::count(Tricks, std::optional(seat), &Trick::WinnerSeat));
+    return static_cast<int>(std::ranges::count(_tricks, std::optional(seat), &Trick::WinnerSeat));
 }
 
 bool Round::IsTeamGoingAlone(TeamType team) const {
@@ -98,7 +98,7 @@ std::string Round::ToString() const {
     for (const BidInfo& bid : Bids) text += bid.ToString() + "\n";
 
     text += "\nTricks:\n";
-    for (int number = 1; const TrickPtr& trick : Tricks) {
+    for (int number = 1; const TrickPtr& trick : _tricks) {
         text += Format("Trick #{0}\n", number++) + trick->ToString() + "\n";
     }
 

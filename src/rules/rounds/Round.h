@@ -14,6 +14,7 @@
 
 namespace EuchreGame {
 
+/// Read through a const reference, it hands out only read-only tricks.
 struct Round {
     Round() = default;
     explicit Round(const PlayerList& players);
@@ -22,9 +23,13 @@ struct Round {
     BidInfo& GetBid(int id);
     const BidInfo& GetBid(int id) const;
 
-    void AddTrick(TrickPtr trick) { Tricks.push_back(std::move(trick)); }
+    void AddTrick(TrickPtr trick) { _tricks.push_back(std::move(trick)); }
+    /// In playing order.
+    std::vector<ConstTrickPtr> Tricks() const { return {_tricks.begin(), _tricks.end()}; }
+    int TrickCount() const { return static_cast<int>(_tricks.size()); }
     /// Null before the first trick.
-    TrickPtr GetCurrentTrick() const { return Tricks.empty() ? nullptr : Tricks.back(); }
+    ConstTrickPtr GetCurrentTrick() const { return _tricks.empty() ? nullptr : _tricks.back(); }
+    TrickPtr GetCurrentTrick() { return _tricks.empty() ? nullptr : _tricks.back(); }
     /// For callers that need a trick: throws InvalidOperation before the first.
     const Trick& CurrentTrick() const;
     Trick& CurrentTrick();
@@ -61,11 +66,18 @@ struct Round {
     int DefendersScore = 0;
     /// A misdeal: everyone passed twice.
     bool IsTie = false;
-    std::vector<TrickPtr> Tricks;
+
+    static constexpr FieldNote FieldNotes[] = {{.Member = "_tricks", .Name = "Tricks"}};
+
+private:
+    std::vector<TrickPtr> _tricks;
+
+    BOOST_DESCRIBE_CLASS(Round, (),
+                         (Bids, TrumpInfo, Discard, Bidders, Winner, Dealer, BiddersScore, DefendersScore, IsTie), (),
+                         (_tricks))
 };
-BOOST_DESCRIBE_STRUCT(Round, (),
-                      (Bids, TrumpInfo, Discard, Bidders, Winner, Dealer, BiddersScore, DefendersScore, IsTie, Tricks))
 
 using RoundPtr = std::shared_ptr<Round>;
+using ConstRoundPtr = std::shared_ptr<const Round>;
 
 }  // namespace EuchreGame

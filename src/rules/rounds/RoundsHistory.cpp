@@ -14,15 +14,15 @@ Round& LastOf(const std::vector<RoundPtr>& rounds) {
 }  // namespace
 
 const Round& RoundsHistory::CurrentRound() const {
-    return LastOf(Rounds);
+    return LastOf(_rounds);
 }
 
 Round& RoundsHistory::CurrentRound() {
-    return LastOf(Rounds);
+    return LastOf(_rounds);
 }
 
 void RoundsHistory::MakeNewRound(const PlayerList& players) {
-    Rounds.push_back(std::make_shared<Round>(players));
+    _rounds.push_back(std::make_shared<Round>(players));
 }
 
 void RoundsHistory::MakeNewTrick(Seat starter) {
@@ -33,7 +33,7 @@ void RoundsHistory::MakeNewTrick(Seat starter) {
 
 int RoundsHistory::GetTotalScoreForTeam(TeamType teamType) const {
     int total = 0;
-    for (const RoundPtr& round : Rounds) total += round->GetScore(teamType);
+    for (const RoundPtr& round : _rounds) total += round->GetScore(teamType);
     return total;
 }
 

@@ -8,12 +8,17 @@
 
 namespace EuchreGame {
 
-struct RoundsHistory {
-    int Size() const { return static_cast<int>(Rounds.size()); }
+/// Read through a const reference, it hands out only read-only rounds.
+class RoundsHistory {
+public:
+    int Size() const { return static_cast<int>(_rounds.size()); }
+    /// In playing order.
+    std::vector<ConstRoundPtr> Rounds() const { return {_rounds.begin(), _rounds.end()}; }
 
     /// Null when there is no such round.
-    RoundPtr GetCurrentRound() const { return Rounds.empty() ? nullptr : Rounds.back(); }
-    RoundPtr GetPreviousRound() const { return Size() < 2 ? nullptr : Rounds[Size() - 2]; }
+    ConstRoundPtr GetCurrentRound() const { return Last(0); }
+    RoundPtr GetCurrentRound() { return Last(0); }
+    ConstRoundPtr GetPreviousRound() const { return Last(1); }
     /// For callers that need a round: throws InvalidOperation before the first.
     const Round& CurrentRound() const;
     Round& CurrentRound();
@@ -22,8 +27,14 @@ struct RoundsHistory {
     void MakeNewTrick(Seat starter);
     int GetTotalScoreForTeam(TeamType teamType) const;
 
-    std::vector<RoundPtr> Rounds;
+    static constexpr FieldNote FieldNotes[] = {{.Member = "_rounds", .Name = "Rounds"}};
+
+private:
+    RoundPtr Last(int before) const { return Size() <= before ? nullptr : _rounds[Size() - 1 - before]; }
+
+    std::vector<RoundPtr> _rounds;
+
+    BOOST_DESCRIBE_CLASS(RoundsHistory, (), (), (), (_rounds))
 };
-BOOST_DESCRIBE_STRUCT(RoundsHistory, (), (Rounds))
 
 }  // namespace EuchreGame

@@ -61,5 +61,6 @@ struct Trick {
 BOOST_DESCRIBE_STRUCT(Trick, (), (Turns, WinnerSeat, StarterSeat))
 
 using TrickPtr = std::shared_ptr<Trick>;
+using ConstTrickPtr = std::shared_ptr<const Trick>;
 
 }  // namespace EuchreGame

@@ -25,7 +25,7 @@ SceneObject& AddCanvas(std::string name, int sortOrder) {
     return Kit::AddZoom(canvas, isEnlarged ? 1.4f : 1);
 }
 
-SettingsMainPanel& AddSettings(SceneObject& canvas, std::shared_ptr<Configurations> configurations, TopHUD& topHud) {
+SettingsMainPanel& AddSettings(SceneObject& canvas, std::shared_ptr<Configurations> configurations) {
     const PanelLayout layout = PanelLayout::Build(canvas, "SettingsPanel");
     // The settings page closes the panel in its first frame, so the other pages must have theirs before it.
     UiRules& rules = AddRulesPage(layout);
@@ -40,7 +40,6 @@ SettingsMainPanel& AddSettings(SceneObject& canvas, std::shared_ptr<Configuratio
     page._scrollRect = list;
     page.m_RulesPanel = rules;
     page.m_LegalMenu = legal;
-    page.m_TopHud = topHud;
     page.m_WholeScreenTabletBackButton = layout.WholeScreenButton;
 
     layout.Panel->FirstMenu = page;
@@ -48,13 +47,12 @@ SettingsMainPanel& AddSettings(SceneObject& canvas, std::shared_ptr<Configuratio
     return page;
 }
 
-StatisticsMainPanel& AddStatistics(SceneObject& canvas, TopHUD& topHud) {
+StatisticsMainPanel& AddStatistics(SceneObject& canvas) {
     const PanelLayout layout = PanelLayout::Build(canvas, "StatisticsPanel");
     const auto [page, list] = layout.AddPage<StatisticsMainPanel>("Statistics");
     page.customButtonText = "Clear";
     page.AppearVertical = true;
     page.parent = list.Content;
-    page.m_TopHud = topHud;
     page.m_WholeScreenTabletBackButton = layout.WholeScreenButton;
 
     layout.Panel->FirstMenu = page;
@@ -64,12 +62,12 @@ StatisticsMainPanel& AddStatistics(SceneObject& canvas, TopHUD& topHud) {
 
 }  // namespace
 
-void AddMenus(const TableScene& table, const std::shared_ptr<Configurations>& configurations, WindowRegistry& registry,
-              TopHUD& topHud) {
+void AddMenus(const TableScene& table, const std::shared_ptr<Configurations>& configurations,
+              WindowRegistry& registry) {
     SceneObject& menus = AddCanvas("Menus", Kit::Layers::Menus);
-    registry.settingsMainPanel = AddSettings(menus, configurations, topHud);
+    registry.settingsMainPanel = AddSettings(menus, configurations);
     // Later, and so in front: the settings' whole-screen button stays shown under the statistics.
-    registry.statisticsMainPanel = AddStatistics(menus, topHud);
+    registry.statisticsMainPanel = AddStatistics(menus);
 
     registry.changeNamePopup = AddChangeNamePopup(AddCanvas("PlayerNames", WindowLayers::PlayerNames));
     for (const auto& [seat, parts] : table.Seats) parts.Name->Object().Add<ChangeNameView>(seat);

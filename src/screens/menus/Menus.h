@@ -4,13 +4,11 @@
 #include <memory>
 
 #include "rules/configs/Configurations.h"
-#include "screens/topbar/TopHUD.h"
 #include "screens/windows/WindowRegistry.h"
 #include "table/scene/TableScene.h"
 
 namespace EuchreGame::UI {
 
-void AddMenus(const TableScene& table, const std::shared_ptr<Configurations>& configurations, WindowRegistry& registry,
-              TopHUD& topHud);
+void AddMenus(const TableScene& table, const std::shared_ptr<Configurations>& configurations, WindowRegistry& registry);
 
 }  // namespace EuchreGame::UI

@@ -35,7 +35,6 @@ void NewGameWindow::OnDismissed() {
     // It was up, and whatever closed it must not be left with a frozen table.
     WindowAds::HideMrec();
     Time::SetScale(1);
-    m_TopHud->SetTopHUDButtonsInteractableStateTo(true);
 }
 
 Task<> NewGameWindow::ShowMrecSoon() {
@@ -59,7 +58,6 @@ void NewGameWindow::OnNewGameAfterInterstitial() {
 
 void NewGameWindow::OnCancel() {
     if (IsDismissed()) return;
-    m_TopHud->SetTopHUDButtonsInteractableStateTo(true);
     HideNewGameWindow();
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/ui/controls/Button.h"
-#include "screens/topbar/TopHUD.h"
 #include "screens/windows/Window.h"
 #include "screens/windows/WindowAds.h"
 
@@ -14,7 +13,6 @@ public:
     Handle<Button> newGame;
     Handle<Button> cancel;
     Handle<SceneObject> m_MrecRectTransform;
-    Handle<TopHUD> m_TopHud;
 
 private:
     void OnCreate() override;
@@ -35,6 +33,6 @@ private:
     AdVisibilityBan _newGameWindowBan{"New Game Window"};
 };
 
-NewGameWindow& AddNewGameWindow(SceneObject& canvas, TopHUD& topHud, SceneObject& mrec);
+NewGameWindow& AddNewGameWindow(SceneObject& canvas, SceneObject& mrec);
 
 }  // namespace EuchreGame::UI

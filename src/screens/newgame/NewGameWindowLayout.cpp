@@ -5,9 +5,8 @@
 
 namespace EuchreGame::UI {
 
-NewGameWindow& AddNewGameWindow(SceneObject& canvas, TopHUD& topHud, SceneObject& mrec) {
+NewGameWindow& AddNewGameWindow(SceneObject& canvas, SceneObject& mrec) {
     auto& window = AddWindow<NewGameWindow>(canvas, Backdrop::Blocking);
-    window.m_TopHud = topHud;
     window.m_MrecRectTransform = mrec;
 
     SceneObject& panel = Kit::AddPanel(*window.content);

@@ -8,7 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiParticles.h"
-#include "screens/topbar/TopHUD.h"
+#include "engine/ui/controls/Button.h"
 #include "screens/windows/Window.h"
 #include "screens/windows/WindowAds.h"
 
@@ -44,7 +44,6 @@ public:
     Handle<SceneObject> m_SocialShare;
     Handle<SceneObject> m_NormalShare;
     Handle<SceneObject> m_MrecReferenceRectTransform;
-    Handle<TopHUD> m_TopHud;
 
 private:
     void OnStart() override;
@@ -70,6 +69,6 @@ private:
 };
 
 FinishGameWindow& AddFinishGameWindow(SceneObject& canvas, std::shared_ptr<const Configurations> configs,
-                                      TopHUD& topHud, SceneObject& mrec);
+                                      SceneObject& mrec);
 
 }  // namespace EuchreGame::UI

@@ -44,10 +44,9 @@ void AddButtons(FinishGameWindow& window, SceneObject& panel) {
 }  // namespace
 
 FinishGameWindow& AddFinishGameWindow(SceneObject& canvas, std::shared_ptr<const Configurations> configs,
-                                      TopHUD& topHud, SceneObject& mrec) {
+                                      SceneObject& mrec) {
     auto& window = AddWindow<FinishGameWindow>(canvas, Backdrop::Blocking);
     window.configs = std::move(configs);
-    window.m_TopHud = topHud;
     window.m_MrecReferenceRectTransform = mrec;
     window.background->SetTint(Kit::Colors::Backdrop.WithAlpha(0.84f));  // the scenes play on it, not on a panel
 

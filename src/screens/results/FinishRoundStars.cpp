@@ -11,10 +11,10 @@ constexpr float GrowSeconds = 0.2f;
 
 }  // namespace
 
-Task<> FinishRoundStars::EnableStars(std::vector<TrickPtr> tricks, std::array<Seat, 2> teamSeats) const {
+Task<> FinishRoundStars::EnableStars(std::vector<ConstTrickPtr> tricks, std::array<Seat, 2> teamSeats) const {
     DisableStars();
     int index = 0;
-    for (const TrickPtr& trick : tricks) {
+    for (const ConstTrickPtr& trick : tricks) {
         co_await WaitSeconds(AnimationHelper::AnimationConfig().EndRoundPopup_StarAppearInterleave);
         ++index;
         if (trick->WinnerSeat == teamSeats[0] || trick->WinnerSeat == teamSeats[1]) EnableStar(index);

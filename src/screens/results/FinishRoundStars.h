@@ -20,7 +20,7 @@ public:
     };
 
     /// Goes through the tricks at an even pace, and lights the star of each one that the team took.
-    Task<> EnableStars(std::vector<TrickPtr> tricks, std::array<Seat, 2> teamSeats) const;
+    Task<> EnableStars(std::vector<ConstTrickPtr> tricks, std::array<Seat, 2> teamSeats) const;
     void EnableStar(int index) const;
     void DisableStars() const;
 

@@ -8,6 +8,7 @@
 #include "framework/modules/Services.h"
 #include "game/GameController.h"
 #include "screens/analytics/EuchreAnalytics.h"
+#include "screens/topbar/TopBarCovers.h"
 #include "table/animation/AnimationHelper.h"
 #include "table/sounds/Sounds.h"
 
@@ -52,7 +53,7 @@ void FinishRoundWindow::OnFinishRound(IGame& game) {
     WindowAds::BanFooter(_finishRoundBan);
     Services::Mediator()->Send(TessoraCore::Analytics::RoundFinished("Default", game.GetScore(TeamType::Us)));
     StartRoutine(DisplayWindowRoutine(game.shared_from_this()));
-    m_TopHud->SetTopHUDButtonsInteractableStateTo(false);
+    TopBarCovers::Set(*this, true);  // until the window has gone, which its backdrop tells
 }
 
 Task<> FinishRoundWindow::DisplayWindowRoutine(std::shared_ptr<const IGame> game) {
@@ -109,8 +110,8 @@ void FinishRoundWindow::DisplayWinner(const IGame& game) {
     EuchreAnalytics::Instance().SendRound(GameEvent::Finish, points);
     EuchreAnalytics::Instance().SendRound(m_DidPlayerWin ? GameEvent::Win : GameEvent::Lose, points);
 
-    StartRoutine(starsThem.EnableStars(round.Tricks, {Seat::Left, Seat::Right}));
-    StartRoutine(starsUs.EnableStars(round.Tricks, {Seat::Top, Seat::Bottom}));
+    StartRoutine(starsThem.EnableStars(round.Tricks(), {Seat::Left, Seat::Right}));
+    StartRoutine(starsUs.EnableStars(round.Tricks(), {Seat::Top, Seat::Bottom}));
     CalculateScores(round, game);
     StartRoutine(DisplayRoundScore());
     StartRoutine(EnableParticles(m_DidPlayerWin));

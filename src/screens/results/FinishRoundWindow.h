@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/ui/Label.h"
+#include "engine/ui/controls/Button.h"
 #include "screens/results/FinishRoundStars.h"
-#include "screens/topbar/TopHUD.h"
 #include "screens/windows/Window.h"
 #include "screens/windows/WindowAds.h"
 
@@ -37,13 +37,11 @@ public:
     Handle<SceneObject> m_TargetThemBezierTransform;
     std::vector<Handle<UiParticles>> glitterParticles;
     Handle<SceneObject> m_MrecRectTransformReference;
-    Handle<TopHUD> m_TopHud;
 
 private:
     void OnStart() override;
     void OnShow() override { EnableInput(); }
     void OnFinishShowing() override;
-    void OnHide() override { m_TopHud->SetTopHUDButtonsInteractableStateTo(true); }
     void OnDismissed() override;
 
     void OnFinishRound(IGame& game);
@@ -91,6 +89,6 @@ private:
 };
 
 FinishRoundWindow& AddFinishRoundWindow(SceneObject& canvas, std::shared_ptr<const Configurations> configs,
-                                        TopHUD& topHud, SceneObject& mrec);
+                                        SceneObject& mrec);
 
 }  // namespace EuchreGame::UI

@@ -106,10 +106,9 @@ void AddTitles(FinishRoundWindow& window, SceneObject& panel) {
 }  // namespace
 
 FinishRoundWindow& AddFinishRoundWindow(SceneObject& canvas, std::shared_ptr<const Configurations> configs,
-                                        TopHUD& topHud, SceneObject& mrec) {
+                                        SceneObject& mrec) {
     auto& window = AddWindow<FinishRoundWindow>(canvas, Backdrop::Blocking);
     window.configs = std::move(configs);
-    window.m_TopHud = topHud;
     window.m_MrecRectTransformReference = mrec;
 
     SceneObject& panel = Kit::AddPanel(*window.content);

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "screens/topbar/TopBarCovers.h"
 
 namespace EuchreGame::UI {
 
@@ -12,7 +13,8 @@ class MoreGamesButtonController final : public Component {
 public:
     static constexpr std::string_view LocationName = "TOP_HUD_MORE_GAMES";
 
-    void SetButtonForMoreGamesInteractable(bool state) const { button->SetInteractable(state); }
+    /// The mini store lies over the whole bar.
+    void SetButtonForMoreGamesInteractable(bool state) const { TopBarCovers::Set(*this, !state); }
 
     Handle<Button> button;
     /// Shows the next promoted app.

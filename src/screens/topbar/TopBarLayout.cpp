@@ -11,6 +11,7 @@
 #include "screens/promotion/IMoreGames.h"
 #include "screens/topbar/HeaderScore.h"
 #include "screens/topbar/MoreGamesButtonController.h"
+#include "screens/topbar/TopBarCovers.h"
 #include "screens/windows/TeamLook.h"
 #include "table/orientation/GameCanvasScaler.h"
 
@@ -160,7 +161,9 @@ TopHUD& AddTopBar(const TableScene& table, const MrecPlace& mrec) {
 
     AddButtons(hud, strip);
     AddScores(strip, *table.Introduction);
-    table.Introduction->m_UIButtons = {hud.statistics, hud.newGame, hud.settings, hud.m_MoreGamesButton};
+    StartGameElementsAnimation& introduction = *table.Introduction;
+    introduction.OnUIButtonsInteractableStateChanged.Add(
+        &hud, [&introduction](bool state) { TopBarCovers::Set(introduction, !state); });
     return hud;
 }
 

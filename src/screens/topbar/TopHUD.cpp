@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/ScopeExit.h"
 #include "core/native/Native.h"
 #include "core/utilities/screen/DeviceData.h"
 #include "core/utilities/screen/DeviceNotchUtility.h"
@@ -13,6 +14,7 @@
 #include "screens/windows/WindowRegistry.h"
 #include "table/animation/AnimationHelper.h"
 #include "table/themes/BackgroundTheme.h"
+#include "table/weekly/ThemeOverrider.h"
 
 namespace EuchreGame::UI {
 
@@ -39,19 +41,43 @@ void TopHUD::SetTopHUDButtonsInteractableStateTo(bool state) const {
 }
 
 void TopHUD::OnCreate() {
-    const auto listen = [this](Button& button, Handler<> onPress) {
-        AnimationHelper::AddListenerWithBounce(button, std::move(onPress),
-                                               {this, [this] { SetTopHUDButtonsInteractableStateTo(false); }},
-                                               /*setIgnoreTimescale=*/false, /*isHUD=*/true);
+    // The bar covers itself from a tap until what the tap opens covers it.
+    const auto listen = [this](Button& button, void (TopHUD::*press)() const) {
+        AnimationHelper::AddListenerWithBounce(
+            button,
+            {this,
+             [this, press] {
+                 const ScopeExit uncover([this] { TopBarCovers::Set(*this, false); });
+                 (this->*press)();
+             }},
+            {this, [this] { TopBarCovers::Set(*this, true); }}, /*setIgnoreTimescale=*/false, /*isHUD=*/true);
     };
-    listen(*statistics, {this, &TopHUD::OnPressStatistics});
-    listen(*newGame, {this, &TopHUD::OnPressNewGame});
-    listen(*settings, {this, &TopHUD::OnPressSettings});
+    listen(*statistics, &TopHUD::OnPressStatistics);
+    listen(*newGame, &TopHUD::OnPressNewGame);
+    listen(*settings, &TopHUD::OnPressSettings);
+    TopBarCovers::OnChanged().Add(this, &TopHUD::FollowCovers);
+    FollowCovers();
 
     BackgroundTheme::OnChangeBackground().Add(this, &TopHUD::ChangeBackground);
     AdjustTopHudForOrientationsAndPhones();
     OrientationManager::OnScreenChanged().Add(this, &TopHUD::AdjustTopHudForOrientationsAndPhones);
     ShowAdIfNotOnSettings();
+}
+
+void TopHUD::OnStart() {
+    FollowPickers();
+    StartRoutine(AdjustOnceLaidOut());
+}
+
+/// They are kept from scene to scene, and the bar is made anew with each game scene.
+void TopHUD::FollowPickers() const {
+    const auto follow = [this](Popup* picker) {
+        if (!picker) return;
+        picker->onShow.Add(this, [picker] { TopBarCovers::Set(*picker, true); });
+        picker->onClosed.Add(this, [picker] { TopBarCovers::Set(*picker, false); });
+    };
+    follow(ThemeOverrider::DynamicChangeController().Get());
+    follow(ThemeOverrider::WeeklyChangeController().Get());
 }
 
 void TopHUD::OnEnable() {

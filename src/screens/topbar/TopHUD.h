@@ -3,15 +3,13 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "screens/topbar/TopBarCovers.h"
 
 namespace EuchreGame::UI {
 
 class TopHUD final : public Component {
 public:
     static constexpr float AMOUNT_TO_FIX_MREC = 70;
-
-    /// A tap on the bar switches its buttons off; whatever that opened switches them on again.
-    void SetTopHUDButtonsInteractableStateTo(bool state) const;
 
     void AdjustTopHudForOrientationsAndPhones();
 
@@ -30,8 +28,13 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnStart() override { StartRoutine(AdjustOnceLaidOut()); }
+    void OnStart() override;
     void OnDisable() override;
+
+    /// Its buttons are out of reach, and dimmed, for as long as anything covers the bar (`TopBarCovers`).
+    void SetTopHUDButtonsInteractableStateTo(bool state) const;
+    void FollowCovers() const { SetTopHUDButtonsInteractableStateTo(!TopBarCovers::IsCovered()); }
+    void FollowPickers() const;
 
     void OnPressStatistics() const;
     void OnPressNewGame() const;

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/GameController.h"
+#include "screens/topbar/TopBarCovers.h"
 #include "table/animation/AnimationHelper.h"
 
 namespace EuchreGame::UI {
@@ -39,12 +40,17 @@ void Window::Hide() {
     OnHide();
 }
 
+// A backdrop lies over the top bar too.
 void Window::EnableBackground() const {
-    if (background) background->Object().SetActive(true);
+    if (!background) return;
+    background->Object().SetActive(true);
+    TopBarCovers::Set(*this, true);
 }
 
 void Window::DisableBackground() const {
-    if (background) background->Object().SetActive(false);
+    if (!background) return;
+    background->Object().SetActive(false);
+    TopBarCovers::Set(*this, false);
 }
 
 void Window::OnStart() {

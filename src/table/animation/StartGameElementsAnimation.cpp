@@ -65,7 +65,7 @@ void StartGameElementsAnimation::RestartAnimation() {
 }
 
 void StartGameElementsAnimation::SetUIButtonsInteractableStateTo(bool state) {
-    for (const Handle<Button>& button : m_UIButtons) button->SetInteractable(state);
+    OnUIButtonsInteractableStateChanged.Raise(state);
 }
 
 void StartGameElementsAnimation::ResetAnimation() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "base/Event.h"
 #include "engine/tween/TweenSequence.h"
 #include "engine/ui/UiGroup.h"
 #include "engine/ui/controls/Button.h"
@@ -42,7 +43,8 @@ public:
     Handle<AnchorOrientationView> m_BottomLabelAnchorOrientationView;
     Handle<AnchorOrientationView> m_LeftLabelAnchorOrientationView;
     Handle<AnchorOrientationView> m_RightLabelAnchorOrientationView;
-    std::vector<Handle<Button>> m_UIButtons;
+    /// False as the introduction starts and true as it ends: the top bar waits for it.
+    Event<bool> OnUIButtonsInteractableStateChanged;
 
     Ease m_ScaleInOutTweenType = Ease::OutCubic;
     Ease m_MoveScaleTweenType = Ease::InOutCubic;

@@ -72,8 +72,9 @@ void HandView::CreateHand(IPlayerController& player, const HandPtr& hand) {
 }
 
 void HandView::OnLoadGame(IGame& game) {
-    const auto found = std::ranges::find(game.Hands(), _seat, &EuchreGame::Hand::Seat);
-    if (found == game.Hands().end()) return;
+    const std::vector<ConstHandPtr> hands = game.Hands();
+    const auto found = std::ranges::find(hands, _seat, &EuchreGame::Hand::Seat);
+    if (found == hands.end()) return;
     Sounds::Instance()->PlayCardMove();
     TakeHand(*found);
     SetStateOfCardViews(true);
@@ -88,11 +89,11 @@ void HandView::AddTrumpCandidateToDealerHand(IPlayerController& dealer, IPlayerC
     Sort();
 }
 
-void HandView::TakeHand(const HandPtr& hand) {
+void HandView::TakeHand(ConstHandPtr hand) {
     // After a misdeal or a redeal the old cards are still here, and the layout would keep a place for each.
     for (SceneObject* child : Object().Children()) CardViewRegistry::Instance()->TakeBack(child->Get<CardView>());
     _cards.clear();
-    _hand = hand;
+    _hand = std::move(hand);
     for (const CardPtr& card : _hand->Cards) AddCardToHand(card);
 }
 

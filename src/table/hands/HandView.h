@@ -18,7 +18,7 @@ public:
 
     EuchreGame::Seat Seat() const { return _seat; }
     /// Null before the first deal.
-    const HandPtr& Hand() const { return _hand; }
+    const ConstHandPtr& Hand() const { return _hand; }
     /// In the order in which they came.
     std::span<const Handle<CardView>> Cards() const { return _cards; }
     /// Empty for a card that is not here.
@@ -44,7 +44,7 @@ private:
     void OnLoadGame(IGame& game);
     void AddTrumpCandidateToDealerHand(IPlayerController& dealer, IPlayerController& caller, const CardPtr& card);
 
-    void TakeHand(const HandPtr& hand);
+    void TakeHand(ConstHandPtr hand);
     void AddCardToHand(const CardPtr& card);
     void SetFlipOfCard(CardView& view) const;
     void AddUpCard(const CardPtr& card);
@@ -52,7 +52,7 @@ private:
 
     EuchreGame::Seat _seat;
     std::shared_ptr<const Configurations> _configurations;
-    HandPtr _hand;
+    ConstHandPtr _hand;
     std::vector<Handle<CardView>> _cards;
 };
 

@@ -27,7 +27,7 @@ void BidderTeamCoinView::OnTrumpMade(Seat maker) {
 }
 
 void BidderTeamCoinView::OnLoadGame(IGame& game) {
-    const RoundPtr round = game.History().GetCurrentRound();
+    const ConstRoundPtr round = game.History().GetCurrentRound();
     if (!round || !round->TrumpInfo.IsTrumpDecided || game.DealerLogic().TrumpSeat != _seat) return;
     bidderCoinFlag->Motion().Teleport(Pose().Position());
     MoveCoinHere();

@@ -8,7 +8,7 @@
 namespace EuchreGame {
 
 bool CandidateView::IsCardTurnedUp(const IGame& game) {
-    const RoundPtr round = game.History().GetCurrentRound();
+    const ConstRoundPtr round = game.History().GetCurrentRound();
     return round && game.IsRoundInProgress() && round->TrumpInfo.Candidate && !round->TrumpInfo.IsTrumpDecided &&
            !std::ranges::all_of(round->Bids, &BidInfo::HasAskedOrderedUpChoice);
 }

@@ -21,7 +21,7 @@ void TrickScoreView::OnStart() {
     Hide();
     EuchreGameEvents& events = *EuchreGameEvents::Instance();
     events.OnFinishTrick.Add(this, [this](IGame& game, const TrickPtr& trick) {
-        StartRoutine(Blink(trick, static_cast<int>(game.CurrentRound().Tricks.size())));
+        StartRoutine(Blink(trick, game.CurrentRound().TrickCount()));
     });
     events.OnFinishRound.Add(
         this, [this](IGame&) { StartRoutine(HideAfter(AnimationHelper::AnimationConfig().Finish_Round_Event_Delay)); });
@@ -46,15 +46,15 @@ void TrickScoreView::ShowStar(int number) {
 
 void TrickScoreView::OnLoadGame(IGame& game) {
     Hide();
-    const RoundPtr round = game.History().GetCurrentRound();
+    const ConstRoundPtr round = game.History().GetCurrentRound();
     if (!round) return;
-    for (int number = 1; const TrickPtr& trick : round->Tricks) {
+    for (int number = 1; const ConstTrickPtr& trick : round->Tricks()) {
         if (trick->WinnerSeat == _seat) ShowStar(number);
         ++number;
     }
 }
 
-Task<> TrickScoreView::Blink(TrickPtr trick, int number) {
+Task<> TrickScoreView::Blink(ConstTrickPtr trick, int number) {
     co_await WaitSeconds(timeUntilBlink);
     if (trick->WinnerSeat != _seat) co_return;
     ShowStar(number);

@@ -36,7 +36,7 @@ private:
     Entry EntryOf(int number) const;
     void ShowStar(int number);
     void OnLoadGame(IGame& game);
-    Task<> Blink(TrickPtr trick, int number);
+    Task<> Blink(ConstTrickPtr trick, int number);
     Task<> HideAfter(double seconds);
 
     Seat _seat;

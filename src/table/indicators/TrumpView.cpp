@@ -1,6 +1,5 @@
 #include "table/indicators/TrumpView.h"
 
-#include "game/data/GameData.h"
 #include "rules/EuchreGameEvents.h"
 #include "table/animation/AnimationHelper.h"
 
@@ -41,13 +40,11 @@ void TrumpView::OnStart() {
 }
 
 void TrumpView::OnTrumpMade(Seat maker, Suit trump) {
-    if (maker != _seat) return;
-    GameData::Instance()->CurrentGame().MutableDealerLogic().UpdateTrumpPlayer(_seat);
-    ElectTrump(trump);
+    if (maker == _seat) ElectTrump(trump);
 }
 
 void TrumpView::OnLoadGame(IGame& game) {
-    const RoundPtr round = game.History().GetCurrentRound();
+    const ConstRoundPtr round = game.History().GetCurrentRound();
     if (round && round->TrumpInfo.IsTrumpDecided) OnTrumpMade(game.DealerLogic().TrumpSeat, round->TrumpInfo.Trump);
 }
 

@@ -17,7 +17,12 @@ void TurnIndicator::OnStart() {
     events.OnStartTurn.Add(this, onTurn);
     events.OnStartBid.Add(this, onTurn);
     events.OnStartTrumpDecision.Add(this, onTurn);
-    events.OnStartNewRound.Add(this, [this](IGame&) { Disable(); });
+    // Until the next hand's first turn nobody is to act.
+    const Handler<IGame&> onHandOver(this, [this](IGame&) { Disable(); });
+    events.OnStartNewRound.Add(onHandOver);
+    events.OnFinishRound.Add(onHandOver);
+    events.OnFinishGame.Add(onHandOver);
+    events.OnTieRound.Add(this, &TurnIndicator::Disable);
 }
 
 }  // namespace EuchreGame

@@ -22,7 +22,8 @@ protected:
     const Seat p_Seat;
 };
 
-/// Lights a seat's name for as long as the turn is that seat's.
+/// Lights a seat's name for as long as the turn is that seat's: from its start until another seat's starts or the
+/// hand ends.
 class SeatGlowView final : public TurnIndicator {
 public:
     using TurnIndicator::TurnIndicator;

@@ -61,8 +61,8 @@ void TableSlotView::OnPlayCard(IPlayerController& player, const CardPtr& card) {
 }
 
 void TableSlotView::OnLoadGame(IGame& game) {
-    const RoundPtr round = game.History().GetCurrentRound();
-    const TrickPtr trick = round && game.IsRoundInProgress() ? round->GetCurrentTrick() : nullptr;
+    const ConstRoundPtr round = game.History().GetCurrentRound();
+    const ConstTrickPtr trick = round && game.IsRoundInProgress() ? round->GetCurrentTrick() : nullptr;
     if (!trick) return;
 
     if (const CardPtr card = trick->GetCardBySeat(_seat)) Lay(card, true);

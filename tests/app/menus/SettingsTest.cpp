@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "app/menus/MenusTest.h"
 #include "base/text/Format.h"
 #include "engine/app/Application.h"
@@ -61,18 +64,35 @@ TEST_F(SettingsTest, ATapBesideThePanelClosesItFromAnyPageAndLeavesItWhole) {
     ExpectBackAtTheTable();
 }
 
-TEST_F(SettingsTest, TheTopBarIsOffUnderEveryPageHoweverThePageWasReached) {
+TEST_F(SettingsTest, TheTopBarIsDimUnderEveryWindowAndLiveOnceTheLastHasGone) {
     SitAtTable();
     const TopHUD& bar = *Scenes::Find<TopHUD>();
-    const std::vector<std::string_view> paths[] = {
-        {"Settings"}, {"Stats"}, {"Settings", "Statistics"}, {"Settings", "Statistics", "Back"}};
-    for (const auto& path : paths) {
-        SCOPED_TRACE(Join(" > ", path));
-        Follow(path);
-        for (const Handle<Button>& button : {bar.statistics, bar.newGame, bar.settings, bar.m_MoreGamesButton}) {
-            EXPECT_FALSE(button->IsInteractable()) << button->Object().Name();
-        }
-        while (!CanTap("PassBid")) Follow({CanTap("Done") ? "Done" : "Back"});
+    const auto liveButtons = [&bar] {
+        return std::ranges::count_if(std::array{bar.statistics, bar.newGame, bar.settings, bar.m_MoreGamesButton},
+                                     [](const Handle<Button>& button) { return button->IsInteractable(); });
+    };
+    // Each covers the bar, whatever lay over it before, and then goes.
+    const std::pair<std::vector<std::string_view>, std::vector<std::string_view>> trips[] = {
+        {{"Settings"}, {"Done"}},
+        {{"Stats"}, {"Back"}},
+        {{"Settings", "Statistics"}, {"Back", "Done"}},
+        {{"Settings", "Statistics", "Back"}, {"Done"}},
+        {{"Settings", "Cards Front"}, {"OK"}},
+        {{"Settings", "Cards Back"}, {"OK"}},
+        {{"Settings", "Backgrounds"}, {"OK"}},
+        {{"Settings", "Weekly Event"}, {"No"}},
+        {{"Settings", "Players Names"}, {"Cancel"}},
+        {{"NewGame"}, {"KeepPlaying"}},
+    };
+    for (const auto& [in, out] : trips) {
+        SCOPED_TRACE(Join(" > ", in));
+        Follow(in);
+        RunFor(0.5);
+        if (in.back() == "Cards Front") Shot("top-bar-under-a-picker");
+        EXPECT_EQ(liveButtons(), 0);
+        Follow(out);
+        RunFor(0.5);
+        EXPECT_EQ(liveButtons(), 4);
     }
 }
 

@@ -89,6 +89,22 @@ TEST_F(AnalyticsPages, TheTokenAppearsOnceItHasComeAndStaysOutOfTheLog) {
                 AllOf(Contains(EndsWith("\n\nId:\n" + Clipboard::Text())).Times(1), Not(Contains(HasSubstr(token)))));
 }
 
+TEST_F(AnalyticsPages, WhatTheServiceCouldNotGiveIsNoDataToShow) {
+    // The token is asked for first, ten times at most, and then the id.
+    for (const int failures : {10, 20}) {
+        SCOPED_TRACE(failures);
+        Profile.Services["Installations"] = {{"FailureCount", failures}};
+        Restart();
+        Start();
+        RunFor(15);
+        OpenPage("Firebase Installations");
+        Refresh();
+        EXPECT_THAT(PageText(), AllOf(HasSubstr("Failed to fetch data. Refresh page to try again."),
+                                      Not(HasSubstr("EmptyToken")), Not(HasSubstr("EmptyId"))));
+        EXPECT_FALSE(IsVisible("Copy Token"));
+    }
+}
+
 TEST_F(AnalyticsPages, TheCrashReporterHearsOfKeysLinesAndErrors) {
     Start();
     OpenPage("Consent");

@@ -1,12 +1,19 @@
+#include <cstdlib>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
+#include "base/ScopeExit.h"
+#include "base/text/Strings.h"
 #include "core/utilities/app/EnumHelpers.h"
 #include "core/utilities/app/Hashes.h"
 #include "core/utilities/app/TimeHelper.h"
 #include "core/utilities/text/StringExtensions.h"
 #include "core/utilities/text/ValueLines.h"
 #include "engine/window/Clipboard.h"
+#include "engine/window/Video.h"
+#include "support/ChildProcess.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -81,10 +88,26 @@ TEST(TimeHelper, TruncatesTowardZero) {
 
 using StringExtensionsTest = EngineTest;
 
-TEST_F(StringExtensionsTest, CopyToClipboardReplacesTheClipboardsText) {
-    Clipboard::SetText("old");
-    TessoraCore::Utilities::Extensions::StringExtensions::CopyToClipboard("Grüße\n♠");
-    EXPECT_EQ(Clipboard::Text(), "Grüße\n♠");
+TEST_F(StringExtensionsTest, CopyToClipboardReplacesTheDesktopsTextOrElseTheAppsOwn) {
+    using TessoraCore::Utilities::Extensions::StringExtensions::CopyToClipboard;
+    CopyToClipboard("the app's own");
+    EXPECT_EQ(Clipboard::Text(), "the app's own");
+
+    // A display of the test's own, with nothing else on it.
+    ChildProcess server({"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"});
+    while (!server.Output().ends_with('\n')) {
+        ASSERT_TRUE(server.IsRunning()) << server.Errors();
+        std::this_thread::yield();
+    }
+    const ScopeExit forget([] { unsetenv("DISPLAY"); });
+    setenv("DISPLAY", (":" + Trim(server.Output())).c_str(), 1);
+    {
+        const Video desktop(Video::Need::Display);
+        ASSERT_TRUE(Video::HasDesktop());
+        CopyToClipboard("Grüße\n♠");
+        EXPECT_EQ(Clipboard::Text(), "Grüße\n♠");
+    }
+    EXPECT_EQ(Clipboard::Text(), "the app's own") << "the desktop had it";
 }
 
 }  // namespace

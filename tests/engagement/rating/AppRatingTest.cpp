@@ -249,9 +249,17 @@ TEST_F(AppRating, DamagedRecordIsReportedAndBlocksTheView) {
 TEST_F(AppRating, ItsCheckAndCountAreNotReachedByName) {
     using TessoraCore::Utilities::Extensions::ReflectionExtensions::CallViaReflection;
     Start();
-    CallViaReflection<bool>(*Module, "TryShowAppRatingPopup");
+    PassQuietChecks();  // the check that was reached now would count and ask
+    const int count = Module->Data().EventCount;
+
+    EXPECT_FALSE(CallViaReflection<bool>(*Module, "TryShowAppRatingPopup"));
     CallViaReflection(*Module, "IncreaseEventCount");
-    EXPECT_EQ(Module->Data().EventCount, 0);
+    RunFor(0.5);
+    EXPECT_EQ(Module->Data().EventCount, count);
+    EXPECT_FALSE(IsVisible(Question));
+    EXPECT_THAT(Logged(LogLevel::Exception),
+                testing::AllOf(testing::Contains(testing::HasSubstr("Method TryShowAppRatingPopup on object of type")),
+                               testing::Contains(testing::HasSubstr("Method IncreaseEventCount on object of type"))));
 }
 
 TEST_F(AppRating, NativeDialogLeadsToTheStoreOnlyFromFourStars) {

@@ -40,7 +40,8 @@ TEST_F(AnimationsTest, TheIntroductionBringsOutEachTeamInTurnAndEndsBeforeTheShu
     SceneObject& score = Table.GameCanvas->AddChild("Score");
     auto& button = Table.GameCanvas->AddChild("Button").Add<Button>();
     introduction.m_EnemyScoreObjects = {score};
-    introduction.m_UIButtons = {button};
+    introduction.OnUIButtonsInteractableStateChanged.Add(&button,
+                                                         [&button](bool state) { button.SetInteractable(state); });
     const AnchorOrientationView& top = *Table.Seats[Seat::Top].Label;
     const AnchorOrientationView& left = *Table.Seats[Seat::Left].Label;
 

@@ -112,7 +112,7 @@ TEST_F(TableSceneTest, AMisdealAndARedealLeaveFourHandsOfFive) {
     Game& game = CurrentGame();
     game.ShuffleDeckUp();
     game.MutableDeck()->RemoveCard(game.CurrentRound().TrumpInfo.Candidate);
-    for (const HandPtr& hand : game.Hands()) {
+    for (const HandPtr& hand : game.MutableHands()) {
         while (hand->Size() < 5) hand->AddCard(game.MutableDeck()->GetRandomCardAndRemove());
         EuchreGameEvents::Instance()->DistributeHand(game.GetPlayer(hand->Seat), hand);
     }
@@ -259,9 +259,16 @@ TEST_F(TableSceneTest, TheTurnLabelShowsOnlyWhileTheUsersTurnLasts) {
     Pass(5);  // the user's second turn is over at once
     RunFor(2);
     EXPECT_FALSE(IsVisible("Your turn"));
+
+    Controller().StartNewGame(false);
+    RunToBidding();
+    RunFor(0.5);
+    Controller().FinishGame(true);  // the hand ends during the user's turn
+    RunFor(2);
+    EXPECT_FALSE(IsVisible("Your turn"));
 }
 
-TEST_F(TableSceneTest, TheSeatGlowMovesOnlyWhenATurnOrAHandStarts) {
+TEST_F(TableSceneTest, OnlyTheSeatThatIsToActGlows) {
     const auto glowing = [this] {
         std::string seats;
         for (const auto& [seat, parts] : Table.Seats) {
@@ -271,17 +278,28 @@ TEST_F(TableSceneTest, TheSeatGlowMovesOnlyWhenATurnOrAHandStarts) {
     };
     StartBidding();
     EXPECT_EQ(glowing(), "Bottom");
-    Pass(8);
-    RunFor(1);
-    EXPECT_EQ(glowing(), "Right") << "a misdeal starts no turn";
+    OrderUp();
+    EXPECT_EQ(glowing(), "Right") << "the dealer discards";
+    Resume();
+    RunToBidding();
+    EXPECT_EQ(glowing(), "Right") << "also in a resumed game";
 
-    Controller().StartNewRoundFromTie();
-    EXPECT_TRUE(RunUntil([&] { return glowing().empty(); }, 3)) << "the next hand clears it";
+    Discard("9C");
+    EXPECT_EQ(glowing(), "Bottom");
+    Play("JD 9S 9D 9H");
+    EXPECT_EQ(glowing(), "Bottom") << "the winner leads";
+    Play("AH TS TD TC KH QS QD QC QH KS KD KC TH AS AD");
+    EXPECT_EQ(glowing(), "Right");
+    Play("AC");
+    EXPECT_EQ(glowing(), "") << "the hand is over";
+    RunFor(3);
+    EXPECT_EQ(glowing(), "");
+
+    Controller().StartNewRoundFromFinishRound();
     RunToBidding();
     EXPECT_EQ(glowing(), "Bottom");
-    OrderUp();
-    RunFor(1);
-    EXPECT_EQ(glowing(), "Bottom") << "nor does the dealer's discard";
+    Pass(8);
+    EXPECT_EQ(glowing(), "") << "a misdeal ends the hand";
 }
 
 TEST_F(TableSceneTest, AChosenBackAndBackgroundReachEverySpriteAndSurviveARestart) {

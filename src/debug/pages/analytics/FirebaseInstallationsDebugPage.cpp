@@ -12,6 +12,11 @@ namespace {
 using TessoraCore::DebugSystem::ComposeMailOrNotify;
 using TessoraCore::DebugSystem::TestersMailbox;
 
+/// What the service could not fetch is empty until it gives up, and then its stand-in: neither is data to show.
+bool IsFetched(std::string_view value, std::string_view standIn) {
+    return !value.empty() && value != standIn;
+}
+
 std::string ProductAndVersion() {
     return Application::Facts().ProductName + " v" + Application::Facts().Version;
 }
@@ -19,7 +24,8 @@ std::string ProductAndVersion() {
 }  // namespace
 
 void FirebaseInstallationsDebugPage::BuildPage() {
-    _showsRetryText = _installations.Token().empty();
+    _showsRetryText = !IsFetched(_installations.Token(), FirebaseInstallations::EmptyToken) ||
+                      !IsFetched(_installations.Id(), FirebaseInstallations::EmptyId);
     if (_showsRetryText) {
         AddText("Failed to fetch data. Refresh page to try again.", "");
         return;

@@ -6,6 +6,7 @@
 #include "core/utilities/ui/UiHelper.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "screens/topbar/TopBarCovers.h"
 
 namespace EuchreGame::UI {
 
@@ -30,13 +31,16 @@ Task<> EnableAfterSlide(Handle<Button> button) {
 
 }  // namespace
 
+// The panel lies over the top bar.
 void UiParentPanel::Open() {
     UiHelper::Activate(*content);
+    TopBarCovers::Set(*this, true);
     if (_history.empty()) PushMenu(*FirstMenu);
 }
 
 void UiParentPanel::Close() {
     UiHelper::Deactivate(*content);
+    TopBarCovers::Set(*this, false);
     for (const auto& page : std::exchange(_history, {})) UiHelper::Deactivate(AtRest(*page));
 }
 

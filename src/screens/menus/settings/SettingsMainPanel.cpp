@@ -16,7 +16,6 @@
 #include "screens/analytics/EuchreAnalytics.h"
 #include "screens/menus/panel/UiParentPanel.h"
 #include "screens/promotion/IMoreGames.h"
-#include "screens/topbar/TopHUD.h"
 #include "screens/windows/WindowRegistry.h"
 #include "table/cards/CardViewRegistry.h"
 #include "table/themes/BackgroundTheme.h"
@@ -72,8 +71,6 @@ void SettingsMainPanel::OpenAndResetPosition() {
 
 void SettingsMainPanel::Open() {
     UiMenu::Open();
-    // The bar's own tap switched it off, but the screens that lead back here have switched it on again.
-    m_TopHud->SetTopHUDButtonsInteractableStateTo(false);
     Global<SettingsState>::Get().IsOpen = true;
     AddSettingsBan(*Services::AdVisibilityBanManager());
     SetUiTogglesFromSavedData();
@@ -91,7 +88,6 @@ void SettingsMainPanel::Close(bool resetTimeScaleToNormal, bool disableWholeScre
     if (disableWholeScreenButton) UiHelper::Deactivate(*m_WholeScreenTabletBackButton);
     if (resetTimeScaleToNormal) Time::SetScale(1);
     StatusBarIos::SetStatusBarStyle(StatusBarIos::StatusBarStyles::UIStatusBarStyleLightContent);
-    m_TopHud->SetTopHUDButtonsInteractableStateTo(true);
     ParentPanel->Close();
     Global<SettingsState>::Get().IsOpen = false;
     RemoveSettingsBan(*Services::AdVisibilityBanManager());
@@ -139,8 +135,8 @@ void SettingsMainPanel::OnShowWinningCardTableToggleChanged(bool showWinningCard
     EuchreAnalytics::Instance().SendWinningCardSettingToggle(showWinningCards);
 
     const GamePtr game = RunningGame();
-    const RoundPtr round = game ? game->History().GetCurrentRound() : nullptr;
-    const TrickPtr trick = round ? round->GetCurrentTrick() : nullptr;
+    const ConstRoundPtr round = game ? game->History().GetCurrentRound() : nullptr;
+    const ConstTrickPtr trick = round ? round->GetCurrentTrick() : nullptr;
     if (!trick) return;
     for (const Turn& turn : trick->Turns) {
         if (showWinningCards) {

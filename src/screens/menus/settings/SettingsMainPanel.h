@@ -11,8 +11,6 @@
 
 namespace EuchreGame::UI {
 
-class TopHUD;
-
 /// The first page of its panel. While it is open the game is paused, and the footer and rectangle ads are banned.
 class SettingsMainPanel final : public UiMenu {
 public:
@@ -24,7 +22,6 @@ public:
     Handle<UiMenu> m_RulesPanel;
     /// Shown in landscape only.
     Handle<Button> m_WholeScreenTabletBackButton;
-    Handle<TopHUD> m_TopHud;
 
     static bool AppInSettings();
 

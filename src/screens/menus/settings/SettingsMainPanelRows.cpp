@@ -14,7 +14,6 @@
 #include "screens/menus/panel/UiParentPanel.h"
 #include "screens/menus/settings/SettingsMainPanel.h"
 #include "screens/promotion/IMoreGames.h"
-#include "screens/topbar/TopHUD.h"
 #include "screens/windows/WindowRegistry.h"
 #include "table/sounds/Sounds.h"
 #include "table/themes/CardsFrontTheme.h"
@@ -52,7 +51,6 @@ void SettingsMainPanel::AddLeadingRows() {
     const auto openStatistics = [this] {
         WindowRegistry::Instance()->ShowStatisticsWindow(true);
         Close(false, false);
-        m_TopHud->SetTopHUDButtonsInteractableStateTo(false);  // the statistics cover the game as the settings did
     };
     AddLink("Share With Friends", "share", [] { Services::ShareManager()->Share(); });
     AddLink("Statistics", "chart", {this, openStatistics});

@@ -16,7 +16,6 @@
 #include "kit/Surfaces.h"
 #include "screens/menus/panel/UiParentPanel.h"
 #include "screens/menus/settings/SettingsMainPanel.h"
-#include "screens/topbar/TopHUD.h"
 #include "screens/windows/WindowRegistry.h"
 
 namespace EuchreGame::UI {
@@ -136,7 +135,6 @@ void StatisticsMainPanel::OnOpen() {
 void StatisticsMainPanel::OnClose() {
     Time::SetScale(1);
     Services::AdVisibilityBanManager()->RemoveBan(AdType::Footer, _statisticsBan);
-    m_TopHud->SetTopHUDButtonsInteractableStateTo(true);
     Close();
 }
 

@@ -11,8 +11,6 @@
 
 namespace EuchreGame::UI {
 
-class TopHUD;
-
 /// The only page of its panel. While it is open the game is paused and the footer ad banned.
 class StatisticsMainPanel final : public UiMenu {
 public:
@@ -20,7 +18,6 @@ public:
     Handle<SceneObject> parent;
     /// Shown in landscape only.
     Handle<Button> m_WholeScreenTabletBackButton;
-    Handle<TopHUD> m_TopHud;
 
     using UiMenu::Open;
     /// With `cameFromSettings`, closing the page leads back to them.
