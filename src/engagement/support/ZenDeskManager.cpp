@@ -35,7 +35,6 @@ namespace {
 /// Lets the loading screen be seen before the work of building the support object.
 constexpr std::chrono::milliseconds CreationDelay{500};
 constexpr int StatusTestMilliseconds = 1000;
-constexpr int StartTimeoutMilliseconds = 5000;
 
 struct State {
     const CustomerSupportConfiguration* _config = nullptr;
@@ -151,7 +150,8 @@ Task<> ZenDeskManager::StartSupport(bool showsLoading) {
     if (!main) co_await Delay(CreationDelay);
     if (isStarted()) co_return;  // by a call that came a moment earlier
     main ? main->Init() : CreateZenDeskObject();
-    co_await TaskExtensions::WaitUntil(main->SettledTest(), StatusTestMilliseconds, StartTimeoutMilliseconds);
+    // The start itself is bounded, so it settles.
+    co_await TaskExtensions::WaitUntil(main->SettledTest(), StatusTestMilliseconds);
     if (!isStarted()) throw std::runtime_error("Customer support could not start.");
 }
 

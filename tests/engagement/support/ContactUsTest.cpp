@@ -167,13 +167,13 @@ TEST_F(ContactUs, EveryWayOutLiftsTheBans) {
     expectClosedBy([this] { PressKey(Key::Back); });
 }
 
-TEST_F(ContactUs, StalledStartIsReportedAndTheNextTapStartsAgain) {
-    SteerService(R"({"Starts": [{"Kind": "Failure", "DelayMilliseconds": 12000}]})");
+TEST_F(ContactUs, StartThatNeverAnswersIsGivenUpAndTheNextTryStartsAgain) {
+    SteerService(R"({"Starts": [{"Kind": "Silence"}, {"Kind": "Failure", "DelayMilliseconds": 12000}]})");
     const auto& errors = Record<Mediator::LogException>();
     Services::CustomerSupport()->OpenContactUs();
     RunFor(5.4);
     EXPECT_TRUE(IsVisible("Loading…"));
-    RunFor(0.3);
+    RunFor(1.2);
     EXPECT_EQ(errors.size(), 1);
     EXPECT_FALSE(IsVisible("Loading…"));
     EXPECT_TRUE(IsVisible(Unreachable));
@@ -181,13 +181,17 @@ TEST_F(ContactUs, StalledStartIsReportedAndTheNextTapStartsAgain) {
     EXPECT_TRUE(Inspection::Items().empty());
     EXPECT_EQ(BannedAds(), 0);
 
-    Services::CustomerSupport()->OpenContactUs();  // the first start is still pending
-    RunFor(7.5);
+    std::optional<bool> filed;
+    Services::CustomerSupport()->SendAppRatingMessage("Fine", Handler<bool>([&](bool isFiled) { filed = isFiled; }));
+    RunFor(6.2);
+    EXPECT_EQ(filed, false);
     EXPECT_EQ(errors.size(), 2);
-    EXPECT_EQ(Journalled("support", "start").size(), 1);
+    EXPECT_EQ(Journalled("support", "start").size(), 2);
 
-    Tap("Try again");
+    Services::CustomerSupport()->OpenContactUs();
     WaitFor("SupportName");
+    EXPECT_EQ(Journalled("support", "start").size(), 3);
+    RunFor(7);  // past the late failure of the second start, which changes nothing
     FillAll();
     Tap("Send");
     WaitFor("Thank you!");
