@@ -121,7 +121,7 @@ TEST_F(ContactUs, AttachmentsGoWithOneTicketOnly) {
     EXPECT_EQ(ReadFile(TicketFolder(1) / "attachments/table.png"), "picture");
     EXPECT_FALSE(exists(TicketFolder(1) / "attachments/dropped.txt"));
 
-    Services::CustomerSupport()->SendAppRatingMessage("Fine");
+    Services::CustomerSupport()->SendAppRatingMessage("Fine", {});
     ASSERT_TRUE(RunUntil([this] { return TicketCount() == 2; }));
     EXPECT_FALSE(exists(TicketFolder(2) / "attachments"));
 }
@@ -222,9 +222,9 @@ TEST_F(ContactUs, WithNoConnectionThePlayerIsToldAndCanTryAgain) {
 }
 
 TEST_F(ContactUs, CallsDuringTheFirstWaitShareOneSupportObject) {
-    Services::CustomerSupport()->SendAppRatingMessage("First");
+    Services::CustomerSupport()->SendAppRatingMessage("First", {});
     RunFor(0.2);
-    Services::CustomerSupport()->SendAppRatingMessage("Second");
+    Services::CustomerSupport()->SendAppRatingMessage("Second", {});
     RunFor(2);
     EXPECT_EQ(TicketCount(), 2);
     EXPECT_EQ(Journalled("support", "start").size(), 1);
