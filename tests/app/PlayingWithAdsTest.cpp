@@ -59,6 +59,29 @@ TEST_F(PlayingWithAds, WithNoFillAWindowLeavesNoRoomForOne) {
     EXPECT_GT(button.Y, Screen::Size().Y / 5);
 }
 
+class PlayingUnderATallBanner : public PlayingWithAds, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PlayingUnderATallBanner, NoCardOrControlIsInItsStrip) {
+    for (const int height : {0, 90, 120}) {  // in dp; 0 for the device's usual banner
+        const std::string name = DeviceTestName({GetParam(), 0}) + "-" + std::to_string(height);
+        UseDevice(GetParam());
+        Profile.Services["Ads"] = {{"HasFill", true}, {"BannerHeight", height}};
+        Relaunch();
+        Seen.clear();
+        Covered.clear();
+        Random chance(1);
+        Drive::Autoplay player(Running(), chance);
+        player.PlayUntil([&] {
+            LookBehind("TestBanner");
+            return player.Hands() > 0;
+        });
+        EXPECT_THAT(Seen, testing::Contains("TestBanner")) << name;
+        EXPECT_THAT(Covered, testing::IsEmpty()) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayingUnderATallBanner, DeviceShapes(), DeviceTestName);
+
 class PlayingWithFailingAds : public AppTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PlayingWithFailingAds, TheNextHandIsDealtAllTheSame) {

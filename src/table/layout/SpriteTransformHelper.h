@@ -6,9 +6,10 @@
 /// World units, measured from the origin, on which the camera is centred. Anchors and pivots are kept within 0 to 1.
 namespace EuchreGame::SpriteTransformHelper {
 
-/// A margin that raises the bottom edge.
+/// A margin that raises the bottom edge: the footer banner's strip, in world units.
 float AdsHeight();
-void SetAdsHeight(float height);
+/// The footer's height in the screen's pixels, which holds through a turn of the screen.
+void SetAdsHeightInPixels(int height);
 
 float Aspect();
 float Up();
