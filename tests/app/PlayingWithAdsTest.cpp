@@ -7,6 +7,8 @@
 #include "drive/Autoplay.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tasks/OutsideWait.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/UiGroup.h"
@@ -81,6 +83,27 @@ TEST_P(PlayingUnderATallBanner, NoCardOrControlIsInItsStrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlayingUnderATallBanner, DeviceShapes(), DeviceTestName);
+
+TEST_F(PlayingWithAds, AnInterstitialThatNeverOpensHoldsTheWindowsOnlyForTheSharedLimitWithNoTap) {
+    UseDevice("tester");
+    Profile.Services["Ads"]["Failure"] = "NeverOpens";
+    Relaunch();
+    Random chance(1);
+    Drive::Autoplay(Running(), chance).PlayUntil([] {
+        return EuchreGame::GameData::Instance() && EuchreGame::GameData::Instance()->game;
+    });
+    Do("play-hands 1");
+    const std::size_t hands = CurrentGame().History().Rounds.size();
+    const double limit = OutsideWait::Limit.TotalSeconds();
+    // The window comes 2.5 s after the hand, and may ask for an interstitial 2 s later.
+    ASSERT_TRUE(RunUntil([] { return CanTap("NextHand"); }, 4.5 + limit + 1));
+    Tap("NextHand");
+    const double tapped = Time::UnscaledNow();
+    // The next hand begins 2 s after the window's last interstitial is answered.
+    EXPECT_TRUE(RunUntil([&] { return CurrentGame().History().Rounds.size() > hands; }, limit + 3));
+    EXPECT_GE(Time::UnscaledNow() - tapped, limit) << "the plug-in accepted at least the last request";
+    EXPECT_FALSE(Journalled("ads", "ShowInterstitial").empty());
+}
 
 class PlayingWithFailingAds : public AppTest, public testing::WithParamInterface<const char*> {};
 
