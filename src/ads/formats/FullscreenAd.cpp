@@ -70,12 +70,15 @@ void FullscreenAd::OpenRequest(Answer answer) {
 
 void FullscreenAd::AnnounceOpening() {
     // Once a tap has answered, only the close would lift the ban, and an ad this late may never report it.
-    if (_closeOrFailCallback) {
-        BanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
-        _hasOpened = true;
-        AwaitPlugin();
-    }
+    if (_closeOrFailCallback) BanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
+    NoteOpening();
     _mediator.Send(AdOpened{_type});
+}
+
+void FullscreenAd::NoteOpening() {
+    if (!_closeOrFailCallback) return;
+    _hasOpened = true;
+    AwaitPlugin();
 }
 
 void FullscreenAd::FinishRequest(bool wasAdShown) {

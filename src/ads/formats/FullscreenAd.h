@@ -48,6 +48,8 @@ protected:
     void OpenRequest(Answer answer);
     /// Hides the footer and the rectangle only while the request waits for its answer.
     void AnnounceOpening();
+    /// The ad is on screen: the request gives the plug-in the limit again, for the close.
+    void NoteOpening();
     /// The ad has closed: gives the screen back, and answers unless a tap has done so.
     void FinishRequest(bool wasAdShown);
 
