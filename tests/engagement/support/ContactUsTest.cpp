@@ -1,6 +1,7 @@
 #include "engagement/support/SupportTest.h"
 #include "engagement/support/form/FormField.h"
 #include "engagement/support/helpcenter/HtmlText.h"
+#include "engine/tasks/OutsideWait.h"
 #include "engine/ui/Inspection.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
 #include "framework/bus/messages/SharedMessages.h"
@@ -141,6 +142,24 @@ TEST_F(ContactUs, FailedSendKeepsTheMessageForAnotherTry) {
     WaitFor("Thank you!");
     EXPECT_THAT(Ticket(1)["comment"]["body"].get<std::string>(), HasSubstr("Where is my bower?"));
     EXPECT_EQ(Ticket(1)["tags"], Json::array({"ticket_type_contact_us", "mobile"}));
+}
+
+TEST_F(ContactUs, ATicketThatSupportNeverAnswersFailsAtTheLimit) {
+    SteerService(R"({"Tickets": {"Kind": "Silence"}})");
+    Open();
+    FillAll();
+    Tap("Send");
+    RunFor(OutsideWait::Limit.TotalSeconds() - 0.5);
+    EXPECT_FALSE(IsVisible(Unreachable));
+    RunFor(1);
+    EXPECT_TRUE(IsVisible(Unreachable));
+    EXPECT_TRUE(IsVisible("Try again"));
+
+    std::optional<bool> filed;
+    Services::CustomerSupport()->SendAppRatingMessage("Fine", Handler<bool>([&](bool isFiled) { filed = isFiled; }));
+    RunFor(OutsideWait::Limit.TotalSeconds() + 1);
+    EXPECT_EQ(filed, false);
+    EXPECT_EQ(TicketCount(), 0);
 }
 
 TEST_F(ContactUs, EveryWayOutLiftsTheBans) {
