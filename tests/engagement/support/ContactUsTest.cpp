@@ -162,6 +162,17 @@ TEST_F(ContactUs, ATicketThatSupportNeverAnswersFailsAtTheLimit) {
     EXPECT_EQ(TicketCount(), 0);
 }
 
+TEST_F(ContactUs, AHelpCentreThatSupportNeverSendsFailsAtTheLimit) {
+    SteerService(R"({"Articles": {"Kind": "Silence"}})");
+    ShowCategories({1});
+    Services::CustomerSupport()->OpenContactUs();
+    RunFor(OutsideWait::Limit.TotalSeconds());
+    EXPECT_FALSE(IsVisible(Unreachable));
+    RunFor(1.5);
+    EXPECT_TRUE(IsVisible(Unreachable));
+    EXPECT_TRUE(IsVisible("Try again"));
+}
+
 TEST_F(ContactUs, EveryWayOutLiftsTheBans) {
     SteerService(R"({"Articles": {"Kind": "Failure"}, "Tickets": {"Kind": "Silence"}})");
     const auto expectClosedBy = [this](const auto& leave) {
