@@ -6,9 +6,10 @@
 /// World units, measured from the origin, on which the camera is centred. Anchors and pivots are kept within 0 to 1.
 namespace EuchreGame::SpriteTransformHelper {
 
-/// A margin that raises the bottom edge: the footer banner's strip, in world units.
+/// A margin that raises the bottom edge: what the layout does not leave free of the footer banner's strip by itself,
+/// in world units.
 float AdsHeight();
-/// The footer's height in the screen's pixels, which holds through a turn of the screen.
+/// In the screen's pixels, which hold through a turn of the screen.
 void SetAdsHeightInPixels(int height);
 
 float Aspect();
