@@ -32,7 +32,7 @@ void AdsTest::OnEngineStarted() {
     Scenes::AddTemplate("InteractionBlocker", Ui::BuildInteractionBlocker);
 
     Config = &Configure<TessoraCore::Ads::Configurations::AdsConfiguration>();
-    Config->FullscreenAdInteractionBlockerTemplate = "InteractionBlocker";
+    Config->FullscreenAdInteractionBlockerTemplate = BlockerTemplate;
     Config->Max = {.TestModePrefsKey = "test_mode",
                    .FooterRefreshTimeInSeconds = 30,
                    .AdUnitIds = {.Footer = "f", .Mrec = "m", .Interstitial = "i", .Rewarded = "r"}};

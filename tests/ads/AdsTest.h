@@ -46,6 +46,8 @@ protected:
     Json LastCall(std::string_view call) const;
     Lines PluginCalls() const;
 
+    /// The configuration's blocker; a template that does not exist leaves the ads without one.
+    std::string BlockerTemplate = "InteractionBlocker";
     FakeAdsConsent Consent;
     FakePlayerActivity Activity;
     TessoraCore::Ads::Configurations::AdsConfiguration* Config = nullptr;

@@ -7,6 +7,8 @@
 #include "drive/Autoplay.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tasks/OutsideWait.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/UiGroup.h"
@@ -57,6 +59,50 @@ TEST_F(PlayingWithAds, WithNoFillAWindowLeavesNoRoomForOne) {
     Do("play-hands 1\nuntil NextHand\nwait 3");
     const Rect button = Canvas::ScreenRect(*Scenes::FindObject("NextHand"));
     EXPECT_GT(button.Y, Screen::Size().Y / 5);
+}
+
+class PlayingUnderATallBanner : public PlayingWithAds, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PlayingUnderATallBanner, NoCardOrControlIsInItsStrip) {
+    for (const int height : {0, 90, 120}) {  // in dp; 0 for the device's usual banner
+        const std::string name = DeviceTestName({GetParam(), 0}) + "-" + std::to_string(height);
+        UseDevice(GetParam());
+        Profile.Services["Ads"] = {{"HasFill", true}, {"BannerHeight", height}};
+        Relaunch();
+        Seen.clear();
+        Covered.clear();
+        Random chance(1);
+        Drive::Autoplay player(Running(), chance);
+        player.PlayUntil([&] {
+            LookBehind("TestBanner");
+            return player.Hands() > 0;
+        });
+        EXPECT_THAT(Seen, testing::Contains("TestBanner")) << name;
+        EXPECT_THAT(Covered, testing::IsEmpty()) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayingUnderATallBanner, DeviceShapes(), DeviceTestName);
+
+TEST_F(PlayingWithAds, AnInterstitialThatNeverOpensHoldsTheWindowsOnlyForTheSharedLimitWithNoTap) {
+    UseDevice("tester");
+    Profile.Services["Ads"]["Failure"] = "NeverOpens";
+    Relaunch();
+    Random chance(1);
+    Drive::Autoplay(Running(), chance).PlayUntil([] {
+        return EuchreGame::GameData::Instance() && EuchreGame::GameData::Instance()->game;
+    });
+    Do("play-hands 1");
+    const std::size_t hands = CurrentGame().History().Rounds.size();
+    const double limit = OutsideWait::Limit.TotalSeconds();
+    // The window comes 2.5 s after the hand, and may ask for an interstitial 2 s later.
+    ASSERT_TRUE(RunUntil([] { return CanTap("NextHand"); }, 4.5 + limit + 1));
+    Tap("NextHand");
+    const double tapped = Time::UnscaledNow();
+    // The next hand begins 2 s after the window's last interstitial is answered.
+    EXPECT_TRUE(RunUntil([&] { return CurrentGame().History().Rounds.size() > hands; }, limit + 3));
+    EXPECT_GE(Time::UnscaledNow() - tapped, limit) << "the plug-in accepted at least the last request";
+    EXPECT_FALSE(Journalled("ads", "ShowInterstitial").empty());
 }
 
 class PlayingWithFailingAds : public AppTest, public testing::WithParamInterface<const char*> {};

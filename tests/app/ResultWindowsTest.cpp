@@ -144,6 +144,30 @@ TEST_F(ResultWindows, ANewGameLiftsTheRoundWindowsBanAndOutdatesItsInterstitial)
     EXPECT_EQ(CurrentGame().History().Size(), 1);
 }
 
+TEST_F(ResultWindows, TheMediumRectangleIsPlacedAgainWhenItsWindowIsLaidOutAnew) {
+    Begin();
+    const auto expectOverItsPlace = [this](const char* when) {
+        const Rect place = Canvas::ScreenRect(*Scenes::FindObject("MrecReference"));
+        ASSERT_TRUE(Ads->Mrec) << when;
+        EXPECT_NEAR(Ads->Mrec->Center().X, place.Center().X, 1) << when;
+        EXPECT_NEAR(Ads->Mrec->Center().Y, place.Center().Y, 1) << when;
+    };
+    WinHand();
+    RunFor(6.5);
+    expectOverItsPlace("shown");
+    const Rect shown = *Ads->Mrec;
+
+    Screen::SetShape({.Width = 1440, .Height = 2560, .Dpi = Screen::Dpi()});
+    RunFrames(3);
+    expectOverItsPlace("after a change of screen");
+    EXPECT_NE(Ads->Mrec->Center(), shown.Center());
+
+    TapAndBounce("NextHand");
+    Screen::SetShape({.Width = 1080, .Height = 2160, .Dpi = Screen::Dpi()});
+    RunFrames(3);
+    EXPECT_FALSE(Ads->Mrec) << "a hidden rectangle stays hidden";
+}
+
 TEST_F(ResultWindows, AMisdealShowsFromTwoToFiveSecondsAndDealsOnce) {
     Begin();
     TimeFrom(EuchreGameEvents::Instance()->OnTieRound);

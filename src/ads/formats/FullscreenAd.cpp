@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/text/Format.h"
 #include "framework/contracts/ads/AdMessages.h"
 #include "framework/contracts/ads/VisibilityBanExtensions.h"
 
@@ -57,9 +58,12 @@ void FullscreenAd::Refuse(const Answer& answer) const {
 
 void FullscreenAd::OpenRequest(Answer answer) {
     _closeOrFailCallback = std::move(answer);
+    _hasOpened = false;
+    AwaitPlugin();
     _blocker.ShowBlocker(Handler<>(this, [this] {
         // A tap that counts shows that no ad covers the game, whether or not its close is ever reported.
         UnbanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
+        if (_pluginWait) _pluginWait->Abandon();
         if (_closeOrFailCallback) Refuse(std::exchange(_closeOrFailCallback, nullptr));
     }));
 }
@@ -67,14 +71,34 @@ void FullscreenAd::OpenRequest(Answer answer) {
 void FullscreenAd::AnnounceOpening() {
     // Once a tap has answered, only the close would lift the ban, and an ad this late may never report it.
     if (_closeOrFailCallback) BanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
+    NoteOpening();
     _mediator.Send(AdOpened{_type});
+}
+
+void FullscreenAd::NoteOpening() {
+    if (!_closeOrFailCallback) return;
+    _hasOpened = true;
+    AwaitPlugin();
 }
 
 void FullscreenAd::FinishRequest(bool wasAdShown) {
     UnbanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
     if (!_closeOrFailCallback) return;  // the blocker, if it shows, is now the other format's
+    _pluginWait->Abandon();
     _blocker.HideBlocker();
     CallLogged(std::exchange(_closeOrFailCallback, nullptr), wasAdShown, _errorTexts.OnClose);
+}
+
+void FullscreenAd::AwaitPlugin() {
+    if (_pluginWait) _pluginWait->Abandon();
+    _pluginWait.emplace(fmt::format("The {} ad", ToText(_type)), nullptr, Handler<>(this, &FullscreenAd::OnSilence));
+}
+
+void FullscreenAd::OnSilence() {
+    if (!_closeOrFailCallback) return;
+    UnbanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
+    _blocker.HideBlocker();
+    CallLogged(std::exchange(_closeOrFailCallback, nullptr), _hasOpened, _errorTexts.OnClose);
 }
 
 }  // namespace Tessora::Modules::Advertisement::Types

@@ -1,14 +1,16 @@
 // What interstitial and rewarded ads share. Above all this: a request is answered exactly once, by a refusal, by the
-// ad's close or by a tap on the blocker, and its answer may make the next request.
+// ad's close, by a tap on the blocker or by the plug-in's silence, and its answer may make the next request.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "ads/blocker/AdsBlocker.h"
 #include "ads/formats/Vocabulary.h"
 #include "base/Handle.h"
+#include "engine/tasks/OutsideWait.h"
 
 namespace Tessora::Modules::Advertisement::Types {
 
@@ -41,10 +43,13 @@ protected:
     static bool TryShow(MediationFullscreen& wrapper);
 
     void Refuse(const Answer& answer) const;
-    /// Blocks the screen, and keeps the request for `FinishRequest` or the player's tap. Either gives the screen back.
+    /// Blocks the screen, and keeps the request for `FinishRequest`, the player's tap or the plug-in's silence. Each
+    /// gives the screen back. The plug-in has the shared limit to open the ad, and then the same again to close it.
     void OpenRequest(Answer answer);
     /// Hides the footer and the rectangle only while the request waits for its answer.
     void AnnounceOpening();
+    /// The ad is on screen: the request gives the plug-in the limit again, for the close.
+    void NoteOpening();
     /// The ad has closed: gives the screen back, and answers unless a tap has done so.
     void FinishRequest(bool wasAdShown);
 
@@ -55,9 +60,15 @@ protected:
     MediationFullscreen* _wrapper = nullptr;
 
 private:
+    void AwaitPlugin();
+    /// Answers with what the plug-in has said so far: whether the ad opened.
+    void OnSilence();
+
     const AdType _type;
     const ErrorTexts _errorTexts;
     Answer _closeOrFailCallback;
+    std::optional<OutsideWait::Request<>> _pluginWait;
+    bool _hasOpened = false;
 };
 
 }  // namespace Tessora::Modules::Advertisement::Types

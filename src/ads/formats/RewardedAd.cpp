@@ -25,6 +25,9 @@ void RewardedAd::EnableUseInterstitialAsReward(MediationInterstitial& wrapper) {
     _mediationInterstitial = &wrapper;
     wrapper.OnAdClosed.Add(this, &RewardedAd::OnFallbackClosed);
     wrapper.OnAdLoaded.Add(this, &RewardedAd::OnFallbackLoaded);
+    wrapper.OnAdOpening.Add(this, [this] {
+        if (_didShowInterstitialAsRewarded) NoteOpening();
+    });
 }
 
 void RewardedAd::ShowRewarded(Callback onAfterRewarded) {

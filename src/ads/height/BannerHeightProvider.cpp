@@ -1,7 +1,11 @@
 #include "ads/height/BannerHeightProvider.h"
 
+#include <algorithm>
+
+#include "base/Log.h"
 #include "base/Maths.h"
 #include "core/native/Native.h"
+#include "engine/app/Screen.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/bus/messages/SharedMessages.h"
 #include "framework/contracts/ads/AdsConfiguration.h"
@@ -18,6 +22,11 @@ BannerHeightProvider::BannerHeightProvider(IAds& ads, Configuration::IConfigurat
     const bool startsAtZero = configurations.Get<Configurations::AdsConfiguration>().StartWithZeroHeightFooter;
     const int firstHeight = startsAtZero ? 0 : TruncateToInt(Utilities::Native::AdDefaultHeightInPx());
     _footerHeight = PreferenceStore::GetInt(CachedFooterHeightKey, firstHeight);
+    if (_footerHeight < 0 || _footerHeight > std::max(Screen::Width(), Screen::Height())) {
+        Log::Warning("The stored footer height of {} pixels fits no screen of this device, and is not used.",
+                     _footerHeight);
+        _footerHeight = firstHeight;
+    }
     _mediator.Send(FooterHeightChanged(_footerHeight));
     _mediator.Listen(this, &BannerHeightProvider::OnAdLoaded);
 }

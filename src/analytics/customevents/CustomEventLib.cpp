@@ -62,7 +62,8 @@ void CustomEventLib::SaveData(const Record& record) {
 }
 
 int CustomEventLib::NumDaysSinceInstallation() const {
-    return (Clock::UtcNow() - _data.InstalationDate).Days();
+    // A clock set back before the installation makes no player newer than new.
+    return std::max(0, (Clock::UtcNow() - _data.InstalationDate).Days());
 }
 
 float CustomEventLib::InterstitialRatio() const {

@@ -13,7 +13,7 @@ void SharingDebugMenu::BuildPage() {
     AddButton("Share", [this] { _shareManager.Share({}, {}, {}, {}, {}); });
     AddButton("Share WhatsApp", [this] { GetSharePlatform().Share(SharingApp::whatsapp, TestText, {}, {}); });
     AddButton("Share Facebook", [this] { GetSharePlatform().Share(SharingApp::facebook, TestText, {}, {}); });
-    AddButton("Share chooser", [this] { GetSharePlatform().ShowChooser(TestTitle, TestText, {}, {}, {}); });
+    AddButton("Share chooser", [this] { GetSharePlatform().ShowChooser(TestTitle, TestText, {}, {}, {}, {}); });
 }
 
 // The module makes its platform at once, and keeps it as long as it lives.

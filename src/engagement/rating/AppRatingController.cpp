@@ -104,17 +104,22 @@ void AppRatingController::UserSubmittedReview(const std::string& text) {
     SaveData();
     const bool mentionsAds = RatingTextChecker::CheckText(text);
     _view->HideAppRating(mentionsAds ? Handler<>(this, &AppRatingController::DoPromotionCallback) : Handler<>());
-    SendPendingFeedback(/*isQuiet=*/false);
+    if (const auto support = StartSendingFeedback()) support->SendAppRatingMessage(text, OnFiled());
 }
 
-void AppRatingController::SendPendingFeedback(bool isQuiet) {
-    const auto support = Services::CustomerSupport();
-    if (!_pendingFeedback || _isSendingFeedback || !support) return;
+void AppRatingController::SendPendingFeedback() {
+    if (const auto support = StartSendingFeedback()) support->SendWaitingAppRatingMessage(*_pendingFeedback, OnFiled());
+}
+
+Handle<TessoraCore::CustomerSupport::ICustomerSupport> AppRatingController::StartSendingFeedback() {
+    auto support = Services::CustomerSupport();
+    if (!_pendingFeedback || _isSendingFeedback || !support) return {};
     _isSendingFeedback = true;
-    support->SendAppRatingMessage(
-        *_pendingFeedback,
-        Handler<bool>(this, [this, text = *_pendingFeedback](bool isFiled) { OnFeedbackFiled(text, isFiled); }),
-        isQuiet);
+    return support;
+}
+
+Handler<bool> AppRatingController::OnFiled() {
+    return Handler<bool>(this, [this, text = *_pendingFeedback](bool isFiled) { OnFeedbackFiled(text, isFiled); });
 }
 
 Task<> AppRatingController::SendPendingFeedbackOnceSupportExists() {

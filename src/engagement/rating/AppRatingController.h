@@ -18,6 +18,7 @@
 #include "framework/bus/IMediator.h"
 #include "framework/bus/messages/ApplicationMessages.h"
 #include "framework/configuration/CoreConfiguration.h"
+#include "framework/contracts/support/ICustomerSupport.h"
 
 enum class FakeAppRatingLastButtonPressed { None, OneToFourStars, FiveStars };
 BOOST_DESCRIBE_ENUM(FakeAppRatingLastButtonPressed, None, OneToFourStars, FiveStars)
@@ -73,8 +74,11 @@ private:
     void UserSubmittedReview(const std::string& text);
 
     /// Tried at once, at each launch, and when the network comes back, until support has the feedback. Only the send
-    /// that the player has just asked for shows support starting.
-    void SendPendingFeedback(bool isQuiet = true);
+    /// that the player has just asked for shows support starting; the others are quiet.
+    void SendPendingFeedback();
+    /// Support, when there is feedback to send and none on its way; it is then on its way.
+    Handle<TessoraCore::CustomerSupport::ICustomerSupport> StartSendingFeedback();
+    Handler<bool> OnFiled();
     Task<> SendPendingFeedbackOnceSupportExists();
     void OnFeedbackFiled(const std::string& text, bool isFiled);
     void OnNetworkReachabilityChanged(const TessoraCore::GlobalEvents::OnNetworkReachabilityChanged& change);

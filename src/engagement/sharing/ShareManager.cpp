@@ -28,6 +28,7 @@ ShareManager::ShareManager(NativeSharing::NativeSharing& sharing,
 void ShareManager::Share(std::function<void()> onShare, const std::string& customSharingMessage,
                          const std::string& customSharingPopupTitle, const std::string& customSharingSubject,
                          const Sprite& customImage) {
+    if (IsSheetUp()) return;
     const Content content{.Message = CreateSharingMessage(customSharingMessage) + "\n\n" + _config.ShareUrl,
                           .Title = GetPopupTitle(customSharingPopupTitle),
                           .Subject = GetSubject(customSharingSubject),
@@ -39,12 +40,19 @@ void ShareManager::Share(std::function<void()> onShare, const std::string& custo
 void ShareManager::ShareFrom(std::size_t firstIndex, const Content& content) {
     for (std::size_t index = firstIndex; index < _appPriorityList.size(); ++index) {
         if (!IsSharedAppInstalled(_appPriorityList[index])) continue;
-        const auto onResult = [this, index, content](bool isShared) {
+        const OutsideWait::Request<bool> sheet = AwaitSheet([this, index, content](bool isShared) {
             if (!isShared) ShareFrom(index + 1, content);
-        };
-        return _sharePlatform->Share(_appPriorityList[index], content.Message, content.Image, {this, onResult});
+        });
+        return _sharePlatform->Share(_appPriorityList[index], content.Message, content.Image,
+                                     Handler<bool>(this, [sheet](bool isShared) { sheet.Answer(isShared); }));
     }
-    _sharePlatform->ShowChooser(content.Title, content.Message, content.Subject, content.Image, {});
+    const OutsideWait::Request<bool> sheet = AwaitSheet(nullptr);
+    _sharePlatform->ShowChooser(content.Title, content.Message, content.Subject, content.Image, {},
+                                Handler<>(this, [sheet] { sheet.Answer(false); }));
+}
+
+OutsideWait::Request<bool> ShareManager::AwaitSheet(std::function<void(bool isShared)> onClosed) {
+    return _sheet.emplace("The share sheet", std::move(onClosed), nullptr);
 }
 
 bool ShareManager::IsSharedAppInstalled(SharingApp sharingApp) const {

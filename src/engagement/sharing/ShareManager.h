@@ -12,12 +12,14 @@
 #include "base/Handle.h"
 #include "engagement/sharing/apps/NativeSharing.h"
 #include "engagement/sharing/platforms/ISharePlatform.h"
+#include "engine/tasks/OutsideWait.h"
 #include "framework/configuration/IConfigurationManager.h"
 #include "framework/contracts/share/IShareManager.h"
 #include "framework/contracts/share/ShareConfiguration.h"
 
 namespace Tessora::Modules::Sharing {
 
+/// One sheet at a time: while one is up, another share does nothing.
 class ShareManager final : public TessoraCore::Share::IShareManager, public Trackable {
 public:
     ShareManager(NativeSharing::NativeSharing& sharing,
@@ -46,10 +48,14 @@ private:
 
     /// With the first installed app from that place in the priority list on.
     void ShareFrom(std::size_t firstIndex, const Content& content);
+    /// A sheet that never tells of its close leaves sharing free after the shared limit.
+    OutsideWait::Request<bool> AwaitSheet(std::function<void(bool isShared)> onClosed);
+    bool IsSheetUp() const { return _sheet && _sheet->IsOpen(); }
 
     const TessoraCore::Share::ShareConfiguration& _config;
     std::unique_ptr<ISharePlatform> _sharePlatform;
     std::vector<SharingApp> _appPriorityList;
+    std::optional<OutsideWait::Request<bool>> _sheet;
 
     BOOST_DESCRIBE_CLASS(ShareManager, (), (), (), (_sharePlatform))
 };

@@ -35,7 +35,6 @@ namespace {
 /// Lets the loading screen be seen before the work of building the support object.
 constexpr std::chrono::milliseconds CreationDelay{500};
 constexpr int StatusTestMilliseconds = 1000;
-constexpr int StartTimeoutMilliseconds = 5000;
 
 struct State {
     const CustomerSupportConfiguration* _config = nullptr;
@@ -62,13 +61,15 @@ ZenDeskManager::ZenDeskManager(TessoraCore::Mediator::IMediator& mediator,
 }
 
 void ZenDeskManager::OpenContactUs() {
-    _tasks.Start(RunWhenStarted(OpenContactForm, TellSupportIsUnreachable, /*showsLoading=*/true));
+    _tasks.Start(RunWhenStarted(OpenContactForm, TellSupportIsUnreachable, Caller::Player));
 }
 
-void ZenDeskManager::SendAppRatingMessage(const std::string& message, Handler<bool> onFiled, bool isQuiet) {
-    _tasks.Start(
-        RunWhenStarted([message, onFiled] { Shared()._zendeskMainObject->SendAppRatingMessage(message, onFiled); },
-                       [onFiled] { onFiled(false); }, /*showsLoading=*/!isQuiet));
+void ZenDeskManager::SendAppRatingMessage(const std::string& message, Handler<bool> onFiled) {
+    FileRatingMessage(message, std::move(onFiled), Caller::Player);
+}
+
+void ZenDeskManager::SendWaitingAppRatingMessage(const std::string& message, Handler<bool> onFiled) {
+    FileRatingMessage(message, std::move(onFiled), Caller::App);
 }
 
 SceneObject& ZenDeskManager::LoadingScreen() {
@@ -128,30 +129,36 @@ void ZenDeskManager::TellSupportIsUnreachable() {
     }
 }
 
-Task<> ZenDeskManager::RunWhenStarted(std::function<void()> action, std::function<void()> onFailure,
-                                      bool showsLoading) {
+void ZenDeskManager::FileRatingMessage(const std::string& message, Handler<bool> onFiled, Caller caller) {
+    _tasks.Start(
+        RunWhenStarted([message, onFiled] { Shared()._zendeskMainObject->SendAppRatingMessage(message, onFiled); },
+                       [onFiled] { onFiled(false); }, caller));
+}
+
+Task<> ZenDeskManager::RunWhenStarted(std::function<void()> action, std::function<void()> onFailure, Caller caller) {
     bool hasFailed = false;
     try {
-        co_await StartSupport(showsLoading);
+        co_await StartSupport(caller);
         action();
     } catch (const std::exception&) {
         MediatorExtensions::LogException(_mediator, std::current_exception());
         hasFailed = true;
     }
-    if (showsLoading) LoadingScreen().SetActive(false);
+    if (caller == Caller::Player) LoadingScreen().SetActive(false);
     if (hasFailed) onFailure();
 }
 
-Task<> ZenDeskManager::StartSupport(bool showsLoading) {
+Task<> ZenDeskManager::StartSupport(Caller caller) {
     const auto& main = Shared()._zendeskMainVariant;
     const auto isStarted = [&main] { return main && main->Status() == InitialisationStatus::Initialised; };
     if (isStarted()) co_return;
 
-    if (showsLoading) LoadingScreen().SetActive(true);
+    if (caller == Caller::Player) LoadingScreen().SetActive(true);
     if (!main) co_await Delay(CreationDelay);
     if (isStarted()) co_return;  // by a call that came a moment earlier
     main ? main->Init() : CreateZenDeskObject();
-    co_await TaskExtensions::WaitUntil(main->SettledTest(), StatusTestMilliseconds, StartTimeoutMilliseconds);
+    // The start itself is bounded, so it settles.
+    co_await TaskExtensions::WaitUntil(main->SettledTest(), StatusTestMilliseconds);
     if (!isStarted()) throw std::runtime_error("Customer support could not start.");
 }
 

@@ -23,7 +23,8 @@ public:
                    TessoraCore::Configuration::IConfigurationManager& configurations);
 
     void OpenContactUs() override;
-    void SendAppRatingMessage(const std::string& message, Handler<bool> onFiled, bool isQuiet) override;
+    void SendAppRatingMessage(const std::string& message, Handler<bool> onFiled) override;
+    void SendWaitingAppRatingMessage(const std::string& message, Handler<bool> onFiled) override;
 
     /// Made on first use.
     SceneObject& LoadingScreen();
@@ -37,14 +38,18 @@ public:
     static std::string GetBuildTargetString();
 
 private:
+    /// Whether a player waits on the call, and so sees support start.
+    enum class Caller { Player, App };
+
     static void OpenContactForm();
     /// Offers another try.
     static void TellSupportIsUnreachable();
 
-    /// `onFailure` runs when support did not start, or `action` threw. Without `showsLoading` the loading screen is
+    /// `onFailure` runs when support did not start, or `action` threw. For the app's own calls the loading screen is
     /// left alone, also at the end, where it may be another call's.
-    Task<> RunWhenStarted(std::function<void()> action, std::function<void()> onFailure, bool showsLoading);
-    Task<> StartSupport(bool showsLoading);
+    Task<> RunWhenStarted(std::function<void()> action, std::function<void()> onFailure, Caller caller);
+    Task<> StartSupport(Caller caller);
+    void FileRatingMessage(const std::string& message, Handler<bool> onFiled, Caller caller);
 
     Handle<SceneObject> _loadingScreen;
     TessoraCore::Mediator::IMediator& _mediator;

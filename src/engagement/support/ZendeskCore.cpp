@@ -1,6 +1,8 @@
 #include "engagement/support/ZendeskCore.h"
 
+#include "base/Errors.h"
 #include "core/localization/LocalizationController.h"
+#include "engine/tasks/OutsideWait.h"
 #include "platform/Platform.h"
 
 namespace Zendesk {
@@ -18,7 +20,11 @@ Task<> ZendeskCore::InitializeZendeskCore(Callback callback, std::string zendesk
         .Url = std::move(zendeskUrl), .AppId = std::move(appId), .ClientId = std::move(clientId)};
     Outcome outcome;
     try {
-        outcome.Settings = co_await Platform::Get<Platform::ISupportService>().Start(account, std::move(locale));
+        std::optional<ZendeskSettings> settings =
+            co_await OutsideWait::Within(Platform::Get<Platform::ISupportService>().Start(account, std::move(locale)),
+                                         "Customer support's start", StartLimit);
+        if (!settings) throw TimedOut();
+        outcome.Settings = std::move(*settings);
     } catch (const std::exception&) {
         outcome.Error = std::current_exception();
     }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/Handler.h"
+#include "base/time/TimeSpan.h"
 #include "engagement/support/requests/RequestModels.h"
 #include "platform/ISupportService.h"
 
@@ -38,6 +39,10 @@ public:
         std::exception_ptr Error;
     };
     using Callback = Handler<const Outcome&>;
+
+    /// How long the service may take to start. After that the start counts as failed, so that the next request
+    /// starts again rather than waiting on a start that may never end.
+    static constexpr TimeSpan StartLimit = TimeSpan::FromSeconds(5);
 
     static Task<> InitializeZendeskCore(Callback callback, std::string zendeskUrl, std::string appId,
                                         std::string clientId, std::string locale);

@@ -7,6 +7,11 @@
 
 namespace Zendesk::UI {
 
+ZendeskMain::~ZendeskMain() {
+    InitialisationStatus inProgress = InitialisationStatus::InProgress;
+    _status->compare_exchange_strong(inProgress, InitialisationStatus::Failed);
+}
+
 std::function<bool()> ZendeskMain::SettledTest() const {
     return [status = _status] {
         return *status == InitialisationStatus::Initialised || *status == InitialisationStatus::Failed;

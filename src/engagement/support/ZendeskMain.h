@@ -16,6 +16,9 @@ enum class InitialisationStatus { NotInitialised, InProgress, Initialised, Faile
 
 class ZendeskMain : public Component {
 public:
+    /// A start that the component's end cuts short has failed, so that whoever waits on it can go on.
+    ~ZendeskMain() override;
+
     InitialisationStatus Status() const { return *_status; }
     /// Tells whether a start has ended, well or not, on any thread and even after this component has gone.
     std::function<bool()> SettledTest() const;

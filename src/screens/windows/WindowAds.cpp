@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "base/Global.h"
+#include "engine/graphics/Camera.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/contracts/ads/IAdVisibilityBanManager.h"
 #include "framework/contracts/ads/IAds.h"
@@ -21,11 +24,44 @@ bool UnbanFooter(const AdVisibilityBan& ban) {
     return Services::AdVisibilityBanManager()->RemoveBan(AdType::Footer, ban);
 }
 
+namespace {
+
+/// Places the rectangle again when its reference has moved on the screen.
+class MrecFollower final : public Component {
+public:
+    void Place() {
+        _placedAt = PointOnScreen();
+        Services::Ads()->ShowMrec(Handle<SceneObject>(Object()), /*isCanvasOverlay=*/false);
+    }
+
+protected:
+    void OnLateFrame() override {
+        if (PointOnScreen() != _placedAt) Place();
+    }
+
+private:
+    Vec2 PointOnScreen() const { return Camera::Main()->WorldToScreen(Pose().Position()); }
+
+    Vec2 _placedAt;
+};
+
+/// The follower of the rectangle that is shown; none while it is hidden.
+Handle<MrecFollower>& Following() {
+    return Global<Handle<MrecFollower>>::Get();
+}
+
+}  // namespace
+
 void ShowMrec(SceneObject& reference) {
-    Services::Ads()->ShowMrec(Handle<SceneObject>(reference), /*isCanvasOverlay=*/false);
+    MrecFollower* follower = reference.Find<MrecFollower>();
+    if (!follower) follower = &reference.Add<MrecFollower>();
+    follower->SetEnabled(true);
+    Following() = Handle<MrecFollower>(*follower);
+    follower->Place();
 }
 
 void HideMrec() {
+    if (const Handle<MrecFollower> follower = std::exchange(Following(), {})) follower->SetEnabled(false);
     Services::Ads()->HideMrec();
 }
 

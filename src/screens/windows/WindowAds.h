@@ -19,6 +19,8 @@ void BanFooter(const AdVisibilityBan& ban);
 /// True when the ban was in force.
 bool UnbanFooter(const AdVisibilityBan& ban);
 
+/// Over the reference, and again whenever the reference moves on the screen, as when its window is laid out anew after
+/// a change of screen, until `HideMrec`.
 void ShowMrec(SceneObject& reference);
 void HideMrec();
 

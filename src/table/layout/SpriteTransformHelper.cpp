@@ -4,6 +4,7 @@
 #include "base/Global.h"
 #include "base/Maths.h"
 #include "core/utilities/ui/CameraExtensions.h"
+#include "engine/app/Screen.h"
 
 namespace EuchreGame::SpriteTransformHelper {
 
@@ -12,17 +13,18 @@ using TessoraCore::Utilities::CameraHelper;
 namespace {
 
 struct Margins {
-    float Bottom = 0;
+    int BottomInPixels = 0;
 };
 
 }  // namespace
 
 float AdsHeight() {
-    return Global<Margins>::Get().Bottom;
+    const int pixels = Global<Margins>::Get().BottomInPixels;
+    return pixels > 0 ? WorldSizeHeight() * static_cast<float>(pixels) / static_cast<float>(Screen::Height()) : 0;
 }
 
-void SetAdsHeight(float height) {
-    Global<Margins>::Get().Bottom = height;
+void SetAdsHeightInPixels(int height) {
+    Global<Margins>::Get().BottomInPixels = height;
 }
 
 float Aspect() {

@@ -6,9 +6,11 @@
 /// World units, measured from the origin, on which the camera is centred. Anchors and pivots are kept within 0 to 1.
 namespace EuchreGame::SpriteTransformHelper {
 
-/// A margin that raises the bottom edge.
+/// A margin that raises the bottom edge: what the layout does not leave free of the footer banner's strip by itself,
+/// in world units.
 float AdsHeight();
-void SetAdsHeight(float height);
+/// In the screen's pixels, which hold through a turn of the screen.
+void SetAdsHeightInPixels(int height);
 
 float Aspect();
 float Up();

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "table/indicators/BackgroundViews.h"
+#include "table/layout/FooterMargin.h"
 #include "table/orientation/CameraZoom.h"
 #include "table/orientation/GameCanvasScaler.h"
 #include "table/scene/SeatPlaces.h"
@@ -18,6 +19,7 @@ namespace {
 void AddCamera(SceneObject& root, float halfHeight) {
     SceneObject& camera = root.AddChild("Camera");
     camera.Add<Camera>(halfHeight);
+    camera.Add<FooterMargin>();
     auto& zoom = camera.Add<CameraZoom>();
     zoom.baseZoom = zoom.narrowZoom = zoom.tabletZoom = zoom.tabletWithNotchZoom = halfHeight;
 }

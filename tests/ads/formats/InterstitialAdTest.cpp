@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/MainThread.h"
+#include "engine/tasks/OutsideWait.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/controls/Button.h"
@@ -135,6 +136,39 @@ TEST_F(Interstitial, ATapAfterThreeRealSecondsAnswersForASilentPlugin) {
 
     Mediation->Interstitial().OnAdClosed.Raise(true);
     EXPECT_THAT(TakeStory(), ElementsAre("closed Interstitial"));
+}
+
+TEST_F(Interstitial, APluginThatNeverOpensOrClosesTheAdIsAnsweredAtTheLimitWithoutATap) {
+    // The limit counts from the accepted request, and again from the opening.
+    const struct {
+        const char* failure;
+        const char* blocker;
+        Lines atLimit;
+        Lines afterOpening;
+    } cases[] = {
+        {"NeverOpens", "InteractionBlocker", {"answer NotShown"}, {}},
+        {"NeverCloses", "InteractionBlocker", {}, {"opened Footer", "answer Shown"}},
+        {"NeverOpens", "Missing", {"answer NotShown"}, {}},
+        {"NeverCloses", "Missing", {}, {"opened Footer", "answer Shown"}},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.failure) + " with " + c.blocker;
+        BlockerTemplate = c.blocker;
+        UseNetwork({{"Failure", c.failure}});
+        Start();
+        Ads->ShowInterstitial(1.0f, Tell());
+        RunFor(OutsideWait::Limit.TotalSeconds() - 0.1);
+        EXPECT_THAT(TakeStory(), testing::Not(Contains(testing::StartsWith("answer")))) << name;
+        RunFor(0.15);
+        EXPECT_EQ(TakeStory(), c.atLimit) << name;
+        RunFor(0.25);
+        EXPECT_EQ(TakeStory(), c.afterOpening) << name;
+        EXPECT_FALSE(IsVisible("InteractionBlocker")) << name;
+        EXPECT_TRUE(Bans->CanBeShown(AdType::Mrec)) << name;
+        EXPECT_THAT(Logged(LogLevel::Warning),
+                    Contains("The Interstitial ad did not answer within 10 s; going on without it."))
+            << name;
+    }
 }
 
 TEST_F(Interstitial, ATapCountsAtOnceWhenTheAdHasOpenedAndGivesBackTheOtherAds) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ads/AdsTest.h"
+#include "engine/tasks/OutsideWait.h"
 #include "support/Shot.h"
 
 namespace {
@@ -46,6 +47,13 @@ TEST_F(Rewarded, AnInterstitialStandsInOnlyWhenItPaysMore) {
     CloseAd();
     EXPECT_THAT(TakeStory(), ElementsAre("desired Rewarded", "answer Rewarded", "reward", "closed Rewarded"));
     EXPECT_THAT(paid, ElementsAre(testing::Field(&AdPaid::AdType, Types::AdType::Interstitial)));
+
+    RunFor(1.5);  // the next one loads
+    Ads->ShowRewarded(Tell());
+    RunFor(OutsideWait::Limit.TotalSeconds() + 0.05);
+    TakeStory();
+    CloseAd();  // late for the request, but not for the ad that it opened
+    EXPECT_THAT(TakeStory(), ElementsAre("answer Rewarded", "reward", "closed Rewarded"));
 
     UseNetwork({{"RewardedMicros", 20'000}});
     Start(WithFallback);

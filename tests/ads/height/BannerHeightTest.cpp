@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "ads/AdsTest.h"
@@ -5,6 +7,7 @@
 #include "ads/height/BannerHeightUiAutoAdjuster.h"
 #include "ads/height/TkFooterAdHeightInitializer.h"
 #include "engine/app/Screen.h"
+#include "engine/storage/PreferenceStore.h"
 
 namespace {
 
@@ -33,6 +36,17 @@ TEST_F(BannerHeight, TheFirstBannerCorrectsItAndTheNextLaunchStartsFromThere) {
 
     Restart();
     EXPECT_EQ(CreateProvider().FooterHeight(), 168);
+}
+
+TEST_F(BannerHeight, AStoredHeightThatFitsNoScreenIsNotUsed) {
+    for (const int stored : {-1, std::numeric_limits<int>::min(), 1921, std::numeric_limits<int>::max()}) {
+        Restart();
+        PreferenceStore::SetInt(BannerHeightProvider::CachedFooterHeightKey, stored);
+        EXPECT_EQ(CreateProvider().FooterHeight(), 150) << stored;
+    }
+    Restart();
+    PreferenceStore::SetInt(BannerHeightProvider::CachedFooterHeightKey, 1920);
+    EXPECT_EQ(CreateProvider().FooterHeight(), 1920) << "the screen's own height";
 }
 
 TEST_F(BannerHeight, AStripFollowsItDownToNothingWithoutAFooterUnit) {

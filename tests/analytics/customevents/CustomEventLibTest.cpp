@@ -143,6 +143,14 @@ TEST_F(CustomEventLibTest, EachNewDateCountsADayEvenTheSameOneAYearLater) {
     EXPECT_EQ(library.NumDaysSinceInstallation(), 365);
 }
 
+TEST_F(CustomEventLibTest, AClockSetBackBeforeTheInstallationCountsNoDaysRatherThanFewerThanNone) {
+    Launch();
+    Clock::SetNow(Clock::UtcNow().AddHours(-60));
+    const auto& library = Launch();
+    EXPECT_EQ(library.NumDaysSinceInstallation(), 0);
+    EXPECT_TRUE(Rule(Metric::DaysAfterInstall, 0).Check(library)) << "nor holds back what waits for day 0";
+}
+
 TEST_F(CustomEventLibTest, ARecordWithABrokenDateKeepsTheRestAndAHopelessOneStartsAfresh) {
     DataCache::SaveString("custom_event_lib_data", R"({"WaitingToBeSentEvents": ["old", "owed"],
         "TriggeredConditions": ["old"], "Events": {"EndGame": 7}, "InstalationDate": "31.31.2020"})");

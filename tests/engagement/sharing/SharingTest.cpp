@@ -1,4 +1,5 @@
 #include "engagement/sharing/ShareManager.h"
+#include "engine/tasks/OutsideWait.h"
 #include "engine/window/Clipboard.h"
 #include "support/ServiceTest.h"
 
@@ -48,6 +49,26 @@ TEST_F(SharingTest, ACancelledShareGoesOnToTheNextAppAndThenToTheOpenSheet) {
     EXPECT_EQ(Clipboard::Text(), "Hello\n\nhttps://example.com/app");
     EXPECT_TRUE(std::filesystem::exists(Device().Folder.Outbox() / "Image.png"));
     EXPECT_EQ(shares, 1);
+}
+
+TEST_F(SharingTest, AShareWhileASheetIsUpDoesNothingUntilTheSheetHasGoneOrFallenSilent) {
+    int shares = 0;
+    IShareManager& sharing = Start("DE", {"com.whatsapp"});
+    const auto share = [&] { sharing.Share([&shares] { ++shares; }); };
+    share();
+    RunFor(0.3);
+    share();  // the second tap of a double tap
+    Answer("Cancel");
+    share();  // while the open sheet, to which the cancel led, is up
+    Answer("Copy");
+    EXPECT_THAT(Sheets("target"), ElementsAre("com.whatsapp", ""));
+    EXPECT_EQ(shares, 1);
+
+    share();
+    RunFor(OutsideWait::Limit.TotalSeconds() + 1);  // its close is never told
+    share();
+    EXPECT_THAT(Sheets("target"), ElementsAre("com.whatsapp", "", "com.whatsapp", "com.whatsapp"));
+    EXPECT_EQ(shares, 3);
 }
 
 TEST_F(SharingTest, TheUnitedStatesPreferMessengerAndASuccessEndsTheSearch) {

@@ -1,6 +1,7 @@
 #include "engagement/support/SupportTest.h"
 #include "engagement/support/form/FormField.h"
 #include "engagement/support/helpcenter/HtmlText.h"
+#include "engine/tasks/OutsideWait.h"
 #include "engine/ui/Inspection.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
 #include "framework/bus/messages/SharedMessages.h"
@@ -121,7 +122,7 @@ TEST_F(ContactUs, AttachmentsGoWithOneTicketOnly) {
     EXPECT_EQ(ReadFile(TicketFolder(1) / "attachments/table.png"), "picture");
     EXPECT_FALSE(exists(TicketFolder(1) / "attachments/dropped.txt"));
 
-    Services::CustomerSupport()->SendAppRatingMessage("Fine");
+    Services::CustomerSupport()->SendAppRatingMessage("Fine", {});
     ASSERT_TRUE(RunUntil([this] { return TicketCount() == 2; }));
     EXPECT_FALSE(exists(TicketFolder(2) / "attachments"));
 }
@@ -141,6 +142,35 @@ TEST_F(ContactUs, FailedSendKeepsTheMessageForAnotherTry) {
     WaitFor("Thank you!");
     EXPECT_THAT(Ticket(1)["comment"]["body"].get<std::string>(), HasSubstr("Where is my bower?"));
     EXPECT_EQ(Ticket(1)["tags"], Json::array({"ticket_type_contact_us", "mobile"}));
+}
+
+TEST_F(ContactUs, ATicketThatSupportNeverAnswersFailsAtTheLimit) {
+    SteerService(R"({"Tickets": {"Kind": "Silence"}})");
+    Open();
+    FillAll();
+    Tap("Send");
+    RunFor(OutsideWait::Limit.TotalSeconds() - 0.5);
+    EXPECT_FALSE(IsVisible(Unreachable));
+    RunFor(1);
+    EXPECT_TRUE(IsVisible(Unreachable));
+    EXPECT_TRUE(IsVisible("Try again"));
+
+    std::optional<bool> filed;
+    Services::CustomerSupport()->SendAppRatingMessage("Fine", Handler<bool>([&](bool isFiled) { filed = isFiled; }));
+    RunFor(OutsideWait::Limit.TotalSeconds() + 1);
+    EXPECT_EQ(filed, false);
+    EXPECT_EQ(TicketCount(), 0);
+}
+
+TEST_F(ContactUs, AHelpCentreThatSupportNeverSendsFailsAtTheLimit) {
+    SteerService(R"({"Articles": {"Kind": "Silence"}})");
+    ShowCategories({1});
+    Services::CustomerSupport()->OpenContactUs();
+    RunFor(OutsideWait::Limit.TotalSeconds());
+    EXPECT_FALSE(IsVisible(Unreachable));
+    RunFor(1.5);
+    EXPECT_TRUE(IsVisible(Unreachable));
+    EXPECT_TRUE(IsVisible("Try again"));
 }
 
 TEST_F(ContactUs, EveryWayOutLiftsTheBans) {
@@ -167,13 +197,13 @@ TEST_F(ContactUs, EveryWayOutLiftsTheBans) {
     expectClosedBy([this] { PressKey(Key::Back); });
 }
 
-TEST_F(ContactUs, StalledStartIsReportedAndTheNextTapStartsAgain) {
-    SteerService(R"({"Starts": [{"Kind": "Failure", "DelayMilliseconds": 12000}]})");
+TEST_F(ContactUs, StartThatNeverAnswersIsGivenUpAndTheNextTryStartsAgain) {
+    SteerService(R"({"Starts": [{"Kind": "Silence"}, {"Kind": "Failure", "DelayMilliseconds": 12000}]})");
     const auto& errors = Record<Mediator::LogException>();
     Services::CustomerSupport()->OpenContactUs();
     RunFor(5.4);
     EXPECT_TRUE(IsVisible("Loading…"));
-    RunFor(0.3);
+    RunFor(1.2);
     EXPECT_EQ(errors.size(), 1);
     EXPECT_FALSE(IsVisible("Loading…"));
     EXPECT_TRUE(IsVisible(Unreachable));
@@ -181,13 +211,17 @@ TEST_F(ContactUs, StalledStartIsReportedAndTheNextTapStartsAgain) {
     EXPECT_TRUE(Inspection::Items().empty());
     EXPECT_EQ(BannedAds(), 0);
 
-    Services::CustomerSupport()->OpenContactUs();  // the first start is still pending
-    RunFor(7.5);
+    std::optional<bool> filed;
+    Services::CustomerSupport()->SendAppRatingMessage("Fine", Handler<bool>([&](bool isFiled) { filed = isFiled; }));
+    RunFor(6.2);
+    EXPECT_EQ(filed, false);
     EXPECT_EQ(errors.size(), 2);
-    EXPECT_EQ(Journalled("support", "start").size(), 1);
+    EXPECT_EQ(Journalled("support", "start").size(), 2);
 
-    Tap("Try again");
+    Services::CustomerSupport()->OpenContactUs();
     WaitFor("SupportName");
+    EXPECT_EQ(Journalled("support", "start").size(), 3);
+    RunFor(7);  // past the late failure of the second start, which changes nothing
     FillAll();
     Tap("Send");
     WaitFor("Thank you!");
@@ -218,9 +252,9 @@ TEST_F(ContactUs, WithNoConnectionThePlayerIsToldAndCanTryAgain) {
 }
 
 TEST_F(ContactUs, CallsDuringTheFirstWaitShareOneSupportObject) {
-    Services::CustomerSupport()->SendAppRatingMessage("First");
+    Services::CustomerSupport()->SendAppRatingMessage("First", {});
     RunFor(0.2);
-    Services::CustomerSupport()->SendAppRatingMessage("Second");
+    Services::CustomerSupport()->SendAppRatingMessage("Second", {});
     RunFor(2);
     EXPECT_EQ(TicketCount(), 2);
     EXPECT_EQ(Journalled("support", "start").size(), 1);

@@ -23,8 +23,10 @@ public:
     /// The callback hears whether it was shared. Some apps never tell.
     virtual void Share(SharingApp sharingApp, const std::string& textToShare, const Sprite& imageToShare,
                        Handler<bool> onShareCallback) = 0;
+    /// `onClosed` hears when the sheet has gone, where the platform tells.
     virtual void ShowChooser(const std::string& title, const std::string& message, const std::string& subject,
-                             const Sprite& imageToShare, const std::vector<std::string>& priorityArray) = 0;
+                             const Sprite& imageToShare, const std::vector<std::string>& priorityArray,
+                             Handler<> onClosed) = 0;
 };
 
 }  // namespace Tessora::Modules::Sharing

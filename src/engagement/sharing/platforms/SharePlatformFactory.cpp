@@ -17,6 +17,10 @@ using TessoraCore::Utilities::Native;
 using Text = const std::string&;
 using Priorities = const std::vector<std::string>&;
 
+Handler<bool> Closing(Handler<> onClosed) {
+    return [onClosed = std::move(onClosed)](bool) { onClosed(); };
+}
+
 class AndroidSharePlatform final : public ISharePlatform {
     std::string FacebookMessengerId() const override { return "com.facebook.orca"; }
     std::string WhatsAppId() const override { return "com.whatsapp"; }
@@ -29,8 +33,10 @@ class AndroidSharePlatform final : public ISharePlatform {
                        std::move(callback));
     }
 
-    void ShowChooser(Text title, Text message, Text subject, const Sprite& image, Priorities) override {
-        OpenShareSheet({.Title = title, .Subject = subject, .Text = message, .Picture = PictureOf(image)}, {});
+    void ShowChooser(Text title, Text message, Text subject, const Sprite& image, Priorities,
+                     Handler<> onClosed) override {
+        OpenShareSheet({.Title = title, .Subject = subject, .Text = message, .Picture = PictureOf(image)},
+                       Closing(std::move(onClosed)));
     }
 };
 
@@ -47,8 +53,9 @@ private:
         Target(app).ShareMessage(text, reporting(true), reporting(false), reporting(false));
     }
 
-    void ShowChooser(Text /*title*/, Text message, Text /*subject*/, const Sprite& image, Priorities) override {
-        Tessora::Sharing::Ios::SharingIosHelper::ShowChooser(message, image, {});
+    void ShowChooser(Text /*title*/, Text message, Text /*subject*/, const Sprite& image, Priorities,
+                     Handler<> onClosed) override {
+        Tessora::Sharing::Ios::SharingIosHelper::ShowChooser(message, image, Closing(std::move(onClosed)));
     }
 
     NativeSharing::Interfaces::IMessageSharing& Target(SharingApp app) const {
@@ -64,13 +71,18 @@ class DummySharePlatform : public ISharePlatform {
     std::string WhatsAppId() const override { return {}; }
 
     void Share(SharingApp, Text, const Sprite&, Handler<bool> callback) override { callback(true); }
-    void ShowChooser(Text, Text, Text, const Sprite&, Priorities) override { Log::Info("Show chooser"); }
+    void ShowChooser(Text, Text, Text, const Sprite&, Priorities, Handler<> onClosed) override {
+        Log::Info("Show chooser");
+        onClosed();
+    }
 };
 
 class EditorSharePlatform final : public DummySharePlatform {
-    void ShowChooser(Text title, Text message, Text subject, const Sprite& /*image*/, Priorities) override {
+    void ShowChooser(Text title, Text message, Text subject, const Sprite& /*image*/, Priorities,
+                     Handler<> onClosed) override {
         Log::Info("Sharing:\n{0}\n{1}\n{2}", title, subject, message);
         Log::Info("Show app chooser");
+        onClosed();
     }
 };
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "engagement/support/helpcenter/HtmlText.h"
 #include "engagement/support/screens/SupportParts.h"
 #include "engagement/support/screens/ZendeskErrorUI.h"
+#include "engine/tasks/OutsideWait.h"
 #include "platform/Platform.h"
 
 namespace Zendesk::UI::HelpCenter {
@@ -37,7 +40,10 @@ void ZendeskHelpCenterUI::ClearExistingHelpCenterPage() const {
 Task<> ZendeskHelpCenterUI::Load() {
     zendeskUI->StartLoading();
     try {
-        Platform::HelpCenter content = co_await Platform::Get<Platform::ISupportService>().LoadHelpCenter();
+        std::optional<Platform::HelpCenter> loaded = co_await OutsideWait::Within(
+            Platform::Get<Platform::ISupportService>().LoadHelpCenter(), "Customer support's help centre");
+        if (!loaded) throw std::runtime_error(Localized("ts_support_unreachable"));
+        Platform::HelpCenter content = std::move(*loaded);
         categoriesResponse = std::move(content.categories);
         sectionsResponse = std::move(content.sections);
         _articles = std::move(content.articles);

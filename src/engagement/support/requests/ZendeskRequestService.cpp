@@ -6,6 +6,7 @@
 
 #include "core/localization/LocalizationController.h"
 #include "core/storage/StoredRecords.h"
+#include "engine/tasks/OutsideWait.h"
 #include "framework/modules/Services.h"
 #include "platform/Platform.h"
 
@@ -49,7 +50,10 @@ Task<> ZendeskRequestService::Deliver(Callback callback, Models::CreateRequestWr
         for (const std::filesystem::path& file : attachments) CheckAttachment(file);
         Json ticket = ToJson(wrapper);
         ticket["identity"] = ToJson(_authHandler.User());
-        response.Receipt = co_await Platform::Get<Platform::ISupportService>().SendTicket(ticket, attachments);
+        std::optional<Platform::TicketReceipt> receipt = co_await OutsideWait::Within(
+            Platform::Get<Platform::ISupportService>().SendTicket(ticket, attachments), "Customer support's ticket");
+        if (!receipt) throw std::runtime_error(LocalizationController::Get("ts_support_unreachable"));
+        response.Receipt = std::move(*receipt);
         Store({.Id = response.Receipt.Id, .Subject = wrapper.request.subject});
     } catch (const std::exception&) {
         response.Error = std::current_exception();

@@ -8,7 +8,8 @@ namespace TessoraCore::CustomerSupport {
 class PlaceholderCustomerSupport final : public ICustomerSupport {
 public:
     void OpenContactUs() override {}
-    void SendAppRatingMessage(const std::string&, Handler<bool> onFiled, bool) override { onFiled(false); }
+    void SendAppRatingMessage(const std::string&, Handler<bool> onFiled) override { onFiled(false); }
+    void SendWaitingAppRatingMessage(const std::string&, Handler<bool> onFiled) override { onFiled(false); }
 };
 
 }  // namespace TessoraCore::CustomerSupport
