@@ -93,14 +93,14 @@ TEST_F(PlayingWithAds, AnInterstitialThatNeverOpensHoldsTheWindowsOnlyForTheShar
         return EuchreGame::GameData::Instance() && EuchreGame::GameData::Instance()->game;
     });
     Do("play-hands 1");
-    const std::size_t hands = CurrentGame().History().Rounds.size();
+    const std::size_t hands = CurrentGame().History().Rounds().size();
     const double limit = OutsideWait::Limit.TotalSeconds();
     // The window comes 2.5 s after the hand, and may ask for an interstitial 2 s later.
     ASSERT_TRUE(RunUntil([] { return CanTap("NextHand"); }, 4.5 + limit + 1));
     Tap("NextHand");
     const double tapped = Time::UnscaledNow();
     // The next hand begins 2 s after the window's last interstitial is answered.
-    EXPECT_TRUE(RunUntil([&] { return CurrentGame().History().Rounds.size() > hands; }, limit + 3));
+    EXPECT_TRUE(RunUntil([&] { return CurrentGame().History().Rounds().size() > hands; }, limit + 3));
     EXPECT_GE(Time::UnscaledNow() - tapped, limit) << "the plug-in accepted at least the last request";
     EXPECT_FALSE(Journalled("ads", "ShowInterstitial").empty());
 }

@@ -59,7 +59,7 @@ void FullscreenAd::Refuse(const Answer& answer) const {
 void FullscreenAd::OpenRequest(Answer answer) {
     _closeOrFailCallback = std::move(answer);
     _hasOpened = false;
-    AwaitPlugin();
+    AwaitPlugin(OutsideWait::Limit);
     _blocker.ShowBlocker(Handler<>(this, [this] {
         // A tap that counts shows that no ad covers the game, whether or not its close is ever reported.
         UnbanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
@@ -78,7 +78,7 @@ void FullscreenAd::AnnounceOpening() {
 void FullscreenAd::NoteOpening() {
     if (!_closeOrFailCallback) return;
     _hasOpened = true;
-    AwaitPlugin();
+    AwaitPlugin(OnScreenLimit);
 }
 
 void FullscreenAd::FinishRequest(bool wasAdShown) {
@@ -89,9 +89,10 @@ void FullscreenAd::FinishRequest(bool wasAdShown) {
     CallLogged(std::exchange(_closeOrFailCallback, nullptr), wasAdShown, _errorTexts.OnClose);
 }
 
-void FullscreenAd::AwaitPlugin() {
+void FullscreenAd::AwaitPlugin(TimeSpan limit) {
     if (_pluginWait) _pluginWait->Abandon();
-    _pluginWait.emplace(fmt::format("The {} ad", ToText(_type)), nullptr, Handler<>(this, &FullscreenAd::OnSilence));
+    _pluginWait.emplace(fmt::format("The {} ad", ToText(_type)), nullptr, Handler<>(this, &FullscreenAd::OnSilence),
+                        OutsideWait::Late::Drop, limit);
 }
 
 void FullscreenAd::OnSilence() {

@@ -16,6 +16,10 @@ namespace Tessora::Modules::Advertisement::Types {
 
 class FullscreenAd : public Trackable {
 public:
+    /// How long an ad that has opened may stay on screen before its close is taken as lost. The player watches it,
+    /// so it is longer than the wait for the plug-in; and a tap on the blocker behind it counts sooner.
+    static constexpr TimeSpan OnScreenLimit = TimeSpan::FromMinutes(2);
+
     float ExpectedImpressionRevenue() const { return _wrapper ? _wrapper->ExpectedImpressionRevenue() : 0; }
     std::string LoadedAdapterName() const { return _wrapper ? _wrapper->LoadedAdapterName() : ""; }
 
@@ -48,7 +52,7 @@ protected:
     void OpenRequest(Answer answer);
     /// Hides the footer and the rectangle only while the request waits for its answer.
     void AnnounceOpening();
-    /// The ad is on screen: the request gives the plug-in the limit again, for the close.
+    /// The ad is on screen: the request gives the plug-in `OnScreenLimit` for the close.
     void NoteOpening();
     /// The ad has closed: gives the screen back, and answers unless a tap has done so.
     void FinishRequest(bool wasAdShown);
@@ -60,7 +64,7 @@ protected:
     MediationFullscreen* _wrapper = nullptr;
 
 private:
-    void AwaitPlugin();
+    void AwaitPlugin(TimeSpan limit);
     /// Answers with what the plug-in has said so far: whether the ad opened.
     void OnSilence();
 

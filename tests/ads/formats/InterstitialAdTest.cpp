@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ads/AdsTest.h"
+#include "ads/formats/FullscreenAd.h"
 #include "core/storage/DataCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
@@ -139,17 +140,21 @@ TEST_F(Interstitial, ATapAfterThreeRealSecondsAnswersForASilentPlugin) {
 }
 
 TEST_F(Interstitial, APluginThatNeverOpensOrClosesTheAdIsAnsweredAtTheLimitWithoutATap) {
-    // The limit counts from the accepted request, and again from the opening.
+    // The plug-in's limit counts from the accepted request; an ad that has opened has the longer one for its close.
+    const double opening = 0.2;
+    const double limit = OutsideWait::Limit.TotalSeconds();
+    const double onScreen = Tessora::Modules::Advertisement::Types::FullscreenAd::OnScreenLimit.TotalSeconds();
     const struct {
         const char* failure;
         const char* blocker;
         Lines atLimit;
-        Lines afterOpening;
+        Lines atOnScreenLimit;
+        const char* warning;
     } cases[] = {
-        {"NeverOpens", "InteractionBlocker", {"answer NotShown"}, {}},
-        {"NeverCloses", "InteractionBlocker", {}, {"opened Footer", "answer Shown"}},
-        {"NeverOpens", "Missing", {"answer NotShown"}, {}},
-        {"NeverCloses", "Missing", {}, {"opened Footer", "answer Shown"}},
+        {"NeverOpens", "InteractionBlocker", {"answer NotShown"}, {}, "within 10 s"},
+        {"NeverCloses", "InteractionBlocker", {}, {"opened Footer", "answer Shown"}, "within 120 s"},
+        {"NeverOpens", "Missing", {"answer NotShown"}, {}, "within 10 s"},
+        {"NeverCloses", "Missing", {}, {"opened Footer", "answer Shown"}, "within 120 s"},
     };
     for (const auto& c : cases) {
         const std::string name = std::string(c.failure) + " with " + c.blocker;
@@ -157,16 +162,18 @@ TEST_F(Interstitial, APluginThatNeverOpensOrClosesTheAdIsAnsweredAtTheLimitWitho
         UseNetwork({{"Failure", c.failure}});
         Start();
         Ads->ShowInterstitial(1.0f, Tell());
-        RunFor(OutsideWait::Limit.TotalSeconds() - 0.1);
+        RunFor(limit - 0.1);
         EXPECT_THAT(TakeStory(), testing::Not(Contains(testing::StartsWith("answer")))) << name;
         RunFor(0.15);
         EXPECT_EQ(TakeStory(), c.atLimit) << name;
-        RunFor(0.25);
-        EXPECT_EQ(TakeStory(), c.afterOpening) << name;
+        RunFor(opening + onScreen - limit - 0.3);
+        EXPECT_THAT(TakeStory(), testing::Not(Contains(testing::StartsWith("answer")))) << name;
+        RunFor(0.5);
+        EXPECT_EQ(TakeStory(), c.atOnScreenLimit) << name;
         EXPECT_FALSE(IsVisible("InteractionBlocker")) << name;
         EXPECT_TRUE(Bans->CanBeShown(AdType::Mrec)) << name;
         EXPECT_THAT(Logged(LogLevel::Warning),
-                    Contains("The Interstitial ad did not answer within 10 s; going on without it."))
+                    Contains(std::string("The Interstitial ad did not answer ") + c.warning + "; going on without it."))
             << name;
     }
 }
