@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/time/TimeSpan.h"
 #include "engine/tasks/Task.h"
 
 namespace Platform {
@@ -41,6 +42,9 @@ public:
 
 class IMailer {
 public:
+    /// How long a mail may take, from the connection to the server's last word. A sender waits no longer for it.
+    static constexpr TimeSpan SendLimit = TimeSpan::FromSeconds(30);
+
     virtual ~IMailer() = default;
 
     /// Ends once the server has taken the mail. Logs in only over TLS, with the host's certificate verified.

@@ -4,11 +4,11 @@
 #include "desktop/device/DataFolder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/tasks/OutsideWait.h"
 #include "framework/bus/IMediator.h"
 #include "framework/bus/messages/SharedMessages.h"
 #include "framework/contracts/deleteaccount/IDeleteAccount.h"
 #include "framework/modules/Services.h"
+#include "platform/IMailer.h"
 #include "privacy/deletion/EncryptionUtility.h"
 #include "privacy/deletion/ui/DeleteAccountPopup.h"
 #include "support/MailPeer.h"
@@ -138,7 +138,7 @@ TEST_F(AccountDeletionTest, AMailServiceThatNeverAnswersEndsLikeAFailedMail) {
     Tap("Delete");
     PressKey(Key::Back);
     Shot("delete-waiting");
-    RunFor(OutsideWait::Limit.TotalSeconds() - 1);
+    RunFor(Platform::IMailer::SendLimit.TotalSeconds() - 1);
     EXPECT_TRUE(IsVisible("Clearing Servers"));
 
     RunFor(2);

@@ -21,7 +21,7 @@ public:
         /// To a mail without a server.
         Reply Outbox;
         /// For a real mail, from the connection to the server's last word.
-        int TimeoutMilliseconds = 30'000;
+        int TimeoutMilliseconds = static_cast<int>(SendLimit.TotalMilliseconds());
 
         BOOST_DESCRIBE_CLASS(Behaviour, (), (Outbox, TimeoutMilliseconds), (), ())
     };

@@ -82,7 +82,7 @@ Task<> DeleteAccountManager::DeleteAccount() {
             ShowProgress(answer.LocalizedLoadingMessage, answer.FallbackLoadingMessage);
         }
         ShowProgress("ts_delete_account_loading_servers", "Clearing Servers");
-        if (!co_await OutsideWait::Within(SendFarrowbyMail(), "The mail service")) {
+        if (!co_await OutsideWait::Within(SendFarrowbyMail(), "The mail service", Platform::IMailer::SendLimit)) {
             throw Platform::MailError("The mail service did not answer.");
         }
         isRequestSent = true;
