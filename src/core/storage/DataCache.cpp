@@ -106,6 +106,10 @@ std::int64_t DataCache::GetLong(std::string_view id) {
     return Store().GetLong(id);
 }
 
+bool DataCache::WriteToDisk() {
+    return PreferenceStore::Save();
+}
+
 std::optional<DataCache::IdsList> DataCache::GetIdsList() {
     return LoadData<IdsList>(KeyListKey);
 }

@@ -58,6 +58,10 @@ public:
 
     static std::optional<IdsList> GetIdsList();
 
+    /// Writes what has been stored now, unless a frame is running, whose end writes it. Gives whether all of it is on
+    /// disk, which is what a migration waits for before it removes what it has moved.
+    static bool WriteToDisk();
+
     template <class T>
     static std::string Serialize(const T& value, bool prettyJson = false) {
         return SerializeJson(value, prettyJson ? JsonLayout::Pretty : JsonLayout::Compact);
