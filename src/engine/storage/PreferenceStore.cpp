@@ -143,7 +143,9 @@ void LayOver(PreferenceFile::Entries stored) {
 void TryToRead(Store& store) {
     store.Writer.Post([disk = store.Disk] {
         try {
-            MainThread::Run([stored = disk->File.Read()]() mutable { LayOver(std::move(stored)); });
+            const std::scoped_lock lock(disk->Mutex);
+            if (!disk->IsSealed)
+                MainThread::Run([stored = disk->File.Read()]() mutable { LayOver(std::move(stored)); });
         } catch (const std::exception&) {
             disk->HasFailed = true;
         }
@@ -229,7 +231,7 @@ void PreferenceStore::DeleteAll() {
 bool PreferenceStore::Save() {
     Store* store = Global<Store>::Find();
     if (!store || !store->Disk) return false;
-    if (store->FramesRunning > 0 || store->Pending) return store->IsOnDisk();
+    if (store->FramesRunning > 0 || store->Pending) return !store->Pending && store->IsOnDisk();
     if (store->IsOnDisk()) return true;
     const auto [number, entries] = store->Snapshot();
     if (store->Disk->Write(number, entries)) return true;
@@ -248,10 +250,11 @@ Event<>& PreferenceStore::CannotKeep() {
 
 void PreferenceStore::Seal() {
     Store& store = Current();
-    if (!store.Disk) return;
-    const std::scoped_lock lock(store.Disk->Mutex);
-    store.Disk->IsSealed = true;
-    store.Disk.reset();
+    const std::shared_ptr<Disk> disk = std::exchange(store.Disk, nullptr);
+    store.Pending.reset();  // what the file holds must not come back, should it be read after all
+    if (!disk) return;
+    const std::scoped_lock lock(disk->Mutex);  // after a write that has begun
+    disk->IsSealed = true;
 }
 
 void PreferenceStore::Erase() {
