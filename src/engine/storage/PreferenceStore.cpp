@@ -30,9 +30,8 @@ struct Disk {
     const PreferenceFile File;
     std::mutex Mutex;
     bool IsSealed = false;
-    /// The newest state that is on disk, by the number of the snapshot.
-    std::uint64_t Written = 0;
-
+    /// The newest state that is on disk, by the number of the snapshot. Changed only under the mutex.
+    std::atomic<std::uint64_t> Written = 0;
     std::atomic<bool> IsBusy = false;
     std::atomic<bool> HasFailed = false;
     std::atomic<int> WriteCount = 0;
