@@ -15,7 +15,7 @@
 namespace TessoraCore::Storage::DataCache::Scripts {
 
 /// Texts and records are stored in Base64, and with `storeId` their keys are entered in a list, which costs a reading
-/// of that list. Values reach the disk when the app loses the focus. Main thread only.
+/// of that list. Values reach the disk at the end of the frame that stores them. Main thread only.
 class DataCache {
 public:
     struct IdsList {
