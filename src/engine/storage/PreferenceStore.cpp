@@ -232,7 +232,8 @@ bool PreferenceStore::Save() {
     if (!store || !store->Disk) return false;
     if (store->FramesRunning > 0 || store->Pending) return !store->Pending && store->IsOnDisk();
     if (store->IsOnDisk()) return true;
-    const auto [number, entries] = store->Snapshot();
+    // Unchanged since the frame's end, whose write may be under way: that same state, written once.
+    const auto [number, entries] = store->IsChanged ? store->Snapshot() : std::pair(store->Number, store->Entries);
     if (store->Disk->Write(number, entries)) return true;
     store->IsChanged = true;
     return false;
