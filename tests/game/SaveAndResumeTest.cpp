@@ -1,7 +1,10 @@
 #include <set>
 
+#include "base/Files.h"
 #include "base/Random.h"
+#include "base/text/Encoding.h"
 #include "core/storage/DataCache.h"
+#include "engine/storage/PreferenceFile.h"
 #include "rules/Rules.h"
 #include "support/GameTest.h"
 
@@ -208,6 +211,74 @@ TEST_F(SaveAndResume, ARecordThatReadsButMakesNoSenseIsLoggedWithTheCheckItFails
         EXPECT_THAT(Logged(LogLevel::Error),
                     Contains(AllOf(HasSubstr(c.key), HasSubstr("Its content makes no sense."), HasSubstr(c.failure))))
             << c.stored;
+    }
+}
+
+/// What a kill would leave: the game and the statistics as they are on disk.
+struct OnDisk {
+    explicit OnDisk(const std::filesystem::path& path) : Bytes(std::filesystem::exists(path) ? ReadFile(path) : "") {
+        const auto entries = PreferenceFile(path).Read();
+        const auto record = [&entries](std::string_view key) {
+            const auto entry = entries.find(key);
+            return entry == entries.end() ? Json() : ParseJson(FromBase64(std::get<std::string>(entry->second)));
+        };
+        Game = record(GameData::DataCacheKey);
+        Statistics = record("statistics-euchre");
+    }
+
+    int Counted(const char* wins, const char* losses) const {
+        return Statistics.is_null() ? 0 : Statistics[wins].get<int>() + Statistics[losses].get<int>();
+    }
+
+    /// The tricks of the hand in progress that have been won.
+    int TricksOfThisHand() const {
+        if (Game.is_null() || !Game["IsRoundInProgress"].get<bool>()) return 0;
+        const Json& tricks = Game["History"]["Rounds"].back()["Tricks"];
+        return static_cast<int>(
+            std::ranges::count_if(tricks, [](const Json& t) { return !t["WinnerSeat"].is_null(); }));
+    }
+
+    std::string Bytes;
+    Json Game;
+    Json Statistics;
+};
+
+TEST_F(SaveAndResume, AKillAtAnyFrameLeavesTheGameAsOfTheTricksThatTheStatisticsHaveCounted) {
+    StartPlaying();
+    std::vector<OnDisk> kills;
+    for (; CurrentGame().IsRoundInProgress(); SkipWait()) kills.emplace_back(Options.App.PreferencesPath);
+    ASSERT_EQ(CurrentGame().History().Size(), 1);  // no misdeal
+
+    for (const OnDisk& kill : kills) {
+        EXPECT_EQ(kill.Counted("tricksWin", "tricksLoss"),
+                  5 * kill.Counted("roundsWin", "roundsLoss") + kill.TricksOfThisHand());
+    }
+    const auto middle = std::ranges::find_if(kills, [](const OnDisk& kill) { return kill.TricksOfThisHand() == 2; });
+    ASSERT_NE(middle, kills.end());
+
+    Quit();
+    WriteFile(Options.App.PreferencesPath, middle->Bytes);
+    Restart();
+    StartPlaying();
+    SkipToEndOfHand();
+    Quit();
+    const OnDisk resumed(Options.App.PreferencesPath);
+    EXPECT_EQ(resumed.Counted("tricksWin", "tricksLoss"), 5);
+    EXPECT_EQ(resumed.Counted("roundsWin", "roundsLoss"), 1);
+}
+
+TEST_F(SaveAndResume, ThePlayTimeSinceTheLastTrickIsKeptAtAPauseAndAtQuit) {
+    Arrange = nullptr;  // the seats wait for answers, so no trick ends
+    for (const bool isQuit : {false, true}) {
+        Restart();
+        StartPlaying();
+        RunFor(4.5);
+        if (isQuit) {
+            Quit();
+        } else {
+            Running().SendToBackground();
+        }
+        EXPECT_EQ(OnDisk(Options.App.PreferencesPath).Statistics["time"], isQuit ? 8 : 4);  // the second goes on
     }
 }
 

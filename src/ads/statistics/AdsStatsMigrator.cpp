@@ -1,13 +1,16 @@
 #include "ads/statistics/AdsStatsMigrator.h"
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 
 #include "ads/statistics/AdsStats.h"
 #include "base/Files.h"
+#include "base/Log.h"
 #include "core/storage/DataCache.h"
 #include "engine/app/Application.h"
+#include "engine/storage/PreferenceStore.h"
 
 namespace Tessora::Modules::Advertisement {
 namespace {
@@ -26,15 +29,30 @@ AdType ToAdType(TKAdType v2) {
     throw std::out_of_range(Format("v2 is out of range: {0}", v2));
 }
 
-/// A file wins over a key, and is deleted once it has been read.
+constexpr std::array OldFiles = {"desiredImpressionsData.json", "impressionsData.json"};
+
+std::filesystem::path OldFile(std::string_view name) {
+    return Application::Facts().PersistentDataPath / name;
+}
+
+/// The files go only once what replaced them is on disk. That is so once the version is, as the two are written
+/// together; a file that is left over then goes at a later launch.
+void RemoveOldFiles() {
+    for (const char* name : OldFiles) {
+        std::error_code failure;
+        std::filesystem::remove(OldFile(name), failure);
+        if (failure) Log::Error("The migrated ad statistics file {} was not deleted: {}", name, failure.message());
+    }
+}
+
+/// A file wins over a key.
 std::optional<OldCounts> TakeOldCounts(std::string_view fileName, std::string_view oldKey) {
-    const auto file = Application::Facts().PersistentDataPath / fileName;
+    const auto file = OldFile(fileName);
     if (!std::filesystem::exists(file)) return DataCache::LoadData<OldCounts>(oldKey);
 
     const std::string text = ReadFile(file);
     OldCounts counts;
     if (!text.empty()) counts = DeserializeJson<DictionaryOfTKAdTypeInt>(text);
-    std::filesystem::remove(file);
     return counts;
 }
 
@@ -52,10 +70,14 @@ void MigrateCounts(std::string_view fileName, std::string_view oldKey, std::stri
 }  // namespace
 
 void AdsStatsMigrator::Migrate(std::string_view desiredImpressionsKeyv3, std::string_view impressionKeyv3) {
-    if (DataCache::GetInt(VersionKey) == AdsStatsVersion) return;
-    MigrateCounts("desiredImpressionsData.json", "desired_impressions_data", desiredImpressionsKeyv3);
-    MigrateCounts("impressionsData.json", "impressions_data", impressionKeyv3);
+    if (DataCache::GetInt(VersionKey) == AdsStatsVersion) {
+        if (PreferenceStore::HadKeyAtLaunch(VersionKey)) RemoveOldFiles();
+        return;
+    }
+    MigrateCounts(OldFiles[0], "desired_impressions_data", desiredImpressionsKeyv3);
+    MigrateCounts(OldFiles[1], "impressions_data", impressionKeyv3);
     DataCache::SaveInt(VersionKey, AdsStatsVersion);
+    if (DataCache::WriteToDisk()) RemoveOldFiles();
 }
 
 }  // namespace Tessora::Modules::Advertisement

@@ -5,6 +5,7 @@
 #include "base/Global.h"
 #include "base/Log.h"
 #include "base/text/Encoding.h"
+#include "core/native/NativePopups.h"
 #include "core/storage/DataCacheStoragePrefs.h"
 #include "engine/app/Application.h"
 
@@ -17,7 +18,8 @@ Storages::IDataCacheStorage& Store() {
     return Global<Storages::DataCacheStoragePrefs>::Get();
 }
 
-/// Asks for a save whenever the app loses the focus, from the first use of a text on.
+/// Asks for a save whenever the app loses the focus, from the first use of a text on, and tells the player when what
+/// is saved cannot reach the disk.
 class DataCacheSaver : public Trackable {
 public:
     static void CreateOrIgnore() { Global<DataCacheSaver>::Get(); }
@@ -25,6 +27,14 @@ public:
     DataCacheSaver() {
         Application::Events().FocusChanged.Add(this, [](bool hasFocus) {
             if (!hasFocus) Store().Save();
+        });
+        PreferenceStore::CannotKeep().Add(this, [] {
+            Popups::NativePopups::Notify(
+                "Progress not saved",
+                "The game cannot save your progress right now. The device may be out of storage space, or another app "
+                "may be using the game's data. The game keeps trying while it runs, so free some space or close "
+                "that app before you leave the game.",
+                "OK");
         });
     }
 };
@@ -94,6 +104,10 @@ void DataCache::SaveLong(std::string_view id, std::int64_t value) {
 
 std::int64_t DataCache::GetLong(std::string_view id) {
     return Store().GetLong(id);
+}
+
+bool DataCache::WriteToDisk() {
+    return PreferenceStore::Save();
 }
 
 std::optional<DataCache::IdsList> DataCache::GetIdsList() {

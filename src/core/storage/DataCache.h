@@ -15,7 +15,7 @@
 namespace TessoraCore::Storage::DataCache::Scripts {
 
 /// Texts and records are stored in Base64, and with `storeId` their keys are entered in a list, which costs a reading
-/// of that list. Values reach the disk when the app loses the focus. Main thread only.
+/// of that list. Values reach the disk at the end of the frame that stores them. Main thread only.
 class DataCache {
 public:
     struct IdsList {
@@ -57,6 +57,10 @@ public:
     static std::int64_t GetLong(std::string_view id);
 
     static std::optional<IdsList> GetIdsList();
+
+    /// Writes what has been stored now, unless a frame is running, whose end writes it. Gives whether all of it is on
+    /// disk, which is what a migration waits for before it removes what it has moved.
+    static bool WriteToDisk();
 
     template <class T>
     static std::string Serialize(const T& value, bool prettyJson = false) {

@@ -112,7 +112,9 @@ void Engine::RunFrame() {
     const TimeSpan now = Clock::Monotonic();
     const double elapsed = (now - std::exchange(_lastFrameAt, now)).TotalSeconds();
     Time::BeginFrame(Clock::IsStepped() ? elapsed : std::min(elapsed, TimeSteps::LongestFrame()));
+    PreferenceStore::BeginFrame();
     FrameLoop::RunFrame();
+    PreferenceStore::EndFrame();
 }
 
 void Engine::Step(TimeSpan duration) {

@@ -8,12 +8,11 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
+#include "engine/tasks/OutsideWait.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int LockPatienceMilliseconds = 1000;
 
 class Damaged : public std::runtime_error {
 public:
@@ -25,12 +24,12 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 /// A transaction that is still open when the connection closes is rolled back.
 class Connection {
 public:
-    explicit Connection(const fs::path& path) {
+    Connection(const fs::path& path, TimeSpan lockPatience) {
         sqlite3* database = nullptr;
         const int result = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
         _database.reset(database);
         Check(result);
-        sqlite3_busy_timeout(database, LockPatienceMilliseconds);
+        sqlite3_busy_timeout(database, static_cast<int>(lockPatience.TotalMilliseconds()));
     }
 
     void Run(const char* sql) const { Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr)); }
@@ -82,8 +81,8 @@ int Bind(const Statement& statement, int index, const std::string& value) {
     return sqlite3_bind_text64(statement.get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-PreferenceFile::Entries ReadEntries(const fs::path& path) {
-    const Connection connection(path);
+PreferenceFile::Entries ReadEntries(const fs::path& path, TimeSpan lockPatience) {
+    const Connection connection(path, lockPatience);
     PreferenceFile::Entries entries;
     // No table at all is what a first save leaves when it is cut short.
     if (!connection.Step(connection.Prepare("SELECT 1 FROM sqlite_schema"))) return entries;
@@ -92,11 +91,11 @@ PreferenceFile::Entries ReadEntries(const fs::path& path) {
     return entries;
 }
 
-void WriteEntries(const fs::path& path, const PreferenceFile::Entries& entries) {
+void WriteEntries(const fs::path& path, TimeSpan lockPatience, const PreferenceFile::Entries& entries) {
     CreatePrivateFolders(path.parent_path());
     if (!fs::exists(path)) AppendToFile(path, "");  // SQLite would make it readable by everyone
 
-    const Connection connection(path);
+    const Connection connection(path, lockPatience);
     connection.Run(
         "BEGIN IMMEDIATE;"
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value);"
@@ -113,10 +112,12 @@ void WriteEntries(const fs::path& path, const PreferenceFile::Entries& entries) 
 
 }  // namespace
 
+PreferenceFile::PreferenceFile(fs::path path) : PreferenceFile(std::move(path), OutsideWait::LockLimit) {}
+
 PreferenceFile::Entries PreferenceFile::Read() const {
     if (!fs::exists(_path)) return {};
     try {
-        return ReadEntries(_path);
+        return ReadEntries(_path, _lockPatience);
     } catch (const Damaged& damage) {
         SetAside(damage);
         return {};
@@ -125,10 +126,10 @@ PreferenceFile::Entries PreferenceFile::Read() const {
 
 void PreferenceFile::Write(const Entries& entries) const {
     try {
-        WriteEntries(_path, entries);
+        WriteEntries(_path, _lockPatience, entries);
     } catch (const Damaged& damage) {
         SetAside(damage);
-        WriteEntries(_path, entries);
+        WriteEntries(_path, _lockPatience, entries);
     }
 }
 

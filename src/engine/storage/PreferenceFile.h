@@ -8,15 +8,20 @@
 #include <utility>
 #include <variant>
 
+#include "base/time/TimeSpan.h"
+
 /// The file is open only during a call. One that is damaged is renamed to NAME.damaged-N and kept.
 class PreferenceFile {
 public:
     using Value = std::variant<int, float, std::string>;
     using Entries = std::map<std::string, Value, std::less<>>;
 
-    explicit PreferenceFile(std::filesystem::path path) : _path(std::move(path)) {}
+    /// Waits for a lock that another program holds for as long as the shared limit on locks.
+    explicit PreferenceFile(std::filesystem::path path);
+    PreferenceFile(std::filesystem::path path, TimeSpan lockPatience)
+        : _path(std::move(path)), _lockPatience(lockPatience) {}
 
-    /// Nothing when the file is missing or damaged. Throws when it is out of reach.
+    /// Nothing when the file is missing or damaged. Throws when it is out of reach, as when it stays locked.
     Entries Read() const;
 
     /// Replaces all entries in one transaction. Throws when that fails, and the old ones are then still there.
@@ -29,4 +34,5 @@ private:
     void SetAside(const std::exception& damage) const;
 
     std::filesystem::path _path;
+    TimeSpan _lockPatience;
 };

@@ -1,5 +1,9 @@
 #include "engine/storage/PreferenceStore.h"
 
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <utility>
@@ -7,28 +11,94 @@
 #include "base/Global.h"
 #include "base/Log.h"
 #include "engine/app/Application.h"
+#include "engine/app/UncaughtErrors.h"
 #include "engine/storage/PreferenceFile.h"
+#include "engine/tasks/MainThread.h"
+#include "engine/tasks/Worker.h"
+#include "engine/time/Clock.h"
 
 namespace {
+
+/// How soon a write or a reading that failed is tried again.
+constexpr TimeSpan RetryGap = TimeSpan::FromSeconds(1);
+
+/// The file as the writer's thread sees it. Its mutex is held for a whole write, so writes never overlap, and none
+/// begins once the file is sealed.
+struct Disk {
+    explicit Disk(std::filesystem::path path) : File(std::move(path)) {}
+
+    const PreferenceFile File;
+    std::mutex Mutex;
+    bool IsSealed = false;
+    /// The newest state that is on disk, by the number of the snapshot. Changed only under the mutex.
+    std::atomic<std::uint64_t> Written = 0;
+    std::atomic<bool> IsBusy = false;
+    std::atomic<bool> HasFailed = false;
+    std::atomic<int> WriteCount = 0;
+
+    /// Writes unless the file is sealed or holds a newer state already. Gives whether the state is on disk.
+    bool Write(std::uint64_t number, const PreferenceFile::Entries& entries) {
+        const std::scoped_lock lock(Mutex);
+        if (IsSealed) return false;
+        if (number <= Written) return true;
+        try {
+            File.Write(entries);
+        } catch (const std::exception& error) {
+            if (!HasFailed.exchange(true)) Log::Error("The preferences could not be written: {}", error.what());
+            return false;
+        }
+        Written = number;
+        ++WriteCount;
+        if (HasFailed.exchange(false)) Log::Info("The preferences have been written after all.");
+        return true;
+    }
+};
+
+/// While the file is out of reach (locked by another program for longer than the wait), the run goes on with what it
+/// changes itself, and these changes are laid over the file's entries once it can be read.
+struct Unread {
+    bool IsCleared = false;
+    std::map<std::string, std::optional<PreferenceFile::Value>, std::less<>> Changes;
+};
 
 struct Store {
     Store() {
         if (Application::Facts().PreferencesPath.empty()) return;
+        Disk = std::make_shared<::Disk>(Application::Facts().PreferencesPath);
         try {
-            File.emplace(Application::Facts().PreferencesPath);
-            Entries = File->Read();
-            for (const auto& [key, value] : Entries) KeysAtLaunch.insert(key);
+            TakeUp(Disk->File.Read());
         } catch (const std::exception& error) {
-            File.reset();  // what could neither be read nor set aside must not be written over
-            Log::Error("The preferences cannot be kept in this run: {}", error.what());
+            Pending.emplace();
+            Disk->HasFailed = true;
+            Log::Error("The preferences cannot be read yet, and this run keeps its changes until they can: {}",
+                       error.what());
         }
     }
 
-    std::optional<PreferenceFile> File;
+    void TakeUp(PreferenceFile::Entries stored) {
+        Entries = std::move(stored);
+        for (const auto& [key, value] : Entries) KeysAtLaunch.insert(key);
+    }
+
+    /// A snapshot of everything that has changed, under a new number.
+    std::pair<std::uint64_t, PreferenceFile::Entries> Snapshot() {
+        IsChanged = false;
+        return {++Number, Entries};
+    }
+
+    bool IsOnDisk() const { return !IsChanged && Number == Disk->Written; }
+
+    std::shared_ptr<::Disk> Disk;  // none with no file, and once sealed
+    std::optional<Unread> Pending;
     PreferenceFile::Entries Entries;
     std::set<std::string, std::less<>> KeysAtLaunch;
     bool IsChanged = false;
-    int WriteCount = 0;
+    std::uint64_t Number = 0;
+    int FramesRunning = 0;
+    TimeSpan LastTryAt;
+    bool HasTold = false;
+    Event<> CannotKeep;
+    Worker Writer;  // last, so that it stops before the rest goes
 };
 
 Store& Current() {
@@ -47,8 +117,61 @@ void Set(std::string_view key, PreferenceFile::Value value) {
     Store& store = Current();
     const auto entry = store.Entries.find(key);
     if (entry != store.Entries.end() && entry->second == value) return;
+    if (store.Pending) store.Pending->Changes.insert_or_assign(std::string(key), value);
     store.Entries.insert_or_assign(std::string(key), std::move(value));
     store.IsChanged = true;
+}
+
+/// On the main thread, with what the file held once it could be read.
+void LayOver(PreferenceFile::Entries stored) {
+    Store& store = Current();
+    if (!store.Pending) return;
+    Unread pending = *std::exchange(store.Pending, std::nullopt);
+    store.TakeUp(pending.IsCleared ? PreferenceFile::Entries() : std::move(stored));
+    for (auto& [key, value] : pending.Changes) {
+        if (value) {
+            store.Entries.insert_or_assign(key, std::move(*value));
+        } else {
+            store.Entries.erase(key);
+        }
+    }
+    store.IsChanged = true;
+    Log::Info("The preferences could be read after all; this run's changes go over them.");
+}
+
+void TryToRead(Store& store) {
+    store.Writer.Post([disk = store.Disk] {
+        try {
+            const std::scoped_lock lock(disk->Mutex);
+            if (!disk->IsSealed)
+                MainThread::Run([stored = disk->File.Read()]() mutable { LayOver(std::move(stored)); });
+        } catch (const std::exception&) {
+            disk->HasFailed = true;
+        }
+        disk->IsBusy = false;
+    });
+}
+
+void TryToWrite(Store& store) {
+    store.Writer.Post([disk = store.Disk, snapshot = store.Snapshot()] {
+        disk->Write(snapshot.first, snapshot.second);
+        disk->IsBusy = false;
+    });
+}
+
+/// Hands what changed in the frame to the writer, or tries again what failed.
+void WriteChanges(Store& store) {
+    if (!store.Disk || store.Disk->IsBusy) return;
+    const bool hasFailed = store.Disk->HasFailed;
+    if (hasFailed && !std::exchange(store.HasTold, true)) UncaughtErrors::RaiseGuarded(store.CannotKeep);
+    const TimeSpan now = Clock::Monotonic();
+    const bool isDue = hasFailed ? now - store.LastTryAt >= RetryGap : store.IsChanged;
+    if (!isDue || (!store.Pending && store.IsOnDisk())) return;
+
+    store.LastTryAt = now;
+    store.Disk->IsBusy = true;
+    if (store.Pending) return TryToRead(store);
+    TryToWrite(store);
 }
 
 }  // namespace
@@ -93,36 +216,59 @@ std::vector<std::string> PreferenceStore::Keys() {
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     Store& store = Current();
-    store.IsChanged |= store.Entries.erase(std::string(key)) > 0;
+    if (store.Entries.erase(std::string(key)) == 0) return;
+    if (store.Pending) store.Pending->Changes.insert_or_assign(std::string(key), std::nullopt);
+    store.IsChanged = true;
 }
 
 void PreferenceStore::DeleteAll() {
     Store& store = Current();
+    if (store.Pending) store.Pending = Unread{.IsCleared = true};
     store.IsChanged |= !std::exchange(store.Entries, {}).empty();
 }
 
-void PreferenceStore::Save() {
+bool PreferenceStore::Save() {
     Store* store = Global<Store>::Find();
-    if (!store || !store->IsChanged || !store->File) return;
-    try {
-        store->File->Write(store->Entries);
-        store->IsChanged = false;
-        ++store->WriteCount;
-    } catch (const std::exception& error) {
-        Log::Error("The preferences could not be written: {}", error.what());
-    }
+    if (!store || !store->Disk) return false;
+    if (store->FramesRunning > 0 || store->Pending) return !store->Pending && store->IsOnDisk();
+    if (store->IsOnDisk()) return true;
+    // Unchanged since the frame's end, whose write may be under way: that same state, written once.
+    const auto [number, entries] = store->IsChanged ? store->Snapshot() : std::pair(store->Number, store->Entries);
+    if (store->Disk->Write(number, entries)) return true;
+    store->IsChanged = true;
+    return false;
 }
 
 int PreferenceStore::WriteCount() {
-    return Current().WriteCount;
+    const Store& store = Current();
+    return store.Disk ? store.Disk->WriteCount.load() : 0;
+}
+
+Event<>& PreferenceStore::CannotKeep() {
+    return Current().CannotKeep;
 }
 
 void PreferenceStore::Seal() {
-    Current().File.reset();
+    Store& store = Current();
+    const std::shared_ptr<Disk> disk = std::exchange(store.Disk, nullptr);
+    store.Pending.reset();  // what the file holds must not come back, should it be read after all
+    if (!disk) return;
+    const std::scoped_lock lock(disk->Mutex);  // after a write that has begun
+    disk->IsSealed = true;
 }
 
 void PreferenceStore::Erase() {
     Seal();
     DeleteAll();
     if (const auto& path = Application::Facts().PreferencesPath; !path.empty()) PreferenceFile(path).Delete();
+}
+
+void PreferenceStore::BeginFrame() {
+    ++Current().FramesRunning;
+}
+
+void PreferenceStore::EndFrame() {
+    Store& store = Current();
+    --store.FramesRunning;
+    WriteChanges(store);
 }

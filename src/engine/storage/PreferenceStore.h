@@ -5,8 +5,13 @@
 #include <string_view>
 #include <vector>
 
-/// Changes live in memory until `Save`, which the engine also calls when the app goes to the background and when it
-/// quits. An entry has one type, and read as another it gives the fallback. Main thread only.
+#include "base/Event.h"
+
+/// What changes in a frame is written at its end in one transaction, on a thread of the store's own, so that a kill at
+/// any moment finds on disk the state of some frame's end. A write that fails, as on a full disk or against a file that
+/// another program keeps locked, is tried again every second. A file that could not be read at the launch is never
+/// written over: it is read again, and this run's changes are laid over what it holds. An entry has one type, and
+/// read as another it gives the fallback. Main thread only.
 class PreferenceStore {
 public:
     static std::string GetString(std::string_view key, std::string_view fallback = {});
@@ -25,13 +30,23 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Writes all changes or none, and nothing when there are none. A failure is logged, and the next save tries again.
-    static void Save();
+    /// Writes all changes or none, at once, or, during a frame, with the rest of the frame's at its end. Gives whether
+    /// every change is on disk now. A failure is logged once until a write succeeds, and is tried again.
+    static bool Save();
     /// How many saves of this run have reached the disk.
     static int WriteCount();
+
+    /// Raised once in a run, on the main thread, when a change could not reach the disk.
+    static Event<>& CannotKeep();
 
     /// For the rest of this run nothing is written, so a data folder that has been wiped stays empty.
     static void Seal();
     /// Seals the store, and deletes every entry and every file that has held them. Throws when a file stays.
     static void Erase();
+
+private:
+    friend class Engine;
+
+    static void BeginFrame();
+    static void EndFrame();
 };

@@ -21,6 +21,10 @@ namespace OutsideWait {
 /// silent for good, on a bad network or after a broken update, so no wait on them may be longer.
 inline constexpr TimeSpan Limit = TimeSpan::FromSeconds(10);
 
+/// How long the app waits for a lock that another program holds on one of its files, as a backup or a sync tool does,
+/// before it goes on and tries again later. The waiting thread is blocked, so this is shorter.
+inline constexpr TimeSpan LockLimit = TimeSpan::FromSeconds(5);
+
 /// What a late answer finds: it is dropped, or still taken where the caller takes one.
 enum class Late { Drop, Take };
 

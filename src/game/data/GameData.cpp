@@ -6,6 +6,7 @@
 #include "game/data/StoredGame.h"
 #include "game/data/StoredRecord.h"
 #include "game/hooks/IGameSounds.h"
+#include "rules/EuchreGameEvents.h"
 #include "rules/hooks/Wiring.h"
 
 namespace EuchreGame {
@@ -20,6 +21,11 @@ struct CrashContext {
 void GameData::OnStart() {
     RestorePreferences();
     ApplyAdaptiveLevel();
+    // The statistics count these, and the game on disk must agree with what they have counted.
+    IGameEvents& events = *EuchreGameEvents::Instance();
+    events.OnFinishTrick.Add(this, [this](IGame&, const TrickPtr&) { Save(); });
+    events.OnFinishRound.Add(this, [this](IGame&) { Save(); });
+    events.OnFinishGame.Add(this, [this](IGame&) { Save(); });
 }
 
 void GameData::OnPauseChanged(bool isPaused) {

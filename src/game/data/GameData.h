@@ -1,4 +1,5 @@
-// Owns the game in progress, and stores it with the user's settings when the app is paused or quits.
+// Owns the game in progress, and stores it with the user's settings after every trick, hand and game, and when the app
+// is paused or quits.
 #pragma once
 
 #include <memory>

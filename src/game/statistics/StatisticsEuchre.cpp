@@ -42,6 +42,10 @@ void StatisticsEuchre::OnFrame() {
     ++_data.time;
 }
 
+void StatisticsEuchre::OnPauseChanged(bool isPaused) {
+    if (isPaused) Save();
+}
+
 void StatisticsEuchre::Clear() {
     _data = {};
     Save();

@@ -1,4 +1,5 @@
-// Counts the user's results, and stores them after every trick, hand and game.
+// Counts the user's results, and stores them after every trick, hand and game, and with the play time when the app is
+// paused or quits.
 #pragma once
 
 #include <memory>
@@ -24,6 +25,8 @@ protected:
     void OnAwake() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnPauseChanged(bool isPaused) override;
+    void OnQuit() override { Save(); }
 
 private:
     void OnFinishTrick(IGame& game, const TrickPtr& trick);

@@ -9,6 +9,7 @@
 #include "framework/contracts/deleteaccount/LocalDataWiped.h"
 #include "framework/contracts/facebook/LogPurchase.h"
 #include "support/AnalyticsText.h"
+#include "support/FileSizeLimit.h"
 #include "support/ServiceTest.h"
 
 namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators {
@@ -44,7 +45,7 @@ private:
     const AdsStats& _stats;
 };
 
-class PaidEventsTest : public ServiceTest {
+class PaidEventsTest : public PhoneServiceTest {  // with the phone, which tells the player of a full disk
 protected:
     /// The old run gets no quit message, as when it is killed.
     void Relaunch(std::string parameters = {}) {
@@ -189,6 +190,20 @@ TEST_F(PaidEventsTest, TheLegacyFileIsSummedAndReplaced) {
     Relaunch(OnlyInter25);
     EXPECT_EQ(ReadFile(File("inter25.dat")), "\x88\x13\0\0\0\0\0\0\0\0\0\0\0\0\6\0\1\0\0\0"s);
     EXPECT_EQ(Saved().Revenue, Decimal(5, 3));
+    EXPECT_FALSE(exists(File("inter25")));
+}
+
+TEST_F(PaidEventsTest, TheLegacyFileStaysUntilWhatReplacesItHasBeenWritten) {
+    WriteFile(File("inter25"), "\1\0\0\0"s + LegacyRecord("\xB8\x0B", true));
+    {
+        const FileSizeLimit full(0);
+        Relaunch(OnlyInter25);
+    }
+    EXPECT_TRUE(exists(File("inter25")));
+    EXPECT_FALSE(exists(File("inter25.dat")));
+
+    Relaunch(OnlyInter25);
+    EXPECT_EQ(Saved().Revenue, Decimal(3, 3));
     EXPECT_FALSE(exists(File("inter25")));
 }
 

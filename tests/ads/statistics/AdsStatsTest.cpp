@@ -2,9 +2,11 @@
 #include "ads/statistics/ios/AdsStatsMigrator.h"
 #include "base/Files.h"
 #include "core/storage/DataCache.h"
+#include "engine/storage/PreferenceFile.h"
 #include "framework/bus/messages/SharedMessages.h"
 #include "framework/configuration/IosConfiguration.h"
 #include "framework/contracts/ads/AdMessages.h"
+#include "support/FileSizeLimit.h"
 #include "support/ServiceTest.h"
 
 namespace Tessora::Modules::Advertisement {
@@ -15,7 +17,7 @@ using enum AdType;
 using TessoraCore::Mediator::LogException;
 using testing::StartsWith;
 
-class AdsStatsTest : public ServiceTest {
+class AdsStatsTest : public PhoneServiceTest {  // with the phone, which tells the player of a full disk
 protected:
     AdsStats& Relaunch() {
         Restart();
@@ -75,6 +77,22 @@ TEST_F(AdsStatsTest, MigratesAnOldFileBeforeAnOldKey) {
     EXPECT_EQ(DataCache::LoadString("impressions_data_v3"), R"({"Mrec":1,"Rewarded":4})");
     EXPECT_FALSE(exists(File("desiredImpressionsData.json")));
     EXPECT_FALSE(DataCache::HasData("desired_impressions_data") || DataCache::HasData("impressions_data"));
+}
+
+TEST_F(AdsStatsTest, AnOldFileGoesOnlyOnceItsCountsAreOnDisk) {
+    WriteFile(File("impressionsData.json"), R"({"keys":[0],"values":[5]})");
+    {
+        const FileSizeLimit full(0);
+        Relaunch();
+    }
+    EXPECT_TRUE(exists(File("impressionsData.json")));
+    const auto file = File("impressionsData.json");
+    Quit();
+    EXPECT_EQ(PreferenceFile(Options.App.PreferencesPath).Read().count("impressions_data_v3"), 1U);
+    EXPECT_TRUE(exists(file));
+
+    EXPECT_EQ(Relaunch().GetImpressionsOfAdType(Interstitial), 5);
+    EXPECT_FALSE(exists(File("impressionsData.json")));
 }
 
 TEST_F(AdsStatsTest, AMigrationThatKeepsFailingLosesNothingCountedSince) {

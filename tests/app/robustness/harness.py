@@ -48,9 +48,9 @@ def decode(stored):
 
 def traced(log, calls, inject=None):
     """The words before a command that log its system calls, and may make one of them fail or bring a signal."""
-    words = ["strace", "-qq", "-o", log, "-e", f"trace={calls}"]
+    words = ["strace", "-qq", "-f", "-o", log, "-e", f"trace={calls}"]  # the preferences are written on a thread
     words += ["-E", "ASAN_OPTIONS=detect_leaks=0"]  # the leak check cannot run under a tracer
-    return words + (["-e", f"inject={inject}"] if inject else ["-f", "--seccomp-bpf"])
+    return words + (["-e", f"inject={inject}"] if inject else ["--seccomp-bpf"])
 
 
 class DataFolder:
@@ -151,3 +151,11 @@ class RobustnessTest(unittest.TestCase):
         before, after = decode(before[STATISTICS]), decode(after[STATISTICS])
         lost = [name for name in before if after[name] < before[name] and not name.startswith("streakCurrent")]
         self.assertEqual(lost, [])
+
+    def assert_counts_agree_with_the_game(self, stored):
+        """The statistics have counted the tricks of the stored game, and no more."""
+        counts, game = decode(stored[STATISTICS]), decode(stored[GAME])
+        hand = game["History"]["Rounds"][-1] if game and game["IsRoundInProgress"] else {"Tricks": []}
+        tricks = sum(trick["WinnerSeat"] is not None for trick in hand["Tricks"])
+        hands = counts["roundsWin"] + counts["roundsLoss"]
+        self.assertEqual(counts["tricksWin"] + counts["tricksLoss"], 5 * hands + tricks)

@@ -1,7 +1,10 @@
 """The app is quit, killed, or left without room on the disk, and goes on from what it had saved."""
 
+import collections
 import random
 import signal
+import sqlite3
+import subprocess
 import threading
 import time
 import unittest
@@ -97,7 +100,9 @@ class Visit:
             self.saves.append(folder.preferences())
             self.seconds = time.monotonic() - began
             calls = log.read_text()
-        self.writes = [(call, n + 1) for call in WRITING_CALLS for n in range(calls.count(f" {call}("))]
+        # The tracer counts the calls of each thread by themselves.
+        threads = collections.Counter(tuple(line.split("(")[0].split()[:2]) for line in calls.splitlines() if "(" in line)
+        self.writes = sorted({(call, n + 1) for (_, call), count in threads.items() for n in range(count)})
 
     def play(self, folder, under=(), kill_after=None):
         """Gives how many steps had been taken when the app ended, and its exit status."""
@@ -121,9 +126,13 @@ class Writing(InterruptionTest):
             app.do("play-hands 1", "play-taps 2")
         cls.visits = [Visit(start, seed) for seed in range(size(1, 10))]
 
-    def assert_starts_from_one_of(self, saves, folder):
+    def assert_starts_from(self, folder, earliest, latest=None):
+        """The disk holds what a frame between two saves left: nothing lost, nothing counted twice."""
         stored = folder.preferences()
-        self.assertTrue(records(stored) in map(records, saves), "the disk holds none of the saved states")
+        self.assert_statistics_kept(earliest, stored)
+        if latest:
+            self.assert_statistics_kept(stored, latest)
+        self.assert_counts_agree_with_the_game(stored)
         with App(folder) as app:
             self.assert_resumes(app, decode(stored[GAME]))
         restored = folder.preferences()
@@ -147,7 +156,7 @@ class Writing(InterruptionTest):
                 killer = traced(folder.path / "calls", call, f"{call}:signal=KILL:when={number}")
                 taken, status = visit.play(folder, killer)
             self.assertEqual(status, -signal.SIGKILL)
-            self.assert_starts_from_one_of(visit.saves[taken : taken + 2], folder)
+            self.assert_starts_from(folder, *visit.saves[taken : taken + 2])
 
     def fill_the_disk(self, seed):
         """For an odd seed no file can grow beyond a size, and for an even one the room ends during a save."""
@@ -162,13 +171,94 @@ class Writing(InterruptionTest):
                 limit = traced(folder.path / "calls", "pwrite64", f"pwrite64:error=ENOSPC:when={number}+")
             self.assertEqual(visit.play(folder, limit), (len(visit.steps), 0))
             self.assertEqual([path.name for path in files if not path.is_file() or not path.stat().st_size], [])
-            self.assert_starts_from_one_of(visit.saves, folder)
+            self.assert_starts_from(folder, visit.saves[0])
 
     def test_a_killed_app_starts_from_its_last_save(self):
         self.check_all(self.kill, {f"seed {seed}": seed for seed in range(size(6, 500))})
 
     def test_a_full_disk_loses_nothing_that_was_stored(self):
         self.check_all(self.fill_the_disk, {f"seed {seed}": seed for seed in range(size(3, 60))})
+
+
+class FirstSession(InterruptionTest):
+    # What the app has been told, and the marks of what it has sent once.
+    ANSWERS = ["consent3_terms", "targeted_ads", "analytics_sample_rate", "AppsflyerLogin_OneTimeSend",
+               "remote_config_variant"]
+
+    def test_a_kill_in_the_foreground_keeps_what_the_first_session_was_told(self):
+        with DataFolder() as folder:
+            with suppress(Ended), App(folder) as app:
+                app.do("play-taps 6", "wait 2")
+                app.process.kill()
+                app.do("wait 1")
+            stored = folder.preferences()
+            self.assertEqual([key for key in self.ANSWERS if key not in stored], [])
+            self.assert_counts_agree_with_the_game(stored)
+            with App(folder) as app:
+                shown = {item["name"] for item in app.do("wait 2", "dump")["items"]}
+            self.assertNotIn("AcceptConsent", shown)
+            self.assertEqual({key: folder.preferences()[key] for key in self.ANSWERS},
+                             {key: stored[key] for key in self.ANSWERS})
+
+    def test_a_full_disk_at_the_first_launch_is_told_once_and_written_when_room_returns(self):
+        def told(app):
+            return [item for item in app.do("dump")["items"] if item["text"] == "Progress not saved"]
+
+        with DataFolder() as folder:
+            room = ["prlimit", "--fsize=2000:unlimited"]  # for the check of the data folder, and not for the preferences
+            with suppress(Ended), App(folder, under=room) as app:
+                self.assertTrue(told(app))
+                app.do("tap OK", "play-taps 6", "wait 3")
+                self.assertFalse(told(app))
+                subprocess.run(["prlimit", "--pid", str(app.process.pid), "--fsize=unlimited"], check=True)
+                app.do("wait 2")
+                app.process.kill()
+                app.do("wait 1")
+            stored = folder.preferences()
+            self.assertEqual([key for key in self.ANSWERS if key not in stored], [])
+
+
+class Locking(InterruptionTest):
+    """Another program, such as a backup, holds the preferences when the game starts."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.start = cls.enterClassContext(DataFolder())
+        with App(cls.start) as app:
+            app.do("play-hands 1", "play-taps 2")
+        cls.start.store({"kept-from-before": "yes"})
+
+    @staticmethod
+    def lock(folder, seconds):
+        """Holds the file's exclusive lock from now, for some seconds."""
+        database = sqlite3.connect(folder.path / "app/preferences.db", isolation_level=None, check_same_thread=False)
+        database.execute("BEGIN EXCLUSIVE")
+        release = threading.Timer(seconds, lambda: (database.execute("COMMIT"), database.close()))
+        release.start()
+        return release
+
+    def test_a_short_lock_is_waited_for(self):
+        with DataFolder(self.start) as folder:
+            stored = folder.preferences()
+            release = self.lock(folder, 2)
+            with App(folder) as app:
+                self.assert_resumes(app, decode(stored[GAME]))
+                self.assertNotIn("Progress not saved", {item["text"] for item in app.do("dump")["items"]})
+            release.join()
+            self.assert_statistics_kept(stored, folder.preferences())
+
+    def test_a_long_lock_is_told_once_and_what_the_run_changed_is_written_over_what_the_file_held(self):
+        with DataFolder(self.start) as folder:
+            release = self.lock(folder, 8)
+            with App(folder) as app:
+                self.assertIn("Progress not saved", {item["text"] for item in app.do("wait 0.1", "dump")["items"]})
+                app.do("tap OK", "play-taps 4")
+                release.join()
+                app.do("wait 3")
+                self.assertNotIn("Progress not saved", {item["text"] for item in app.do("dump")["items"]})
+                stored = folder.preferences()
+            self.assertEqual(stored.get("kept-from-before"), "yes")
+            self.assertIn(STATISTICS, stored)
 
 
 if __name__ == "__main__":

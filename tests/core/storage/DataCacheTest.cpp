@@ -85,7 +85,7 @@ TEST_F(DataCacheTest, TryDeserializeLogsOneLineInsteadOfThrowing) {
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("Error deserializing json")));
 }
 
-TEST_F(DataCacheTest, FocusLossesWithinAFrameEndInOneWrite) {
+TEST_F(DataCacheTest, SavesAndFocusLossesWithinAFrameEndInOneWrite) {
     for (int loss = 0; loss < 3; ++loss) {
         DataCache::SaveString("losses", std::to_string(loss));
         Application::Events().FocusChanged.Raise(false);
@@ -95,9 +95,8 @@ TEST_F(DataCacheTest, FocusLossesWithinAFrameEndInOneWrite) {
     EXPECT_EQ(PreferenceStore::WriteCount(), 1);
 
     DataCache::SaveInt("later", 1);
-    Application::Events().FocusChanged.Raise(true);
     RunFrames();
-    EXPECT_EQ(PreferenceStore::WriteCount(), 1);
+    EXPECT_EQ(PreferenceStore::WriteCount(), 2) << "a change needs no focus loss to reach the disk";
 
     PreferencesSaver::Save();
     RunFrames();

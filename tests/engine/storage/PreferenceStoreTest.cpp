@@ -1,6 +1,7 @@
 #include <chrono>
 #include <csignal>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,16 +9,20 @@
 #include "base/Files.h"
 #include "base/Random.h"
 #include "base/ScopeExit.h"
+#include "engine/app/FrameLoop.h"
 #include "engine/storage/PreferenceFile.h"
 #include "engine/storage/PreferenceStore.h"
 #include "support/EngineTest.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 class PreferenceStoreTest : public EngineTest {
 protected:
@@ -83,27 +88,102 @@ TEST_F(PreferenceStoreTest, EachDamagedFileIsSetAside) {
     }
 }
 
-TEST_F(PreferenceStoreTest, AFailedWriteKeepsTheOldStateAndIsTriedAgain) {
+TEST_F(PreferenceStoreTest, WhatAFrameChangesReachesTheDiskAtItsEndInOneWrite) {
+    std::optional<PreferenceFile::Entries> midFrame;
+    FrameNode loop = FrameLoop::Current();
+    loop.Children.push_back({.Step = [&] {
+        if (PreferenceStore::HasKey("counted") || !PreferenceStore::HasKey("go")) return;
+        PreferenceStore::SetInt("counted", 1);
+        EXPECT_FALSE(PreferenceStore::Save());  // as a module that saves in the middle of a frame
+        midFrame = OnDisk();
+        PreferenceStore::SetInt("agrees", 1);
+    }});
+    FrameLoop::Install(std::move(loop));
+
+    PreferenceStore::SetInt("go", 1);
+    RunFrames();
+    EXPECT_THAT(midFrame.value(), IsEmpty());
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("agrees", 1), Pair("counted", 1), Pair("go", 1)));
+    EXPECT_EQ(PreferenceStore::WriteCount(), 1);
+    EXPECT_TRUE(PreferenceStore::Save());
+
+    RunFrames(3);
+    EXPECT_EQ(PreferenceStore::WriteCount(), 1) << "a frame that changes nothing writes nothing";
+}
+
+TEST_F(PreferenceStoreTest, AFailedWriteKeepsTheOldStateIsTriedAgainAndIsToldOnce) {
+    int told = 0;
+    PreferenceStore::CannotKeep().Add([&told] { ++told; });
     PreferenceStore::SetString("game", "old");
-    PreferenceStore::Save();
+    RunFrames();
     PreferenceStore::SetString("game", std::string(1'000'000, 'x'));
     {
-        rlimit roomy{};
-        getrlimit(RLIMIT_FSIZE, &roomy);
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        const ScopeExit restore([&] {
-            setrlimit(RLIMIT_FSIZE, &roomy);
-            std::signal(SIGXFSZ, handler);
-        });
-        const rlimit full{100'000, roomy.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-        PreferenceStore::Save();
+        const FileSizeLimit full(100'000);
+        RunFor(3);
+        PreferenceStore::SetString("later", "also");
+        RunFor(2);
+        EXPECT_FALSE(PreferenceStore::Save());
     }
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("could not be written")));
     EXPECT_EQ(std::get<std::string>(OnDisk().at("game")), "old");
+    EXPECT_EQ(told, 1);
 
-    PreferenceStore::Save();
+    RunFor(1);
     EXPECT_EQ(std::get<std::string>(OnDisk().at("game")).size(), 1'000'000u);
+    EXPECT_TRUE(OnDisk().contains("later"));
+    EXPECT_THAT(Logged(LogLevel::Info), Contains(HasSubstr("written after all")));
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(PreferenceStoreTest, AFileOutOfReachAtTheLaunchIsNotWrittenOverAndTakesThisRunsChangesLater) {
+    PreferenceStore::SetInt("old", 1);
+    PreferenceStore::SetInt("both", 1);
+    PreferenceStore::SetInt("gone", 1);
+    Quit();
+    const fs::path aside = Path.string() + ".aside";
+    fs::rename(Path, aside);
+    fs::create_directory(Path);  // as out of reach as a file that another program keeps locked
+
+    int told = 0;
+    Restart();
+    PreferenceStore::CannotKeep().Add([&told] { ++told; });
+    EXPECT_THAT(PreferenceStore::Keys(), IsEmpty());
+    PreferenceStore::SetInt("both", 2);
+    PreferenceStore::SetInt("new", 2);
+    PreferenceStore::SetInt("gone", 2);
+    PreferenceStore::DeleteKey("gone");
+    RunFor(3);
+    EXPECT_TRUE(fs::is_directory(Path));
+    EXPECT_EQ(told, 1);
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("cannot be read yet")));
+
+    fs::remove(Path);
+    fs::rename(aside, Path);
+    RunFor(2);
+    const PreferenceFile::Entries expected{{"both", 2}, {"new", 2}, {"old", 1}};
+    EXPECT_EQ(OnDisk(), expected);
+    EXPECT_THAT(PreferenceStore::Keys(), ElementsAre("both", "new", "old"));
+    EXPECT_TRUE(PreferenceStore::HadKeyAtLaunch("old"));
+    EXPECT_EQ(told, 1);
+}
+
+TEST(PreferenceFile, ALockThatAnotherProgramHoldsIsWaitedForAndThenNoDamage) {
+    const TemporaryFolder folder;
+    const fs::path path = folder.Path() / "preferences.db";
+    const PreferenceFile file(path, TimeSpan::FromMilliseconds(50));
+    file.Write({{"kept", 1}});
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    const ScopeExit close([other] { sqlite3_close(other); });
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_THROW(file.Read(), std::runtime_error);
+    EXPECT_THROW(file.Write({{"new", 1}}), std::runtime_error);
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const PreferenceFile::Entries kept{{"kept", 1}};
+    EXPECT_EQ(file.Read(), kept);
+    EXPECT_FALSE(fs::exists(path.string() + ".damaged-1"));
 }
 
 TEST_F(PreferenceStoreTest, NothingComesBackOnceSealed) {

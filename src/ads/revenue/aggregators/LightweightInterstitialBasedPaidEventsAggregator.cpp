@@ -44,6 +44,8 @@ Inter25Values Aggregator::AggregatorData::LoadData(const fs::path& dataPath, IMe
         if (const auto migrated = TryMigrateData(dataPath, mediator)) {
             data = *migrated;
             SaveData(dataPath, data, mediator);
+            // Only once what replaces it is on disk; otherwise the next launch migrates it again.
+            if (fs::exists(dataPath / FileName)) RemoveLegacyFile(dataPath / LegacyFileName);
         } else if (fs::exists(dataPath / FileName)) {
             ReadInter25(ReadFile(dataPath / FileName), data);
         }
@@ -69,7 +71,6 @@ std::optional<Inter25Values> Aggregator::AggregatorData::TryMigrateData(const fs
     Inter25Values data;
     Try(mediator, "[LTV] Failed to load aggregator data from binary file, resetting to zero.",
         [&] { data = ReadLegacyInter25(ReadFile(file)); });
-    RemoveLegacyFile(file);
     return data;
 }
 
