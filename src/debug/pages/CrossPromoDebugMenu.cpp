@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "base/Errors.h"
@@ -41,9 +40,9 @@ std::string Numbered(int position, const GameEntry& entry) {
 
 void CrossPromoDebugMenu::BuildPage() {
     // Here, not in the data text, which is read again at every refresh.
-    for (const auto& [role, name] : Providers()) {
-        if (!name) Log::Error("Cross promotion's {0}: {1}", role, NoProvider);
-    }
+    const auto [resources, sorting] = Providers();
+    if (!resources) Log::Error("Cross promotion's ResourceProvider: {0}", NoProvider);
+    if (!sorting) Log::Error("Cross promotion's SortingProvider: {0}", NoProvider);
 
     DebugMenuPage::BuildPage();
     AddButton("Open Mini Store", OpenMiniStore);
@@ -51,11 +50,11 @@ void CrossPromoDebugMenu::BuildPage() {
     AddLongText("Data", [this] { return GetData(); });
 }
 
-std::vector<std::pair<std::string_view, std::optional<std::string_view>>> CrossPromoDebugMenu::Providers() const {
+CrossPromoDebugMenu::ProviderClasses CrossPromoDebugMenu::Providers() const {
     const auto classOf = [](const auto& provider) {
         return provider ? std::optional(provider->ClassName()) : std::nullopt;
     };
-    return {{"ResourceProvider", classOf(_cp._resourceProvider)}, {"SortingProvider", classOf(_cp._sortingProvider)}};
+    return {classOf(_cp._resourceProvider), classOf(_cp._sortingProvider)};
 }
 
 std::span<const GameEntry> CrossPromoDebugMenu::OriginalEntries() const {
@@ -76,7 +75,9 @@ std::string CrossPromoDebugMenu::GetData() const {
     for (const GameEntry& entry : sorted) lines.push_back(entry.ToString());
 
     lines.insert(lines.end(), {"", Bold("Game Entry Data"), Rule, Format("Featured Icon index: {0}", _cp._counter)});
-    for (const auto& [role, name] : Providers()) lines.push_back(Format("{0}: {1}", role, name.value_or(NoProvider)));
+    const auto [resources, sorting] = Providers();
+    lines.insert(lines.end(), {Format("ResourceProvider: {0}", resources.value_or(NoProvider)),
+                               Format("SortingProvider: {0}", sorting.value_or(NoProvider))});
 
     lines.insert(lines.end(), {Rule, Bold("Original Data")});
     for (int position = 1; const GameEntry& entry : OriginalEntries()) lines.push_back(Numbered(position++, entry));

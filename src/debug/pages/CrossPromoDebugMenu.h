@@ -24,8 +24,12 @@ public:
 private:
     void BuildPage() override;
 
-    /// Each provider's role, and its class unless the module failed to start it.
-    std::vector<std::pair<std::string_view, std::optional<std::string_view>>> Providers() const;
+    /// The class of each provider, unless the module failed to start it.
+    struct ProviderClasses {
+        std::optional<std::string_view> Resources;
+        std::optional<std::string_view> Sorting;
+    };
+    ProviderClasses Providers() const;
     /// In the order of the configuration; none without a resource provider.
     std::span<const GameEntry> OriginalEntries() const;
 

@@ -9,7 +9,6 @@
 #include "rules/hooks/Wiring.h"
 #include "screens/analytics/EuchreAnalytics.h"
 #include "screens/promotion/IMoreGames.h"
-#include "screens/topbar/TopBarCovers.h"
 #include "table/animation/AnimationHelper.h"
 #include "table/sounds/Sounds.h"
 
@@ -32,7 +31,7 @@ void FinishGameWindow::OnFinishGame(IGame& game) {
     EuchreAnalytics::Instance().SendGameEndedInfoEvents(configs->StickToTheDealer, configs->CanadianLoner);
     WindowAds::BanFooter(_finishGameBan);
     StartRoutine(DisplayWindowRoutine(game.shared_from_this()));
-    TopBarCovers::Set(*this, true);  // until the window has gone, which its backdrop tells
+    m_TopHud.Set(true);  // until the window has gone, which its backdrop tells
 }
 
 Task<> FinishGameWindow::DisplayWindowRoutine(std::shared_ptr<const IGame> game) {

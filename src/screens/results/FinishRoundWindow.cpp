@@ -8,7 +8,6 @@
 #include "framework/modules/Services.h"
 #include "game/GameController.h"
 #include "screens/analytics/EuchreAnalytics.h"
-#include "screens/topbar/TopBarCovers.h"
 #include "table/animation/AnimationHelper.h"
 #include "table/sounds/Sounds.h"
 
@@ -53,7 +52,7 @@ void FinishRoundWindow::OnFinishRound(IGame& game) {
     WindowAds::BanFooter(_finishRoundBan);
     Services::Mediator()->Send(TessoraCore::Analytics::RoundFinished("Default", game.GetScore(TeamType::Us)));
     StartRoutine(DisplayWindowRoutine(game.shared_from_this()));
-    TopBarCovers::Set(*this, true);  // until the window has gone, which its backdrop tells
+    m_TopHud.Set(true);  // until the window has gone, which its backdrop tells
 }
 
 Task<> FinishRoundWindow::DisplayWindowRoutine(std::shared_ptr<const IGame> game) {

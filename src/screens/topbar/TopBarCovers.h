@@ -14,4 +14,15 @@ bool IsCovered();
 /// Raised when `IsCovered` may have changed.
 Event<>& OnChanged();
 
+/// What a window or panel holds of the bar: its own cover, which counts while it is set and no more once the holder
+/// is gone.
+class Cover {
+public:
+    explicit Cover(const Component& holder) : _holder(holder) {}
+    void Set(bool isCovering) const { TopBarCovers::Set(_holder, isCovering); }
+
+private:
+    const Component& _holder;
+};
+
 }  // namespace EuchreGame::UI::TopBarCovers

@@ -9,7 +9,6 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/GameController.h"
-#include "screens/topbar/TopBarCovers.h"
 #include "table/animation/AnimationHelper.h"
 
 namespace EuchreGame::UI {
@@ -44,13 +43,13 @@ void Window::Hide() {
 void Window::EnableBackground() const {
     if (!background) return;
     background->Object().SetActive(true);
-    TopBarCovers::Set(*this, true);
+    m_TopHud.Set(true);
 }
 
 void Window::DisableBackground() const {
     if (!background) return;
     background->Object().SetActive(false);
-    TopBarCovers::Set(*this, false);
+    m_TopHud.Set(false);
 }
 
 void Window::OnStart() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "rules/EuchreGameEvents.h"
+#include "screens/topbar/TopBarCovers.h"
 
 namespace EuchreGame::UI {
 
@@ -51,6 +52,9 @@ protected:
 
     static IGameEvents& GameEvents();
     static int UserId();
+
+    /// The window's cover of the top bar, set while its backdrop shows.
+    const TopBarCovers::Cover m_TopHud{*this};
 
 private:
     void OnDismiss();

@@ -25,9 +25,10 @@ namespace {
 /// The answer of a request that either succeeds or fails with a reason.
 using Outcome = std::optional<std::string>;
 
-/// Settles the wait for a form once it has appeared or its request has ended.
-OutsideWait::Request<> AwaitForm(std::string what, std::function<void()> onSilence) {
-    return {std::move(what), nullptr, std::move(onSilence), OutsideWait::Late::Drop, UmpConsentProvider::Timeout};
+/// Runs `onTimeout` after `Timeout`, unless the request has been answered by then: by the form's appearing, or by the
+/// end of its request.
+OutsideWait::Request<> LaunchTimeoutTask(std::string what, std::function<void()> onTimeout) {
+    return {std::move(what), nullptr, std::move(onTimeout), OutsideWait::Late::Drop, UmpConsentProvider::Timeout};
 }
 
 void OnFormRequestTimeout() {
@@ -73,7 +74,7 @@ void UmpConsentProvider::GiveConsent() {
 }
 
 void UmpConsentProvider::ShowConsentForm(FormDismissedCallback onFormDismissed, FormFailureCallback onFailure) {
-    const auto form = AwaitForm("The consent platform, asked for its privacy options,", OnFormRequestTimeout);
+    const auto form = LaunchTimeoutTask("The consent platform, asked for its privacy options,", OnFormRequestTimeout);
     const auto onSuccess = [this, form, onFormDismissed = std::move(onFormDismissed)] {
         form.Answer();
         // A choice made here is an answer, also while the flow of the start has none yet.
@@ -109,8 +110,8 @@ void UmpConsentProvider::RequestAndShowForm() {
 
 void UmpConsentProvider::ShowFormIfRequired() {
     // The form's own answer comes whenever the user gives it, and ends the flow again if the wait has ended it.
-    const auto form = AwaitForm("The consent platform, asked for its consent form,",
-                                Handler<>(this, &UmpConsentProvider::OnConsentFormTimeout));
+    const auto form = LaunchTimeoutTask("The consent platform, asked for its consent form,",
+                                        Handler<>(this, &UmpConsentProvider::OnConsentFormTimeout));
     const auto onSuccess = [this, form] {
         form.Answer();
         SaveAndMarkConsentGiven();

@@ -6,7 +6,6 @@
 #include "core/utilities/ui/UiHelper.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "screens/topbar/TopBarCovers.h"
 
 namespace EuchreGame::UI {
 
@@ -34,13 +33,13 @@ Task<> EnableAfterSlide(Handle<Button> button) {
 // The panel lies over the top bar.
 void UiParentPanel::Open() {
     UiHelper::Activate(*content);
-    TopBarCovers::Set(*this, true);
+    m_TopHud.Set(true);
     if (_history.empty()) PushMenu(*FirstMenu);
 }
 
 void UiParentPanel::Close() {
     UiHelper::Deactivate(*content);
-    TopBarCovers::Set(*this, false);
+    m_TopHud.Set(false);
     for (const auto& page : std::exchange(_history, {})) UiHelper::Deactivate(AtRest(*page));
 }
 

@@ -8,6 +8,7 @@
 #include "screens/menus/panel/UiMenu.h"
 #include "screens/menus/panel/UiRows.h"
 #include "screens/menus/panel/UiToggle.h"
+#include "screens/topbar/TopBarCovers.h"
 
 namespace EuchreGame::UI {
 
@@ -73,6 +74,8 @@ private:
 
     Handle<SceneObject> _elementsParent;
     std::vector<Handle<UiMenu>> _history;
+    /// The panel's cover of the top bar, set while it is open.
+    const TopBarCovers::Cover m_TopHud{*this};
 };
 
 }  // namespace EuchreGame::UI
