@@ -26,7 +26,7 @@ public:
         _dialogs.Silence();
         _folder.Forget();
     }
-    void PromiseWipe() override { _folder.PromiseWipe(); }
+    bool PromiseWipe() override { return _folder.PromiseWipe(); }
 
 private:
     DataFolder& _folder;

@@ -13,8 +13,9 @@ public:
 
     /// Promises that the app's data will be wiped, once nothing can call the wipe off. Until a launch has wiped them,
     /// every launch first wipes the app's preferences, files and caches and `Forget`s, before the app or a service
-    /// sees any of it, so that an app that ends in the middle of its wipe is still wiped whole. Main thread.
-    virtual void PromiseWipe() = 0;
+    /// sees any of it, so that an app that ends in the middle of its wipe is still wiped whole. Main thread. False when
+    /// the promise could not be kept on the device.
+    virtual bool PromiseWipe() = 0;
 };
 
 }  // namespace Platform

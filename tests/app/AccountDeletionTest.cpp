@@ -207,4 +207,18 @@ TEST_F(AccountDeletionTest, AWipeThatFailsSaysSoOverTheQuitSceneAndTheNextLaunch
     EXPECT_FALSE(fs::exists(root / "device" / Desktop::DataFolder::WipeFile));
 }
 
+TEST_F(AccountDeletionTest, AWipeThatTheDeviceCannotPromiseIsNotPromisedToThePlayer) {
+    OpenPopup();
+    const fs::path root = Device().Folder.Root();
+    const fs::path app = root / "app";
+    fs::rename(app, app.string() + "-moved");
+    fs::create_directory_symlink(app, app);
+    fs::create_directory(root / "device" / Desktop::DataFolder::WipeFile);  // in the way of the promise
+    Tap("Delete");
+    RunFor(1);
+    EXPECT_TRUE(
+        IsVisible("The request to delete your account was sent, but the game's settings and progress could not be "
+                  "erased from this device."));
+}
+
 }  // namespace

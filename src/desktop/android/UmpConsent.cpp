@@ -118,7 +118,6 @@ Dialog UmpConsent::ConsentForm(Listener listener) {
                                "to choose and measure ads? The game is the same either way, and you can change your "
                                "mind in its settings.",
                                Application::Facts().ProductName),
-        .AddContent = [this, listener](SceneObject&) { _device.Java.Answer(listener, "onLoadAndShowAppeared"); },
         .Footnote = WhereKept,
         .Buttons = {{"Consent", answering(true)}, {"Do not consent", answering(false)}},
         .IsCancellable = false,

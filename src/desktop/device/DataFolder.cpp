@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <initializer_list>
 #include <random>
 #include <ranges>
 #include <system_error>
@@ -42,7 +43,7 @@ void RequireWritable(const fs::path& folder) {
 
 /// What a write that was cut short left behind; `WriteFile` made it, and nothing else reads it. A folder that cannot be
 /// read could hide one, and the app's own files may be among them, so it stops the start.
-void RemoveDrafts(const fs::path& folder, bool withSubfolders) {
+void RemoveDrafts(const fs::path& folder, bool withSubfolders, DraftForms forms) {
     std::error_code error;
     fs::path reading = folder;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
@@ -50,9 +51,6 @@ void RemoveDrafts(const fs::path& folder, bool withSubfolders) {
         std::error_code ignored;
         // Only a folder that the walk enters can fail it; links are not entered.
         reading = fs::is_directory(entry->symlink_status(ignored)) ? entry->path() : entry->path().parent_path();
-        // An attachment keeps the name that the user gave it.
-        const DraftForms forms =
-            entry->path().parent_path().filename() == "attachments" ? DraftForms::Current : DraftForms::Any;
         if (entry->is_regular_file(ignored) && IsDraft(entry->path(), forms)) fs::remove(entry->path(), ignored);
     }
     if (error) throw SetupError(fmt::format("cannot read the folder {:?}: {}", reading.string(), error.message()));
@@ -134,9 +132,10 @@ DataFolder::DataFolder(const fs::path& root) : _root(fs::absolute(root)) {
         CreateContents();
         // Only where the app writes: its own folders, and support's tickets below the outbox. None of them is a link.
         for (const fs::path& folder : {_root, _root / "app", AppFiles(), AppCache(), DeviceFiles()}) {
-            RemoveDrafts(folder, false);
+            RemoveDrafts(folder, false, DraftForms::Any);
         }
-        RemoveDrafts(Outbox(), true);
+        // What the outbox holds keeps the names that the player gave it, which may end like a draft of the old form.
+        RemoveDrafts(Outbox(), true, DraftForms::Current);
     } catch (const fs::filesystem_error& error) {
         ThrowUnwritable(_root, error.code());
     }
@@ -194,23 +193,31 @@ void DataFolder::RemoveAppState() {
     for (const std::string_view file : AppStateFiles) fs::remove(DeviceFiles() / file);
 }
 
-void DataFolder::PromiseWipe() {
+bool DataFolder::PromiseWipe() {
     try {
         WriteFile(DeviceFiles() / WipeFile, "");
+        return true;
     } catch (const std::exception& error) {
         Log::Warning("The wipe of the app's data could not be promised: {}", error.what());
+        return false;
     }
 }
 
 void DataFolder::CreateContents() {
+    // Nothing is read or removed in a folder of the app's own before it is known to be no link.
+    const auto createAll = [this](std::initializer_list<fs::path> folders) {
+        for (const fs::path& folder : folders) {
+            CreateFolder(folder);
+            RequireWritable(folder);
+        }
+    };
+    createAll({DeviceFiles(), Outbox()});
     const fs::path wipe = DeviceFiles() / WipeFile;
     const bool isWipePromised = fs::exists(wipe);
     if (isWipePromised) fs::remove_all(_root / "app");
-    if (!fs::exists(AppFiles())) RemoveAppState();
-    for (const fs::path& folder : {_root / "app", AppFiles(), AppCache(), DeviceFiles(), Outbox()}) {
-        CreateFolder(folder);
-        RequireWritable(folder);
-    }
+    const bool isAppDataGone = !fs::exists(AppFiles());
+    createAll({_root / "app", AppFiles(), AppCache()});
+    if (isAppDataGone) RemoveAppState();
     // The store opens whatever stands there, and would wait for ever on a pipe, or write through a link.
     for (const fs::path& file : {Preferences(), fs::path(Preferences().string() + "-journal")}) {
         std::error_code isMissing;

@@ -63,7 +63,7 @@ public:
     void Forget();
     bool HasForgotten() const { return _hasForgotten; }
     /// A promise that cannot be written is logged, and the app's own wipe goes on without it.
-    void PromiseWipe();
+    bool PromiseWipe();
 
 private:
     class Lock {

@@ -17,8 +17,10 @@
 
 namespace OutsideWait {
 
-/// How long the app waits for an answer from outside before it goes on with what it has. A phone's services can stay
-/// silent for good, on a bad network or after a broken update, so no wait on them may be longer.
+/// How long the app waits for an answer from outside before it goes on with what it has, since a phone's services can
+/// stay silent for good, on a bad network or after a broken update. A wait takes another length only where the
+/// service names its own (a fetch's or a mail's time-out) or where a person is looking at what it waits for (an ad
+/// on screen); each such length is named once, beside what waits.
 inline constexpr TimeSpan Limit = TimeSpan::FromSeconds(10);
 
 /// How long the app waits for a lock that another program holds on one of its files, as a backup or a sync tool does,

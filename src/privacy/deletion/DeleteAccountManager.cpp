@@ -26,12 +26,13 @@ using TessoraCore::DeleteAccount::LocalDataWiped;
 
 namespace {
 
-/// Once the request has gone, the connection is not to blame.
-std::string WipeFailed(std::string_view part) {
-    return Format(
-        "The request to delete your account was sent, but {0} could not be erased from this device. They "
-        "will be erased when the game opens again.",
-        part);
+/// Once the request has gone, the connection is not to blame. The next launch finishes the wipe only if the device has
+/// kept the promise of it.
+std::string WipeFailed(std::string_view part, bool isWipePromised) {
+    std::string text =
+        Format("The request to delete your account was sent, but {0} could not be erased from this device.", part);
+    if (isWipePromised) text += " They will be erased when the game opens again.";
+    return text;
 }
 
 }  // namespace
@@ -77,6 +78,7 @@ void DeleteAccountManager::OnUserConfirmed() {
 
 Task<> DeleteAccountManager::DeleteAccount() {
     bool isRequestSent = false;
+    bool isWipePromised = false;
     try {
         for (const DeleteAccountRequest& answer : _mediator.RequestAll<DeleteAccountRequest>()) {
             ShowProgress(answer.LocalizedLoadingMessage, answer.FallbackLoadingMessage);
@@ -87,7 +89,7 @@ Task<> DeleteAccountManager::DeleteAccount() {
         }
         isRequestSent = true;
         // From here on a kill must not leave the app half wiped.
-        if (auto* device = Platform::Find<Platform::IServiceState>()) device->PromiseWipe();
+        if (auto* device = Platform::Find<Platform::IServiceState>()) isWipePromised = device->PromiseWipe();
 
         ShowProgress("ts_delete_account_loading_progression", "Deleting Progression");
         DestroyEverythingAndGoToQuitScene();
@@ -96,9 +98,10 @@ Task<> DeleteAccountManager::DeleteAccount() {
         co_await DeleteLocalData();
         if (auto* quitScreen = Scenes::Find<QuitAppHelper>()) quitScreen->ShowAccountDeleted();
     } catch (const LocalWipeError& error) {
-        ShowFailure(WipeFailed(error.Part), error.what());
+        ShowFailure(WipeFailed(error.Part, isWipePromised), error.what());
     } catch (const std::exception& error) {
-        ShowFailure(isRequestSent ? WipeFailed("the game's data") : DeleteAccountPopup::RequestFailed, error.what());
+        ShowFailure(isRequestSent ? WipeFailed("the game's data", isWipePromised) : DeleteAccountPopup::RequestFailed,
+                    error.what());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "table/layout/SpriteTransformHelper.h"
 
+#include <algorithm>
+
 #include "base/Errors.h"
 #include "base/Global.h"
 #include "base/Maths.h"
@@ -19,7 +21,8 @@ struct Margins {
 }  // namespace
 
 float AdsHeight() {
-    const int pixels = Global<Margins>::Get().BottomInPixels;
+    // The screen may have turned since the footer's height came: the strip never takes more than all of it.
+    const int pixels = std::min(Global<Margins>::Get().BottomInPixels, Screen::Height());
     return pixels > 0 ? WorldSizeHeight() * static_cast<float>(pixels) / static_cast<float>(Screen::Height()) : 0;
 }
 

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ads/AdsTest.h"
-#include "engine/tasks/OutsideWait.h"
+#include "ads/formats/FullscreenAd.h"
 #include "support/Shot.h"
 
 namespace {
@@ -50,9 +50,10 @@ TEST_F(Rewarded, AnInterstitialStandsInOnlyWhenItPaysMore) {
 
     RunFor(1.5);  // the next one loads
     Ads->ShowRewarded(Tell());
-    RunFor(OutsideWait::Limit.TotalSeconds() + 0.05);
+    // Later than the plug-in may take to open the ad, but an ad on screen has longer for its close.
+    RunFor(Tessora::Modules::Advertisement::Types::FullscreenAd::OnScreenLimit.TotalSeconds() - 1);
     TakeStory();
-    CloseAd();  // late for the request, but not for the ad that it opened
+    CloseAd();
     EXPECT_THAT(TakeStory(), ElementsAre("answer Rewarded", "reward", "closed Rewarded"));
 
     UseNetwork({{"RewardedMicros", 20'000}});

@@ -88,6 +88,7 @@ TEST_F(PrivacyPages, WhatThePlatformsPageChangesReachesTheConsentsReadersAtOnce)
     const auto readersSay = [this](bool isGiven) {
         EXPECT_EQ(Journalled("ads", "UpdateConsentStatus").back()["given"], isGiven);
         EXPECT_EQ(Platform::Get<Platform::ICrashReporter>().IsCollectionEnabled(), isGiven);
+        EXPECT_EQ(Journalled("social", "set_advertiser_tracking").back()["enabled"], isGiven);
     };
     onPage("Consent", "Accept Terms And Targeted Ads");
     Do("tap Consent\nwait 1");

@@ -129,7 +129,7 @@ TEST(DataFolder, APromisedWipeIsMadeByTheNextLaunchBeforeAnythingIsRead) {
         DataFolder folder(root.Path());  // a launch without a promise keeps it all
         EXPECT_EQ(folder.AppId(), appId);
         EXPECT_TRUE(fs::exists(folder.Preferences()) && fs::exists(device / DataFolder::ConsentFile));
-        folder.PromiseWipe();
+        EXPECT_TRUE(folder.PromiseWipe());
     }  // the app ended before its wipe did anything
     {
         const DataFolder folder(root.Path());
@@ -226,7 +226,8 @@ TEST(DataFolder, RemovesTheDraftsOfInterruptedWritesWhereItWritesThem) {
                              "app/files/saved/game.json.draft-abc123",
                              "app/files/photo.png",
                              "app/files/.abcdef",
-                             "device/outbox/ticket-2/attachments/report.backup"};
+                             "device/outbox/ticket-2/attachments/report.backup",
+                             "device/outbox/shared.photos"};
     const auto place = [&](const fs::path& file) {
         fs::create_directories((root.Path() / file).parent_path());
         WriteFile(root.Path() / file, "{}");
@@ -254,9 +255,10 @@ TEST(DataFolder, RefusesALinkInPlaceOfAFolderOrAStoreOfItsOwnAndLeavesWhatItPoin
         const TemporaryFolder home;
         const fs::path outside = home.Path() / "elsewhere";
         fs::create_directories(outside / "deeper");
-        for (const char* file : {"a.json.draft-abc123", "deeper/b.json.draft-abc123", "c.json.Ab12Cd"}) {
+        for (const std::string_view file : {"a.json.draft-abc123", "deeper/b.json.draft-abc123", "c.json.Ab12Cd"}) {
             WriteFile(outside / file, "{}");
         }
+        for (const std::string_view file : DataFolder::AppStateFiles) WriteFile(outside / file, "{}");  // as a device
         const fs::path root = home.Path() / "euchre";
         fs::create_directories((root / own).parent_path());
         fs::create_symlink(outside / target, root / own);

@@ -47,10 +47,10 @@ protected:
 TEST_F(UmpConsentProviderTest, ARefusalSettlesTheQuestionAndIsRemembered) {
     Launch();
     RunFor(20);
-    EXPECT_EQ(FlowEnds, 0) << "the form has no time limit";
+    EXPECT_EQ(FlowEnds, 1) << "the start has gone on without consent, and the form is still up";
     EXPECT_EQ(Consent->Ads()->GetConsentStatus(), ConsentStatus::Required);
     TapAndSettle("Do not consent");
-    EXPECT_EQ(FlowEnds, 1);
+    EXPECT_EQ(FlowEnds, 2);
     EXPECT_FALSE(Consent->Ads()->IsConsentGiven());
 
     Launch();
@@ -103,7 +103,7 @@ TEST_F(UmpConsentProviderTest, AnAnswerAfterTheTimeoutStillBringsTheForm) {
     EXPECT_TRUE(Consent->Ads()->IsConsentGiven());
 }
 
-TEST_F(UmpConsentProviderTest, AFormThatDoesNotAppearHoldsTheStartOnlyUntilTheTimeout) {
+TEST_F(UmpConsentProviderTest, AFormThatIsNotAnsweredHoldsTheStartOnlyUntilTheTimeout) {
     const struct {
         const char* behaviour;
         bool canBeAnswered;

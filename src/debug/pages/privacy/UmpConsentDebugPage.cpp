@@ -59,8 +59,7 @@ void UmpConsentDebugPage::AddRequests() {
     });
     AddButton("Load and Show Consent form if required", [] {
         constexpr std::string_view request = "LoadAndShowConsentFormIfRequired";
-        ConsentBridge::Instance().LoadAndShowConsentFormIfRequired(SuccessNotice(request), FailureNotice(request),
-                                                                   nullptr);
+        ConsentBridge::Instance().LoadAndShowConsentFormIfRequired(SuccessNotice(request), FailureNotice(request));
     });
     AddButton("Show Privacy Options Form", [] {
         constexpr std::string_view request = "ShowPrivacyOptionsForm";

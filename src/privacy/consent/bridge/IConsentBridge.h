@@ -22,10 +22,9 @@ public:
     virtual ~IConsentBridge() = default;
 
     virtual void RequestConsentInfoUpdate(Handler<> onSuccess, FailureHandler onFailure) = 0;
-    /// For both forms, `onShown` runs when the form appears, and `onSuccess` when it has been closed. A consent form
-    /// that is not required appears not at all.
+    /// `onShown` runs when the form appears, and `onSuccess` when it has been closed.
     virtual void ShowPrivacyOptionsForm(Handler<> onSuccess, FailureHandler onFailure, Handler<> onShown) = 0;
-    virtual void LoadAndShowConsentFormIfRequired(Handler<> onSuccess, FailureHandler onFailure, Handler<> onShown) = 0;
+    virtual void LoadAndShowConsentFormIfRequired(Handler<> onSuccess, FailureHandler onFailure) = 0;
 
     virtual bool ArePrivacyOptionsRequired() const = 0;
     virtual bool CanRequestAds() const = 0;

@@ -26,7 +26,6 @@ UmpConsent::UmpConsent() : JavaProxy("com.trelvok.android.umpconsent.IUmpConsent
     AnswerOnCall(_showForm, "UmpConsent.ShowForm", "onShowFormSuccess", "onShowFormFailure");
     AnswerOnCall(_loadAndShow, "UmpConsent.LoadAndShow", "onLoadAndShowSuccess", "onLoadAndShowFailure");
     OnCall("onShowFormAppeared", [this] { RunOnMainThread([this] { _showForm.OnShown(); }); });
-    OnCall("onLoadAndShowAppeared", [this] { RunOnMainThread([this] { _loadAndShow.OnShown(); }); });
 }
 
 void UmpConsent::RequestConsentInfoUpdate(Handler<> onSuccess, FailureHandler onFailure) {
@@ -39,8 +38,8 @@ void UmpConsent::ShowPrivacyOptionsForm(Handler<> onSuccess, FailureHandler onFa
     NativeClass().Call("showPrivacyOptionsForm", *this);
 }
 
-void UmpConsent::LoadAndShowConsentFormIfRequired(Handler<> onSuccess, FailureHandler onFailure, Handler<> onShown) {
-    _loadAndShow = {std::move(onSuccess), std::move(onFailure), std::move(onShown)};
+void UmpConsent::LoadAndShowConsentFormIfRequired(Handler<> onSuccess, FailureHandler onFailure) {
+    _loadAndShow = {std::move(onSuccess), std::move(onFailure)};
     NativeClass().Call("loadAndShowConsentFormIfRequired", *this);
 }
 

@@ -15,7 +15,7 @@ public:
 
     void RequestConsentInfoUpdate(Handler<> onSuccess, FailureHandler onFailure) override;
     void ShowPrivacyOptionsForm(Handler<> onSuccess, FailureHandler onFailure, Handler<> onShown) override;
-    void LoadAndShowConsentFormIfRequired(Handler<> onSuccess, FailureHandler onFailure, Handler<> onShown) override;
+    void LoadAndShowConsentFormIfRequired(Handler<> onSuccess, FailureHandler onFailure) override;
 
     bool ArePrivacyOptionsRequired() const override;
     bool CanRequestAds() const override;

@@ -17,7 +17,7 @@ bool ATargetedAdsConsentProvider::Initialize(bool isTermsFirstLaunch) {
 }
 
 void ATargetedAdsWithRequestConsentProvider::OnAfterInitialization(bool) {
-    UmpConsent::Bridge::ConsentBridge::Instance().LoadAndShowConsentFormIfRequired(nullptr, nullptr, nullptr);
+    UmpConsent::Bridge::ConsentBridge::Instance().LoadAndShowConsentFormIfRequired(nullptr, nullptr);
 }
 
 void OptOutWithRequestConsentProvider::OnAfterInitialization(bool isFirstLaunch) {

@@ -109,7 +109,8 @@ void UmpConsentProvider::RequestAndShowForm() {
 }
 
 void UmpConsentProvider::ShowFormIfRequired() {
-    // The form's own answer comes whenever the user gives it, and ends the flow again if the wait has ended it.
+    // The platform tells nothing until the form has been answered, which may be never: after `Timeout` the start goes
+    // on without consent, and the answer, whenever it comes, ends the flow again.
     const auto form = LaunchTimeoutTask("The consent platform, asked for its consent form,",
                                         Handler<>(this, &UmpConsentProvider::OnConsentFormTimeout));
     const auto onSuccess = [this, form] {
@@ -122,8 +123,7 @@ void UmpConsentProvider::ShowFormIfRequired() {
         SaveAndMarkConsentGiven();
     };
     try {
-        ConsentBridge::Instance().LoadAndShowConsentFormIfRequired({this, onSuccess}, {this, onFailure},
-                                                                   [form] { form.Answer(); });
+        ConsentBridge::Instance().LoadAndShowConsentFormIfRequired({this, onSuccess}, {this, onFailure});
     } catch (const std::exception& error) {
         form.Abandon();
         Log::Exception(HandledException(error, TypeId::Of<UmpConsentProvider>(),
