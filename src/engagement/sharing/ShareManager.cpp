@@ -52,7 +52,7 @@ void ShareManager::ShareFrom(std::size_t firstIndex, const Content& content) {
 }
 
 OutsideWait::Request<bool> ShareManager::AwaitSheet(std::function<void(bool isShared)> onClosed) {
-    return _sheet.emplace("The share sheet", std::move(onClosed), nullptr);
+    return _sheet.emplace("The share sheet", std::move(onClosed), nullptr, OutsideWait::Late::Take, SheetLimit);
 }
 
 bool ShareManager::IsSharedAppInstalled(SharingApp sharingApp) const {

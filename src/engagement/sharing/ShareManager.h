@@ -22,6 +22,10 @@ namespace Tessora::Modules::Sharing {
 /// One sheet at a time: while one is up, another share does nothing.
 class ShareManager final : public TessoraCore::Share::IShareManager, public Trackable {
 public:
+    /// How long a share sheet, or the app that it opened, may take to tell of its close. The player is writing a
+    /// message there, so it is as long as for an ad on screen.
+    static constexpr TimeSpan SheetLimit = TimeSpan::FromMinutes(2);
+
     ShareManager(NativeSharing::NativeSharing& sharing,
                  TessoraCore::Configuration::IConfigurationManager& configurations);
 
@@ -48,7 +52,8 @@ private:
 
     /// With the first installed app from that place in the priority list on.
     void ShareFrom(std::size_t firstIndex, const Content& content);
-    /// A sheet that never tells of its close leaves sharing free after the shared limit.
+    /// A sheet that never tells of its close leaves sharing free after `SheetLimit`; a close told later still goes on
+    /// to the next app.
     OutsideWait::Request<bool> AwaitSheet(std::function<void(bool isShared)> onClosed);
     bool IsSheetUp() const { return _sheet && _sheet->IsOpen(); }
 

@@ -65,7 +65,7 @@ TEST_F(SharingTest, AShareWhileASheetIsUpDoesNothingUntilTheSheetHasGoneOrFallen
     EXPECT_EQ(shares, 1);
 
     share();
-    RunFor(OutsideWait::Limit.TotalSeconds() + 1);  // its close is never told
+    RunFor(Tessora::Modules::Sharing::ShareManager::SheetLimit.TotalSeconds() + 1);  // its close is never told
     share();
     EXPECT_THAT(Sheets("target"), ElementsAre("com.whatsapp", "", "com.whatsapp", "com.whatsapp"));
     EXPECT_EQ(shares, 3);
