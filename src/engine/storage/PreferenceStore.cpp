@@ -90,6 +90,9 @@ struct Store {
 
     std::shared_ptr<::Disk> Disk;  // none with no file, and once sealed
     std::optional<Unread> Pending;
+    /// What the file held when it could be read only late: the run's modules began without it, so they change none of
+    /// it for the rest of the run.
+    std::set<std::string, std::less<>> HeldLate;
     PreferenceFile::Entries Entries;
     std::set<std::string, std::less<>> KeysAtLaunch;
     bool IsChanged = false;
@@ -115,6 +118,7 @@ T Get(std::string_view key, T fallback) {
 
 void Set(std::string_view key, PreferenceFile::Value value) {
     Store& store = Current();
+    if (store.HeldLate.contains(key)) return;
     const auto entry = store.Entries.find(key);
     if (entry != store.Entries.end() && entry->second == value) return;
     if (store.Pending) store.Pending->Changes.insert_or_assign(std::string(key), value);
@@ -122,13 +126,19 @@ void Set(std::string_view key, PreferenceFile::Value value) {
     store.IsChanged = true;
 }
 
-/// On the main thread, with what the file held once it could be read.
+/// On the main thread, with what the file held once it could be read. The run began without it, so what it made of a
+/// record that the file holds (statistics counted from nothing, say) is worth less than the file's: only what the file
+/// lacks is taken from the run, unless the run cleared everything.
 void LayOver(PreferenceFile::Entries stored) {
     Store& store = Current();
     if (!store.Pending) return;
     Unread pending = *std::exchange(store.Pending, std::nullopt);
+    if (!pending.IsCleared) {
+        for (const auto& [key, value] : stored) store.HeldLate.insert(key);
+    }
     store.TakeUp(pending.IsCleared ? PreferenceFile::Entries() : std::move(stored));
     for (auto& [key, value] : pending.Changes) {
+        if (!pending.IsCleared && store.Entries.contains(key)) continue;
         if (value) {
             store.Entries.insert_or_assign(key, std::move(*value));
         } else {
@@ -136,7 +146,7 @@ void LayOver(PreferenceFile::Entries stored) {
         }
     }
     store.IsChanged = true;
-    Log::Info("The preferences could be read after all; this run's changes go over them.");
+    Log::Info("The preferences could be read after all; they are kept, and this run adds what they lacked.");
 }
 
 void TryToRead(Store& store) {
@@ -216,13 +226,14 @@ std::vector<std::string> PreferenceStore::Keys() {
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     Store& store = Current();
-    if (store.Entries.erase(std::string(key)) == 0) return;
+    if (store.HeldLate.contains(key) || store.Entries.erase(std::string(key)) == 0) return;
     if (store.Pending) store.Pending->Changes.insert_or_assign(std::string(key), std::nullopt);
     store.IsChanged = true;
 }
 
 void PreferenceStore::DeleteAll() {
     Store& store = Current();
+    store.HeldLate.clear();
     if (store.Pending) store.Pending = Unread{.IsCleared = true};
     store.IsChanged |= !std::exchange(store.Entries, {}).empty();
 }

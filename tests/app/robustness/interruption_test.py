@@ -247,8 +247,9 @@ class Locking(InterruptionTest):
             release.join()
             self.assert_statistics_kept(stored, folder.preferences())
 
-    def test_a_long_lock_is_told_once_and_what_the_run_changed_is_written_over_what_the_file_held(self):
+    def test_a_long_lock_is_told_once_and_what_the_file_held_is_kept(self):
         with DataFolder(self.start) as folder:
+            before = folder.preferences()
             release = self.lock(folder, 8)
             with App(folder) as app:
                 self.assertIn("Progress not saved", {item["text"] for item in app.do("wait 0.1", "dump")["items"]})
@@ -258,7 +259,8 @@ class Locking(InterruptionTest):
                 self.assertNotIn("Progress not saved", {item["text"] for item in app.do("dump")["items"]})
                 stored = folder.preferences()
             self.assertEqual(stored.get("kept-from-before"), "yes")
-            self.assertIn(STATISTICS, stored)
+            self.assert_statistics_kept(before, stored)
+            self.assertEqual(stored[GAME], before[GAME])
 
 
 if __name__ == "__main__":

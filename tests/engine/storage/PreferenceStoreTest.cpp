@@ -135,7 +135,7 @@ TEST_F(PreferenceStoreTest, AFailedWriteKeepsTheOldStateIsTriedAgainAndIsToldOnc
     EXPECT_EQ(told, 1);
 }
 
-TEST_F(PreferenceStoreTest, AFileOutOfReachAtTheLaunchIsNotWrittenOverAndTakesThisRunsChangesLater) {
+TEST_F(PreferenceStoreTest, AFileOutOfReachAtTheLaunchIsNotWrittenOverAndTakesOnlyWhatItLackedLater) {
     PreferenceStore::SetInt("old", 1);
     PreferenceStore::SetInt("both", 1);
     PreferenceStore::SetInt("gone", 1);
@@ -160,11 +160,19 @@ TEST_F(PreferenceStoreTest, AFileOutOfReachAtTheLaunchIsNotWrittenOverAndTakesTh
     fs::remove(Path);
     fs::rename(aside, Path);
     RunFor(2);
-    const PreferenceFile::Entries expected{{"both", 2}, {"new", 2}, {"old", 1}};
+    const PreferenceFile::Entries expected{{"both", 1}, {"gone", 1}, {"new", 2}, {"old", 1}};
     EXPECT_EQ(OnDisk(), expected);
-    EXPECT_THAT(PreferenceStore::Keys(), ElementsAre("both", "new", "old"));
+    EXPECT_THAT(PreferenceStore::Keys(), ElementsAre("both", "gone", "new", "old"));
     EXPECT_TRUE(PreferenceStore::HadKeyAtLaunch("old"));
     EXPECT_EQ(told, 1);
+
+    // What the run's modules make of the file's records afterwards is still built on what they began without.
+    PreferenceStore::SetInt("both", 3);
+    PreferenceStore::DeleteKey("old");
+    PreferenceStore::SetInt("new", 3);
+    RunFor(2);
+    const PreferenceFile::Entries later{{"both", 1}, {"gone", 1}, {"new", 3}, {"old", 1}};
+    EXPECT_EQ(OnDisk(), later);
 }
 
 TEST(PreferenceFile, ALockThatAnotherProgramHoldsIsWaitedForAndThenNoDamage) {
