@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,7 +48,8 @@ private:
         if constexpr (std::same_as<T, Json>) {
             value = tagged;
         } else if constexpr (OwnForm<T>) {
-            value = T::FromStored(ReadNew<std::remove_cvref_t<decltype(value.ToStored())>>(json));
+            auto stored = ReadNew<std::remove_cvref_t<decltype(value.ToStored())>>(json);
+            InRange([&] { value = T::FromStored(std::move(stored)); });
         } else if constexpr (requires { ReadScalar(json, value); }) {
             ReadScalar(json, value);
         } else if constexpr (std::signed_integral<T>) {
@@ -98,7 +100,17 @@ private:
     void ReadRecord(const Json& json, T& record) {
         if (!HoldsRecord(json)) return;
         ForEachStoredField(record, [&](const FieldNote& note, auto& field) { ReadMember(json, note.Name, field); });
-        if constexpr (requires { record.OnAfterRead(); }) record.OnAfterRead();
+        if constexpr (requires { record.OnAfterRead(); }) InRange([&] { record.OnAfterRead(); });
+    }
+
+    /// A value that its own type refuses, such as a time beyond the calendar, is a bad value of the text.
+    template <class Step>
+    void InRange(const Step& step) const {
+        try {
+            step();
+        } catch (const std::out_of_range&) {
+            Fail("a value in range");
+        }
     }
 
     template <class T>

@@ -7,6 +7,7 @@
 // - An object behind several shared pointers is written once with an "$id", and elsewhere as a "$ref".
 // - A map with text or enumeration keys is an object, any other a list of "Key" and "Value" pairs.
 // - A type stores another value in its place by having `Other ToStored() const` and `static T FromStored(Other)`.
+// - A value that its type refuses with std::out_of_range is read as a bad value.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 
 #include "base/OrderedMap.h"
 #include "base/json/Serialization.h"
+#include "base/time/DateTime.h"
 
 namespace {
 
@@ -41,6 +42,14 @@ struct Percent {
 
     std::string ToStored() const { return std::to_string(Value) + "%"; }
     static Percent FromStored(const std::string& text) { return {std::stoi(text)}; }
+};
+
+/// Seconds since 1970, as a stored reminder keeps them.
+struct Moment {
+    DateTime Time;
+
+    std::int64_t ToStored() const { return Time.ToUnixSeconds(); }
+    static Moment FromStored(std::int64_t seconds) { return {DateTime::FromUnixSeconds(seconds)}; }
 };
 
 template <class T>
@@ -102,6 +111,12 @@ TEST(Serialization, RejectsValuesThatDoNotFit) {
     for (const auto& [reread, text] : cases) EXPECT_THROW(reread(text), JsonError) << text;
     EXPECT_THAT([] { Reread<Basket>(R"({"Count":1,"Top":{"label":5}})"); },
                 testing::ThrowsMessage<JsonError>("Expected a text at Top.label."));
+}
+
+TEST(Serialization, AValueThatItsTypeRefusesIsABadValue) {
+    EXPECT_THAT([] { Reread<Moment>("1000000000000000"); },
+                testing::ThrowsMessage<JsonError>("Expected a value in range at the top level."));
+    EXPECT_EQ(Reread<Moment>("86400"), "86400");
 }
 
 TEST(Serialization, AnObjectThatOccursTwiceStaysOneObject) {
