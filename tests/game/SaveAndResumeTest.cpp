@@ -152,6 +152,7 @@ TEST_F(SaveAndResume, ADamagedGameIsLoggedWithTheCheckItFailsAndANewOneStarts) {
         const char* failure;
     } damages[] = {
         {"", "no game at all", "Ignoring the stored record"},
+        {"/History/Rounds/0/BiddersScore", "two", "Ignoring the stored record"},  // no part of a game is left out
         {"/CurrentStateId", "NapState", "Its state cannot be entered"},
         {"/CurrentStateId", "StartGameState", "Its state cannot be entered"},
         {"/CurrentStateId", "TurnState", "Its state cannot be entered"},  // with no trick to play to
@@ -173,7 +174,8 @@ TEST_F(SaveAndResume, ADamagedGameIsLoggedWithTheCheckItFailsAndANewOneStarts) {
         Relaunch(damaged.dump());
         SCOPED_TRACE(Format("{0} {1}", c.path, c.value.dump()));
         EXPECT_TRUE(CurrentGame().IsRoundInShufflingState());
-        ASSERT_EQ(Logged(LogLevel::Error).size(), ++logged);
+        ASSERT_GT(Logged(LogLevel::Error).size(), logged);  // a game that cannot be read is also set aside
+        logged = Logged(LogLevel::Error).size();
         EXPECT_THAT(Logged(LogLevel::Error).back(), HasSubstr(c.failure));
     }
 }

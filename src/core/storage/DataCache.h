@@ -42,12 +42,21 @@ public:
         SaveString(id, Serialize(data), storeId);
     }
 
-    /// Nothing for a missing key. Throws FormatError for a damaged record.
+    /// Nothing for a missing key. The record is read member by member over `defaults` (see `FromStoredJson`), and
+    /// what could not be read is logged once. One that cannot be read at all is set aside under a key of its own,
+    /// so that nothing writes over it, and throws FormatError.
     template <class T>
-    static std::optional<T> LoadData(std::string_view id) {
-        const auto json = LoadString(id);
-        return json ? Deserialize<std::optional<T>>(*json) : std::nullopt;
+    static std::optional<T> LoadData(std::string_view id, T defaults = T()) {
+        try {
+            return ReadData(id, std::move(defaults));
+        } catch (const FormatError& error) {
+            SetAside(id, error);
+            throw;
+        }
     }
+
+    /// Moves the entry to the first free key "ID.damaged-N", and logs where it went.
+    static void SetAside(std::string_view id, const std::exception& damage);
 
     static void SaveInt(std::string_view id, int value);
     /// 0 when missing.
@@ -77,6 +86,21 @@ public:
         if (exception) *exception = error;
         return record;
     }
+
+private:
+    template <class T>
+    static std::optional<T> ReadData(std::string_view id, T defaults) {
+        const auto json = LoadString(id);
+        if (!json) return std::nullopt;
+        const Json document = ParseJson(*json);
+        if (document.is_null()) return std::nullopt;
+        JsonSkipped skipped;
+        FromStoredJson(document, defaults, skipped);
+        if (!skipped.empty()) LogSkipped(id, skipped);
+        return defaults;
+    }
+
+    static void LogSkipped(std::string_view id, const JsonSkipped& skipped);
 };
 
 }  // namespace TessoraCore::Storage::DataCache::Scripts
