@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "core/storage/DataCache.h"
+#include "game/statistics/StatisticsEuchre.h"
 #include "support/GameTest.h"
 
 namespace EuchreGame {
@@ -196,7 +197,6 @@ TEST_F(SaveAndResume, ARecordThatReadsButMakesNoSenseIsLoggedWithTheCheckItFails
     } records[] = {
         {"ai_difficulty_manager", R"({"Difficulty":7,"NumLoses":0,"NumWins":0})", "The level is none of the three."},
         {"ai_difficulty_manager", R"({"Difficulty":"AiHard","NumLoses":-1,"NumWins":0})", "A run of games"},
-        {"statistics-euchre", R"({"version":1,"time":0,"gamesWin":-3})", "The count gamesWin is -3."},
     };
     for (const auto& c : records) {
         Restart();
@@ -207,6 +207,30 @@ TEST_F(SaveAndResume, ARecordThatReadsButMakesNoSenseIsLoggedWithTheCheckItFails
                     Contains(AllOf(HasSubstr(c.key), HasSubstr("Its content makes no sense."), HasSubstr(c.failure))))
             << c.stored;
     }
+}
+
+TEST_F(SaveAndResume, ASettingOrStatisticThatCannotBeReadLosesOnlyItself) {
+    Arrange = [](auto& settings) {
+        SeatComputers(settings);
+        settings.HasSounds = true;
+    };
+    Restart();
+    DataCache::SaveString("save-preferences", R"({"ApplyStickToTheDealerNextRound":true,"HasSoundsEnabled":null,
+                                                  "ShowTrumpHighlight":true,"IsUsingWeeklyTheme":"yes"})");
+    DataCache::SaveString("statistics-euchre", R"({"version":1,"gamesWin":-1,"gamesLoss":"3","streakWin":2,
+                                                   "roundsWin":12,"tricksWin":1e30,"tricksLoss":40})");
+    StartPlaying();
+    EXPECT_TRUE(Settings().StickToTheDealer);
+    EXPECT_TRUE(Settings().ShowTrumpHighlight);
+    EXPECT_TRUE(Settings().HasSounds);  // as the configuration has it
+    EXPECT_FALSE(Settings().IsUsingWeeklyTheme);
+
+    const auto& counted = Statistics::StatisticsEuchre::Instance()->CurrentData();
+    EXPECT_EQ(counted.streakWin, 2);
+    EXPECT_EQ(counted.roundsWin, 12);
+    EXPECT_EQ(counted.tricksLoss, 40);
+    EXPECT_EQ(counted.gamesWin + counted.gamesLoss + counted.tricksWin, 0);
+    EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
 }
 
 TEST_F(SaveAndResume, AFinishedGameIsNotResumed) {

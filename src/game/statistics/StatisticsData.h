@@ -20,6 +20,9 @@ struct StatisticsData {
 
     std::string ToString() const;
 
+    /// Every count lies within a lifetime of play: one beyond it takes its default on reading.
+    static bool Accepts(const FieldNote& note, std::int64_t count);
+
     int version = 1;
     /// Seconds of play.
     std::uint64_t time = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/text/Format.h"
 #include "engine/time/Time.h"
 #include "game/data/StoredRecord.h"
 #include "game/statistics/GameStatisticsHelper.h"
@@ -12,20 +11,8 @@ namespace EuchreGame::Statistics {
 
 using namespace GameStatisticsHelper;
 
-namespace {
-
-Damage FindBadCount(const StatisticsData& data) {
-    Damage damage;
-    ForEachField(data, [&damage](const FieldNote& note, auto count) {
-        if (!damage && !IsSoundCount(count)) damage = Format("The count {0} is {1}.", note.Name, count);
-    });
-    return damage;
-}
-
-}  // namespace
-
 void StatisticsEuchre::OnAwake() {
-    _data = LoadStoredRecord<Data>(DataCacheKey, FindBadCount).value_or(Data());
+    _data = LoadStoredRecord<Data>(DataCacheKey).value_or(Data());
 }
 
 void StatisticsEuchre::OnStart() {
