@@ -32,17 +32,23 @@ struct FirstRun {
 /// One stored list, whose entries are written as `Stored`.
 template <class Entry, class Stored>
 struct History {
+    /// Keeps the entries that read. A list that cannot be read at all is set aside, and counts as empty.
     std::vector<Entry> Load(IMediator& mediator) const {
-        std::optional<std::vector<Stored>> stored;
+        std::string text;
         try {
-            const std::string text = DataCache::LoadString(Key).value_or("");
-            MediatorExtensions::LogCrashlytics(
-                mediator, Format("Loaded {0}: `{1}` | hasKey: {2}", Name, text, DataCache::HasData(Key)));
-            if (!text.empty()) stored = DataCache::Deserialize<std::vector<Stored>>(text);
-        } catch (const std::exception& error) {
+            text = DataCache::LoadString(Key).value_or("");
+        } catch (const FormatError&) {
+            // reported below, where the list is set aside
+        }
+        MediatorExtensions::LogCrashlytics(
+            mediator, Format("Loaded {0}: `{1}` | hasKey: {2}", Name, text, DataCache::HasData(Key)));
+        std::vector<Stored> stored;
+        try {
+            stored = DataCache::LoadData<std::vector<Stored>>(Key).value_or(stored);
+        } catch (const FormatError& error) {
             Log::Error("The stored {} is unreadable and counts as empty: {}", Name, error.what());
         }
-        return stored ? std::vector<Entry>(stored->begin(), stored->end()) : std::vector<Entry>();
+        return {stored.begin(), stored.end()};
     }
 
     void Save(IMediator& mediator, const std::vector<Entry>& entries) const {

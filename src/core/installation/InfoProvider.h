@@ -13,7 +13,8 @@
 
 namespace TessoraCore::InstallationInfo {
 
-/// All is decided in the constructor. A history that cannot be read is logged and counts as empty. Histories whose
+/// All is decided in the constructor. A history keeps the entries that read, and one that cannot be read at all is
+/// logged and counts as empty. Histories whose
 /// lengths differ are reported, and the shorter is filled in, before the launch adds to them.
 class InfoProvider {
 public:

@@ -117,6 +117,11 @@ TEST_F(InstallationInfoTest, HistoriesOutOfStepAreReportedAndFilledInOnce) {
          "[1772971200,1773144000,1773144000]", DateTime(2026, 3, 8, 12)},
         {InfoProvider::FirstRunHistoryKey, R"(["x"])", "1.2.1", R"(["1.2","1.2.1"])", "[1773144000,1773144000]",
          DateTime(2026, 3, 10, 12)},
+        // An entry that cannot be read costs only itself.
+        {InfoProvider::VersionHistoryKey, R"(["1.2",""])", "1.2.1", R"(["1.2","1.2.1"])", "[1772971200,1773057600]",
+         DateTime(2026, 3, 8, 12)},
+        {InfoProvider::FirstRunHistoryKey, "[1772971200,1e15]", "1.2.1", R"(["1.2","1.2.1"])",
+         "[1772971200,1773144000]", DateTime(2026, 3, 8, 12)},
     };
     for (const auto& c : cases) {
         const std::string label = Format("{0} {1} at {2}", c.key, c.stored, c.version);
