@@ -43,12 +43,12 @@ public:
     }
 
     /// Nothing for a missing key. The record is read member by member over `defaults` (see `FromStoredJson`), and
-    /// what could not be read is logged once. One that cannot be read at all is set aside under a key of its own,
-    /// so that nothing writes over it, and throws FormatError.
+    /// what could not be read is logged once, and also noted in `skipped` if given. One that cannot be read at all is
+    /// set aside under a key of its own, so that nothing writes over it, and throws FormatError.
     template <class T>
-    static std::optional<T> LoadData(std::string_view id, T defaults = T()) {
+    static std::optional<T> LoadData(std::string_view id, T defaults = T(), JsonSkipped* skipped = nullptr) {
         try {
-            return ReadData(id, std::move(defaults));
+            return ReadData(id, std::move(defaults), skipped);
         } catch (const FormatError& error) {
             SetAside(id, error);
             throw;
@@ -89,7 +89,7 @@ public:
 
 private:
     template <class T>
-    static std::optional<T> ReadData(std::string_view id, T defaults) {
+    static std::optional<T> ReadData(std::string_view id, T defaults, JsonSkipped* noted = nullptr) {
         const auto json = LoadString(id);
         if (!json) return std::nullopt;
         const Json document = ParseJson(*json);
@@ -97,6 +97,7 @@ private:
         JsonSkipped skipped;
         FromStoredJson(document, defaults, skipped);
         if (!skipped.empty()) LogSkipped(id, skipped);
+        if (noted) noted->insert(noted->end(), skipped.begin(), skipped.end());
         return defaults;
     }
 
