@@ -33,6 +33,7 @@ struct StatisticsData {
     int streakLoss = 0;
     int streakCurrentWin = 0;
     int streakCurrentLoss = 0;
+    /// Hands won and lost. The hand that ends a game counts in no hand counter, though its tricks count.
     int roundsWin = 0;
     int roundsLoss = 0;
     int tricksWin = 0;
@@ -42,10 +43,9 @@ struct StatisticsData {
     int trumpCallsLoss = 0;
     int lonersWin = 0;
     int lonersLoss = 0;
-    /// Hands that the makers lost: the opponents, and the user's team.
+    /// Hands whose winners took exactly three tricks, four, and all five.
     int euchresWin = 0;
     int euchresLoss = 0;
-    /// Hands whose winners took exactly four tricks, and all five.
     int tricks4Win = 0;
     int tricks4Loss = 0;
     int tricks5Win = 0;

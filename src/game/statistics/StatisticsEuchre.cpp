@@ -44,11 +44,8 @@ void StatisticsEuchre::OnFinishRound(IGame& game) {
     Save();
 }
 
+// The hand that ends a game has no event of its own, and counts in no hand counter: its tricks are counted already.
 void StatisticsEuchre::OnFinishGame(IGame& game) {
-    // The hand that ends a game has no event of its own.
-    const RoundPtr round = game.History().GetCurrentRound();
-    if (round && round->Winner && round != _lastCounted.lock()) CountHand(game);
-
     if (IsUserTeamWinner(game)) {
         ++_data.gamesWin;
         _data.streakCurrentLoss = 0;
@@ -62,11 +59,10 @@ void StatisticsEuchre::OnFinishGame(IGame& game) {
 }
 
 void StatisticsEuchre::CountHand(const IGame& game) {
-    _lastCounted = game.History().GetCurrentRound();
     const auto count = [isWon = IsLastRoundWin(game)](int& win, int& loss) { ++(isWon ? win : loss); };
 
     count(_data.roundsWin, _data.roundsLoss);
-    if (IsLastRoundEuchre(game)) count(_data.euchresWin, _data.euchresLoss);
+    if (IsLastRoundTrickAmountWin(game, 3)) count(_data.euchresWin, _data.euchresLoss);
     if (IsLastRoundTrickAmountWin(game, 4)) count(_data.tricks4Win, _data.tricks4Loss);
     if (IsLastRoundTrickAmountWin(game, 5)) count(_data.tricks5Win, _data.tricks5Loss);
     if (IsOrderUpByUser(game)) count(_data.trumpCallsWin, _data.trumpCallsLoss);

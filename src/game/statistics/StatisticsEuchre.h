@@ -1,7 +1,6 @@
 // Counts the user's results, and stores them after every trick, hand and game.
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "core/utilities/SceneSingleton.h"
@@ -34,7 +33,6 @@ private:
 
     Data _data;
     float _timeFraction = 0;
-    std::weak_ptr<Round> _lastCounted;
 };
 
 }  // namespace EuchreGame::Statistics
