@@ -103,7 +103,7 @@ TEST_F(ConsentManagerTest, TargetedAdsOfTheEarlierFormatAreMigrated) {
         {{{"ccpa", no}, {"gdpr", "x"}}, false, {"gdpr"}},
         {{{"ccpa", no}, {"DefaultConsentProvider", yes}}, true, {}},
         {{{"ccpa", ""}}, false, {}},
-        {{{"ccpa", "{damaged"}, {"DefaultConsentProvider", no}}, false, {"ccpa"}},
+        {{{"ccpa", "{damaged"}, {"DefaultConsentProvider", no}}, false, {}},  // set aside, and not migrated
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
