@@ -39,8 +39,8 @@ T FromJson(const Json& json, JsonEnums enums = JsonEnums::NamesOrNumbers) {
 
 /// Reads a stored record member by member, over what `value` holds: a member that cannot be read keeps its value, and
 /// an entry of a list or map that cannot be read is left out, each with a sentence in `skipped`. A type whose parts
-/// must agree says `static constexpr bool IsReadWhole = true;`, and is read all or nothing. Throws JsonError when the
-/// document as a whole is of the wrong kind, or such a type cannot be read.
+/// must agree says `static constexpr bool IsReadWhole = true;`, and is read all or nothing. Throws FormatError when the
+/// document as a whole cannot be read, or such a type cannot.
 template <class T>
 void FromStoredJson(const Json& json, T& value, JsonSkipped& skipped) {
     JsonReader(json, JsonEnums::NamesOrNumbers, &skipped).ReadDocument(value);
