@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(Results, EveryHandOfAWholeGameIsCounted) {
+TEST_F(Results, EveryHandIsCountedButTheOneThatEndsTheGame) {
     Arrange = SeatComputers;
     StartPlaying();
     for (SkipToEndOfHand(); CurrentGame().IsGameInProgress(); SkipToEndOfHand()) {
@@ -35,7 +35,7 @@ TEST_F(Results, EveryHandOfAWholeGameIsCounted) {
     Restart();
     LoadScene();
     EXPECT_EQ(Counted().TotalGames(), 1);
-    EXPECT_EQ(Counted().TotalRounds(), played);
+    EXPECT_EQ(Counted().TotalRounds(), played - 1);
     EXPECT_EQ(Counted().TotalTricks(), 5 * played);
     EXPECT_GT(Counted().time, 0u);
 }
@@ -49,14 +49,14 @@ TEST_F(Results, AHandIsNotCountedAgainWhenTheGameIsEndedBehindItsWindow) {
     EXPECT_EQ(Counted().TotalRounds(), 1);
 }
 
-TEST_F(Results, AEuchreIsAHandThatTheMakersLost) {
+TEST_F(Results, AEuchreIsAHandWonWithExactlyThreeTricks) {
     const struct {
         Seat maker;
         int ourTricks;
         int euchresWin, euchresLoss, lonersLoss;
     } cases[] = {
-        {Seat::Left, 2, 0, 0, 0}, {Seat::Top, 3, 0, 0, 0},    {Seat::Left, 5, 1, 0, 0},
-        {Seat::Top, 2, 0, 1, 0},  {Seat::Bottom, 0, 0, 1, 1},
+        {Seat::Top, 3, 1, 0, 0},  {Seat::Left, 3, 1, 0, 0}, {Seat::Left, 2, 0, 1, 0},   {Seat::Top, 2, 0, 1, 0},
+        {Seat::Left, 5, 0, 0, 0}, {Seat::Top, 4, 0, 0, 0},  {Seat::Bottom, 0, 0, 0, 1},
     };
     LoadScene();
     for (const auto& c : cases) {
@@ -68,6 +68,7 @@ TEST_F(Results, AEuchreIsAHandThatTheMakersLost) {
         EuchreGameEvents::Instance()->FinishRound(table.Game);
 
         SCOPED_TRACE(Format("{0} {1}", c.maker, c.ourTricks));
+        EXPECT_EQ(Counted().roundsWin, c.ourTricks >= 3 ? 1 : 0);
         EXPECT_EQ(Counted().euchresWin, c.euchresWin);
         EXPECT_EQ(Counted().euchresLoss, c.euchresLoss);
         EXPECT_EQ(Counted().lonersLoss, c.lonersLoss);

@@ -5,6 +5,7 @@
 #include "base/text/Encoding.h"
 #include "core/storage/DataCache.h"
 #include "engine/storage/PreferenceFile.h"
+#include "game/statistics/StatisticsEuchre.h"
 #include "rules/Rules.h"
 #include "support/GameTest.h"
 
@@ -159,6 +160,7 @@ TEST_F(SaveAndResume, ADamagedGameIsLoggedWithTheCheckItFailsAndANewOneStarts) {
         const char* failure;
     } damages[] = {
         {"", "no game at all", "Ignoring the stored record"},
+        {"/History/Rounds/0/BiddersScore", "two", "Ignoring the stored record"},  // no part of a game is left out
         {"/CurrentStateId", "NapState", "Its state cannot be entered"},
         {"/CurrentStateId", "StartGameState", "Its state cannot be entered"},
         {"/CurrentStateId", "TurnState", "Its state cannot be entered"},  // with no trick to play to
@@ -180,7 +182,8 @@ TEST_F(SaveAndResume, ADamagedGameIsLoggedWithTheCheckItFailsAndANewOneStarts) {
         Relaunch(damaged.dump());
         SCOPED_TRACE(Format("{0} {1}", c.path, c.value.dump()));
         EXPECT_TRUE(CurrentGame().IsRoundInShufflingState());
-        ASSERT_EQ(Logged(LogLevel::Error).size(), ++logged);
+        ASSERT_GT(Logged(LogLevel::Error).size(), logged);  // a game that cannot be read is also set aside
+        logged = Logged(LogLevel::Error).size();
         EXPECT_THAT(Logged(LogLevel::Error).back(), HasSubstr(c.failure));
     }
 }
@@ -201,7 +204,6 @@ TEST_F(SaveAndResume, ARecordThatReadsButMakesNoSenseIsLoggedWithTheCheckItFails
     } records[] = {
         {"ai_difficulty_manager", R"({"Difficulty":7,"NumLoses":0,"NumWins":0})", "The level is none of the three."},
         {"ai_difficulty_manager", R"({"Difficulty":"AiHard","NumLoses":-1,"NumWins":0})", "A run of games"},
-        {"statistics-euchre", R"({"version":1,"time":0,"gamesWin":-3})", "The count gamesWin is -3."},
     };
     for (const auto& c : records) {
         Restart();
@@ -280,16 +282,38 @@ TEST_F(SaveAndResume, ThePlayTimeSinceTheLastTrickIsKeptAtAPauseAndAtQuit) {
         }
         EXPECT_EQ(OnDisk(Options.App.PreferencesPath).Statistics["time"], isQuit ? 8 : 4);  // the second goes on
     }
-}
+    TEST_F(SaveAndResume, ASettingOrStatisticThatCannotBeReadLosesOnlyItself) {
+        Arrange = [](auto& settings) {
+            SeatComputers(settings);
+            settings.HasSounds = true;
+        };
+        Restart();
+        DataCache::SaveString("save-preferences", R"({"ApplyStickToTheDealerNextRound":true,"HasSoundsEnabled":null,
+                                                  "ShowTrumpHighlight":true,"IsUsingWeeklyTheme":"yes"})");
+        DataCache::SaveString("statistics-euchre", R"({"version":1,"gamesWin":-1,"gamesLoss":"3","streakWin":2,
+                                                   "roundsWin":12,"tricksWin":1e30,"tricksLoss":40})");
+        StartPlaying();
+        EXPECT_TRUE(Settings().StickToTheDealer);
+        EXPECT_TRUE(Settings().ShowTrumpHighlight);
+        EXPECT_TRUE(Settings().HasSounds);  // as the configuration has it
+        EXPECT_FALSE(Settings().IsUsingWeeklyTheme);
 
-TEST_F(SaveAndResume, AFinishedGameIsNotResumed) {
-    StartPlaying();
-    Controller().FinishGame(true);
-    Restart();
-    StartPlaying();
-    EXPECT_EQ(CurrentGame().GetScore(TeamType::Us), 0);
-    EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
-}
+        const auto& counted = Statistics::StatisticsEuchre::Instance()->CurrentData();
+        EXPECT_EQ(counted.streakWin, 2);
+        EXPECT_EQ(counted.roundsWin, 12);
+        EXPECT_EQ(counted.tricksLoss, 40);
+        EXPECT_EQ(counted.gamesWin + counted.gamesLoss + counted.tricksWin, 0);
+        EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
+    }
+
+    TEST_F(SaveAndResume, AFinishedGameIsNotResumed) {
+        StartPlaying();
+        Controller().FinishGame(true);
+        Restart();
+        StartPlaying();
+        EXPECT_EQ(CurrentGame().GetScore(TeamType::Us), 0);
+        EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
+    }
 
 }  // namespace
 }  // namespace EuchreGame

@@ -9,8 +9,16 @@
 namespace Fuzz {
 
 /// Nothing when the document is turned down. What has been accepted must be readable again once it is written.
+/// Read whole, and member by member as the app reads what it has stored.
 template <class Record>
 std::optional<Record> ReadAs(const Json& document) {
+    try {
+        Record lenient = Record();
+        JsonSkipped skipped;
+        FromStoredJson(document, lenient, skipped);
+        DeserializeJson<Record>(SerializeJson(lenient));
+    } catch (const FormatError&) {
+    }
     std::optional<Record> record;
     try {
         record = FromJson<Record>(document);

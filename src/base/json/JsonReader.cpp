@@ -169,6 +169,11 @@ void JsonReader::FindDefinitions(const Json& json) {
     for (const Json& child : json) FindDefinitions(child);
 }
 
+std::string JsonReader::Skipped(const FormatError& error) const {
+    if (dynamic_cast<const JsonError*>(&error)) return error.what();
+    return Format("{0} At {1}.", error.what(), _path.empty() ? "the top level" : Join(".", _path));
+}
+
 void JsonReader::Fail(std::string_view expected) const {
     throw JsonError(Format("Expected {0} at {1}.", expected, _path.empty() ? "the top level" : Join(".", _path)));
 }

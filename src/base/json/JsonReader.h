@@ -6,12 +6,15 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "base/Describe.h"
+#include "base/ScopeExit.h"
 #include "base/Version.h"
 #include "base/json/Json.h"
 #include "base/json/JsonShapes.h"
@@ -21,10 +24,15 @@
 /// nothing that the program knows.
 enum class JsonEnums { NamesOrNumbers, NamesOnly };
 
+/// What a reading member by member left out, each as the sentence of its error.
+using JsonSkipped = std::vector<std::string>;
+
 class JsonReader {
 public:
-    explicit JsonReader(const Json& document, JsonEnums enums = JsonEnums::NamesOrNumbers)
-        : _document(document), _enums(enums) {}
+    /// With `skipped`, reads member by member, as `FromStoredJson` says.
+    explicit JsonReader(const Json& document, JsonEnums enums = JsonEnums::NamesOrNumbers,
+                        JsonSkipped* skipped = nullptr)
+        : _document(document), _enums(enums), _skipped(skipped) {}
 
     template <class T>
     void ReadDocument(T& value) {
@@ -47,7 +55,8 @@ private:
         if constexpr (std::same_as<T, Json>) {
             value = tagged;
         } else if constexpr (OwnForm<T>) {
-            value = T::FromStored(ReadNew<std::remove_cvref_t<decltype(value.ToStored())>>(json));
+            auto stored = ReadNew<std::remove_cvref_t<decltype(value.ToStored())>>(json);
+            InRange([&] { value = T::FromStored(std::move(stored)); });
         } else if constexpr (requires { ReadScalar(json, value); }) {
             ReadScalar(json, value);
         } else if constexpr (std::signed_integral<T>) {
@@ -71,11 +80,14 @@ private:
         } else if constexpr (FixedList<T>) {
             const auto& items = Items(json);
             if (items.size() != value.size()) Fail("a list of " + std::to_string(value.size()));
-            for (std::size_t i = 0; i < items.size(); ++i) Read(items[i], value[i]);
+            for (std::size_t i = 0; i < items.size(); ++i) Tolerating(value[i], [&] { Read(items[i], value[i]); });
         } else {
             static_assert(std::ranges::range<T>, "Describe this type, or give it ToStored and FromStored.");
             value.clear();
-            for (const Json& item : Items(json)) value.insert(value.end(), ReadNew<typename T::value_type>(item));
+            for (const Json& item : Items(json)) {
+                auto entry = typename T::value_type();
+                if (Tolerating(entry, [&] { Read(item, entry); })) value.insert(value.end(), std::move(entry));
+            }
         }
     }
 
@@ -86,19 +98,64 @@ private:
         return value;
     }
 
-    template <class T>
-    void ReadMember(const Json& object, std::string_view name, T& value) {
-        if (const Json* member = EnterMember(object, name)) {
+    /// A record may refuse a value that its type allows, with `static bool Accepts(const FieldNote&, value)`.
+    template <class Record, class T>
+    void ReadMember(const Json& object, const FieldNote& note, T& value) {
+        const Json* member = EnterMember(object, note.Name);
+        if (!member) return;
+        Tolerating(value, [&] {
             Read(*member, value);
-            _path.pop_back();
-        }
+            if constexpr (requires { Record::Accepts(note, value); }) {
+                if (!Record::Accepts(note, value)) Fail("a value in range");
+            }
+        });
+        _path.pop_back();
     }
 
     template <class T>
     void ReadRecord(const Json& json, T& record) {
         if (!HoldsRecord(json)) return;
-        ForEachStoredField(record, [&](const FieldNote& note, auto& field) { ReadMember(json, note.Name, field); });
-        if constexpr (requires { record.OnAfterRead(); }) record.OnAfterRead();
+        JsonSkipped* const skipped = _skipped;
+        if constexpr (JsonShapes::ReadWhole<T>) _skipped = nullptr;
+        const ScopeExit restore([this, skipped] { _skipped = skipped; });
+        ForEachStoredField(record, [&](const FieldNote& note, auto& field) { ReadMember<T>(json, note, field); });
+        if constexpr (requires { record.OnAfterRead(); }) InRange([&] { record.OnAfterRead(); });
+    }
+
+    /// Read member by member, a value that cannot be read is noted, and keeps what it held or, where it cannot be
+    /// copied, becomes a new one. Says whether the step succeeded.
+    template <class T, class Step>
+    bool Tolerating(T& value, const Step& step) {
+        if (!_skipped) {
+            step();
+            return true;
+        }
+        const std::size_t depth = _path.size();
+        std::optional<T> before;
+        if constexpr (std::is_copy_assignable_v<T>) before = value;
+        try {
+            step();
+            return true;
+        } catch (const FormatError& error) {
+            _skipped->push_back(Skipped(error));
+            _path.resize(depth);
+            if constexpr (std::is_copy_assignable_v<T>) {
+                value = std::move(*before);
+            } else {
+                value = T();
+            }
+            return false;
+        }
+    }
+
+    /// A value that its own type refuses, such as a time beyond the calendar, is a bad value of the text.
+    template <class Step>
+    void InRange(const Step& step) const {
+        try {
+            step();
+        } catch (const std::out_of_range&) {
+            Fail("a value in range");
+        }
     }
 
     template <class T>
@@ -115,14 +172,24 @@ private:
         using Key = T::key_type;
         using Value = T::mapped_type;
         map.clear();
+        // Each finds its parts only within the step, so that an entry without them is one that cannot be read.
+        const auto add = [&](const auto& keyOf, const auto& itemOf) {
+            auto entry = std::pair<Key, Value>();
+            const bool isRead = Tolerating(entry.second, [&] {
+                entry.first = ReadNew<Key>(keyOf());
+                Read(itemOf(), entry.second);
+            });
+            if (isRead) map.insert_or_assign(std::move(entry.first), std::move(entry.second));
+        };
         if (JsonShapes::NamedMap<T> && json.is_object()) {
             for (const auto& [name, item] : UntaggedMembers(json)) {
-                map.insert_or_assign(ReadNew<Key>(name), ReadNew<Value>(*item));
+                add([&] { return Json(name); }, [&]() -> const Json& { return *item; });
             }
             return;
         }
         for (const Json& entry : Items(json)) {
-            map.insert_or_assign(ReadNew<Key>(Required(entry, "Key")), ReadNew<Value>(Required(entry, "Value")));
+            add([&]() -> const Json& { return Required(entry, "Key"); },
+                [&]() -> const Json& { return Required(entry, "Value"); });
         }
     }
 
@@ -165,9 +232,11 @@ private:
     void FindDefinitions(const Json& json);
 
     [[noreturn]] void Fail(std::string_view expected) const;
+    std::string Skipped(const FormatError& error) const;
 
     const Json& _document;
     const JsonEnums _enums;
+    JsonSkipped* _skipped;
     std::vector<std::string_view> _path;
     std::map<std::string, SharedObject> _shared;
 };

@@ -30,6 +30,10 @@ concept Map = std::ranges::range<T> && requires { typename T::mapped_type; };
 template <class T>
 concept NamedMap = Map<T> && (std::same_as<typename T::key_type, std::string> || DescribedEnum<typename T::key_type>);
 
+/// Is read all or nothing, also among records that are read member by member: its parts must agree.
+template <class T>
+concept ReadWhole = requires { requires T::IsReadWhole; };
+
 template <class T>
 concept FixedList = std::ranges::range<T> && requires { std::tuple_size<T>::value; };
 

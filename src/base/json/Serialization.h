@@ -7,6 +7,8 @@
 // - An object behind several shared pointers is written once with an "$id", and elsewhere as a "$ref".
 // - A map with text or enumeration keys is an object, any other a list of "Key" and "Value" pairs.
 // - A type stores another value in its place by having `Other ToStored() const` and `static T FromStored(Other)`.
+// - A value that its type refuses with std::out_of_range, or that the record's `static bool Accepts(const FieldNote&,
+//   const Field&)` refuses, is read as a bad value.
 #pragma once
 
 #include <string>
@@ -33,6 +35,15 @@ T FromJson(const Json& json, JsonEnums enums = JsonEnums::NamesOrNumbers) {
     T value = T();
     FromJson(json, value, enums);
     return value;
+}
+
+/// Reads a stored record member by member, over what `value` holds: a member that cannot be read keeps its value, and
+/// an entry of a list or map that cannot be read is left out, each with a sentence in `skipped`. A type whose parts
+/// must agree says `static constexpr bool IsReadWhole = true;`, and is read all or nothing. Throws FormatError when the
+/// document as a whole cannot be read, or such a type cannot.
+template <class T>
+void FromStoredJson(const Json& json, T& value, JsonSkipped& skipped) {
+    JsonReader(json, JsonEnums::NamesOrNumbers, &skipped).ReadDocument(value);
 }
 
 template <class T>

@@ -32,17 +32,27 @@ struct FirstRun {
 /// One stored list, whose entries are written as `Stored`.
 template <class Entry, class Stored>
 struct History {
-    std::vector<Entry> Load(IMediator& mediator) const {
-        std::optional<std::vector<Stored>> stored;
+    /// Keeps the entries that read. A list that cannot be read at all is set aside, and counts as empty. Says in
+    /// `isDamaged` whether anything was lost.
+    std::vector<Entry> Load(IMediator& mediator, bool& isDamaged) const {
+        std::string text;
         try {
-            const std::string text = DataCache::LoadString(Key).value_or("");
-            MediatorExtensions::LogCrashlytics(
-                mediator, Format("Loaded {0}: `{1}` | hasKey: {2}", Name, text, DataCache::HasData(Key)));
-            if (!text.empty()) stored = DataCache::Deserialize<std::vector<Stored>>(text);
-        } catch (const std::exception& error) {
-            Log::Error("The stored {} is unreadable and counts as empty: {}", Name, error.what());
+            text = DataCache::LoadString(Key).value_or("");
+        } catch (const FormatError&) {
+            // reported below, where the list is set aside
         }
-        return stored ? std::vector<Entry>(stored->begin(), stored->end()) : std::vector<Entry>();
+        MediatorExtensions::LogCrashlytics(
+            mediator, Format("Loaded {0}: `{1}` | hasKey: {2}", Name, text, DataCache::HasData(Key)));
+        std::vector<Stored> stored;
+        JsonSkipped skipped;
+        try {
+            stored = DataCache::LoadData(Key, stored, &skipped).value_or(stored);
+        } catch (const FormatError& error) {
+            Log::Error("The stored {} is unreadable and counts as empty: {}", Name, error.what());
+            isDamaged = true;
+        }
+        isDamaged = isDamaged || !skipped.empty();
+        return {stored.begin(), stored.end()};
     }
 
     void Save(IMediator& mediator, const std::vector<Entry>& entries) const {
@@ -99,25 +109,34 @@ bool InfoProvider::CheckForExistingInstallation(Version emulatedFirstVersion,
 }
 
 void InfoProvider::BringHistoriesInStep(std::optional<Version> installed) {
-    const std::size_t length = std::max(Versions().size(), FirstRuns().size());
-    if (Versions().size() == length && FirstRuns().size() == length) return;
+    std::size_t length = std::max(Versions().size(), FirstRuns().size());
+    const bool isDamaged = _isVersionHistoryDamaged || _isFirstRunHistoryDamaged;
+    // Both lost all their entries: the history starts again from the version that ran last, at this launch.
+    if (length == 0 && installed && isDamaged) length = 1;
+    const bool isInStep = Versions().size() == FirstRuns().size();
+    if (isInStep && Versions().size() == length && !isDamaged) return;
+    if (!isInStep) ReportHistoriesOutOfStep();
 
+    // The shorter list has lost entries, most often all of them, while the longer one still holds its own. What is
+    // known fills the gap: the version that ran last, and the time of this launch rather than none. A damaged list is
+    // written anew with what it kept, so that the damage is met only once.
+    if (Versions().size() < length || _isVersionHistoryDamaged) {
+        Versions().resize(length, installed.value_or(_currentVersion));
+        StoredVersions.Save(_mediator, Versions());
+    }
+    if (FirstRuns().size() < length || _isFirstRunHistoryDamaged) {
+        FirstRuns().resize(length, Clock::LocalNow());
+        StoredFirstRuns.Save(_mediator, FirstRuns());
+    }
+}
+
+void InfoProvider::ReportHistoriesOutOfStep() const {
     const std::string lengths = Format("VersionHistory({0}) and FirstRunHistory({1}) lengths do not match.\n",
                                        Versions().size(), FirstRuns().size());
     MediatorExtensions::LogCrashlytics(
         _mediator, lengths + Format("History: {0}\nFirstRun: {1}\n", Join("|", Versions()), Join("|", FirstRuns())));
     MediatorExtensions::LogException(_mediator,
                                      std::runtime_error("Version and FirstRun history lengths do not match"));
-    // The shorter list has lost entries, most often all of them, while the longer one still holds its own. What is
-    // known fills the gap: the version that ran last, and the time of this launch rather than none.
-    if (Versions().size() < length) {
-        Versions().resize(length, installed.value_or(_currentVersion));
-        StoredVersions.Save(_mediator, Versions());
-    }
-    if (FirstRuns().size() < length) {
-        FirstRuns().resize(length, Clock::LocalNow());
-        StoredFirstRuns.Save(_mediator, FirstRuns());
-    }
 }
 
 LaunchTypes InfoProvider::DecideLaunchType(std::optional<Version> installed) {
@@ -137,8 +156,9 @@ void InfoProvider::UpdateVersionInfo() {
 }
 
 void InfoProvider::CheckSavedData() const {
-    const auto versions = StoredVersions.Load(_mediator);
-    const auto firstRuns = StoredFirstRuns.Load(_mediator);
+    bool isDamaged = false;
+    const auto versions = StoredVersions.Load(_mediator, isDamaged);
+    const auto firstRuns = StoredFirstRuns.Load(_mediator, isDamaged);
     if (versions.size() == Versions().size() && firstRuns.size() == FirstRuns().size()) return;
 
     MediatorExtensions::LogCrashlytics(
@@ -153,12 +173,12 @@ void InfoProvider::CheckSavedData() const {
 }
 
 std::vector<Version>& InfoProvider::Versions() const {
-    if (!_versionHistory) _versionHistory = StoredVersions.Load(_mediator);
+    if (!_versionHistory) _versionHistory = StoredVersions.Load(_mediator, _isVersionHistoryDamaged);
     return *_versionHistory;
 }
 
 std::vector<DateTime>& InfoProvider::FirstRuns() const {
-    if (!_firstRunHistory) _firstRunHistory = StoredFirstRuns.Load(_mediator);
+    if (!_firstRunHistory) _firstRunHistory = StoredFirstRuns.Load(_mediator, _isFirstRunHistoryDamaged);
     return *_firstRunHistory;
 }
 

@@ -13,8 +13,9 @@
 
 namespace TessoraCore::InstallationInfo {
 
-/// All is decided in the constructor. A history that cannot be read is logged and counts as empty. Histories whose
-/// lengths differ are reported, and the shorter is filled in, before the launch adds to them.
+/// All is decided in the constructor. A history keeps the entries that read, and one that cannot be read at all is
+/// logged and counts as empty. Histories whose lengths differ are reported, and the shorter is filled in, before the
+/// launch adds to them; damaged ones are written anew at once.
 class InfoProvider {
 public:
     static constexpr std::string_view InstalledVersionKey = "inst_info_installed_version";
@@ -35,6 +36,7 @@ private:
     std::optional<Version> LoadInstalledVersion() const;
     bool CheckForExistingInstallation(Version emulatedFirstVersion, const CustomEventsLib::ICustomEventLib& cel);
     void BringHistoriesInStep(std::optional<Version> installed);
+    void ReportHistoriesOutOfStep() const;
     LaunchTypes DecideLaunchType(std::optional<Version> installed);
     void UpdateVersionInfo();
     void CheckSavedData() const;
@@ -48,6 +50,8 @@ private:
     // Loaded on first use.
     mutable std::optional<std::vector<Version>> _versionHistory;
     mutable std::optional<std::vector<DateTime>> _firstRunHistory;
+    mutable bool _isVersionHistoryDamaged = false;
+    mutable bool _isFirstRunHistoryDamaged = false;
 };
 
 }  // namespace TessoraCore::InstallationInfo

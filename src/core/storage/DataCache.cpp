@@ -5,6 +5,7 @@
 #include "base/Global.h"
 #include "base/Log.h"
 #include "base/text/Encoding.h"
+#include "base/text/Format.h"
 #include "core/native/NativePopups.h"
 #include "core/storage/DataCacheStoragePrefs.h"
 #include "engine/app/Application.h"
@@ -111,7 +112,25 @@ bool DataCache::WriteToDisk() {
 }
 
 std::optional<DataCache::IdsList> DataCache::GetIdsList() {
-    return LoadData<IdsList>(KeyListKey);
+    return ReadData(KeyListKey, IdsList());  // the list is set aside by no one, since setting aside writes it
+}
+
+void DataCache::SetAside(std::string_view id, const std::exception& damage) {
+    std::string aside;
+    for (int number = 1; aside.empty() || Store().HasKey(aside); ++number)
+        aside = Format("{0}.damaged-{1}", id, number);
+    Store().SetString(aside, Store().GetString(id));
+    Store().DeleteKey(id);
+    IdsList list = UsableIdsList();
+    list.Remove(id);
+    list.Add(aside);
+    SaveData(KeyListKey, list, false);
+    Log::Error("The stored \"{}\" cannot be read ({}), and has been set aside as \"{}\".", id, damage.what(), aside);
+}
+
+void DataCache::LogSkipped(std::string_view id, const JsonSkipped& skipped) {
+    Log::Warning("The stored \"{}\" keeps what could be read, and the rest takes its defaults: {}", id,
+                 Join(" ", skipped));
 }
 
 }  // namespace TessoraCore::Storage::DataCache::Scripts

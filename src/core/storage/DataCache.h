@@ -42,12 +42,21 @@ public:
         SaveString(id, Serialize(data), storeId);
     }
 
-    /// Nothing for a missing key. Throws FormatError for a damaged record.
+    /// Nothing for a missing key. The record is read member by member over `defaults` (see `FromStoredJson`), and
+    /// what could not be read is logged once, and also noted in `skipped` if given. One that cannot be read at all is
+    /// set aside under a key of its own, so that nothing writes over it, and throws FormatError.
     template <class T>
-    static std::optional<T> LoadData(std::string_view id) {
-        const auto json = LoadString(id);
-        return json ? Deserialize<std::optional<T>>(*json) : std::nullopt;
+    static std::optional<T> LoadData(std::string_view id, T defaults = T(), JsonSkipped* skipped = nullptr) {
+        try {
+            return ReadData(id, std::move(defaults), skipped);
+        } catch (const FormatError& error) {
+            SetAside(id, error);
+            throw;
+        }
     }
+
+    /// Moves the entry to the first free key "ID.damaged-N", and logs where it went.
+    static void SetAside(std::string_view id, const std::exception& damage);
 
     static void SaveInt(std::string_view id, int value);
     /// 0 when missing.
@@ -81,6 +90,22 @@ public:
         if (exception) *exception = error;
         return record;
     }
+
+private:
+    template <class T>
+    static std::optional<T> ReadData(std::string_view id, T defaults, JsonSkipped* noted = nullptr) {
+        const auto json = LoadString(id);
+        if (!json) return std::nullopt;
+        const Json document = ParseJson(*json);
+        if (document.is_null()) return std::nullopt;
+        JsonSkipped skipped;
+        FromStoredJson(document, defaults, skipped);
+        if (!skipped.empty()) LogSkipped(id, skipped);
+        if (noted) noted->insert(noted->end(), skipped.begin(), skipped.end());
+        return defaults;
+    }
+
+    static void LogSkipped(std::string_view id, const JsonSkipped& skipped);
 };
 
 }  // namespace TessoraCore::Storage::DataCache::Scripts

@@ -214,6 +214,12 @@ bool PreferenceStore::HasKey(std::string_view key) {
     return Current().Entries.contains(key);
 }
 
+bool PreferenceStore::HoldsText(std::string_view key) {
+    const auto& entries = Current().Entries;
+    const auto entry = entries.find(key);
+    return entry != entries.end() && std::holds_alternative<std::string>(entry->second);
+}
+
 bool PreferenceStore::HadKeyAtLaunch(std::string_view key) {
     return Current().KeysAtLaunch.contains(key);
 }

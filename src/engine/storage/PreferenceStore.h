@@ -23,6 +23,8 @@ public:
     static void SetFloat(std::string_view key, float value);
 
     static bool HasKey(std::string_view key);
+    /// Whether the key holds a text, rather than a number or nothing.
+    static bool HoldsText(std::string_view key);
     /// Whether an earlier run left that key behind, whatever has happened to it since.
     static bool HadKeyAtLaunch(std::string_view key);
     /// In alphabetical order.

@@ -33,7 +33,9 @@ void GameData::OnPauseChanged(bool isPaused) {
 }
 
 void GameData::RestorePreferences() {
-    const auto preferences = LoadStoredRecord<Configurations::SettingsPreferences>(PreferencesDataCacheKey);
+    // A setting that cannot be read stays as the configuration has it.
+    const auto preferences = LoadStoredRecord<Configurations::SettingsPreferences>(
+        PreferencesDataCacheKey, nullptr, m_ConfigurationData->CreatePreferencesForCurrentConfiguration());
     _hasRestoredPreferences = true;
     if (!preferences) return;
     m_ConfigurationData->ApplyPreferences(*preferences);

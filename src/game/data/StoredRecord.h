@@ -17,11 +17,12 @@ namespace EuchreGame {
 /// What is wrong with a stored record, as a sentence for the log; none when it can be used.
 using Damage = std::optional<std::string>;
 
-/// A record that cannot be read, or in which `findDamage` finds something, is logged and counts as not stored.
+/// A record that cannot be read, or in which `findDamage` finds something, is logged and counts as not stored. A
+/// member that cannot be read keeps its value from `defaults`.
 template <class T>
-std::optional<T> LoadStoredRecord(std::string_view key, Damage (*findDamage)(const T&) = nullptr) {
+std::optional<T> LoadStoredRecord(std::string_view key, Damage (*findDamage)(const T&) = nullptr, T defaults = T()) {
     try {
-        auto record = DataCache::LoadData<T>(key);
+        auto record = DataCache::LoadData<T>(key, std::move(defaults));
         if (!record || !findDamage) return record;
         if (const Damage damage = findDamage(*record)) throw FormatError("Its content makes no sense. " + *damage);
         return record;

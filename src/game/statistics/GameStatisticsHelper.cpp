@@ -19,11 +19,6 @@ bool IsLastRoundTrickAmountWin(const IGame& game, int amount) {
     return round.Winner && round.GetTrickAmountForTeam(*round.Winner) == amount;
 }
 
-bool IsLastRoundEuchre(const IGame& game) {
-    const Round& round = game.CurrentRound();
-    return round.Winner && round.Bidders == TeamTypeHelper::GetOppositeTeam(*round.Winner);
-}
-
 bool IsOrderUpByUser(const IGame& game) {
     const BidInfo& bid = game.GetBid(Seat::Bottom);
     return bid.BidDecision == BidDecisionType::OrderUp ||

@@ -11,8 +11,6 @@ bool IsUserTeamWinner(const IGame& game);
 bool IsLastRoundWin(const IGame& game);
 /// The winners of the current round, whoever they are, took exactly that many tricks.
 bool IsLastRoundTrickAmountWin(const IGame& game, int amount);
-/// The team that made trump lost the current round.
-bool IsLastRoundEuchre(const IGame& game);
 /// The user made trump, in either bidding round.
 bool IsOrderUpByUser(const IGame& game);
 bool IsLoneByUser(const IGame& game);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/text/Format.h"
+#include "game/data/StoredRecord.h"
 
 namespace EuchreGame::Statistics {
 namespace {
@@ -17,6 +18,10 @@ std::string PairText(std::string_view name, std::string_view totalName, int win,
 }
 
 }  // namespace
+
+bool StatisticsData::Accepts(const FieldNote& /*note*/, std::int64_t count) {
+    return IsSoundCount(count);
+}
 
 std::string StatisticsData::ToString() const {
     std::string text = Format("\nVersion: {0}\nTime: {1}", version, time);

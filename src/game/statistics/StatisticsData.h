@@ -20,6 +20,9 @@ struct StatisticsData {
 
     std::string ToString() const;
 
+    /// Every count lies within a lifetime of play: one beyond it takes its default on reading.
+    static bool Accepts(const FieldNote& note, std::int64_t count);
+
     int version = 1;
     /// Seconds of play.
     std::uint64_t time = 0;
@@ -30,6 +33,7 @@ struct StatisticsData {
     int streakLoss = 0;
     int streakCurrentWin = 0;
     int streakCurrentLoss = 0;
+    /// Hands won and lost. The hand that ends a game counts in no hand counter, though its tricks count.
     int roundsWin = 0;
     int roundsLoss = 0;
     int tricksWin = 0;
@@ -39,10 +43,9 @@ struct StatisticsData {
     int trumpCallsLoss = 0;
     int lonersWin = 0;
     int lonersLoss = 0;
-    /// Hands that the makers lost: the opponents, and the user's team.
+    /// Hands whose winners took exactly three tricks, four, and all five.
     int euchresWin = 0;
     int euchresLoss = 0;
-    /// Hands whose winners took exactly four tricks, and all five.
     int tricks4Win = 0;
     int tricks4Loss = 0;
     int tricks5Win = 0;

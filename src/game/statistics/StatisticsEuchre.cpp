@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/text/Format.h"
 #include "engine/time/Time.h"
 #include "game/data/StoredRecord.h"
 #include "game/statistics/GameStatisticsHelper.h"
@@ -12,20 +11,8 @@ namespace EuchreGame::Statistics {
 
 using namespace GameStatisticsHelper;
 
-namespace {
-
-Damage FindBadCount(const StatisticsData& data) {
-    Damage damage;
-    ForEachField(data, [&damage](const FieldNote& note, auto count) {
-        if (!damage && !IsSoundCount(count)) damage = Format("The count {0} is {1}.", note.Name, count);
-    });
-    return damage;
-}
-
-}  // namespace
-
 void StatisticsEuchre::OnAwake() {
-    _data = LoadStoredRecord<Data>(DataCacheKey, FindBadCount).value_or(Data());
+    _data = LoadStoredRecord<Data>(DataCacheKey).value_or(Data());
 }
 
 void StatisticsEuchre::OnStart() {
@@ -61,11 +48,8 @@ void StatisticsEuchre::OnFinishRound(IGame& game) {
     Save();
 }
 
+// The hand that ends a game has no event of its own, and counts in no hand counter: its tricks are counted already.
 void StatisticsEuchre::OnFinishGame(IGame& game) {
-    // The hand that ends a game has no event of its own.
-    const ConstRoundPtr round = game.History().GetCurrentRound();
-    if (round && round->Winner && round != _lastCounted.lock()) CountHand(game);
-
     if (IsUserTeamWinner(game)) {
         ++_data.gamesWin;
         _data.streakCurrentLoss = 0;
@@ -79,11 +63,10 @@ void StatisticsEuchre::OnFinishGame(IGame& game) {
 }
 
 void StatisticsEuchre::CountHand(const IGame& game) {
-    _lastCounted = game.History().GetCurrentRound();
     const auto count = [isWon = IsLastRoundWin(game)](int& win, int& loss) { ++(isWon ? win : loss); };
 
     count(_data.roundsWin, _data.roundsLoss);
-    if (IsLastRoundEuchre(game)) count(_data.euchresWin, _data.euchresLoss);
+    if (IsLastRoundTrickAmountWin(game, 3)) count(_data.euchresWin, _data.euchresLoss);
     if (IsLastRoundTrickAmountWin(game, 4)) count(_data.tricks4Win, _data.tricks4Loss);
     if (IsLastRoundTrickAmountWin(game, 5)) count(_data.tricks5Win, _data.tricks5Loss);
     if (IsOrderUpByUser(game)) count(_data.trumpCallsWin, _data.trumpCallsLoss);

@@ -2,7 +2,6 @@
 // paused or quits.
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "core/utilities/SceneSingleton.h"
@@ -37,7 +36,6 @@ private:
 
     Data _data;
     float _timeFraction = 0;
-    std::weak_ptr<const Round> _lastCounted;
 };
 
 }  // namespace EuchreGame::Statistics

@@ -21,6 +21,9 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
+    /// A stored game is taken up whole or not at all: its parts must agree.
+    static constexpr bool IsReadWhole = true;
+
     static Game& InjectConfigAndPlayers(Game& game, std::shared_ptr<Configurations> configs, PlayerList players);
 
     const Configurations& Configs() const override;

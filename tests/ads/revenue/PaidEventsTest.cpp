@@ -159,6 +159,15 @@ TEST_F(PaidEventsTest, AnAggregatorThatAFetchRemovesGoesOnFromItsTotalWhenItRetu
     EXPECT_EQ(purchases[0].Parameters.at("source"), "FacebookPaidEventsAggregator");
 }
 
+TEST_F(PaidEventsTest, ASumThatCannotBeReadLosesOnlyItselfFromTheTotal) {
+    DataCache::SaveString("ad_revenue_agg", R"({"TotalMicros":50000,"PerType":{"banner":50000},
+                                                "PerNetwork":{"Alpha":"20000","Beta":30000}})");
+    Relaunch();
+    Pay(Footer, 60'000, "com.example.Beta");
+    EXPECT_THAT(Sent(), ElementsAre("Firebase ad_revenue_agg valuemicros=110000 banner=110000 Beta=90000"));
+    EXPECT_THAT(*Errors, IsEmpty());
+}
+
 TEST_F(PaidEventsTest, DamagedRecordsAreReportedAndStartEmpty) {
     for (const auto* key : {"ad_revenue_agg", "fb_ad_revenue_agg", "inter_based_ltv_sender_data"}) {
         DataCache::SaveString(key, "{\"");

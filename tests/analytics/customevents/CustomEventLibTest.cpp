@@ -175,4 +175,28 @@ TEST_F(CustomEventLibTest, ACounterOfAnUnknownNameIsLeftOutAndTheRestOfTheRecord
     EXPECT_EQ(library.NumDaysSinceInstallation(), 3);
 }
 
+TEST_F(CustomEventLibTest, ACounterOrRuleThatCannotBeReadLosesOnlyItself) {
+    const struct {
+        std::string_view events;
+        std::string_view fired = R"("old")";
+    } damages[] = {
+        {R"("LevelUp": "2")"},    {R"("LevelUp": 2.5)"},
+        {R"("LevelUp": null)"},   {R"("LevelUp": true)"},
+        {R"("LevelUp": 1e30)"},   {R"("StartGame": "2")"},
+        {R"("StartGame": 1e30)"}, {R"("StartGame": 1)", R"(3, "old", null)"},
+    };
+    const std::string config = ConfigOf({RuleOf("old", "EndGameScreen", 2)});
+    for (const auto& c : damages) {
+        SCOPED_TRACE(c.events);
+        DataCache::SaveString(
+            "custom_event_lib_data",
+            Format(R"({{"TriggeredConditions": [{0}], "Events": {{"EndGame": 7, {1}}}, "InstalationDate": "{2}"}})",
+                   c.fired, c.events, Clock::UtcNow().AddDays(-3).ToString("o")));
+        const auto& library = Launch(config);
+        EXPECT_EQ(library.TotalEndGame(), 7);
+        EXPECT_EQ(library.NumDaysSinceInstallation(), 3);
+        EXPECT_THAT(*Events, IsEmpty());
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "base/OrderedMap.h"
 #include "base/json/Serialization.h"
+#include "base/time/DateTime.h"
 
 namespace {
 
@@ -42,6 +43,38 @@ struct Percent {
     std::string ToStored() const { return std::to_string(Value) + "%"; }
     static Percent FromStored(const std::string& text) { return {std::stoi(text)}; }
 };
+
+/// Seconds since 1970, as a stored reminder keeps them.
+struct Moment {
+    DateTime Time;
+
+    std::int64_t ToStored() const { return Time.ToUnixSeconds(); }
+    static Moment FromStored(std::int64_t seconds) { return {DateTime::FromUnixSeconds(seconds)}; }
+};
+
+struct Pair {
+    int First = 0;
+    int Second = 0;
+    static constexpr bool IsReadWhole = true;
+};
+BOOST_DESCRIBE_STRUCT(Pair, (), (First, Second))
+
+struct Ledger {
+    int Count = 7;
+    std::string Label = "new";
+    std::vector<int> Marks;
+    OrderedMap<std::string, int> Sums;
+    std::map<int, int> Pairs;
+    Item Inner;
+    Pair Whole;
+
+    template <class Value>
+    static bool Accepts(const FieldNote&, const Value& value) {
+        if constexpr (std::integral<Value>) return value >= 0;
+        return true;
+    }
+};
+BOOST_DESCRIBE_STRUCT(Ledger, (), (Count, Label, Marks, Sums, Pairs, Inner, Whole))
 
 template <class T>
 std::string Reread(std::string_view text) {
@@ -102,6 +135,47 @@ TEST(Serialization, RejectsValuesThatDoNotFit) {
     for (const auto& [reread, text] : cases) EXPECT_THROW(reread(text), JsonError) << text;
     EXPECT_THAT([] { Reread<Basket>(R"({"Count":1,"Top":{"label":5}})"); },
                 testing::ThrowsMessage<JsonError>("Expected a text at Top.label."));
+}
+
+TEST(Serialization, AValueThatItsTypeRefusesIsABadValue) {
+    EXPECT_THAT([] { Reread<Moment>("1000000000000000"); },
+                testing::ThrowsMessage<JsonError>("Expected a value in range at the top level."));
+    EXPECT_THAT([] { Reread<Ledger>(R"({"Count":-1})"); },
+                testing::ThrowsMessage<JsonError>("Expected a value in range at Count."));
+    EXPECT_EQ(Reread<Moment>("86400"), "86400");
+}
+
+TEST(Serialization, AStoredRecordKeepsWhatCanBeRead) {
+    const struct {
+        std::string_view text;
+        std::string_view read;
+    } cases[] = {
+        {R"({"Count":"3","Label":"kept"})", R"({"Count":5,"Label":"kept"})"},
+        {R"({"Count":-1,"Label":null})", R"({"Count":5,"Label":""})"},
+        {R"({"Count":1e30,"Marks":[1,"two",3.5,4]})", R"({"Count":5,"Marks":[1,4]})"},
+        {R"({"Marks":{},"Sums":{"a":1,"b":"x","c":2}})", R"({"Marks":[9],"Sums":{"a":1,"c":2}})"},
+        {R"({"Pairs":[{"Key":1,"Value":2},{"Key":3},{"Key":"4","Value":5},{"Key":6,"Value":7}]})",
+         R"({"Pairs":[{"Key":1,"Value":2},{"Key":6,"Value":7}]})"},
+        {R"({"Inner":{"Count":"x","label":"in"}})", R"({"Inner":{"Count":7,"label":"in"}})"},
+        {R"({"Whole":{"First":1,"Second":"x"},"Count":2})", R"({"Count":2,"Whole":{"First":0,"Second":0}})"},
+        {R"({"Inner":[],"Label":"kept"})", R"({"Label":"kept"})"},
+    };
+    for (const auto& c : cases) {
+        Ledger ledger{.Count = 5, .Marks = {9}};
+        JsonSkipped skipped;
+        FromStoredJson(ParseJson(c.text), ledger, skipped);
+
+        Ledger expected{.Count = 5, .Marks = {9}};
+        FromJson(ParseJson(c.read), expected);
+        EXPECT_EQ(SerializeJson(ledger), SerializeJson(expected)) << c.text;
+        EXPECT_THAT(skipped, testing::Not(testing::IsEmpty())) << c.text;
+    }
+
+    for (const std::string_view text : {"[]", "3", R"("text")"}) {
+        Ledger ledger;
+        JsonSkipped skipped;
+        EXPECT_THROW(FromStoredJson(ParseJson(text), ledger, skipped), JsonError) << text;
+    }
 }
 
 TEST(Serialization, AnObjectThatOccursTwiceStaysOneObject) {

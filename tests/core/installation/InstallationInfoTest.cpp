@@ -117,6 +117,11 @@ TEST_F(InstallationInfoTest, HistoriesOutOfStepAreReportedAndFilledInOnce) {
          "[1772971200,1773144000,1773144000]", DateTime(2026, 3, 8, 12)},
         {InfoProvider::FirstRunHistoryKey, R"(["x"])", "1.2.1", R"(["1.2","1.2.1"])", "[1773144000,1773144000]",
          DateTime(2026, 3, 10, 12)},
+        // An entry that cannot be read costs only itself.
+        {InfoProvider::VersionHistoryKey, R"(["1.2",""])", "1.2.1", R"(["1.2","1.2.1"])", "[1772971200,1773057600]",
+         DateTime(2026, 3, 8, 12)},
+        {InfoProvider::FirstRunHistoryKey, "[1772971200,1e15]", "1.2.1", R"(["1.2","1.2.1"])",
+         "[1772971200,1773144000]", DateTime(2026, 3, 8, 12)},
     };
     for (const auto& c : cases) {
         const std::string label = Format("{0} {1} at {2}", c.key, c.stored, c.version);
@@ -136,6 +141,40 @@ TEST_F(InstallationInfoTest, HistoriesOutOfStepAreReportedAndFilledInOnce) {
 
         Launch(c.version);
         EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), testing::IsEmpty()) << label;
+    }
+}
+
+TEST_F(InstallationInfoTest, HistoriesDamagedBothAreRepairedAndReportedOnce) {
+    const struct {
+        const char* versions;
+        const char* firstRuns;
+        std::string_view repairedVersions;
+        std::string_view repairedFirstRuns;
+    } cases[] = {
+        {R"("1.2")", "[", R"(["1.2"])", "[1773144000]"},
+        {R"(["1.2",7])", R"([1772971200,"x"])", R"(["1.2"])", "[1772971200]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.versions);
+        PreferenceStore::DeleteAll();
+        Clock::SetNow(DateTime(2026, 3, 8, 12));
+        Launch("1.2");
+        DataCache::SaveString(InfoProvider::VersionHistoryKey, c.versions);
+        DataCache::SaveString(InfoProvider::FirstRunHistoryKey, c.firstRuns);
+        Clock::SetNow(DateTime(2026, 3, 10, 12));
+
+        const std::size_t logged = Logged(LogLevel::Error).size() + Logged(LogLevel::Warning).size();
+        EXPECT_EQ(Launch("1.2").LaunchType(), LaunchTypes::Normal);
+        EXPECT_GT(Logged(LogLevel::Error).size() + Logged(LogLevel::Warning).size(), logged);
+        EXPECT_EQ(DataCache::LoadString(InfoProvider::VersionHistoryKey), c.repairedVersions);
+        EXPECT_EQ(DataCache::LoadString(InfoProvider::FirstRunHistoryKey), c.repairedFirstRuns);
+        EXPECT_EQ(Sent["first_install_version"], "1.2");
+
+        const std::size_t reported = Logged(LogLevel::Error).size() + Logged(LogLevel::Warning).size();
+        const Info& again = Launch("1.2");
+        EXPECT_EQ(Logged(LogLevel::Error).size() + Logged(LogLevel::Warning).size(), reported);
+        EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), testing::IsEmpty());
+        EXPECT_THAT(again.VersionHistory(), SizeIs(1));
     }
 }
 

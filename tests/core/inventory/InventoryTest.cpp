@@ -144,10 +144,19 @@ TEST_F(InventoryTest, TheOldCloudCacheIsTakenOverOnce) {
     EXPECT_THAT(Logged(LogLevel::Error), SizeIs(1));
 }
 
-TEST_F(InventoryTest, ADamagedRecordStartsEmpty) {
-    DataCache::SaveString(Inventory::DataKey, R"({"Items": 3})");
+TEST_F(InventoryTest, ABadCountLosesOnlyItsItemAndGrantsNothingTwice) {
+    DataCache::SaveString(Inventory::DataKey, R"({"InitialItemsAdded": true, "Items": [{"ItemId": "gem", "Count": "3"},
+                                                 {"ItemId": "item_coin", "Count": 40}, 7]})");
+    Inventory& inventory = Launch(R"({"InitialItems": [{"ItemId": "item_coin", "Count": 100}]})");
+    EXPECT_THAT(inventory.Items(), ElementsAre(Item{"gem", 0}, Item{"item_coin", 40}));
+    EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
+}
+
+TEST_F(InventoryTest, ARecordThatCannotBeReadAtAllStartsEmptyAndIsKeptAside) {
+    DataCache::SaveString(Inventory::DataKey, R"([{"ItemId": "gem", "Count": 3}])");
     EXPECT_THAT(Launch().Items(), IsEmpty());
-    EXPECT_THAT(Logged(LogLevel::Error), SizeIs(1));
+    EXPECT_EQ(DataCache::LoadString("tessora-inventory-data.damaged-1"), R"([{"ItemId": "gem", "Count": 3}])");
+    EXPECT_THAT(Logged(LogLevel::Error), SizeIs(2));
 }
 
 TEST_F(InventoryTest, StoredEntriesWithoutAnIdAreDroppedForGood) {

@@ -56,6 +56,36 @@ TEST_F(DataCacheTest, MissingAndEmptyEntriesReadAsNothingAndDamagedOnesThrow) {
     EXPECT_THROW(DataCache::LoadData<Tally>("broken"), FormatError);
 }
 
+TEST_F(DataCacheTest, ABadMemberTakesItsDefaultAndIsLoggedOnce) {
+    DataCache::SaveString("tally", R"({"Wins":"3"})");
+    EXPECT_EQ(DataCache::LoadData<Tally>("tally").value().Wins, 7);
+    EXPECT_EQ(DataCache::LoadData("tally", Tally{9}).value().Wins, 9);
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("\"tally\""), HasSubstr("\"tally\"")));
+    EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
+    EXPECT_EQ(DataCache::LoadString("tally"), R"({"Wins":"3"})");
+}
+
+TEST_F(DataCacheTest, ARecordThatCannotBeReadAtAllIsSetAside) {
+    for (const char* damaged : {"{", "[]"}) {
+        DataCache::SaveString("tally", damaged);
+        EXPECT_THROW(DataCache::LoadData<Tally>("tally"), FormatError);
+        EXPECT_FALSE(DataCache::HasData("tally"));
+    }
+    PreferenceStore::SetString("tally", "not Base64!");
+    EXPECT_THROW(DataCache::LoadData<Tally>("tally"), FormatError);
+
+    EXPECT_EQ(DataCache::LoadString("tally.damaged-1"), "{");
+    EXPECT_EQ(DataCache::LoadString("tally.damaged-2"), "[]");
+    EXPECT_EQ(PreferenceStore::GetString("tally.damaged-3"), "not Base64!");
+    EXPECT_THAT(DataCache::GetIdsList().value().Ids,
+                ElementsAre("tally.damaged-1", "tally.damaged-2", "tally.damaged-3"));
+    EXPECT_THAT(Logged(LogLevel::Error),
+                ElementsAre(HasSubstr("\"tally.damaged-1\""), HasSubstr("-2"), HasSubstr("-3")));
+
+    DataCache::SaveData("tally", Tally{8});
+    EXPECT_EQ(DataCache::LoadData<Tally>("tally").value().Wins, 8);
+}
+
 TEST_F(DataCacheTest, ListsKeysOnceInTheOrderOfTheirFirstSave) {
     for (const char* key : {"a", "b", "a", "c"}) DataCache::SaveString(key, "text");
     DataCache::RemoveData("b");

@@ -27,8 +27,9 @@ TEST_F(NotificationMigration, AnOldRecordWinsAndGivesUpOnlyWhatCannotBeRead) {
          R"({"AppOpenedHourCounter":[{"Key":19,"Value":2},{"Key":8,"Value":1}],)"
          R"("ScheduledNotifications":[{"MessageId":4,"FireTime":638773170000000001}],)"
          R"("TargetMessageId":3,"CountOfOpenAppByNotification":7})"},
-        {R"({"AppOpenedHourCounter":{},"scheduledNotifications":[{"time":"soon"}],"countOfOpenAppByNotification":7})",
-         R"({"AppOpenedHourCounter":{},"ScheduledNotifications":[],"TargetMessageId":-1,)"
+        // The entry keeps what reads, and its time takes its default.
+        {R"({"AppOpenedHourCounter":{},"scheduledNotifications":[{"time":"soon"},7],"countOfOpenAppByNotification":7})",
+         R"({"AppOpenedHourCounter":{},"ScheduledNotifications":[{"MessageId":0,"FireTime":0}],"TargetMessageId":-1,)"
          R"("CountOfOpenAppByNotification":7})"},
         {"{", NewRecord},
         {"", NewRecord},

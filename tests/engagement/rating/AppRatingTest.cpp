@@ -238,6 +238,15 @@ TEST_F(AppRating, LegacyRecordIsSavedAnewAtOnce) {
     EXPECT_FALSE(Module->TryShowFakeAppRating());
 }
 
+TEST_F(AppRating, AMistypedMemberForgetsNoAnswer) {
+    DataCache::SaveString(AppRatingModule::DataPrefsKey, R"({"LaunchCount":"4","EventCount":2.5,"RateClicked":true,
+                                                             "DontShow":true,"AppVersion":7})");
+    Start();
+    EXPECT_TRUE(Module->Data().DontShow);
+    EXPECT_TRUE(Module->Data().RateClicked);
+    EXPECT_FALSE(Module->Data().AppVersion);
+}
+
 TEST_F(AppRating, DamagedRecordIsReportedAndBlocksTheView) {
     DataCache::SaveString(AppRatingController::AppRatingControllerSaveKey, "{");
     const auto& errors = Record<Mediator::LogException>();

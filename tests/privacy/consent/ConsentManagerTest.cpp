@@ -104,7 +104,7 @@ TEST_F(ConsentManagerTest, TargetedAdsOfTheEarlierFormatAreMigrated) {
         {{{"ccpa", no}, {"gdpr", "x"}}, false, {"gdpr"}},
         {{{"ccpa", no}, {"DefaultConsentProvider", yes}}, true, {}},
         {{{"ccpa", ""}}, false, {}},
-        {{{"ccpa", 7}, {"gdpr", "x"}}, false, {"gdpr"}},  // no text at all reads as an empty one
+        {{{"ccpa", 7}, {"gdpr", "x"}}, true, {"ccpa"}},  // no text: skipped, and the older marker decides
         {{{"ccpa", "{damaged"}, {"DefaultConsentProvider", no}}, false, {"ccpa"}},
         {{{"ccpa", "7"}}, true, {"ccpa"}},  // no record; only the default of the region decides
     };

@@ -57,6 +57,15 @@ TEST_F(ThemesTest, DamagedRecordsFallBackAndKeepWhatIsSound) {
     EXPECT_THAT(Names(), ElementsAre("Me", "Michael", "Bartholomew", "Barbara"));
 }
 
+TEST_F(ThemesTest, AMemberThatCannotBeReadLosesOnlyItself) {
+    DataCache::SaveString("background-theme", R"({"id":2,"TimesClicked_RedBackground":"7"})");
+    DataCache::SaveString("players-names", R"({"entries":[{"seat":"Top","name":"Ann"},{"seat":"Left","name":5},
+                                                          {"seat":"Right","name":"Bob"},7]})");
+    Load();
+    EXPECT_EQ(BackgroundTheme::Instance()->GetIndex(), 2);
+    EXPECT_THAT(Names(), ElementsAre("Me", "Michael", "Ann", "Bob"));
+}
+
 TEST_F(ThemesTest, AnIndexOutsideTheCatalogueIsNeitherStoredNorAnnounced) {
     Load();
     std::vector<int> announced;
