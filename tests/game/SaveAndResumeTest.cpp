@@ -282,38 +282,40 @@ TEST_F(SaveAndResume, ThePlayTimeSinceTheLastTrickIsKeptAtAPauseAndAtQuit) {
         }
         EXPECT_EQ(OnDisk(Options.App.PreferencesPath).Statistics["time"], isQuit ? 8 : 4);  // the second goes on
     }
-    TEST_F(SaveAndResume, ASettingOrStatisticThatCannotBeReadLosesOnlyItself) {
-        Arrange = [](auto& settings) {
-            SeatComputers(settings);
-            settings.HasSounds = true;
-        };
-        Restart();
-        DataCache::SaveString("save-preferences", R"({"ApplyStickToTheDealerNextRound":true,"HasSoundsEnabled":null,
-                                                  "ShowTrumpHighlight":true,"IsUsingWeeklyTheme":"yes"})");
-        DataCache::SaveString("statistics-euchre", R"({"version":1,"gamesWin":-1,"gamesLoss":"3","streakWin":2,
-                                                   "roundsWin":12,"tricksWin":1e30,"tricksLoss":40})");
-        StartPlaying();
-        EXPECT_TRUE(Settings().StickToTheDealer);
-        EXPECT_TRUE(Settings().ShowTrumpHighlight);
-        EXPECT_TRUE(Settings().HasSounds);  // as the configuration has it
-        EXPECT_FALSE(Settings().IsUsingWeeklyTheme);
+}
 
-        const auto& counted = Statistics::StatisticsEuchre::Instance()->CurrentData();
-        EXPECT_EQ(counted.streakWin, 2);
-        EXPECT_EQ(counted.roundsWin, 12);
-        EXPECT_EQ(counted.tricksLoss, 40);
-        EXPECT_EQ(counted.gamesWin + counted.gamesLoss + counted.tricksWin, 0);
-        EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
-    }
+TEST_F(SaveAndResume, ASettingOrStatisticThatCannotBeReadLosesOnlyItself) {
+    Arrange = [](auto& settings) {
+        SeatComputers(settings);
+        settings.HasSounds = true;
+    };
+    Restart();
+    DataCache::SaveString("save-preferences", R"({"ApplyStickToTheDealerNextRound":true,"HasSoundsEnabled":null,
+                                              "ShowTrumpHighlight":true,"IsUsingWeeklyTheme":"yes"})");
+    DataCache::SaveString("statistics-euchre", R"({"version":1,"gamesWin":-1,"gamesLoss":"3","streakWin":2,
+                                               "roundsWin":12,"tricksWin":1e30,"tricksLoss":40})");
+    StartPlaying();
+    EXPECT_TRUE(Settings().StickToTheDealer);
+    EXPECT_TRUE(Settings().ShowTrumpHighlight);
+    EXPECT_TRUE(Settings().HasSounds);  // as the configuration has it
+    EXPECT_FALSE(Settings().IsUsingWeeklyTheme);
 
-    TEST_F(SaveAndResume, AFinishedGameIsNotResumed) {
-        StartPlaying();
-        Controller().FinishGame(true);
-        Restart();
-        StartPlaying();
-        EXPECT_EQ(CurrentGame().GetScore(TeamType::Us), 0);
-        EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
-    }
+    const auto& counted = Statistics::StatisticsEuchre::Instance()->CurrentData();
+    EXPECT_EQ(counted.streakWin, 2);
+    EXPECT_EQ(counted.roundsWin, 12);
+    EXPECT_EQ(counted.tricksLoss, 40);
+    EXPECT_EQ(counted.gamesWin + counted.gamesLoss + counted.tricksWin, 0);
+    EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
+}
+
+TEST_F(SaveAndResume, AFinishedGameIsNotResumed) {
+    StartPlaying();
+    Controller().FinishGame(true);
+    Restart();
+    StartPlaying();
+    EXPECT_EQ(CurrentGame().GetScore(TeamType::Us), 0);
+    EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace EuchreGame
