@@ -219,8 +219,18 @@ TEST_F(GroupClient, APackageLeavesTheFileOnlyOnceItIsAnswered) {
     EXPECT_EQ(Sent(), (Packages{{0, 1}, {}, {2}}));
 }
 
+TEST_F(GroupClient, AKillInTheForegroundLosesNoEventThatWasQueued) {
+    StartClient();
+    QueueNumbered(2);
+    Restart();  // before any of them has gone
+    StartClient();
+    Tick();
+    EXPECT_EQ(Sent(), (Packages{{0, 1}}));
+}
+
 TEST_F(GroupClient, AFileThatCannotBeWrittenCostsNoEventOfThisRun) {
     StartClient();
+    std::filesystem::remove(AppFile("Wendrix.data"));
     std::filesystem::create_directory(AppFile("Wendrix.data"));
     QueueNumbered(1);
     Client().Stop();
@@ -237,6 +247,7 @@ TEST_F(GroupClient, OnceClosedItSendsAndWritesNothing) {
         QueueNumbered(1, 1);
         Client().Close();
         std::filesystem::remove(AppFile("SCP.data"));
+        std::filesystem::remove(AppFile("Wendrix.data"));  // as the wipe that closes it does
     });
     const auto metrics = Service->Bodies("group_metrics");
     Client().Queue("init", "{}");

@@ -22,12 +22,15 @@ std::size_t EventQueue::Change(Edit edit, bool eventsLeave) {
     edit();
     std::vector<QueuedEvent> all = _inFlight;
     all.insert(all.end(), _events.begin(), _events.end());
-    if (_place != Place::File && !(eventsLeave && _fileHoldsEvents)) return all.size();
+    // Before the file has been read, writing it would lose what it holds.
+    if (_place != Place::File && !_hasReadFile && !(eventsLeave && _fileHoldsEvents)) return all.size();
     try {
         WriteFile(_savePath, QueueFile::Serialize(all));
         _fileHoldsEvents = !all.empty();
+        _isWriteFailing = false;
         return all.size();
     } catch (const std::filesystem::filesystem_error& error) {
+        if (std::exchange(_isWriteFailing, true)) return 0;
         lock.unlock();  // a listener of the log may queue an event
         _logger.Error(fmt::format("Failed to serialize events: {}", error.what()));
         return 0;
@@ -85,6 +88,7 @@ void EventQueue::Restore(const EnvironmentProperties& keys, bool mayBeMissing) {
     const std::size_t count = Change([&] {
         // The events that were in the file are still here, and newer than the file if a write failed.
         if (std::exchange(_place, Place::Memory) == Place::File) return;
+        _hasReadFile = true;
         const auto text = TryReadFile(_savePath);
         isMissing = !text;
         if (!text) return;
@@ -103,6 +107,8 @@ void EventQueue::Close() {
     _place = Place::Nowhere;
     _inFlight.clear();
     _events.clear();
+    std::error_code ignored;
+    std::filesystem::remove(_savePath, ignored);
 }
 
 }  // namespace Farrowby

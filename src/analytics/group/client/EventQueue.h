@@ -10,9 +10,9 @@
 
 namespace Farrowby {
 
-/// From `Store` until the next `Restore` the events are in the file, and so is each one that is added meanwhile, since
-/// an app in the background may never run again. A package that is on its way stays in the file until the service has
-/// answered, so that a kill sends again at most what was in flight. Usable from any thread.
+/// Once the file has been read, it holds every event that has not been answered for, those on their way included, so
+/// that a kill, in the background or in the foreground, sends again at most what was in flight. Usable from any
+/// thread.
 class EventQueue {
 public:
     EventQueue(std::filesystem::path savePath, const WendrixLogger& logger);
@@ -33,7 +33,7 @@ public:
     /// here.
     void Restore(const EnvironmentProperties& keys, bool mayBeMissing);
 
-    /// Drops the events and all later ones, and never touches the file again.
+    /// Drops the events, the file and all later events, and never touches the file again.
     void Close();
 
 private:
@@ -52,8 +52,12 @@ private:
     Place _place = Place::Memory;
     std::vector<QueuedEvent> _inFlight;
     std::vector<QueuedEvent> _events;  // while they are in the file, it holds these after those in flight
-    /// Whether the file, as last read or written, holds events: in the foreground it follows their leaving only then.
+    /// Whether the file, as last read or written, holds events: before it has been read, it follows their leaving only
+    /// then.
     bool _fileHoldsEvents = false;
+    bool _hasReadFile = false;
+    /// Logged once, until a write succeeds again.
+    bool _isWriteFailing = false;
 };
 
 }  // namespace Farrowby
