@@ -27,6 +27,7 @@ public:
         _folder.Forget();
     }
     bool PromiseWipe() override { return _folder.PromiseWipe(); }
+    void WithdrawWipe() override { _folder.WithdrawWipe(); }
 
 private:
     DataFolder& _folder;

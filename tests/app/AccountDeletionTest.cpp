@@ -149,6 +149,8 @@ TEST_F(AccountDeletionTest, AMailServiceThatNeverAnswersEndsLikeAFailedMail) {
     EXPECT_EQ(Scenes::ActiveName(), "Game");
     EXPECT_THAT(PreferenceStore::Keys(), testing::IsSupersetOf(keys));
     EXPECT_TRUE(exists(Device().Folder.Preferences()) && exists(Device().Folder.AppFiles()));
+    EXPECT_FALSE(exists(Device().Folder.Root() / "device" / Desktop::DataFolder::WipeFile))
+        << "the promise is taken back";
 }
 
 TEST_F(AccountDeletionTest, AConsentFormAskedForBeforeTheDeletionNeverAppearsAfterIt) {

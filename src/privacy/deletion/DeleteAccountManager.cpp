@@ -78,7 +78,9 @@ void DeleteAccountManager::OnUserConfirmed() {
 
 Task<> DeleteAccountManager::DeleteAccount() {
     bool isRequestSent = false;
-    bool isWipePromised = false;
+    // Promised before the request goes, since a kill may come as soon as it has gone; taken back if it does not go.
+    auto* const device = Platform::Find<Platform::IServiceState>();
+    const bool isWipePromised = device && device->PromiseWipe();
     try {
         for (const DeleteAccountRequest& answer : _mediator.RequestAll<DeleteAccountRequest>()) {
             ShowProgress(answer.LocalizedLoadingMessage, answer.FallbackLoadingMessage);
@@ -88,8 +90,6 @@ Task<> DeleteAccountManager::DeleteAccount() {
             throw Platform::MailError("The mail service did not answer.");
         }
         isRequestSent = true;
-        // From here on a kill must not leave the app half wiped.
-        if (auto* device = Platform::Find<Platform::IServiceState>()) isWipePromised = device->PromiseWipe();
 
         ShowProgress("ts_delete_account_loading_progression", "Deleting Progression");
         DestroyEverythingAndGoToQuitScene();
@@ -100,6 +100,7 @@ Task<> DeleteAccountManager::DeleteAccount() {
     } catch (const LocalWipeError& error) {
         ShowFailure(WipeFailed(error.Part, isWipePromised), error.what());
     } catch (const std::exception& error) {
+        if (!isRequestSent && isWipePromised) device->WithdrawWipe();
         ShowFailure(isRequestSent ? WipeFailed("the game's data", isWipePromised) : DeleteAccountPopup::RequestFailed,
                     error.what());
     }

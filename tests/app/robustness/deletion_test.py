@@ -11,7 +11,7 @@ from harness import GAME, App, DataFolder, Ended, RobustnessTest, size, traced
 
 WIPING_CALLS = ["unlink", "rmdir", "rename"]
 MAIL = "device/outbox/mail-1.eml"
-PROMISE = "device/app-wipe"  # made at once after the mail, and the last step of the next launch's wipe
+PROMISE = "device/app-wipe"  # made just before the mail goes, and the last step of the next launch's wipe
 TO_DELETE = [*(f"wait 1\ntap {step}" for step in ("Settings", "Legal", "Delete Account")), "tap Delete",
              "until Account deleted", "wait 2"]
 
@@ -44,7 +44,7 @@ class KilledDeletion(RobustnessTest):
     def wiping_moments(log):
         """Each call of the main thread once the request is out and the app knows it, as the call and its number."""
         main = log.split()[0]
-        calls = [found.groups() for found in re.finditer(rf"^{main} (\w+)\((.*)$", log, re.MULTILINE)]
+        calls = [found.groups() for found in re.finditer(rf"^{main}\s+(\w+)\((.*)$", log, re.MULTILINE)]
         sent = max(n for n, (call, rest) in enumerate(calls)
                    if call == "rename" and any(f'{file}") = 0' in rest for file in (MAIL, PROMISE)))
         names = [call for call, _ in calls]
