@@ -62,8 +62,10 @@ void CustomEventLib::SaveData(const Record& record) {
 }
 
 int CustomEventLib::NumDaysSinceInstallation() const {
-    // A clock set back before the installation makes no player newer than new.
-    return std::max(0, (Clock::UtcNow() - _data.InstalationDate).Days());
+    // Counted to the latest time that a session has seen, so that a clock set back makes no player newer than they
+    // were, and none newer than new.
+    const DateTime latest = std::max(Clock::UtcNow(), _data.DailySessionTimeStamp);
+    return std::max(0, (latest - _data.InstalationDate).Days());
 }
 
 float CustomEventLib::InterstitialRatio() const {
@@ -142,7 +144,8 @@ Task<> CustomEventLib::CheckPeriodically() {
 
 void CustomEventLib::CountSessionStart() {
     const DateTime now = Clock::UtcNow();
-    if (now.Date() != _data.DailySessionTimeStamp.Date()) {
+    // A clock set back brings no new day.
+    if (now.Date() > _data.DailySessionTimeStamp.Date()) {
         _data.DailySessionTimeStamp = now;
         IncreaseEventInternal(CustomEventTrigger::DailySession, 1, true);
     }

@@ -1,6 +1,7 @@
 #include "analytics/customevents/CustomEventLib.h"
 #include "base/text/Strings.h"
 #include "core/storage/DataCache.h"
+#include "engine/storage/PreferenceStore.h"
 #include "engine/time/Clock.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
 #include "support/AnalyticsText.h"
@@ -143,12 +144,27 @@ TEST_F(CustomEventLibTest, EachNewDateCountsADayEvenTheSameOneAYearLater) {
     EXPECT_EQ(library.NumDaysSinceInstallation(), 365);
 }
 
-TEST_F(CustomEventLibTest, AClockSetBackBeforeTheInstallationCountsNoDaysRatherThanFewerThanNone) {
-    Launch();
-    Clock::SetNow(Clock::UtcNow().AddHours(-60));
-    const auto& library = Launch();
-    EXPECT_EQ(library.NumDaysSinceInstallation(), 0);
-    EXPECT_TRUE(Rule(Metric::DaysAfterInstall, 0).Check(library)) << "nor holds back what waits for day 0";
+TEST_F(CustomEventLibTest, AClockSetBackMakesNoPlayerNewerThanTheyWere) {
+    const struct {
+        double daysPlayed;
+        double hoursBack;
+        int days;
+    } cases[] = {
+        {0, 60, 0},         // before the installation: no fewer days than none
+        {3.5, 24 * 10, 3},  // after days of play: still as many
+        {3.5, 2, 3},
+    };
+    for (const auto& c : cases) {
+        PreferenceStore::DeleteAll();
+        Launch();
+        Clock::SetNow(Clock::UtcNow().AddHours(24 * c.daysPlayed));
+        Launch();
+        Clock::SetNow(Clock::UtcNow().AddHours(-c.hoursBack));
+        const auto& library = Launch();
+        EXPECT_EQ(library.NumDaysSinceInstallation(), c.days) << c.daysPlayed << " " << c.hoursBack;
+        EXPECT_TRUE(Rule(Metric::DaysAfterInstall, static_cast<float>(c.days)).Check(library))
+            << "nor holds back what waits for the day";
+    }
 }
 
 TEST_F(CustomEventLibTest, ARecordWithABrokenDateKeepsTheRestAndAHopelessOneStartsAfresh) {
