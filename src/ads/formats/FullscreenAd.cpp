@@ -76,8 +76,8 @@ void FullscreenAd::AnnounceOpening() {
 }
 
 void FullscreenAd::NoteOpening() {
-    if (!_closeOrFailCallback) return;
-    _hasOpened = true;
+    // The close has its time from the first opening: a plug-in that keeps telling of openings gets no more.
+    if (!_closeOrFailCallback || std::exchange(_hasOpened, true)) return;
     AwaitPlugin(OnScreenLimit);
 }
 

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdlib>
 #include <thread>
 
@@ -95,8 +96,10 @@ TEST_F(StringExtensionsTest, CopyToClipboardReplacesTheDesktopsTextOrElseTheApps
 
     // A display of the test's own, with nothing else on it.
     ChildProcess server({"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"});
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);  // a real process, in real time
     while (!server.Output().ends_with('\n')) {
         ASSERT_TRUE(server.IsRunning()) << server.Errors();
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "no display came: " << server.Errors();
         std::this_thread::yield();
     }
     const ScopeExit forget([] { unsetenv("DISPLAY"); });
