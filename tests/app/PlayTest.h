@@ -21,7 +21,7 @@ protected:
     void WaitFor(std::string_view textOrName);
 
     static EuchreGame::GameController& Controller() { return *EuchreGame::GameController::Instance(); }
-    static EuchreGame::Game& CurrentGame() { return EuchreGame::GameData::Instance()->CurrentGame(); }
+    static EuchreGame::Game& CurrentGame() { return EuchreGame::GameData::Instance()->MutableCurrentGame(); }
     static const EuchreGame::Round& CurrentRound() { return CurrentGame().CurrentRound(); }
     static EuchreGame::Configurations& Settings() { return *Controller().configurations; }
 };

@@ -26,7 +26,7 @@ protected:
     }
 
     static GameController& Controller() { return *GameController::Instance(); }
-    static Game& CurrentGame() { return GameData::Instance()->CurrentGame(); }
+    static Game& CurrentGame() { return GameData::Instance()->MutableCurrentGame(); }
     static EuchreGame::Configurations& Settings() { return *Controller().configurations; }
 
     virtual void BuildScene() {

@@ -67,7 +67,7 @@ void GameData::CreateGame(const NewGameInfo& newGameInfo) {
     SetGame(std::make_shared<Game>(newGameInfo.Configs, newGameInfo.Players));
 }
 
-Game& GameData::CurrentGame() const {
+Game& GameData::MutableCurrentGame() const {
     if (!game) throw InvalidOperation("No game has been created yet.");
     return *game;
 }

@@ -31,8 +31,10 @@ public:
     void CreateGame(const NewGameInfo& newGameInfo);
     /// Null before the first game.
     const GamePtr& GetGame() const { return game; }
-    /// For callers that need a game: throws InvalidOperation before the first.
-    Game& CurrentGame() const;
+    /// For callers that need a game: throws InvalidOperation before the first. Views read it; only the game's own code
+    /// changes it, through `MutableCurrentGame`.
+    const Game& CurrentGame() const { return MutableCurrentGame(); }
+    Game& MutableCurrentGame() const;
     AiType CurrentAiDifficulty() { return DifficultyManager().CurrentDifficulty(); }
 
     /// Never overwrites a record that this run has not yet had the chance to take up.
