@@ -36,7 +36,7 @@ void PlayerController::OnStart() {
     EuchreGameEvents::Instance()->OnDismissWindows.Add(this, &PlayerController::StopAllRoutines);
 }
 
-void PlayerController::Initialize(IGame& game, int playerId, EuchreGame::Seat seat) {
+void PlayerController::Initialize(const IGame& game, int playerId, EuchreGame::Seat seat) {
     _game = &game;
     _id = playerId;
     _seat = seat;
@@ -45,7 +45,7 @@ void PlayerController::Initialize(IGame& game, int playerId, EuchreGame::Seat se
     EuchreGameEvents::Instance()->SetPlayerAi(*this);
 }
 
-IGame& PlayerController::Game() const {
+const IGame& PlayerController::Game() const {
     if (!_game) throw InvalidOperation("The seat is not in a game yet.");
     return *_game;
 }

@@ -25,7 +25,7 @@ public:
     ~PlayerController() override;
 
     /// Throws InvalidOperation before the first game.
-    IGame& Game() const;
+    const IGame& Game() const;
     const Configurations::PlayerProfile& Profile() const override { return Game().Configs().GetProfile(_seat); }
     int Id() const override { return _id; }
     EuchreGame::Seat Seat() const override { return _seat; }
@@ -39,7 +39,7 @@ public:
     /// The level of its computer player: the profile's, as it was when the game began.
     EuchreGame::AiType AiType() const { return _aiType; }
 
-    void Initialize(IGame& game, int playerId, EuchreGame::Seat seat) override;
+    void Initialize(const IGame& game, int playerId, EuchreGame::Seat seat) override;
     void InjectTeam(TeamType team) override { _team = team; }
 
     void AskForBidDecision() override { StartRoutine(ExecuteBidRoutine()); }
@@ -63,7 +63,7 @@ private:
     TrumpDecisionType ForceChooseRandomTrumpForAI() const;
 
     /// The game's state machine keeps it alive until the next one is seated.
-    IGame* _game = nullptr;
+    const IGame* _game = nullptr;
     std::unique_ptr<Ai::AiBase> _ai;
     EuchreGame::AiType _aiType = AiType::AiHard;
     int _id = 0;

@@ -12,18 +12,18 @@ class PlayerController;
 /// The events that the table and the windows follow. Handlers get the live objects, not copies.
 struct IGameEvents {
     /// A stored game is about to be resumed.
-    Event<IGame&> OnLoadGame;
+    Event<const IGame&> OnLoadGame;
     /// A game is about to be created or resumed, or was cut short.
     Event<> OnDismissWindows;
     Event<> OnDismissFinishRoundWindow;
     Event<const CardPtr&> OnDecideTrumpCandidate;
     Event<IPlayerController&> OnDecideDealer;
     /// The cards have been dealt; the table has yet to show it.
-    Event<IGame&> OnStartNewRound;
+    Event<const IGame&> OnStartNewRound;
     /// Raised in place of `OnFinishRound` for the hand that ends the game.
-    Event<IGame&> OnFinishGame;
-    Event<IGame&> OnFinishRound;
-    Event<IGame&, const TrickPtr&> OnFinishTrick;
+    Event<const IGame&> OnFinishGame;
+    Event<const IGame&> OnFinishRound;
+    Event<const IGame&, const TrickPtr&> OnFinishTrick;
     Event<IPlayerController&> OnStartTurn;
     /// The dealer, the caller and the up card.
     Event<IPlayerController&, IPlayerController&, const CardPtr&> OnElectTrumpByOrderUp;
@@ -47,13 +47,13 @@ public:
     void CloseFinishRoundWindowEvent() { OnDismissFinishRoundWindow.Raise(); }
     void SetPlayerAi(PlayerController& player) { OnSetPlayerAi.Raise(player); }
     void StartNewGame() { OnStartNewGame.Raise(); }
-    void LoadGame(IGame& game) { OnLoadGame.Raise(game); }
+    void LoadGame(const IGame& game) { OnLoadGame.Raise(game); }
 
     void DecideDealer(IPlayerController& dealer) { OnDecideDealer.Raise(dealer); }
     void DecideTrumpCandidate(const CardPtr& candidate) { OnDecideTrumpCandidate.Raise(candidate); }
     void DistributeHand(IPlayerController& player, const HandPtr& hand) { OnDistributeHand.Raise(player, hand); }
     void DiscardCard(const CardPtr& card, bool playSound) { OnDiscardCard.Raise(card, playSound); }
-    void StartNewRound(IGame& game) { OnStartNewRound.Raise(game); }
+    void StartNewRound(const IGame& game) { OnStartNewRound.Raise(game); }
 
     void StartBidTurn(IPlayerController& player) { OnStartBid.Raise(player); }
     void PlayerPassBid(IPlayerController& player) { OnPlayerPassBid.Raise(player); }
@@ -70,10 +70,10 @@ public:
     void StartTurn(IPlayerController& player) { OnStartTurn.Raise(player); }
     void PlayCard(IPlayerController& player, const CardPtr& card) { OnPlayCard.Raise(player, card); }
     void FinishTurn(IPlayerController& player) { OnFinishTurn.Raise(player); }
-    void FinishTrick(IGame& game, const TrickPtr& trick) { OnFinishTrick.Raise(game, trick); }
+    void FinishTrick(const IGame& game, const TrickPtr& trick) { OnFinishTrick.Raise(game, trick); }
 
     void TieRound() { OnTieRound.Raise(); }
-    void FinishRound(IGame& game) { OnFinishRound.Raise(game); }
+    void FinishRound(const IGame& game) { OnFinishRound.Raise(game); }
     /// Also reports the result and ends the game, before any handler runs.
     void FinishGame(IGame& game);
 

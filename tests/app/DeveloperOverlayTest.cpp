@@ -73,7 +73,7 @@ TEST_F(DeveloperOverlay, TheComputerPlaysAGameToItsEndAtTenTimesTheSpeed) {
     Use({"Play for me", "x10", "DebugOptions"});
     EXPECT_EQ(Time::Scale(), 10);
     bool hasEnded = false;
-    EuchreGameEvents::Instance()->OnFinishGame.Add([&hasEnded](IGame&) { hasEnded = true; });
+    EuchreGameEvents::Instance()->OnFinishGame.Add([&hasEnded](const IGame&) { hasEnded = true; });
 
     Controller().StartNewGame(false);
 

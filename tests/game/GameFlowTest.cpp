@@ -158,7 +158,7 @@ TEST_F(GameFlow, BiddingOpensWhenTheDealHasBeenShown) {
 TEST_F(GameFlow, NewGameDuringAnyWaitLetsNoOldAnswerThrough) {
     Arrange = SeatComputers;
     StartPlaying();
-    EuchreGameEvents::Instance()->OnFinishRound.Add([](IGame&) { Controller().StartNewRoundFromFinishRound(); });
+    EuchreGameEvents::Instance()->OnFinishRound.Add([](const IGame&) { Controller().StartNewRoundFromFinishRound(); });
     for (int waits = 0; waits < 34; ++waits) {
         for (int i = 0; i < waits; ++i) SkipWait();
         Controller().StartNewGame(true);
@@ -174,7 +174,7 @@ TEST_F(GameFlow, NewGameMayStartInsideTheOldOnesLastAnswer) {
     Arrange = SeatComputers;
     StartPlaying();
     const std::weak_ptr<Game> old = GameData::Instance()->game;
-    EuchreGameEvents::Instance()->OnFinishRound.Add([](IGame&) { Controller().StartNewGame(false); });
+    EuchreGameEvents::Instance()->OnFinishRound.Add([](const IGame&) { Controller().StartNewGame(false); });
     SkipUntil([&] { return old.expired(); });
     SkipToBidding();
 }

@@ -21,7 +21,7 @@ public:
     bool HasPlayed() const override { return _game->CurrentRound().CurrentTrick().GetCardBySeat(_seat) != nullptr; }
     EuchreGame::PlayerType PlayerType() const override { return Profile().PlayerType; }
 
-    void Initialize(IGame& game, int, EuchreGame::Seat seat) override {
+    void Initialize(const IGame& game, int, EuchreGame::Seat seat) override {
         _game = &game;
         _seat = seat;
     }
@@ -33,7 +33,7 @@ public:
     void AskForDiscardDecision() override {}
 
 private:
-    IGame* _game = nullptr;
+    const IGame* _game = nullptr;
     EuchreGame::Seat _seat = Seat::Bottom;
     TeamType _team = TeamType::Us;
     int _order = 0;

@@ -53,8 +53,8 @@ void Autoplay::FollowTheGame() {
     _followed->OnStartBid.Add(this, noteProgress);
     _followed->OnStartTrumpDecision.Add(this, noteProgress);
     _followed->OnStartTurn.Add(this, noteProgress);
-    _followed->OnFinishRound.Add(this, [this](IGame&) { ++_hands; });
-    _followed->OnFinishGame.Add(this, [this](IGame&) {
+    _followed->OnFinishRound.Add(this, [this](const IGame&) { ++_hands; });
+    _followed->OnFinishGame.Add(this, [this](const IGame&) {
         ++_hands;
         ++_games;
     });

@@ -23,11 +23,11 @@ DealRecorder::DealRecorder(EuchreGameEvents& events, std::function<void(const Js
         this, [this](IPlayerController& player, const CardPtr& card) { AddAction(player, "play", card->ToString()); });
 
     events.OnTieRound.Add(this, &DealRecorder::Finish);
-    events.OnFinishRound.Add(this, [this](IGame&) { Finish(); });
-    events.OnFinishGame.Add(this, [this](IGame&) { Finish(); });
+    events.OnFinishRound.Add(this, [this](const IGame&) { Finish(); });
+    events.OnFinishGame.Add(this, [this](const IGame&) { Finish(); });
 }
 
-void DealRecorder::Begin(IGame& game) {
+void DealRecorder::Begin(const IGame& game) {
     _game = game.shared_from_this();
     Json levels = Json::array();
     for (const IPlayerController* player : game.Players()) levels.push_back(EnumName(player->Profile().AiType));

@@ -18,14 +18,14 @@ public:
     DealRecorder(EuchreGame::EuchreGameEvents& events, std::function<void(const Json&)> onRecord);
 
 private:
-    void Begin(EuchreGame::IGame& game);
+    void Begin(const EuchreGame::IGame& game);
     void OnDiscard(const EuchreGame::CardPtr& card, bool playSound);
     Json& AddAction(const EuchreGame::IPlayerController& player, std::string_view kind, Json answer);
     void AddCall(const EuchreGame::IPlayerController& player, std::string_view kind, Json answer);
     void Finish();
 
     std::function<void(const Json&)> _onRecord;
-    std::shared_ptr<EuchreGame::IGame> _game;
+    std::shared_ptr<const EuchreGame::IGame> _game;
     int _gameNumber = -1;
     Json _record;
 };

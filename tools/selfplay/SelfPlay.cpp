@@ -54,7 +54,7 @@ public:
         EuchreGameEvents& events = *EuchreGameEvents::Instance();
         if (options.OnRecord) _recorder.emplace(events, options.OnRecord);
         events.OnTieRound.Add(this, &Match::OnHandFinished);
-        events.OnFinishRound.Add(this, [this](IGame&) { OnHandFinished(); });
+        events.OnFinishRound.Add(this, [this](const IGame&) { OnHandFinished(); });
         events.OnFinishGame.Add(this, &Match::OnGameFinished);
     }
 
@@ -87,7 +87,7 @@ private:
         _controller->StartNewRoundFromFinishRound();
     }
 
-    void OnGameFinished(IGame& game) {
+    void OnGameFinished(const IGame& game) {
         CountHand();
         ++_result.Games;
         ++_result.Wins[static_cast<int>(game.GetWinnerTeam().value())];

@@ -17,7 +17,7 @@ void GameConsole::Open() {
 }
 
 void GameConsole::OnStart() {
-    EuchreGameEvents::Instance()->OnStartNewRound.Add(this, [this](IGame&) { Clear(); });
+    EuchreGameEvents::Instance()->OnStartNewRound.Add(this, [this](const IGame&) { Clear(); });
     FollowPlay();
 }
 
@@ -36,7 +36,7 @@ void GameConsole::FollowPlay() {
     events.OnGoAlone.Add(this, [tell](Player& player) { tell(player, "goes alone"); });
     events.OnPlayCard.Add(this,
                           [tell](Player& player, const CardPtr& card) { tell(player, "plays " + card->ToString()); });
-    events.OnFinishTrick.Add(this, [this](IGame&, const TrickPtr&) { Log({}); });
+    events.OnFinishTrick.Add(this, [this](const IGame&, const TrickPtr&) { Log({}); });
 }
 
 }  // namespace EuchreGame

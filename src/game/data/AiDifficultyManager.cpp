@@ -17,7 +17,7 @@ AiDifficultyManager::AiDifficultyManager() {
     EuchreGameEvents::Instance()->OnFinishGame.Add(this, &AiDifficultyManager::OnGameFinished);
 }
 
-void AiDifficultyManager::OnGameFinished(IGame& game) {
+void AiDifficultyManager::OnGameFinished(const IGame& game) {
     const bool isWon = game.GetWinnerTeam() == TeamType::Us;
     Wired<IGameAnalytics>().SendGameFinishedWithDifficulty(_data.Difficulty, isWon);
     if (isWon) {

@@ -25,7 +25,7 @@ public:
     AiDifficultyManager();
 
     AiType CurrentDifficulty() const { return _data.Difficulty; }
-    void OnGameFinished(IGame& game);
+    void OnGameFinished(const IGame& game);
 
 private:
     void PlayerHasWon();

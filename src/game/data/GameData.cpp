@@ -23,9 +23,9 @@ void GameData::OnStart() {
     ApplyAdaptiveLevel();
     // The statistics count these, and the game on disk must agree with what they have counted.
     IGameEvents& events = *EuchreGameEvents::Instance();
-    events.OnFinishTrick.Add(this, [this](IGame&, const TrickPtr&) { Save(); });
-    events.OnFinishRound.Add(this, [this](IGame&) { Save(); });
-    events.OnFinishGame.Add(this, [this](IGame&) { Save(); });
+    events.OnFinishTrick.Add(this, [this](const IGame&, const TrickPtr&) { Save(); });
+    events.OnFinishRound.Add(this, [this](const IGame&) { Save(); });
+    events.OnFinishGame.Add(this, [this](const IGame&) { Save(); });
 }
 
 void GameData::OnPauseChanged(bool isPaused) {

@@ -38,18 +38,18 @@ void StatisticsEuchre::Clear() {
     Save();
 }
 
-void StatisticsEuchre::OnFinishTrick(IGame& /*game*/, const TrickPtr& trick) {
+void StatisticsEuchre::OnFinishTrick(const IGame& /*game*/, const TrickPtr& trick) {
     ++(IsUserTeamWinner(*trick) ? _data.tricksWin : _data.tricksLoss);
     Save();
 }
 
-void StatisticsEuchre::OnFinishRound(IGame& game) {
+void StatisticsEuchre::OnFinishRound(const IGame& game) {
     CountHand(game);
     Save();
 }
 
 // The hand that ends a game has no event of its own, and counts in no hand counter: its tricks are counted already.
-void StatisticsEuchre::OnFinishGame(IGame& game) {
+void StatisticsEuchre::OnFinishGame(const IGame& game) {
     if (IsUserTeamWinner(game)) {
         ++_data.gamesWin;
         _data.streakCurrentLoss = 0;

@@ -28,9 +28,9 @@ protected:
     void OnQuit() override { Save(); }
 
 private:
-    void OnFinishTrick(IGame& game, const TrickPtr& trick);
-    void OnFinishRound(IGame& game);
-    void OnFinishGame(IGame& game);
+    void OnFinishTrick(const IGame& game, const TrickPtr& trick);
+    void OnFinishRound(const IGame& game);
+    void OnFinishGame(const IGame& game);
     void CountHand(const IGame& game);
     void Save() const;
 

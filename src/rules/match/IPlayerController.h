@@ -28,7 +28,7 @@ public:
     virtual EuchreGame::PlayerType PlayerType() const = 0;
 
     /// Binds the seat to a new or resumed game.
-    virtual void Initialize(IGame& game, int playerId, EuchreGame::Seat seat) = 0;
+    virtual void Initialize(const IGame& game, int playerId, EuchreGame::Seat seat) = 0;
     virtual void InjectTeam(TeamType team) = 0;
 
     /// A question returns at once. The answer comes in a later frame, never inside the call.

@@ -65,7 +65,8 @@ void AskBidPopup::OnCreate() {
 void AskBidPopup::OnStart() {
     Window::OnStart();
     GameEvents().OnDecideTrumpCandidate.Add(this, [this](const CardPtr& card) { Candidate = card; });
-    GameEvents().OnLoadGame.Add(this, [this](IGame& game) { Candidate = game.CurrentRound().TrumpInfo.Candidate; });
+    GameEvents().OnLoadGame.Add(this,
+                                [this](const IGame& game) { Candidate = game.CurrentRound().TrumpInfo.Candidate; });
     CardsFrontTheme::OnChangeCardFront().Add(this, [this](const CardSet& faces, int) {
         if (Candidate) candidate->SetSprite(faces.GetSprite(Candidate->Rank, Candidate->Suit));
     });

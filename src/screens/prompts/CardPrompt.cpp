@@ -10,7 +10,7 @@ void CardPrompt::RemoveListeners() {
 
 void CardPrompt::OnStart() {
     Window::OnStart();
-    GameEvents().OnStartNewRound.Add(this, [this](IGame&) { RemoveListeners(); });
+    GameEvents().OnStartNewRound.Add(this, [this](const IGame&) { RemoveListeners(); });
 }
 
 void CardPrompt::OnShow() {

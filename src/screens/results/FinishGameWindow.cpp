@@ -27,7 +27,7 @@ void FinishGameWindow::OnStart() {
     }
 }
 
-void FinishGameWindow::OnFinishGame(IGame& game) {
+void FinishGameWindow::OnFinishGame(const IGame& game) {
     EuchreAnalytics::Instance().SendGameEndedInfoEvents(configs->StickToTheDealer, configs->CanadianLoner);
     WindowAds::BanFooter(_finishGameBan);
     StartRoutine(DisplayWindowRoutine(game.shared_from_this()));

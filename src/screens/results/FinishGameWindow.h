@@ -50,7 +50,7 @@ private:
     void OnFinishShowing() override;
     void OnDismissed() override;
 
-    void OnFinishGame(IGame& game);
+    void OnFinishGame(const IGame& game);
     Task<> DisplayWindowRoutine(std::shared_ptr<const IGame> game);
     void DisplayScores(const IGame& game) const;
     void DisplayWinner(const IGame& game);

@@ -48,7 +48,7 @@ void FinishRoundWindow::OnStart() {
                                            {this, &FinishRoundWindow::DisableInput});
 }
 
-void FinishRoundWindow::OnFinishRound(IGame& game) {
+void FinishRoundWindow::OnFinishRound(const IGame& game) {
     WindowAds::BanFooter(_finishRoundBan);
     Services::Mediator()->Send(TessoraCore::Analytics::RoundFinished("Default", game.GetScore(TeamType::Us)));
     StartRoutine(DisplayWindowRoutine(game.shared_from_this()));

@@ -44,7 +44,7 @@ private:
     void OnFinishShowing() override;
     void OnDismissed() override;
 
-    void OnFinishRound(IGame& game);
+    void OnFinishRound(const IGame& game);
     Task<> DisplayWindowRoutine(std::shared_ptr<const IGame> game);
     void ShowWindow(const IGame& game);
     void OfferContinue();

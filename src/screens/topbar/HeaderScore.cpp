@@ -9,7 +9,7 @@ namespace EuchreGame::UI {
 
 void HeaderScore::OnStart() {
     IGameEvents& events = *EuchreGameEvents::Instance();
-    events.OnStartNewRound.Add(this, [this](IGame&) { UpdatePlayerScores(); });
+    events.OnStartNewRound.Add(this, [this](const IGame&) { UpdatePlayerScores(); });
     events.OnDismissFinishRoundWindow.Add(this, &HeaderScore::UpdatePlayerScores);
     events.OnLoadGame.Add(this, &HeaderScore::OnLoadGame);
     Clear();

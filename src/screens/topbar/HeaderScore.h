@@ -18,7 +18,7 @@ public:
 
 private:
     void OnStart() override;
-    void OnLoadGame(IGame& game) const { DisplayScores(game); }
+    void OnLoadGame(const IGame& game) const { DisplayScores(game); }
 };
 
 }  // namespace EuchreGame::UI

@@ -33,7 +33,7 @@ void CardViewRegistry::OnStart() {
     EuchreGameEvents& events = *EuchreGameEvents::Instance();
     events.OnStartNewGame.Add(this, &CardViewRegistry::ResetCardsImmediate);
     events.OnDismissWindows.Add(this, &CardViewRegistry::ResetCardsImmediate);
-    events.OnStartNewRound.Add(this, [this](IGame&) { ResetCardViews(); });
+    events.OnStartNewRound.Add(this, [this](const IGame&) { ResetCardViews(); });
 }
 
 void CardViewRegistry::CreateCardViews() {

@@ -24,7 +24,8 @@ void DummyDeck::OnStart() {
     EuchreGameEvents& events = *EuchreGameEvents::Instance();
     events.OnElectTrumpByOrderUp.Add(this, [this](IPlayerController&, IPlayerController&, const CardPtr&) { Leave(); });
     events.OnStartTrumpDecision.Add(this, [this](IPlayerController&) { SetVisibilityOfDummyDeck(false); });
-    events.OnLoadGame.Add(this, [this](IGame& game) { SetVisibilityOfDummyDeck(CandidateView::IsCardTurnedUp(game)); });
+    events.OnLoadGame.Add(this,
+                          [this](const IGame& game) { SetVisibilityOfDummyDeck(CandidateView::IsCardTurnedUp(game)); });
 }
 
 void DummyDeck::Leave() {

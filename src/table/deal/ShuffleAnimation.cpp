@@ -45,7 +45,7 @@ void ShuffleAnimation::OnAwake() {
 }
 
 void ShuffleAnimation::OnStart() {
-    EuchreGameEvents::Instance()->OnLoadGame.Add(this, [this](IGame&) { Hide(); });
+    EuchreGameEvents::Instance()->OnLoadGame.Add(this, [this](const IGame&) { Hide(); });
     Object().SetActive(false);
 }
 

@@ -63,7 +63,7 @@ void HandView::OnStart() {
     events.OnElectTrumpByChoice.Add(this, [this](Suit, IPlayerController&) { Sort(); });
     events.OnPlayCard.Add(this, [this](IPlayerController&, const CardPtr& card) { RemoveCard(card); });
     events.OnDiscardCard.Add(this, [this](const CardPtr& card, bool) { RemoveCard(card); });
-    events.OnFinishRound.Add(this, [this](IGame&) { _cards.clear(); });
+    events.OnFinishRound.Add(this, [this](const IGame&) { _cards.clear(); });
     events.OnLoadGame.Add(this, &HandView::OnLoadGame);
 }
 
@@ -71,7 +71,7 @@ void HandView::CreateHand(IPlayerController& player, const HandPtr& hand) {
     if (player.Seat() == _seat) TakeHand(hand);
 }
 
-void HandView::OnLoadGame(IGame& game) {
+void HandView::OnLoadGame(const IGame& game) {
     const std::vector<ConstHandPtr> hands = game.Hands();
     const auto found = std::ranges::find(hands, _seat, &EuchreGame::Hand::Seat);
     if (found == hands.end()) return;

@@ -41,7 +41,7 @@ protected:
 
 private:
     void CreateHand(IPlayerController& player, const HandPtr& hand);
-    void OnLoadGame(IGame& game);
+    void OnLoadGame(const IGame& game);
     void AddTrumpCandidateToDealerHand(IPlayerController& dealer, IPlayerController& caller, const CardPtr& card);
 
     void TakeHand(ConstHandPtr hand);

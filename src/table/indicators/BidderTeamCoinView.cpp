@@ -18,7 +18,7 @@ void BidderTeamCoinView::OnStart() {
     events.OnElectTrumpByChoice.Add(this, [this](Suit, IPlayerController& caller) { OnTrumpMade(caller.Seat()); });
     events.OnElectTrumpByOrderUp.Add(
         this, [this](IPlayerController&, IPlayerController& caller, const CardPtr&) { OnTrumpMade(caller.Seat()); });
-    events.OnStartNewRound.Add(this, [this](IGame&) { HideCoin(); });
+    events.OnStartNewRound.Add(this, [this](const IGame&) { HideCoin(); });
     events.OnLoadGame.Add(this, &BidderTeamCoinView::OnLoadGame);
 }
 
@@ -26,7 +26,7 @@ void BidderTeamCoinView::OnTrumpMade(Seat maker) {
     if (maker == _seat) MoveCoinHere();
 }
 
-void BidderTeamCoinView::OnLoadGame(IGame& game) {
+void BidderTeamCoinView::OnLoadGame(const IGame& game) {
     const ConstRoundPtr round = game.History().GetCurrentRound();
     if (!round || !round->TrumpInfo.IsTrumpDecided || game.DealerLogic().TrumpSeat != _seat) return;
     bidderCoinFlag->Motion().Teleport(Pose().Position());

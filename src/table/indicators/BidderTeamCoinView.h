@@ -21,7 +21,7 @@ protected:
 
 private:
     void OnTrumpMade(Seat maker);
-    void OnLoadGame(IGame& game);
+    void OnLoadGame(const IGame& game);
     void HideCoin();
 
     Seat _seat;

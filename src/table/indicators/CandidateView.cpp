@@ -28,7 +28,7 @@ void CandidateView::OnDecideTrumpCandidate(const CardPtr& card) {
     view.PutOn(Object());
 }
 
-void CandidateView::OnLoadGame(IGame& game) {
+void CandidateView::OnLoadGame(const IGame& game) {
     if (!IsCardTurnedUp(game)) return;
     OnDecideTrumpCandidate(game.CurrentRound().TrumpInfo.Candidate);
     SetCandidateVisibility(true);

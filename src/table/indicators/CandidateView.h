@@ -19,7 +19,7 @@ protected:
 
 private:
     void OnDecideTrumpCandidate(const CardPtr& card);
-    void OnLoadGame(IGame& game);
+    void OnLoadGame(const IGame& game);
 };
 
 }  // namespace EuchreGame

@@ -22,7 +22,7 @@ void DealerCoinSlotView::OnStart() {
     };
     EuchreGameEvents& events = *EuchreGameEvents::Instance();
     events.OnDecideDealer.Add(this, onDealer);
-    events.OnLoadGame.Add(this, [onDealer](IGame& game) { onDealer(game.DealerLogic().GetDealer()); });
+    events.OnLoadGame.Add(this, [onDealer](const IGame& game) { onDealer(game.DealerLogic().GetDealer()); });
 }
 
 }  // namespace EuchreGame

@@ -20,13 +20,14 @@ void TrickScoreView::Hide() {
 void TrickScoreView::OnStart() {
     Hide();
     EuchreGameEvents& events = *EuchreGameEvents::Instance();
-    events.OnFinishTrick.Add(this, [this](IGame& game, const TrickPtr& trick) {
+    events.OnFinishTrick.Add(this, [this](const IGame& game, const TrickPtr& trick) {
         StartRoutine(Blink(trick, game.CurrentRound().TrickCount()));
     });
-    events.OnFinishRound.Add(
-        this, [this](IGame&) { StartRoutine(HideAfter(AnimationHelper::AnimationConfig().Finish_Round_Event_Delay)); });
-    events.OnFinishGame.Add(this, [this](IGame&) { StartRoutine(HideAfter(SecondsShownAfterGame)); });
-    events.OnStartNewRound.Add(this, [this](IGame&) {
+    events.OnFinishRound.Add(this, [this](const IGame&) {
+        StartRoutine(HideAfter(AnimationHelper::AnimationConfig().Finish_Round_Event_Delay));
+    });
+    events.OnFinishGame.Add(this, [this](const IGame&) { StartRoutine(HideAfter(SecondsShownAfterGame)); });
+    events.OnStartNewRound.Add(this, [this](const IGame&) {
         StopAllRoutines();
         Hide();
     });
@@ -44,7 +45,7 @@ void TrickScoreView::ShowStar(int number) {
     AnimationHelper::BounceUp(star, TargetScaleStar, BounceSeconds);
 }
 
-void TrickScoreView::OnLoadGame(IGame& game) {
+void TrickScoreView::OnLoadGame(const IGame& game) {
     Hide();
     const ConstRoundPtr round = game.History().GetCurrentRound();
     if (!round) return;

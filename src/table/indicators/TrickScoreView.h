@@ -35,7 +35,7 @@ protected:
 private:
     Entry EntryOf(int number) const;
     void ShowStar(int number);
-    void OnLoadGame(IGame& game);
+    void OnLoadGame(const IGame& game);
     Task<> Blink(ConstTrickPtr trick, int number);
     Task<> HideAfter(double seconds);
 

@@ -35,7 +35,7 @@ void TrumpView::OnStart() {
                                                   const CardPtr& upCard) { OnTrumpMade(caller.Seat(), upCard->Suit); });
     events.OnElectTrumpByChoice.Add(
         this, [this](Suit trump, IPlayerController& caller) { OnTrumpMade(caller.Seat(), trump); });
-    events.OnStartNewRound.Add(this, [this](IGame&) { Hide(); });
+    events.OnStartNewRound.Add(this, [this](const IGame&) { Hide(); });
     events.OnLoadGame.Add(this, &TrumpView::OnLoadGame);
 }
 
@@ -43,7 +43,7 @@ void TrumpView::OnTrumpMade(Seat maker, Suit trump) {
     if (maker == _seat) ElectTrump(trump);
 }
 
-void TrumpView::OnLoadGame(IGame& game) {
+void TrumpView::OnLoadGame(const IGame& game) {
     const ConstRoundPtr round = game.History().GetCurrentRound();
     if (round && round->TrumpInfo.IsTrumpDecided) OnTrumpMade(game.DealerLogic().TrumpSeat, round->TrumpInfo.Trump);
 }

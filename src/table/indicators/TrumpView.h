@@ -27,7 +27,7 @@ protected:
 
 private:
     void OnTrumpMade(Seat maker, Suit trump);
-    void OnLoadGame(IGame& game);
+    void OnLoadGame(const IGame& game);
 
     Seat _seat;
 };

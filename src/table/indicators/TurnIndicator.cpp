@@ -18,7 +18,7 @@ void TurnIndicator::OnStart() {
     events.OnStartBid.Add(this, onTurn);
     events.OnStartTrumpDecision.Add(this, onTurn);
     // Until the next hand's first turn nobody is to act.
-    const Handler<IGame&> onHandOver(this, [this](IGame&) { Disable(); });
+    const Handler<const IGame&> onHandOver(this, [this](const IGame&) { Disable(); });
     events.OnStartNewRound.Add(onHandOver);
     events.OnFinishRound.Add(onHandOver);
     events.OnFinishGame.Add(onHandOver);

@@ -49,8 +49,9 @@ void DiscardPileView::OnStart() {
     EuchreGameEvents& events = *EuchreGameEvents::Instance();
     events.OnDiscardCard.Add(
         this, [this](const CardPtr& card, bool playSound) { StartRoutine(DelayDiscardCard(card, playSound)); });
-    events.OnFinishTrick.Add(this, [this](IGame&, const TrickPtr& trick) { StartRoutine(CleanTableUpRoutine(trick)); });
-    events.OnStartNewRound.Add(this, [this](IGame&) { StopAllRoutines(); });
+    events.OnFinishTrick.Add(this,
+                             [this](const IGame&, const TrickPtr& trick) { StartRoutine(CleanTableUpRoutine(trick)); });
+    events.OnStartNewRound.Add(this, [this](const IGame&) { StopAllRoutines(); });
 }
 
 Task<> DiscardPileView::DelayDiscardCard(CardPtr card, bool playSound) {

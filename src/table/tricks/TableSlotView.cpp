@@ -51,7 +51,7 @@ void TableSlotView::OnStart() {
     EuchreGameEvents& events = *EuchreGameEvents::Instance();
     events.OnPlayCard.Add(this, &TableSlotView::OnPlayCard);
     events.OnLoadGame.Add(this, &TableSlotView::OnLoadGame);
-    events.OnStartNewRound.Add(this, [this](IGame&) { StopAllRoutines(); });
+    events.OnStartNewRound.Add(this, [this](const IGame&) { StopAllRoutines(); });
 }
 
 void TableSlotView::OnPlayCard(IPlayerController& player, const CardPtr& card) {
@@ -60,7 +60,7 @@ void TableSlotView::OnPlayCard(IPlayerController& player, const CardPtr& card) {
     GreyCardsInTrickDependingOnWhichIsWinning();
 }
 
-void TableSlotView::OnLoadGame(IGame& game) {
+void TableSlotView::OnLoadGame(const IGame& game) {
     const ConstRoundPtr round = game.History().GetCurrentRound();
     const ConstTrickPtr trick = round && game.IsRoundInProgress() ? round->GetCurrentTrick() : nullptr;
     if (!trick) return;

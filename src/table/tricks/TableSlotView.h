@@ -31,7 +31,7 @@ protected:
 
 private:
     void OnPlayCard(IPlayerController& player, const CardPtr& card);
-    void OnLoadGame(IGame& game);
+    void OnLoadGame(const IGame& game);
 
     void Lay(const CardPtr& card, bool isImmediate);
     void SetColorsOfTableCardsOnLoadGame(const Trick& trick) const;
