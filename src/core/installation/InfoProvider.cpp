@@ -115,7 +115,8 @@ void InfoProvider::BringHistoriesInStep(std::optional<Version> installed) {
     if (length == 0 && installed && isDamaged) length = 1;
     const bool isInStep = Versions().size() == FirstRuns().size();
     if (isInStep && Versions().size() == length && !isDamaged) return;
-    if (!isInStep) ReportHistoriesOutOfStep();
+    // Damage is reported once, as it is mended once, however short each list came out.
+    if (!isInStep || isDamaged) ReportHistoriesOutOfStep();
 
     // The shorter list has lost entries, most often all of them, while the longer one still holds its own. What is
     // known fills the gap: the version that ran last, and the time of this launch rather than none. A damaged list is

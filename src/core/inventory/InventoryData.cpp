@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "base/json/Serialization.h"
+#include "base/text/Format.h"
 #include "core/inventory/InventoryExtension.h"
 #include "core/storage/DataCache.h"
 #include "engine/storage/PreferenceStore.h"
@@ -32,7 +34,13 @@ InventoryData ReadLegacy() {
         if (!entry.is_object() || entry.value("Id", Json()) != Json(InventoryData::DataKey)) continue;
         Json data = entry.value("Data", Json());
         if (data.is_string()) data = data.get<std::string>().empty() ? Json() : ParseJson(data.get<std::string>());
-        return data.is_null() ? InventoryData() : FromJson<InventoryData>(data);
+        InventoryData read;
+        if (data.is_null()) return read;
+        // Member by member, as every stored record: one bad count loses only its item.
+        JsonSkipped skipped;
+        FromStoredJson(data, read, skipped);
+        if (!skipped.empty()) Log::Warning("The earlier inventory keeps what could be read: {}", Join(" ", skipped));
+        return read;
     }
     return {};
 }

@@ -115,11 +115,15 @@ std::optional<DataCache::IdsList> DataCache::GetIdsList() {
     return ReadData(KeyListKey, IdsList());  // the list is set aside by no one, since setting aside writes it
 }
 
+void DataCache::RequireText(std::string_view id) {
+    if (Store().HasKey(id) && !Store().HoldsText(id)) throw FormatError("It holds no text.");
+}
+
 void DataCache::SetAside(std::string_view id, const std::exception& damage) {
     std::string aside;
     for (int number = 1; aside.empty() || Store().HasKey(aside); ++number)
         aside = Format("{0}.damaged-{1}", id, number);
-    Store().SetString(aside, Store().GetString(id));
+    Store().SetString(aside, Store().HoldsText(id) ? Store().GetString(id) : std::to_string(Store().GetInt(id)));
     Store().DeleteKey(id);
     IdsList list = UsableIdsList();
     list.Remove(id);

@@ -48,6 +48,7 @@ public:
     template <class T>
     static std::optional<T> LoadData(std::string_view id, T defaults = T(), JsonSkipped* skipped = nullptr) {
         try {
+            RequireText(id);
             return ReadData(id, std::move(defaults), skipped);
         } catch (const FormatError& error) {
             SetAside(id, error);
@@ -106,6 +107,8 @@ private:
     }
 
     static void LogSkipped(std::string_view id, const JsonSkipped& skipped);
+    /// A number where a record should be is no record: it cannot be read, rather than be missing.
+    static void RequireText(std::string_view id);
 };
 
 }  // namespace TessoraCore::Storage::DataCache::Scripts

@@ -21,6 +21,7 @@ public:
     void SetLong(std::string_view key, std::int64_t value) override { SetString(key, std::to_string(value)); }
     std::int64_t GetLong(std::string_view key) const override { return TryParseLong(GetString(key)).value_or(0); }
     bool HasKey(std::string_view key) const override { return PreferenceStore::HasKey(key); }
+    bool HoldsText(std::string_view key) const override { return PreferenceStore::HoldsText(key); }
     void DeleteKey(std::string_view key) override { PreferenceStore::DeleteKey(key); }
     void Save() override { Preferences::PreferencesSaver::Save(); }
 };

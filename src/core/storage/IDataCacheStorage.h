@@ -19,6 +19,8 @@ public:
     virtual void SetLong(std::string_view key, std::int64_t value) = 0;
     virtual std::int64_t GetLong(std::string_view key) const = 0;
     virtual bool HasKey(std::string_view key) const = 0;
+    /// Whether the key holds a text, rather than a number or nothing.
+    virtual bool HoldsText(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
 
     /// Asks for a write to disk, which may come later.

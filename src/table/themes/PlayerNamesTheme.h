@@ -16,7 +16,11 @@ class PlayerNamesTheme : public SceneSingleton<PlayerNamesTheme> {
 public:
     static constexpr std::string_view DataCacheKey = "players-names";
 
+    /// A seat and its name belong together: an entry that cannot be read whole is left out, rather than give its
+    /// name to the seat of the default.
     struct Entry {
+        static constexpr bool IsReadWhole = true;
+
         Seat seat = Seat::Bottom;
         std::string name;
     };

@@ -169,6 +169,7 @@ TEST_F(InstallationInfoTest, HistoriesDamagedBothAreRepairedAndReportedOnce) {
         EXPECT_EQ(DataCache::LoadString(InfoProvider::VersionHistoryKey), c.repairedVersions);
         EXPECT_EQ(DataCache::LoadString(InfoProvider::FirstRunHistoryKey), c.repairedFirstRuns);
         EXPECT_EQ(Sent["first_install_version"], "1.2");
+        EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), SizeIs(1)) << "the damage is reported";
 
         const std::size_t reported = Logged(LogLevel::Error).size() + Logged(LogLevel::Warning).size();
         const Info& again = Launch("1.2");

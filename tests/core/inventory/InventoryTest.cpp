@@ -130,6 +130,9 @@ TEST_F(InventoryTest, TheOldCloudCacheIsTakenOverOnce) {
                                "Data": "{\"Items\": [{\"ItemId\": \"gem\", \"Count\": 6}]}"}]})",
          6},
         {R"({"CloudContent": [{"Id": "tessora-inventory-data"}]})", 0},
+        {R"({"CloudContent": [{"Id": "tessora-inventory-data",
+                               "Data": {"Items": [{"ItemId": "gem", "Count": 2}, {"ItemId": "coin", "Count": "3"}]}}]})",
+         2},  // a bad count loses only its item
         {"[]", 0},
         {"{ damaged", 0},
     };

@@ -73,14 +73,17 @@ TEST_F(DataCacheTest, ARecordThatCannotBeReadAtAllIsSetAside) {
     }
     PreferenceStore::SetString("tally", "not Base64!");
     EXPECT_THROW(DataCache::LoadData<Tally>("tally"), FormatError);
+    PreferenceStore::SetInt("tally", 5);  // no text at all, rather than nothing
+    EXPECT_THROW(DataCache::LoadData<Tally>("tally"), FormatError);
 
     EXPECT_EQ(DataCache::LoadString("tally.damaged-1"), "{");
     EXPECT_EQ(DataCache::LoadString("tally.damaged-2"), "[]");
     EXPECT_EQ(PreferenceStore::GetString("tally.damaged-3"), "not Base64!");
+    EXPECT_EQ(PreferenceStore::GetString("tally.damaged-4"), "5");
     EXPECT_THAT(DataCache::GetIdsList().value().Ids,
-                ElementsAre("tally.damaged-1", "tally.damaged-2", "tally.damaged-3"));
+                ElementsAre("tally.damaged-1", "tally.damaged-2", "tally.damaged-3", "tally.damaged-4"));
     EXPECT_THAT(Logged(LogLevel::Error),
-                ElementsAre(HasSubstr("\"tally.damaged-1\""), HasSubstr("-2"), HasSubstr("-3")));
+                ElementsAre(HasSubstr("\"tally.damaged-1\""), HasSubstr("-2"), HasSubstr("-3"), HasSubstr("-4")));
 
     DataCache::SaveData("tally", Tally{8});
     EXPECT_EQ(DataCache::LoadData<Tally>("tally").value().Wins, 8);

@@ -59,11 +59,12 @@ TEST_F(ThemesTest, DamagedRecordsFallBackAndKeepWhatIsSound) {
 
 TEST_F(ThemesTest, AMemberThatCannotBeReadLosesOnlyItself) {
     DataCache::SaveString("background-theme", R"({"id":2,"TimesClicked_RedBackground":"7"})");
-    DataCache::SaveString("players-names", R"({"entries":[{"seat":"Top","name":"Ann"},{"seat":"Left","name":5},
-                                                          {"seat":"Right","name":"Bob"},7]})");
+    DataCache::SaveString("players-names", R"({"entries":[{"seat":"Nowhere","name":"Zed"},{"seat":"Top","name":"Ann"},
+                                                          {"seat":"Left","name":5},{"seat":"Right","name":"Bob"},
+                                                          {"seat":"Bottom","name":"Cy"},7]})");
     Load();
     EXPECT_EQ(BackgroundTheme::Instance()->GetIndex(), 2);
-    EXPECT_THAT(Names(), ElementsAre("Me", "Michael", "Ann", "Bob"));
+    EXPECT_THAT(Names(), ElementsAre("Cy", "Michael", "Ann", "Bob"));
 }
 
 TEST_F(ThemesTest, AnIndexOutsideTheCatalogueIsNeitherStoredNorAnnounced) {
