@@ -5,6 +5,7 @@
 #include "base/text/Encoding.h"
 #include "core/storage/DataCache.h"
 #include "engine/storage/PreferenceFile.h"
+#include "engine/storage/PreferenceStore.h"
 #include "game/statistics/StatisticsEuchre.h"
 #include "rules/Rules.h"
 #include "support/GameTest.h"
@@ -207,12 +208,14 @@ TEST_F(SaveAndResume, ARecordThatReadsButMakesNoSenseIsLoggedWithTheCheckItFails
     };
     for (const auto& c : records) {
         Restart();
+        PreferenceStore::DeleteAll();
         DataCache::SaveString(c.key, c.stored);
         StartPlaying();
         EXPECT_EQ(GameData::Instance()->CurrentAiDifficulty(), AiType::AiNormal);
         EXPECT_THAT(Logged(LogLevel::Error),
                     Contains(AllOf(HasSubstr(c.key), HasSubstr("Its content makes no sense."), HasSubstr(c.failure))))
             << c.stored;
+        EXPECT_EQ(DataCache::LoadString(std::string(c.key) + ".damaged-1"), c.stored) << "set aside, not written over";
     }
 }
 

@@ -12,13 +12,15 @@ namespace Fuzz {
 /// Read whole, and member by member as the app reads what it has stored.
 template <class Record>
 std::optional<Record> ReadAs(const Json& document) {
+    Record lenient = Record();
+    JsonSkipped skipped;
+    bool isReadLeniently = true;
     try {
-        Record lenient = Record();
-        JsonSkipped skipped;
         FromStoredJson(document, lenient, skipped);
-        DeserializeJson<Record>(SerializeJson(lenient));
     } catch (const FormatError&) {
+        isReadLeniently = false;
     }
+    if (isReadLeniently) DeserializeJson<Record>(SerializeJson(lenient));  // what the app then writes, it reads back
     std::optional<Record> record;
     try {
         record = FromJson<Record>(document);
