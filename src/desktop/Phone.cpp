@@ -27,7 +27,6 @@ public:
         _folder.Forget();
     }
     bool PromiseWipe() override { return _folder.PromiseWipe(); }
-    void WithdrawWipe() override { _folder.WithdrawWipe(); }
 
 private:
     DataFolder& _folder;

@@ -16,8 +16,6 @@ public:
     /// sees any of it, so that an app that ends in the middle of its wipe is still wiped whole. Main thread. False when
     /// the promise could not be kept on the device.
     virtual bool PromiseWipe() = 0;
-    /// Takes the promise back, for a wipe that is not to be after all.
-    virtual void WithdrawWipe() = 0;
 };
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 #include "desktop/device/DataFolder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tasks/OutsideWait.h"
 #include "framework/bus/IMediator.h"
 #include "framework/bus/messages/SharedMessages.h"
 #include "framework/contracts/deleteaccount/IDeleteAccount.h"
@@ -138,7 +139,7 @@ TEST_F(AccountDeletionTest, AMailServiceThatNeverAnswersEndsLikeAFailedMail) {
     Tap("Delete");
     PressKey(Key::Back);
     Shot("delete-waiting");
-    RunFor(Platform::IMailer::SendLimit.TotalSeconds() - 1);
+    RunFor(Platform::IMailer::SendLimit.TotalSeconds() + OutsideWait::Limit.TotalSeconds() - 1);
     EXPECT_TRUE(IsVisible("Clearing Servers"));
 
     RunFor(2);
@@ -149,8 +150,7 @@ TEST_F(AccountDeletionTest, AMailServiceThatNeverAnswersEndsLikeAFailedMail) {
     EXPECT_EQ(Scenes::ActiveName(), "Game");
     EXPECT_THAT(PreferenceStore::Keys(), testing::IsSupersetOf(keys));
     EXPECT_TRUE(exists(Device().Folder.Preferences()) && exists(Device().Folder.AppFiles()));
-    EXPECT_FALSE(exists(Device().Folder.Root() / "device" / Desktop::DataFolder::WipeFile))
-        << "the promise is taken back";
+    EXPECT_FALSE(exists(Device().Folder.Root() / "device" / Desktop::DataFolder::WipeFile)) << "nothing is promised";
 }
 
 TEST_F(AccountDeletionTest, AConsentFormAskedForBeforeTheDeletionNeverAppearsAfterIt) {

@@ -203,11 +203,6 @@ bool DataFolder::PromiseWipe() {
     }
 }
 
-void DataFolder::WithdrawWipe() {
-    std::error_code ignored;
-    fs::remove(DeviceFiles() / WipeFile, ignored);
-}
-
 void DataFolder::CreateContents() {
     // Nothing is read or removed in a folder of the app's own before it is known to be no link.
     const auto createAll = [this](std::initializer_list<fs::path> folders) {

@@ -64,7 +64,6 @@ public:
     bool HasForgotten() const { return _hasForgotten; }
     /// A promise that cannot be written is logged, and the app's own wipe goes on without it.
     bool PromiseWipe();
-    void WithdrawWipe();
 
 private:
     class Lock {

@@ -78,18 +78,20 @@ void DeleteAccountManager::OnUserConfirmed() {
 
 Task<> DeleteAccountManager::DeleteAccount() {
     bool isRequestSent = false;
-    // Promised before the request goes, since a kill may come as soon as it has gone; taken back if it does not go.
-    auto* const device = Platform::Find<Platform::IServiceState>();
-    const bool isWipePromised = device && device->PromiseWipe();
+    bool isWipePromised = false;
     try {
         for (const DeleteAccountRequest& answer : _mediator.RequestAll<DeleteAccountRequest>()) {
             ShowProgress(answer.LocalizedLoadingMessage, answer.FallbackLoadingMessage);
         }
         ShowProgress("ts_delete_account_loading_servers", "Clearing Servers");
-        if (!co_await OutsideWait::Within(SendFarrowbyMail(), "The mail service", Platform::IMailer::SendLimit)) {
+        // Longer than the transfer's own time-out, which starts later, so that the mail's own answer comes first.
+        const TimeSpan mailLimit = Platform::IMailer::SendLimit + OutsideWait::Limit;
+        if (!co_await OutsideWait::Within(SendFarrowbyMail(), "The mail service", mailLimit)) {
             throw Platform::MailError("The mail service did not answer.");
         }
         isRequestSent = true;
+        // From here on a kill must not leave the app half wiped.
+        if (auto* device = Platform::Find<Platform::IServiceState>()) isWipePromised = device->PromiseWipe();
 
         ShowProgress("ts_delete_account_loading_progression", "Deleting Progression");
         DestroyEverythingAndGoToQuitScene();
@@ -100,7 +102,6 @@ Task<> DeleteAccountManager::DeleteAccount() {
     } catch (const LocalWipeError& error) {
         ShowFailure(WipeFailed(error.Part, isWipePromised), error.what());
     } catch (const std::exception& error) {
-        if (!isRequestSent && isWipePromised) device->WithdrawWipe();
         ShowFailure(isRequestSent ? WipeFailed("the game's data", isWipePromised) : DeleteAccountPopup::RequestFailed,
                     error.what());
     }

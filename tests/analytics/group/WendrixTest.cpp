@@ -247,7 +247,6 @@ TEST_F(GroupClient, OnceClosedItSendsAndWritesNothing) {
         QueueNumbered(1, 1);
         Client().Close();
         std::filesystem::remove(AppFile("SCP.data"));
-        std::filesystem::remove(AppFile("Wendrix.data"));  // as the wipe that closes it does
     });
     const auto metrics = Service->Bodies("group_metrics");
     Client().Queue("init", "{}");

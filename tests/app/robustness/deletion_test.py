@@ -11,7 +11,7 @@ from harness import GAME, App, DataFolder, Ended, RobustnessTest, size, traced
 
 WIPING_CALLS = ["unlink", "rmdir", "rename"]
 MAIL = "device/outbox/mail-1.eml"
-PROMISE = "device/app-wipe"  # made just before the mail goes, and the last step of the next launch's wipe
+PROMISE = "device/app-wipe"  # made at once after the mail, and the last step of the next launch's wipe
 TO_DELETE = [*(f"wait 1\ntap {step}" for step in ("Settings", "Legal", "Delete Account")), "tap Delete",
              "until Account deleted", "wait 2"]
 

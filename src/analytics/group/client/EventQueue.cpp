@@ -88,9 +88,11 @@ void EventQueue::Restore(const EnvironmentProperties& keys, bool mayBeMissing) {
     const std::size_t count = Change([&] {
         // The events that were in the file are still here, and newer than the file if a write failed.
         if (std::exchange(_place, Place::Memory) == Place::File) return;
-        _hasReadFile = true;
         const auto text = TryReadFile(_savePath);
         isMissing = !text;
+        // A file that is there but cannot be read is left as it is, and the queue stays out of it.
+        std::error_code ignored;
+        _hasReadFile = text || !std::filesystem::exists(_savePath, ignored);
         if (!text) return;
         std::vector<QueuedEvent> stored = QueueFile::Deserialize(*text, keys);
         _fileHoldsEvents = !stored.empty();

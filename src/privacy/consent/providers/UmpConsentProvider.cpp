@@ -25,8 +25,8 @@ namespace {
 /// The answer of a request that either succeeds or fails with a reason.
 using Outcome = std::optional<std::string>;
 
-/// Runs `onTimeout` after `Timeout`, unless the request has been answered by then: by the form's appearing, or by the
-/// end of its request.
+/// Runs `onTimeout` after `Timeout`, unless the request has been answered by then: by the end of the form's request, or
+/// for the privacy options by the form's appearing.
 OutsideWait::Request<> LaunchTimeoutTask(std::string what, std::function<void()> onTimeout) {
     return {std::move(what), nullptr, std::move(onTimeout), OutsideWait::Late::Drop, UmpConsentProvider::Timeout};
 }

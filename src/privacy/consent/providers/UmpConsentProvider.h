@@ -10,9 +10,10 @@
 namespace Tessora::Modules::Consent::Providers {
 
 /// Every end of the platform's flow, a failure or a time-out too, settles the question and raises `OnConsentGiven`.
-/// What the user chose is then told by `IsConsentGiven`. The information request and the appearance of each form are
-/// waited for within `Timeout`; an answer after it is still taken. A change made in the privacy options raises
-/// `OnConsentGiven` or `OnConsentWithdrawn` as soon as the form has been closed, and settles the question too.
+/// What the user chose is then told by `IsConsentGiven`. The information request, the consent form's answer and the
+/// privacy options' appearance are waited for within `Timeout`; an answer after it is still taken. A change made in the
+/// privacy options raises `OnConsentGiven` or `OnConsentWithdrawn` as soon as the form has been closed, and settles the
+/// question too.
 class UmpConsentProvider final : public TessoraCore::Consent::IWithdrawableConsentProvider, public Trackable {
 public:
     static constexpr TimeSpan Timeout = TimeSpan::FromMilliseconds(7000);
