@@ -80,12 +80,12 @@ void ModuleStarter::FreeModules() {
 }
 
 void ModuleStarter::CheckDependenciesExist(const ModuleInitInfo& module) const {
-    const auto check = [&](const std::vector<TypeId>& dependencies, std::string_view kind) {
+    const auto check = [&](const std::vector<TypeId>& dependencies, std::string_view opening) {
         if (std::ranges::all_of(dependencies, [this](TypeId key) { return _map.contains(key); })) return;
-        throw InvalidOperation(fmt::format("One or more {} of {} are not registered.", kind, module));
+        throw InvalidOperation(fmt::format("{}{} are not registered.", opening, module));
     };
-    check(module.Dependencies, "dependencies");
-    check(module.PostInitDependencies, "post-init dependencies");
+    check(module.Dependencies, "One or more dependencies of ");
+    check(module.PostInitDependencies, "One or more post-init dependencies of ");
 }
 
 Task<> ModuleStarter::InitializeModule(Record module) {
@@ -101,7 +101,7 @@ Task<> ModuleStarter::InitializeModule(Record module) {
         co_await CreateModule(module);
     } catch (...) {
         _failedCreations.insert(module.get());
-        LogFailure(*module, "initialization");
+        LogFailure(*module, " initialization failed.");
         co_return;
     }
     module->InitializationTime = Lap(stopwatch);
@@ -117,7 +117,7 @@ Task<bool> ModuleStarter::WaitForDependencies(Record module) {
         co_await WaitUntil(areCreated, _exitToken);
         co_return true;
     } catch (...) {
-        LogFailure(*module, "waiting for dependencies");
+        LogFailure(*module, " waiting for dependencies failed.");
         co_return false;
     }
 }
@@ -157,7 +157,7 @@ Task<> ModuleStarter::RunPostInit(Record module) {
         module->PostInitMethodTime = Lap(stopwatch);
         module->PostInitStatus = PostInitStatus::Done;
     } catch (...) {
-        LogFailure(*module, "post-init");
+        LogFailure(*module, " post-init failed.");
         module->PostInitStatus = PostInitStatus::Error;
     }
 }
@@ -244,8 +244,8 @@ void ModuleStarter::ThrowIfCancelled() const {
     if (_exitToken.stop_requested()) throw OperationCancelled();
 }
 
-void ModuleStarter::LogFailure(const ModuleInitInfo& module, std::string_view step) const {
-    LogException(std::current_exception(), _exitToken, fmt::format("{} {} failed.", module, step));
+void ModuleStarter::LogFailure(const ModuleInitInfo& module, std::string_view ending) const {
+    LogException(std::current_exception(), _exitToken, fmt::format("{}{}", module, ending));
 }
 
 }  // namespace TessoraCore::Initialization

@@ -55,7 +55,7 @@ private:
     bool HasReached(Attributes::ModuleLoadPhase phase) const;
     void ThrowIfCancelled() const;
     /// For the error being handled.
-    void LogFailure(const ModuleInitInfo& module, std::string_view step) const;
+    void LogFailure(const ModuleInitInfo& module, std::string_view ending) const;
 
     const ModuleMap& _map;
     std::stop_token _exitToken;
