@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tasks/OutsideWait.h"
+#include "engine/tasks/Worker.h"
 #include "framework/bus/IMediator.h"
 #include "framework/bus/messages/SharedMessages.h"
 #include "framework/contracts/deleteaccount/IDeleteAccount.h"
@@ -126,6 +127,23 @@ TEST_F(AccountDeletionTest, AMailThatFailsLeavesTheFilesAndTheGameAndSaysSo) {
     EXPECT_EQ(Scenes::ActiveName(), "Game");
     EXPECT_THAT(PreferenceStore::Keys(), testing::IsSupersetOf(keys));
     EXPECT_TRUE(exists(Device().Folder.Preferences()) && exists(Device().Folder.AppFiles()));
+}
+
+TEST_F(AccountDeletionTest, AServerThatTakesTheMailLateHasItTakenAsSent) {
+    MailPeer slow(MailPeer::Manner::HoldsMail);
+    WriteSettings(WithLogin(slow.Settings()));
+    OpenPopup();
+    // The app's clock runs on while the server holds the mail: past the transfer's own time-out, which may have begun
+    // later, to just short of the app's wait.
+    Worker::HoldClockForRequests(false);
+    Tap("Delete");
+    RunFor(Platform::IMailer::SendLimit.TotalSeconds() + OutsideWait::Limit.TotalSeconds() - 1);
+    EXPECT_TRUE(IsVisible("Clearing Servers"));
+
+    slow.Release();
+    Worker::HoldClockForRequests(true);
+    WaitFor("Account deleted");
+    EXPECT_EQ(slow.Mails().size(), 1U);
 }
 
 TEST_F(AccountDeletionTest, AMailServiceThatNeverAnswersEndsLikeAFailedMail) {

@@ -1,5 +1,6 @@
 #include "support/MailPeer.h"
 
+#include <csignal>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -9,10 +10,11 @@
 namespace {
 
 constexpr auto ServerScript = R"(
-import asyncio, email, email.policy, json, ssl, sys
+import asyncio, email, email.policy, json, signal, ssl, sys
 from aiosmtpd.smtp import SMTP, AuthResult
 
-certificate, user, password, refuses, offers_tls = sys.argv[1:]
+certificate, user, password, refuses, offers_tls, holds = sys.argv[1:]
+released = asyncio.Event()
 
 def report(**entry):
     print(json.dumps(entry), flush=True)
@@ -23,6 +25,7 @@ def check_login(server, session, envelope, mechanism, login):
 
 class Handler:
     async def handle_DATA(self, server, session, envelope):
+        await released.wait()
         if refuses:
             return "554 No, thank you"
         mail = email.message_from_bytes(envelope.content, policy=email.policy.default)
@@ -36,6 +39,9 @@ class Handler:
         return "250 OK"
 
 async def serve():
+    asyncio.get_running_loop().add_signal_handler(signal.SIGUSR1, released.set)
+    if not holds:
+        released.set()
     tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     tls.load_cert_chain(certificate)
     server = await asyncio.get_running_loop().create_server(
@@ -53,7 +59,8 @@ MailPeer::MailPeer(Manner manner, const std::string& certifiedAddress)
     : _certificate(MakeCertificate(_folder.Path() / "peer.pem", "IP:" + certifiedAddress)) {
     _server.emplace(std::vector<std::string>{"/usr/bin/python3", "-c", ServerScript, _certificate, UserName, Password,
                                              manner == Manner::RefusesMail ? "yes" : "",
-                                             manner == Manner::OffersNoTls ? "" : "yes"});
+                                             manner == Manner::OffersNoTls ? "" : "yes",
+                                             manner == Manner::HoldsMail ? "yes" : ""});
     while (Reports("port").empty()) {
         if (!_server->IsRunning()) throw std::runtime_error("The mail server did not start: " + _server->Errors());
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -62,6 +69,10 @@ MailPeer::MailPeer(Manner manner, const std::string& certifiedAddress)
 
 Json MailPeer::Settings() const {
     return {{"mail.host", Host}, {"mail.port", Reports("port").front()}, {"mail.ca_file", _certificate}};
+}
+
+void MailPeer::Release() {
+    _server->Signal(SIGUSR1);
 }
 
 bool MailPeer::WasLoginTried() const {

@@ -11,7 +11,7 @@
 
 class MailPeer {
 public:
-    enum class Manner { Accepts, RefusesMail, OffersNoTls };
+    enum class Manner { Accepts, RefusesMail, OffersNoTls, HoldsMail };
 
     static constexpr auto Host = "127.0.0.1";
     static constexpr auto UserName = "bot@example.com";
@@ -22,6 +22,9 @@ public:
 
     /// The settings that lead the device here, and make it trust the certificate.
     Json Settings() const;
+
+    /// With `HoldsMail` the server answers a mail only from now on.
+    void Release();
 
     bool WasLoginTried() const;
     /// Each with "envelope", "from", "subject", "body" and "attachments", as a mail program reads them.

@@ -63,6 +63,40 @@ TEST_F(Rewarded, AnInterstitialStandsInOnlyWhenItPaysMore) {
     EXPECT_THAT(TakeStory(), Contains("opened Rewarded"));
 }
 
+TEST_F(Rewarded, ASecondOpeningOfTheSameAdGivesItNoLongerForItsClose) {
+    const double opening = 0.2;
+    const double onScreen = Tessora::Modules::Advertisement::Types::FullscreenAd::OnScreenLimit.TotalSeconds();
+    const struct {
+        const char* what;
+        Json network;
+        const char* config;
+        std::function<void()> openAgain;
+        const char* answer;  // a stand-in's reward is known only from its close
+    } cases[] = {
+        {"its own",
+         {{"Failure", "NeverCloses"}},
+         "{}",
+         [this] { Mediation->Rewarded().OnAdOpening.Raise(); },
+         "answer Rewarded"},
+        {"an interstitial standing in",
+         {{"Failure", "NeverCloses"}, {"InterstitialMicros", 20'000}, {"RewardedMicros", 10'000}},
+         WithFallback,
+         [this] { Mediation->Interstitial().OnAdOpening.Raise(); },
+         "answer Cancelled"},
+    };
+    for (const auto& c : cases) {
+        UseNetwork(c.network);
+        Start(c.config);
+        Ads->ShowRewarded(Tell());
+        RunFor(opening + onScreen / 2);
+        c.openAgain();  // the plug-in tells again of the ad on screen, a minute on
+        RunFor(onScreen / 2 - 0.3);
+        EXPECT_THAT(TakeStory(), testing::Not(Contains(testing::StartsWith("answer")))) << c.what;
+        RunFor(0.5);
+        EXPECT_THAT(TakeStory(), ElementsAre(c.answer)) << c.what;
+    }
+}
+
 TEST_F(Rewarded, AStandInThatIsRefusedOrNeverDisplayedEarnsNothing) {
     UseNetwork({{"InterstitialMicros", 30'000}, {"Failure", "NeverOpens"}});
     Start(WithFallback);

@@ -10,6 +10,7 @@
 #include "base/Files.h"
 #include "base/text/Encoding.h"
 #include "engine/tasks/MainThread.h"
+#include "support/HeedingPermissions.h"
 
 namespace {
 
@@ -238,6 +239,46 @@ TEST_F(GroupClient, AFileThatCannotBeWrittenCostsNoEventOfThisRun) {
     Tick();
     EXPECT_EQ(Sent(), (Packages{{0}}));
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("Failed to serialize events")));
+}
+
+TEST_F(GroupClient, AFileThatCannotBeReadIsLeftAloneAndTheEventsStillGo) {
+    namespace fs = std::filesystem;
+    const auto lying = [](const fs::path& path) {  // as the test's own user sees it
+        const fs::file_status status = fs::status(path);
+        return std::tuple(status.type(), status.permissions(), fs::is_regular_file(status) ? ReadFile(path) : "");
+    };
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> put;
+    } cases[] = {
+        {"with no permission to read it",
+         [](const fs::path& path) {
+             WriteFile(path, R"([{"globalParametersJson":"{}","type":"match","json":"{\"n\":9}","timeCreated":1}])");
+             fs::permissions(path, fs::perms::owner_write);
+         }},
+        {"a folder in its place", [](const fs::path& path) { fs::create_directory(path); }},
+    };
+    for (const auto& c : cases) {
+        Service = std::make_shared<ScriptedService>();
+        Restart();
+        const fs::path file = AppFile("Wendrix.data");
+        fs::remove_all(file);
+        c.put(file);
+        const auto before = lying(file);
+        {
+            const HeedingPermissions heeding;
+            StartClient();
+        }
+        QueueNumbered(2);
+        Tick();
+        Client().Stop();  // to the background, and back
+        QueueNumbered(1, 2);
+        Client().Start();
+        Tick();
+        EXPECT_EQ(Sent(), (Packages{{0, 1}, {2}})) << c.what;
+        EXPECT_EQ(lying(file), before) << c.what;
+        EXPECT_THAT(Logged(LogLevel::Error), IsEmpty()) << c.what;
+    }
 }
 
 TEST_F(GroupClient, OnceClosedItSendsAndWritesNothing) {

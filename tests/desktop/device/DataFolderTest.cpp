@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -7,16 +6,14 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include "base/Files.h"
 #include "base/json/Json.h"
 #include "desktop/device/DataFolder.h"
 #include "desktop/device/SavedState.h"
 #include "desktop/device/SetupError.h"
+#include "support/HeedingPermissions.h"
 #include "support/TemporaryFolder.h"
 
 using namespace Desktop;
@@ -275,24 +272,6 @@ TEST(DataFolder, RefusesALinkInPlaceOfAFolderOrAStoreOfItsOwnAndLeavesWhatItPoin
     EXPECT_NO_THROW(DataFolder{home.Path() / "euchre"});
     EXPECT_TRUE(fs::is_directory(home.Path() / "real/app/files"));
 }
-
-/// A test may run as a user who reads every folder whatever its permissions; while this lives, its thread does not.
-class HeedingPermissions {
-public:
-    HeedingPermissions() {
-        syscall(SYS_capget, &_header, _saved.data());
-        auto heeding = _saved;
-        for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
-            heeding[capability / 32].effective &= ~(1u << (capability % 32));
-        }
-        syscall(SYS_capset, &_header, heeding.data());
-    }
-    ~HeedingPermissions() { syscall(SYS_capset, &_header, _saved.data()); }
-
-private:
-    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
-    std::array<__user_cap_data_struct, 2> _saved{};
-};
 
 TEST(DataFolder, RefusesAFolderOfItsOwnThatItCannotSearchForDraftsAndNamesIt) {
     const TemporaryFolder root;

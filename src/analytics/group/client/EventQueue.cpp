@@ -22,8 +22,10 @@ std::size_t EventQueue::Change(Edit edit, bool eventsLeave) {
     edit();
     std::vector<QueuedEvent> all = _inFlight;
     all.insert(all.end(), _events.begin(), _events.end());
-    // Before the file has been read, writing it would lose what it holds.
-    if (_place != Place::File && !_hasReadFile && !(eventsLeave && _fileHoldsEvents)) return all.size();
+    // Before the file has been read, writing it would lose what it holds; one that cannot be read is never written.
+    if (_isFileUnreadable || (_place != Place::File && !_hasReadFile && !(eventsLeave && _fileHoldsEvents))) {
+        return all.size();
+    }
     try {
         WriteFile(_savePath, QueueFile::Serialize(all));
         _fileHoldsEvents = !all.empty();
@@ -92,7 +94,8 @@ void EventQueue::Restore(const EnvironmentProperties& keys, bool mayBeMissing) {
         isMissing = !text;
         // A file that is there but cannot be read is left as it is, and the queue stays out of it.
         std::error_code ignored;
-        _hasReadFile = text || !std::filesystem::exists(_savePath, ignored);
+        _isFileUnreadable = !text && std::filesystem::exists(_savePath, ignored);
+        _hasReadFile = !_isFileUnreadable;
         if (!text) return;
         std::vector<QueuedEvent> stored = QueueFile::Deserialize(*text, keys);
         _fileHoldsEvents = !stored.empty();

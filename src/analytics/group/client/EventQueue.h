@@ -11,8 +11,9 @@
 namespace Farrowby {
 
 /// Once the file has been read, it holds every event that has not been answered for, those on their way included, so
-/// that a kill, in the background or in the foreground, sends again at most what was in flight. Usable from any
-/// thread.
+/// that a kill, in the background or in the foreground, sends again at most what was in flight. A file that is there
+/// but cannot be read is never written over, in the background either: the events then stay in memory only. Usable
+/// from any thread.
 class EventQueue {
 public:
     EventQueue(std::filesystem::path savePath, const WendrixLogger& logger);
@@ -56,6 +57,7 @@ private:
     /// then.
     bool _fileHoldsEvents = false;
     bool _hasReadFile = false;
+    bool _isFileUnreadable = false;
     /// Logged once, until a write succeeds again.
     bool _isWriteFailing = false;
 };
