@@ -28,7 +28,18 @@ class PreferenceStoreTest : public EngineTest {
 protected:
     PreferenceFile::Entries OnDisk() const { return PreferenceFile(Path).Read(); }
 
+    /// As out of reach as a file that another program keeps locked, and as quick to tell.
+    void MoveOutOfReach() const {
+        fs::rename(Path, Aside);
+        fs::create_directory(Path);
+    }
+    void BringBackIntoReach() const {
+        fs::remove(Path);
+        fs::rename(Aside, Path);
+    }
+
     const fs::path Path = Options.App.PreferencesPath;
+    const fs::path Aside = Path.string() + ".aside";
 };
 
 TEST_F(PreferenceStoreTest, EntriesKeepTheirTypesAcrossRuns) {
@@ -135,44 +146,35 @@ TEST_F(PreferenceStoreTest, AFailedWriteKeepsTheOldStateIsTriedAgainAndIsToldOnc
     EXPECT_EQ(told, 1);
 }
 
-TEST_F(PreferenceStoreTest, AFileOutOfReachAtTheLaunchIsNotWrittenOverAndTakesOnlyWhatItLackedLater) {
+TEST_F(PreferenceStoreTest, AFileOutOfReachAtTheLaunchHoldsTheStartUntilItIsReadAndIsNeverWrittenOver) {
     PreferenceStore::SetInt("old", 1);
-    PreferenceStore::SetInt("both", 1);
-    PreferenceStore::SetInt("gone", 1);
     Quit();
-    const fs::path aside = Path.string() + ".aside";
-    fs::rename(Path, aside);
-    fs::create_directory(Path);  // as out of reach as a file that another program keeps locked
+    MoveOutOfReach();
 
-    int told = 0;
     Restart();
-    PreferenceStore::CannotKeep().Add([&told] { ++told; });
-    EXPECT_THAT(PreferenceStore::Keys(), IsEmpty());
-    PreferenceStore::SetInt("both", 2);
-    PreferenceStore::SetInt("new", 2);
-    PreferenceStore::SetInt("gone", 2);
-    PreferenceStore::DeleteKey("gone");
+    std::vector<std::vector<std::string>> starts;  // the keys that each start found
+    int told = 0;
+    Running().Launch({
+        .Hooks = {{StartupPhase::SubsystemRegistration, [&starts] { starts.push_back(PreferenceStore::Keys()); }}},
+        .TellCannotKeep = [&told] { ++told; },
+    });
+    PreferenceStore::SetInt("old", 2);  // made without what the file holds
     RunFor(3);
+    EXPECT_THAT(starts, IsEmpty());
     EXPECT_TRUE(fs::is_directory(Path));
     EXPECT_EQ(told, 1);
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("cannot be read yet")));
 
-    fs::remove(Path);
-    fs::rename(aside, Path);
-    RunFor(2);
-    const PreferenceFile::Entries expected{{"both", 1}, {"gone", 1}, {"new", 2}, {"old", 1}};
-    EXPECT_EQ(OnDisk(), expected);
-    EXPECT_THAT(PreferenceStore::Keys(), ElementsAre("both", "gone", "new", "old"));
+    BringBackIntoReach();
+    RunFor(1.5);
+    EXPECT_THAT(starts, ElementsAre(ElementsAre("old")));
     EXPECT_TRUE(PreferenceStore::HadKeyAtLaunch("old"));
+    EXPECT_EQ(PreferenceStore::GetInt("old"), 1);
     EXPECT_EQ(told, 1);
 
-    // What the run's modules make of the file's records afterwards is still built on what they began without.
-    PreferenceStore::SetInt("both", 3);
-    PreferenceStore::DeleteKey("old");
-    PreferenceStore::SetInt("new", 3);
-    RunFor(2);
-    const PreferenceFile::Entries later{{"both", 1}, {"gone", 1}, {"new", 3}, {"old", 1}};
-    EXPECT_EQ(OnDisk(), later);
+    PreferenceStore::SetInt("new", 1);
+    RunFrames();
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("new", 1), Pair("old", 1)));
 }
 
 TEST(PreferenceFile, ALockThatAnotherProgramHoldsIsWaitedForAndThenNoDamage) {
