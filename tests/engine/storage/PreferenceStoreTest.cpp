@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -27,6 +28,7 @@ using testing::Pair;
 class PreferenceStoreTest : public EngineTest {
 protected:
     PreferenceFile::Entries OnDisk() const { return PreferenceFile(Path).Read(); }
+    fs::path Journal() const { return Path.string() + "-journal"; }
 
     /// As out of reach as a file that another program keeps locked, and as quick to tell.
     void MoveOutOfReach() const {
@@ -36,6 +38,21 @@ protected:
     void BringBackIntoReach() const {
         fs::remove(Path);
         fs::rename(Aside, Path);
+    }
+
+    /// On a real clock, so that the store's thread writes while the test goes on. Gives whether a write of the
+    /// frame's end has begun, with too much to write for it to end at once.
+    [[nodiscard]] bool BeginALongWrite() {
+        Options.SteppedFrom.reset();
+        Restart();
+        PreferenceStore::SetString("long", std::string(20'000'000, 'x'));
+        Running().RunFrame();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!fs::exists(Journal())) {
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            std::this_thread::yield();
+        }
+        return true;
     }
 
     const fs::path Path = Options.App.PreferencesPath;
@@ -177,6 +194,12 @@ TEST_F(PreferenceStoreTest, AFileOutOfReachAtTheLaunchHoldsTheStartUntilItIsRead
     EXPECT_THAT(OnDisk(), ElementsAre(Pair("new", 1), Pair("old", 1)));
 }
 
+TEST_F(PreferenceStoreTest, ASaveWhileAFramesWriteIsUnderWayWritesThatStateOnce) {
+    ASSERT_TRUE(BeginALongWrite());
+    EXPECT_TRUE(PreferenceStore::Save());
+    EXPECT_EQ(PreferenceStore::WriteCount(), 1);
+}
+
 TEST(PreferenceFile, ALockThatAnotherProgramHoldsIsWaitedForAndThenNoDamage) {
     const TemporaryFolder folder;
     const fs::path path = folder.Path() / "preferences.db";
@@ -203,6 +226,29 @@ TEST_F(PreferenceStoreTest, NothingComesBackOnceSealed) {
     PreferenceStore::SetInt("b", 1);
     Quit();
     EXPECT_FALSE(fs::exists(Path.parent_path()));
+}
+
+TEST_F(PreferenceStoreTest, SealingWaitsForAWriteThatHasBegun) {
+    ASSERT_TRUE(BeginALongWrite());
+    PreferenceStore::Seal();
+    EXPECT_FALSE(fs::exists(Journal()));
+    EXPECT_TRUE(OnDisk().contains("long"));
+}
+
+TEST_F(PreferenceStoreTest, AFileReadOnlyAfterTheSealBringsNothingBack) {
+    PreferenceStore::SetInt("old", 1);
+    Quit();
+    MoveOutOfReach();
+    Restart();
+    EXPECT_FALSE(PreferenceStore::IsRead());
+
+    BringBackIntoReach();
+    RunFor(1);  // a second on, the reading is tried again, and what it found waits for the next frame
+    PreferenceStore::Seal();
+    RunFor(2);
+    EXPECT_THAT(PreferenceStore::Keys(), IsEmpty());
+    EXPECT_FALSE(PreferenceStore::HadKeyAtLaunch("old"));
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("old", 1)));
 }
 
 /// Spans many pages, and any mixture of two generations shows.
