@@ -11,6 +11,7 @@
 #include "app/SceneCatalogue.h"
 #include "core/localization/LocalizationSettings.h"
 #include "core/storage/DataCacheIntMigrator.h"
+#include "core/storage/ProgressNotSaved.h"
 #include "core/threading/ThreadManager.h"
 #include "framework/modules/Services.h"
 #include "table/weekly/ThemeOverrider.h"
@@ -52,7 +53,12 @@ Catalogues ShippedCatalogues() {
 }
 
 AppDefinition Define(Catalogues catalogues) {
-    return {.Hooks = Hooks(std::move(catalogues)), .Scenes = AllScenes(), .Templates = AllTemplates()};
+    return {
+        .Hooks = Hooks(std::move(catalogues)),
+        .Scenes = AllScenes(),
+        .Templates = AllTemplates(),
+        .TellCannotKeep = Storage::DataCache::Scripts::TellProgressNotSaved,
+    };
 }
 
 }  // namespace App

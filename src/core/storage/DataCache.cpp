@@ -6,7 +6,6 @@
 #include "base/Log.h"
 #include "base/text/Encoding.h"
 #include "base/text/Format.h"
-#include "core/native/NativePopups.h"
 #include "core/storage/DataCacheStoragePrefs.h"
 #include "engine/app/Application.h"
 
@@ -19,8 +18,7 @@ Storages::IDataCacheStorage& Store() {
     return Global<Storages::DataCacheStoragePrefs>::Get();
 }
 
-/// Asks for a save whenever the app loses the focus, from the first use of a text on, and tells the player when what
-/// is saved cannot reach the disk.
+/// Asks for a save whenever the app loses the focus, from the first use of a text on.
 class DataCacheSaver : public Trackable {
 public:
     static void CreateOrIgnore() { Global<DataCacheSaver>::Get(); }
@@ -28,14 +26,6 @@ public:
     DataCacheSaver() {
         Application::Events().FocusChanged.Add(this, [](bool hasFocus) {
             if (!hasFocus) Store().Save();
-        });
-        PreferenceStore::CannotKeep().Add(this, [] {
-            Popups::NativePopups::Notify(
-                "Progress not saved",
-                "The game cannot save your progress right now. The device may be out of storage space, or another app "
-                "may be using the game's data. The game keeps trying while it runs, so free some space or close "
-                "that app before you leave the game.",
-                "OK");
         });
     }
 };

@@ -97,6 +97,14 @@ FrameNode Engine::StandardFrame() {
 }
 
 void Engine::Launch(AppDefinition app) {
+    if (app.TellCannotKeep) PreferenceStore::CannotKeep().Add(std::move(app.TellCannotKeep));
+    // Nothing of the app starts without the preferences: every part keeps something there (the consent, the marks of
+    // what was sent once, the game), and what it did without them could not be put right afterwards.
+    if (PreferenceStore::IsRead()) return Start(std::move(app));
+    _waitingStart = std::move(app);
+}
+
+void Engine::Start(AppDefinition app) {
     using enum StartupPhase;
     Scenes::Define(std::move(app.Scenes), std::move(app.Templates));
     for (const auto phase : {SubsystemRegistration, AfterCodeLoaded, BeforeSplashScreen, BeforeSceneLoad}) {
@@ -109,6 +117,7 @@ void Engine::Launch(AppDefinition app) {
 }
 
 void Engine::RunFrame() {
+    if (_waitingStart && PreferenceStore::IsRead() && !IsInBackground()) Start(*std::exchange(_waitingStart, {}));
     const TimeSpan now = Clock::Monotonic();
     const double elapsed = (now - std::exchange(_lastFrameAt, now)).TotalSeconds();
     Time::BeginFrame(Clock::IsStepped() ? elapsed : std::min(elapsed, TimeSteps::LongestFrame()));

@@ -25,6 +25,9 @@ struct AppDefinition {
     std::vector<StartupHook> Hooks;
     std::vector<SceneDefinition> Scenes;
     TemplateCatalogue Templates;
+    /// Tells the player, once in a run, that progress is not being kept. It may come before any hook has run, while the
+    /// start waits for the preferences.
+    std::function<void()> TellCannotKeep;
 };
 
 struct EngineOptions {
@@ -48,7 +51,9 @@ public:
     /// Quits as closing the app does, and clears all process-wide state.
     ~Engine();
 
-    /// Runs the start-up phases and loads the first scene. The app then has the focus.
+    /// Runs the start-up phases and loads the first scene. The app then has the focus. A start that would find the
+    /// preferences out of reach waits instead, with frames running and nothing of the app in them, and goes on at the
+    /// first frame in the foreground after they have been read.
     void Launch(AppDefinition app);
 
     /// Runs one frame, for the time that the clock has moved since the last one.
@@ -68,5 +73,8 @@ private:
     static void ChangeFocus(bool hasFocus);
     static void ChangePause(bool isPaused);
 
+    void Start(AppDefinition app);
+
     TimeSpan _lastFrameAt;
+    std::optional<AppDefinition> _waitingStart;
 };

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <set>
 #include <utility>
 
@@ -54,13 +53,6 @@ struct Disk {
     }
 };
 
-/// While the file is out of reach (locked by another program for longer than the wait), the run goes on with what it
-/// changes itself, and these changes are laid over the file's entries once it can be read.
-struct Unread {
-    bool IsCleared = false;
-    std::map<std::string, std::optional<PreferenceFile::Value>, std::less<>> Changes;
-};
-
 struct Store {
     Store() {
         if (Application::Facts().PreferencesPath.empty()) return;
@@ -68,10 +60,9 @@ struct Store {
         try {
             TakeUp(Disk->File.Read());
         } catch (const std::exception& error) {
-            Pending.emplace();
+            IsUnread = true;
             Disk->HasFailed = true;
-            Log::Error("The preferences cannot be read yet, and this run keeps its changes until they can: {}",
-                       error.what());
+            Log::Error("The preferences cannot be read yet, and the start waits until they can: {}", error.what());
         }
     }
 
@@ -89,10 +80,9 @@ struct Store {
     bool IsOnDisk() const { return !IsChanged && Number == Disk->Written; }
 
     std::shared_ptr<::Disk> Disk;  // none with no file, and once sealed
-    std::optional<Unread> Pending;
-    /// What the file held when it could be read only late: the run's modules began without it, so they change none of
-    /// it for the rest of the run.
-    std::set<std::string, std::less<>> HeldLate;
+    /// The file was out of reach at the launch, locked by another program for longer than the wait, and has not been
+    /// read since. Nothing is written over it, and the engine's start waits for it.
+    bool IsUnread = false;
     PreferenceFile::Entries Entries;
     std::set<std::string, std::less<>> KeysAtLaunch;
     bool IsChanged = false;
@@ -118,35 +108,20 @@ T Get(std::string_view key, T fallback) {
 
 void Set(std::string_view key, PreferenceFile::Value value) {
     Store& store = Current();
-    if (store.HeldLate.contains(key)) return;
     const auto entry = store.Entries.find(key);
     if (entry != store.Entries.end() && entry->second == value) return;
-    if (store.Pending) store.Pending->Changes.insert_or_assign(std::string(key), value);
     store.Entries.insert_or_assign(std::string(key), std::move(value));
     store.IsChanged = true;
 }
 
-/// On the main thread, with what the file held once it could be read. The run began without it, so what it made of a
-/// record that the file holds (statistics counted from nothing, say) is worth less than the file's: only what the file
-/// lacks is taken from the run, unless the run cleared everything.
-void LayOver(PreferenceFile::Entries stored) {
+/// On the main thread, with what the file held once it could be read. Nothing of the app has started without it, so it
+/// is taken up as at an ordinary launch.
+void TakeUpLate(PreferenceFile::Entries stored) {
     Store& store = Current();
-    if (!store.Pending) return;
-    Unread pending = *std::exchange(store.Pending, std::nullopt);
-    if (!pending.IsCleared) {
-        for (const auto& [key, value] : stored) store.HeldLate.insert(key);
-    }
-    store.TakeUp(pending.IsCleared ? PreferenceFile::Entries() : std::move(stored));
-    for (auto& [key, value] : pending.Changes) {
-        if (!pending.IsCleared && store.Entries.contains(key)) continue;
-        if (value) {
-            store.Entries.insert_or_assign(key, std::move(*value));
-        } else {
-            store.Entries.erase(key);
-        }
-    }
-    store.IsChanged = true;
-    Log::Info("The preferences could be read after all; they are kept, and this run adds what they lacked.");
+    if (!std::exchange(store.IsUnread, false)) return;
+    store.TakeUp(std::move(stored));
+    store.IsChanged = false;
+    Log::Info("The preferences could be read after all, and the start goes on.");
 }
 
 void TryToRead(Store& store) {
@@ -154,7 +129,8 @@ void TryToRead(Store& store) {
         try {
             const std::scoped_lock lock(disk->Mutex);
             if (!disk->IsSealed)
-                MainThread::Run([stored = disk->File.Read()]() mutable { LayOver(std::move(stored)); });
+                MainThread::Run([stored = disk->File.Read()]() mutable { TakeUpLate(std::move(stored)); });
+            disk->HasFailed = false;
         } catch (const std::exception&) {
             disk->HasFailed = true;
         }
@@ -176,11 +152,11 @@ void WriteChanges(Store& store) {
     if (hasFailed && !std::exchange(store.HasTold, true)) UncaughtErrors::RaiseGuarded(store.CannotKeep);
     const TimeSpan now = Clock::Monotonic();
     const bool isDue = hasFailed ? now - store.LastTryAt >= RetryGap : store.IsChanged;
-    if (!isDue || (!store.Pending && store.IsOnDisk())) return;
+    if (!isDue || (!store.IsUnread && store.IsOnDisk())) return;
 
     store.LastTryAt = now;
     store.Disk->IsBusy = true;
-    if (store.Pending) return TryToRead(store);
+    if (store.IsUnread) return TryToRead(store);
     TryToWrite(store);
 }
 
@@ -210,6 +186,10 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
     Set(key, value);
 }
 
+bool PreferenceStore::IsRead() {
+    return !Current().IsUnread;
+}
+
 bool PreferenceStore::HasKey(std::string_view key) {
     return Current().Entries.contains(key);
 }
@@ -232,22 +212,19 @@ std::vector<std::string> PreferenceStore::Keys() {
 
 void PreferenceStore::DeleteKey(std::string_view key) {
     Store& store = Current();
-    if (store.HeldLate.contains(key) || store.Entries.erase(std::string(key)) == 0) return;
-    if (store.Pending) store.Pending->Changes.insert_or_assign(std::string(key), std::nullopt);
+    if (store.Entries.erase(std::string(key)) == 0) return;
     store.IsChanged = true;
 }
 
 void PreferenceStore::DeleteAll() {
     Store& store = Current();
-    store.HeldLate.clear();
-    if (store.Pending) store.Pending = Unread{.IsCleared = true};
     store.IsChanged |= !std::exchange(store.Entries, {}).empty();
 }
 
 bool PreferenceStore::Save() {
     Store* store = Global<Store>::Find();
     if (!store || !store->Disk) return false;
-    if (store->FramesRunning > 0 || store->Pending) return !store->Pending && store->IsOnDisk();
+    if (store->FramesRunning > 0 || store->IsUnread) return !store->IsUnread && store->IsOnDisk();
     if (store->IsOnDisk()) return true;
     // Unchanged since the frame's end, whose write may be under way: that same state, written once.
     const auto [number, entries] = store->IsChanged ? store->Snapshot() : std::pair(store->Number, store->Entries);
@@ -268,7 +245,7 @@ Event<>& PreferenceStore::CannotKeep() {
 void PreferenceStore::Seal() {
     Store& store = Current();
     const std::shared_ptr<Disk> disk = std::exchange(store.Disk, nullptr);
-    store.Pending.reset();  // what the file holds must not come back, should it be read after all
+    store.IsUnread = false;  // what the file holds must not come back, should it be read after all
     if (!disk) return;
     const std::scoped_lock lock(disk->Mutex);  // after a write that has begun
     disk->IsSealed = true;

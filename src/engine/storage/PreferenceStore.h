@@ -10,8 +10,8 @@
 /// What changes in a frame is written at its end in one transaction, on a thread of the store's own, so that a kill at
 /// any moment finds on disk the state of some frame's end. A write that fails, as on a full disk or against a file that
 /// another program keeps locked, is tried again every second. A file that could not be read at the launch is never
-/// written over: it is read again, and this run's changes are laid over what it holds. An entry has one type, and
-/// read as another it gives the fallback. Main thread only.
+/// written over: it is read again every second, and the engine's start waits for it. An entry has one type, and read
+/// as another it gives the fallback. Main thread only.
 class PreferenceStore {
 public:
     static std::string GetString(std::string_view key, std::string_view fallback = {});
@@ -21,6 +21,10 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
+
+    /// False while a file that was out of reach at the launch has not been read since. What is changed until then gives
+    /// way to what the file holds.
+    static bool IsRead();
 
     static bool HasKey(std::string_view key);
     /// Whether the key holds a text, rather than a number or nothing.
@@ -38,7 +42,7 @@ public:
     /// How many saves of this run have reached the disk.
     static int WriteCount();
 
-    /// Raised once in a run, on the main thread, when a change could not reach the disk.
+    /// Raised once in a run, on the main thread, when a change could not reach the disk or the file could not be read.
     static Event<>& CannotKeep();
 
     /// For the rest of this run nothing is written, so a data folder that has been wiped stays empty.

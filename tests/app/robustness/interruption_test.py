@@ -45,6 +45,11 @@ def any_moment(chance):
     return ["play-taps 1"] * chance.randint(1, 6) + [f"wait {chance.uniform(0, chance.choice([0.5, 4])):.2f}"]
 
 
+def hands(preferences):
+    counts = decode(preferences[STATISTICS])
+    return counts["roundsWin"] + counts["roundsLoss"]
+
+
 def records(preferences):
     return {key: preferences.get(key) for key in [GAME, STATISTICS, *SETTINGS]}
 
@@ -247,20 +252,25 @@ class Locking(InterruptionTest):
             release.join()
             self.assert_statistics_kept(stored, folder.preferences())
 
-    def test_a_long_lock_is_told_once_and_what_the_file_held_is_kept(self):
+    def test_a_long_lock_is_told_once_and_the_start_waits_for_what_the_file_holds(self):
         with DataFolder(self.start) as folder:
             before = folder.preferences()
             release = self.lock(folder, 8)
             with App(folder) as app:
                 self.assertIn("Progress not saved", {item["text"] for item in app.do("wait 0.1", "dump")["items"]})
-                app.do("tap OK", "play-taps 4")
+                app.do("tap OK")
                 release.join()
-                app.do("wait 3")
+                app.do("wait 2")  # for the next reading, and the start
+                self.assert_resumes(app, decode(before[GAME]))
+                app.do("play-hands 1", "pause")
                 self.assertNotIn("Progress not saved", {item["text"] for item in app.do("dump")["items"]})
                 stored = folder.preferences()
             self.assertEqual(stored.get("kept-from-before"), "yes")
+            self.assertEqual({key: stored.get(key) for key in FirstSession.ANSWERS},
+                             {key: before.get(key) for key in FirstSession.ANSWERS})
             self.assert_statistics_kept(before, stored)
-            self.assertEqual(stored[GAME], before[GAME])
+            self.assert_counts_agree_with_the_game(stored)
+            self.assertGreater(hands(stored), hands(before))
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
 #include "core/storage/DataCache.h"
+#include "core/storage/ProgressNotSaved.h"
 #include "core/threading/ThreadManager.h"
 #include "engine/storage/PreferenceFile.h"
 #include "support/DesktopTest.h"
@@ -6,12 +7,14 @@
 
 namespace {
 
+using TessoraCore::Storage::DataCache::Scripts::TellProgressNotSaved;
 using TessoraCore::Utilities::Threading::ThreadManagerStartup;
 
 class StorageTrouble : public DesktopTest {
 protected:
     void SetUp() override {
         DesktopTest::SetUp();
+        Running().Launch({.TellCannotKeep = TellProgressNotSaved});
         ThreadManagerStartup::InitializeAfterCodeLoaded();
         ThreadManagerStartup::InitializeAfterSceneLoad();
     }

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -27,8 +28,35 @@ using testing::Pair;
 class PreferenceStoreTest : public EngineTest {
 protected:
     PreferenceFile::Entries OnDisk() const { return PreferenceFile(Path).Read(); }
+    fs::path Journal() const { return Path.string() + "-journal"; }
+
+    /// As out of reach as a file that another program keeps locked, and as quick to tell.
+    void MoveOutOfReach() const {
+        fs::rename(Path, Aside);
+        fs::create_directory(Path);
+    }
+    void BringBackIntoReach() const {
+        fs::remove(Path);
+        fs::rename(Aside, Path);
+    }
+
+    /// On a real clock, so that the store's thread writes while the test goes on. Gives whether a write of the
+    /// frame's end has begun, with too much to write for it to end at once.
+    [[nodiscard]] bool BeginALongWrite() {
+        Options.SteppedFrom.reset();
+        Restart();
+        PreferenceStore::SetString("long", std::string(20'000'000, 'x'));
+        Running().RunFrame();
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!fs::exists(Journal())) {
+            if (std::chrono::steady_clock::now() > giveUp) return false;
+            std::this_thread::yield();
+        }
+        return true;
+    }
 
     const fs::path Path = Options.App.PreferencesPath;
+    const fs::path Aside = Path.string() + ".aside";
 };
 
 TEST_F(PreferenceStoreTest, EntriesKeepTheirTypesAcrossRuns) {
@@ -135,44 +163,41 @@ TEST_F(PreferenceStoreTest, AFailedWriteKeepsTheOldStateIsTriedAgainAndIsToldOnc
     EXPECT_EQ(told, 1);
 }
 
-TEST_F(PreferenceStoreTest, AFileOutOfReachAtTheLaunchIsNotWrittenOverAndTakesOnlyWhatItLackedLater) {
+TEST_F(PreferenceStoreTest, AFileOutOfReachAtTheLaunchHoldsTheStartUntilItIsReadAndIsNeverWrittenOver) {
     PreferenceStore::SetInt("old", 1);
-    PreferenceStore::SetInt("both", 1);
-    PreferenceStore::SetInt("gone", 1);
     Quit();
-    const fs::path aside = Path.string() + ".aside";
-    fs::rename(Path, aside);
-    fs::create_directory(Path);  // as out of reach as a file that another program keeps locked
+    MoveOutOfReach();
 
-    int told = 0;
     Restart();
-    PreferenceStore::CannotKeep().Add([&told] { ++told; });
-    EXPECT_THAT(PreferenceStore::Keys(), IsEmpty());
-    PreferenceStore::SetInt("both", 2);
-    PreferenceStore::SetInt("new", 2);
-    PreferenceStore::SetInt("gone", 2);
-    PreferenceStore::DeleteKey("gone");
+    std::vector<std::vector<std::string>> starts;  // the keys that each start found
+    int told = 0;
+    Running().Launch({
+        .Hooks = {{StartupPhase::SubsystemRegistration, [&starts] { starts.push_back(PreferenceStore::Keys()); }}},
+        .TellCannotKeep = [&told] { ++told; },
+    });
+    PreferenceStore::SetInt("old", 2);  // made without what the file holds
     RunFor(3);
+    EXPECT_THAT(starts, IsEmpty());
     EXPECT_TRUE(fs::is_directory(Path));
     EXPECT_EQ(told, 1);
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("cannot be read yet")));
 
-    fs::remove(Path);
-    fs::rename(aside, Path);
-    RunFor(2);
-    const PreferenceFile::Entries expected{{"both", 1}, {"gone", 1}, {"new", 2}, {"old", 1}};
-    EXPECT_EQ(OnDisk(), expected);
-    EXPECT_THAT(PreferenceStore::Keys(), ElementsAre("both", "gone", "new", "old"));
+    BringBackIntoReach();
+    RunFor(1.5);
+    EXPECT_THAT(starts, ElementsAre(ElementsAre("old")));
     EXPECT_TRUE(PreferenceStore::HadKeyAtLaunch("old"));
+    EXPECT_EQ(PreferenceStore::GetInt("old"), 1);
     EXPECT_EQ(told, 1);
 
-    // What the run's modules make of the file's records afterwards is still built on what they began without.
-    PreferenceStore::SetInt("both", 3);
-    PreferenceStore::DeleteKey("old");
-    PreferenceStore::SetInt("new", 3);
-    RunFor(2);
-    const PreferenceFile::Entries later{{"both", 1}, {"gone", 1}, {"new", 3}, {"old", 1}};
-    EXPECT_EQ(OnDisk(), later);
+    PreferenceStore::SetInt("new", 1);
+    RunFrames();
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("new", 1), Pair("old", 1)));
+}
+
+TEST_F(PreferenceStoreTest, ASaveWhileAFramesWriteIsUnderWayWritesThatStateOnce) {
+    ASSERT_TRUE(BeginALongWrite());
+    EXPECT_TRUE(PreferenceStore::Save());
+    EXPECT_EQ(PreferenceStore::WriteCount(), 1);
 }
 
 TEST(PreferenceFile, ALockThatAnotherProgramHoldsIsWaitedForAndThenNoDamage) {
@@ -201,6 +226,29 @@ TEST_F(PreferenceStoreTest, NothingComesBackOnceSealed) {
     PreferenceStore::SetInt("b", 1);
     Quit();
     EXPECT_FALSE(fs::exists(Path.parent_path()));
+}
+
+TEST_F(PreferenceStoreTest, SealingWaitsForAWriteThatHasBegun) {
+    ASSERT_TRUE(BeginALongWrite());
+    PreferenceStore::Seal();
+    EXPECT_FALSE(fs::exists(Journal()));
+    EXPECT_TRUE(OnDisk().contains("long"));
+}
+
+TEST_F(PreferenceStoreTest, AFileReadOnlyAfterTheSealBringsNothingBack) {
+    PreferenceStore::SetInt("old", 1);
+    Quit();
+    MoveOutOfReach();
+    Restart();
+    EXPECT_FALSE(PreferenceStore::IsRead());
+
+    BringBackIntoReach();
+    RunFor(1);  // a second on, the reading is tried again, and what it found waits for the next frame
+    PreferenceStore::Seal();
+    RunFor(2);
+    EXPECT_THAT(PreferenceStore::Keys(), IsEmpty());
+    EXPECT_FALSE(PreferenceStore::HadKeyAtLaunch("old"));
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("old", 1)));
 }
 
 /// Spans many pages, and any mixture of two generations shows.

@@ -15,8 +15,10 @@ using Trelvok::Localization::Core::LocalizationController;
 
 namespace {
 
-/// Answers arrive on a Java thread, where no code of the caller may run.
+/// Answers arrive on a Java thread, where no code of the caller may run. Without a callback there is nothing to post,
+/// which lets a notice be answered before the app's start has gone far enough to post anything.
 void Post(const Handler<>& callback) {
+    if (!callback) return;
     Utilities::Threading::ThreadManager::Instance().RunOnMainThread([callback] { callback(); });
 }
 
