@@ -98,6 +98,15 @@ std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::s
     }
 }
 
+std::filesystem::path SetAsideFile(const std::filesystem::path& path) {
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(std::filesystem::symlink_status(aside)); ++number) {
+        aside = path.string() + ".damaged-" + std::to_string(number);
+    }
+    std::filesystem::rename(path, aside);
+    return aside;
+}
+
 void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     std::string draftPath = path.string() + std::string(DraftMark) + "XXXXXX";
     const File draft(mkostemp(draftPath.data(), O_CLOEXEC), path);

@@ -20,6 +20,9 @@ std::size_t RequireReadable(const std::filesystem::path& path, std::size_t maxBy
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
 
+/// Renames a damaged file to the first free name NAME.damaged-N beside it, where it is kept, and gives that name.
+std::filesystem::path SetAsideFile(const std::filesystem::path& path);
+
 /// Replaces the file in one step: whatever happens, it holds all of the old bytes or all of the new ones.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 

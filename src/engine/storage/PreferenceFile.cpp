@@ -143,12 +143,8 @@ void PreferenceFile::Delete() const {
 }
 
 void PreferenceFile::SetAside(const std::exception& damage) const {
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged-{}", _path.string(), number);
-    }
-    fs::rename(_path, aside);
+    const fs::path aside = SetAsideFile(_path);
     std::error_code none;
-    fs::rename(_path.string() + "-journal", aside + "-journal", none);
-    Log::Error("The preferences are damaged ({}) and have been set aside as {}", damage.what(), aside);
+    fs::rename(_path.string() + "-journal", aside.string() + "-journal", none);
+    Log::Error("The preferences are damaged ({}) and have been set aside as {}", damage.what(), aside.string());
 }

@@ -281,6 +281,17 @@ TEST_F(GroupClient, AFileThatCannotBeReadIsLeftAloneAndTheEventsStillGo) {
     }
 }
 
+TEST_F(GroupClient, AFileTooLargeEverToBeReadIsSetAsideAndTheQueueHasAFileOfItsOwnAgain) {
+    const std::filesystem::path file = AppFile("Wendrix.data");
+    WriteFile(file, std::string(MaxFileBytes + 1, ' '));
+    StartClient();
+    QueueNumbered(1);
+    Client().Stop();
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged-1"), MaxFileBytes + 1);
+    EXPECT_EQ(CountInFile(), 1u);
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("has been set aside as")));
+}
+
 TEST_F(GroupClient, OnceClosedItSendsAndWritesNothing) {
     StartClient();
     QueueNumbered(1);

@@ -90,11 +90,11 @@ void EventQueue::Restore(const EnvironmentProperties& keys, bool mayBeMissing) {
     const std::size_t count = Change([&] {
         // The events that were in the file are still here, and newer than the file if a write failed.
         if (std::exchange(_place, Place::Memory) == Place::File) return;
-        const auto text = TryReadFile(_savePath);
+        const auto text = ReadQueueFile();
         isMissing = !text;
         // A file that is there but cannot be read is left as it is, and the queue stays out of it.
         std::error_code ignored;
-        _isFileUnreadable = !text && std::filesystem::exists(_savePath, ignored);
+        _isFileUnreadable = !text && std::filesystem::exists(std::filesystem::symlink_status(_savePath, ignored));
         _hasReadFile = !_isFileUnreadable;
         if (!text) return;
         std::vector<QueuedEvent> stored = QueueFile::Deserialize(*text, keys);
@@ -105,6 +105,24 @@ void EventQueue::Restore(const EnvironmentProperties& keys, bool mayBeMissing) {
         _logger.Warning(fmt::format("Failed to deserialize: File not found at {}", _savePath.string()));
     }
     _logger.Info(fmt::format("{} events deserialized", count));
+}
+
+std::optional<std::string> EventQueue::ReadQueueFile() const {
+    try {
+        return ReadFile(_savePath);
+    } catch (const std::filesystem::filesystem_error& error) {
+        // Too large to be read ever again: kept aside, so that the queue may have a file of its own once more.
+        if (error.code() != std::errc::file_too_large) return std::nullopt;
+    }
+    try {
+        const std::filesystem::path aside = SetAsideFile(_savePath);
+        _logger.Error(
+            fmt::format("The events' file is too large to be read and has been set aside as {}", aside.string()));
+    } catch (const std::filesystem::filesystem_error& error) {
+        _logger.Error(
+            fmt::format("The events' file is too large to be read and cannot be set aside: {}", error.what()));
+    }
+    return std::nullopt;
 }
 
 void EventQueue::Close() {

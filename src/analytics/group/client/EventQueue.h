@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "analytics/group/client/Package.h"
@@ -45,6 +47,8 @@ private:
     std::size_t Change(Edit edit, bool eventsLeave = false);
     /// Takes each of the package's events out of those in flight, where it is there.
     void Land(const Package& package);
+    /// Nothing when the file is missing or cannot be read; one too large to be read is set aside.
+    std::optional<std::string> ReadQueueFile() const;
 
     const std::filesystem::path _savePath;
     const WendrixLogger& _logger;
