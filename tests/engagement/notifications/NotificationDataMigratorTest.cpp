@@ -52,6 +52,13 @@ TEST_F(NotificationMigration, AnOldRecordWinsAndGivesUpOnlyWhatCannotBeRead) {
     }
 }
 
+TEST_F(NotificationMigration, AnHourThatCannotBeReadLosesOnlyItself) {
+    DataCache::SaveString("current", R"({"AppOpenedHourCounter":[{"Key":19,"Value":6},{"Key":"x","Value":1},{"Key":8},7,
+                                         {"Key":20,"Value":2}],"TargetMessageId":3})");
+    EXPECT_EQ(Loaded(), R"({"AppOpenedHourCounter":[{"Key":19,"Value":6},{"Key":20,"Value":2}],)"
+                        R"("ScheduledNotifications":[],"TargetMessageId":3,"CountOfOpenAppByNotification":0})");
+}
+
 TEST_F(NotificationMigration, AMissingOrDamagedRecordIsANewOne) {
     EXPECT_EQ(Loaded(), NewRecord);
     for (const auto* damaged : {"", "[1", R"({"ScheduledNotifications":[{"FireTime":4611686018427387903}]})"}) {
