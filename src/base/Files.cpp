@@ -156,10 +156,25 @@ std::vector<std::filesystem::path> CreatePrivateFolders(const std::filesystem::p
     std::error_code error(errno, std::generic_category());
     struct stat facts{};
     if (error == std::errc::file_exists && lstat(folder.c_str(), &facts) == 0) {
-        if (S_ISDIR(facts.st_mode)) return made;
+        if (S_ISDIR(facts.st_mode)) {
+            MakePrivate(folder);
+            return made;
+        }
         error = std::make_error_code(S_ISLNK(facts.st_mode) ? std::errc::too_many_symbolic_link_levels
                                                             : std::errc::not_a_directory);
     }
     for (const auto& path : made | std::views::reverse) std::filesystem::remove(path, ignored);
     throw std::filesystem::filesystem_error("Cannot make the folder", folder, error);
+}
+
+void MakePrivate(const std::filesystem::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) return;  // a link, or a folder that the app cannot use anyway
+    struct stat facts{};
+    if (fstat(descriptor, &facts) == 0 && facts.st_uid == geteuid() && (facts.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        if (fchmod(descriptor, facts.st_mode & S_IRWXU) == 0) {
+            Log::Info("The folder {} was open to other users, and is now private.", Log::Quote(folder.string()));
+        }
+    }
+    close(descriptor);
 }

@@ -38,6 +38,11 @@ bool IsDraft(const std::filesystem::path& file, DraftForms forms);
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Makes the folder, and those missing above it, private to the user, and gives those that it made, the outermost
-/// first. A folder that is already there keeps its mode, since the user may have named it; but a link or a file where
-/// the folder should be is refused, so that nothing is made outside it.
+/// first. A folder above it that is already there keeps its mode, since the user may have named it; the folder itself
+/// is the app's own, and is made private as `MakePrivate` says. A link or a file where the folder should be is
+/// refused, so that nothing is made outside it.
 std::vector<std::filesystem::path> CreatePrivateFolders(const std::filesystem::path& folder);
+
+/// Takes from others what they may do in a folder of the app's own, as earlier versions let them. A link is never
+/// followed, and a folder of another user is left as it is.
+void MakePrivate(const std::filesystem::path& folder);

@@ -51,6 +51,7 @@ void InterstitialAd::Show(float probability, Answer onCloseOrFail) {
     _mediator.Send(DesiredImpression{Type});
     if (!TryShow(*_wrapper)) return Refuse(onCloseOrFail);
     _didShowAsInterstitial = true;
+    _closeOfShow = _wrapper->ShowCount();  // after the closes that the earlier shows still owe
     _interstitialLastShowTime = Clock::Monotonic();
     OpenRequest(std::move(onCloseOrFail));
 }
@@ -66,10 +67,14 @@ bool InterstitialAd::PassesGates(float probability) {
 }
 
 void InterstitialAd::OnAdOpening() {
-    if (_didShowAsInterstitial) AnnounceOpening();
+    if (!_didShowAsInterstitial) return;
+    // One ad is on screen at a time: the earlier ones are gone, and a close that the plug-in lost is owed no more.
+    _closeOfShow = _wrapper->CloseCount() + 1;
+    AnnounceOpening();
 }
 
 void InterstitialAd::OnAdClosed(bool wasAdShown) {
+    if (_wrapper->CloseCount() < _closeOfShow) return;
     if (!std::exchange(_didShowAsInterstitial, false)) return;
     FinishRequest(wasAdShown);
     _mediator.Send(AdClosed{Type});

@@ -96,7 +96,13 @@ class MediationFullscreen : public MediationFormat {
 public:
     bool IsLoaded() const { return _client->IsLoaded(); }
     /// False when the plug-in refuses.
-    bool Show() { return _client->Show(); }
+    bool Show() {
+        const bool isAccepted = _client->Show();
+        if (isAccepted) ++_showCount;
+        return isAccepted;
+    }
+    /// How many shows the plug-in has accepted. It tells of one close for each, in turn.
+    int ShowCount() const { return _showCount; }
     /// How often `OnAdClosed` has been raised, a raising that is under way included.
     int CloseCount() const { return _closeCount; }
 
@@ -111,6 +117,7 @@ protected:
 
 private:
     std::unique_ptr<Client::Api::IFullscreenClient> _client;
+    int _showCount = 0;
     int _closeCount = 0;
 };
 

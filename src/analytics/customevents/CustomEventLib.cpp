@@ -104,12 +104,7 @@ std::int64_t CustomEventLib::CountOf(CustomEventTrigger trigger) const {
 }
 
 void CustomEventLib::LoadData() {
-    try {
-        _data = DataCache::LoadData<Record>(DataKey).value_or(Record());
-    } catch (const std::exception&) {
-        MediatorExtensions::LogCrashlytics(_mediator, "CEL data fixed when deserializing");
-        _data = Modules::CustomEventLib::InvalidDataFixer::FixData(DataKey);
-    }
+    _data = Modules::CustomEventLib::InvalidDataFixer::FixData(DataKey, _mediator);
 }
 
 void CustomEventLib::ApplyRemoteConfig(const CustomEventsRcData& configuration) {

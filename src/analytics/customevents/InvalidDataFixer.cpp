@@ -1,39 +1,27 @@
 #include "analytics/customevents/InvalidDataFixer.h"
 
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "core/storage/DataCache.h"
+#include "framework/bus/MediatorExtensions.h"
 
 namespace Tessora::Modules::CustomEventLib {
 
-using namespace TessoraCore::CustomEventsLib;
+using TessoraCore::CustomEventsLib::Data;
+using TessoraCore::Mediator::MediatorExtensions;
 
-namespace {
-
-struct PartialData {
-    std::vector<std::string> WaitingToBeSentEvents;
-    std::vector<std::string> TriggeredConditions;
-    Counters Events;
-};
-BOOST_DESCRIBE_STRUCT(PartialData, (), (WaitingToBeSentEvents, TriggeredConditions, Events))
-
-}  // namespace
-
-Data InvalidDataFixer::FixData(std::string_view key) {
+Data InvalidDataFixer::FixData(std::string_view key, TessoraCore::Mediator::IMediator& mediator) {
     Data data;
+    bool isFixed = false;
     try {
-        if (auto partial = DataCache::LoadData<PartialData>(key)) {
-            data.WaitingToBeSentEvents = std::move(partial->WaitingToBeSentEvents);
-            data.TriggeredConditions = std::move(partial->TriggeredConditions);
-            data.Events = std::move(partial->Events);
-        }
+        JsonSkipped skipped;
+        data = DataCache::LoadData<Data>(key, Data(), &skipped).value_or(Data());
+        isFixed = !skipped.empty();
     } catch (const FormatError& error) {
         Log::Error("[CEL] The stored record is beyond repair: {}", error.what());
+        isFixed = true;
     }
+    if (isFixed) MediatorExtensions::LogCrashlytics(mediator, "CEL data fixed when deserializing");
     return data;
 }
 

@@ -3,14 +3,17 @@
 
 #include <string_view>
 
+#include "framework/bus/IMediator.h"
 #include "framework/contracts/customevents/Data.h"
 
 namespace Tessora::Modules::CustomEventLib {
 
 class InvalidDataFixer {
 public:
-    /// The stored lists and counters, with both dates set to now. A fresh record when not even those can be read.
-    static TessoraCore::CustomEventsLib::Data FixData(std::string_view key);
+    /// The stored record, read member by member over a fresh one, so that what cannot be read is as in a fresh record;
+    /// a fresh record when nothing is stored or when it cannot be read at all. A record that had to be fixed is told
+    /// to the crash log.
+    static TessoraCore::CustomEventsLib::Data FixData(std::string_view key, TessoraCore::Mediator::IMediator& mediator);
 };
 
 }  // namespace Tessora::Modules::CustomEventLib

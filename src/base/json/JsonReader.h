@@ -187,6 +187,7 @@ private:
             }
             return;
         }
+        if (json.is_object() && json.empty()) return;  // as a type that writes its own form may write an empty map
         for (const Json& entry : Items(json)) {
             add([&]() -> const Json& { return Required(entry, "Key"); },
                 [&]() -> const Json& { return Required(entry, "Value"); });

@@ -14,6 +14,10 @@ namespace JsonShapes {
 template <class T>
 concept OwnForm = requires(const T& value) { T::FromStored(value.ToStored()); };
 
+/// Writes another value in its place, and, without `FromStored`, is read from that value as it would be without it.
+template <class T>
+concept WritesOwnForm = requires(const T& value) { value.ToStored(); };
+
 template <class T>
 concept Optional = std::same_as<T, std::optional<typename T::value_type>>;
 

@@ -31,7 +31,7 @@ private:
     template <class T>
     Json Write(const T& value) {
         using namespace JsonShapes;
-        if constexpr (OwnForm<T>) {
+        if constexpr (WritesOwnForm<T>) {
             return Write(value.ToStored());
         } else if constexpr (std::same_as<T, Json> || std::integral<T> || std::same_as<T, double> ||
                              std::convertible_to<T, std::string_view>) {

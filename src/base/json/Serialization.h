@@ -5,8 +5,10 @@
 // - An enumerator is its name and a flag set its names joined by ","; numbers are read too.
 // - An empty optional or pointer is null. Null empties a text, list or map, and leaves a nested record as it is.
 // - An object behind several shared pointers is written once with an "$id", and elsewhere as a "$ref".
-// - A map with text or enumeration keys is an object, any other a list of "Key" and "Value" pairs.
-// - A type stores another value in its place by having `Other ToStored() const` and `static T FromStored(Other)`.
+// - A map with text or enumeration keys is an object, any other a list of "Key" and "Value" pairs; an empty object is
+//   read as an empty map of either kind.
+// - A type stores another value in its place by having `Other ToStored() const` and `static T FromStored(Other)`. With
+//   `ToStored` alone it is written so, and read as it would be without it.
 // - A value that its type refuses with std::out_of_range, or that the record's `static bool Accepts(const FieldNote&,
 //   const Field&)` refuses, is read as a bad value.
 #pragma once

@@ -42,14 +42,21 @@ public:
         SaveString(id, Serialize(data), storeId);
     }
 
-    /// Nothing for a missing key. The record is read member by member over `defaults` (see `FromStoredJson`), and
-    /// what could not be read is logged once, and also noted in `skipped` if given. One that cannot be read at all is
-    /// set aside under a key of its own, so that nothing writes over it, and throws FormatError.
+    /// What is wrong with a record that reads, as a sentence for the log; none when it can be used.
     template <class T>
-    static std::optional<T> LoadData(std::string_view id, T defaults = T(), JsonSkipped* skipped = nullptr) {
+    using FindDamage = std::optional<std::string> (*)(const T&);
+
+    /// Nothing for a missing key. The record is read member by member over `defaults` (see `FromStoredJson`): what
+    /// could not be read is logged, and also noted in `skipped` if given, and the repaired record is stored at once, so
+    /// that the damage is logged once, whether or not a save follows. One that cannot be read at all, or in which
+    /// `findDamage` finds something, is set aside under a key of its own, so that nothing writes over it, and throws
+    /// FormatError.
+    template <class T>
+    static std::optional<T> LoadData(std::string_view id, T defaults = T(), JsonSkipped* skipped = nullptr,
+                                     FindDamage<T> findDamage = nullptr) {
         try {
             RequireText(id);
-            return ReadData(id, std::move(defaults), skipped);
+            return ReadData(id, std::move(defaults), skipped, findDamage);
         } catch (const FormatError& error) {
             SetAside(id, error);
             throw;
@@ -94,7 +101,8 @@ public:
 
 private:
     template <class T>
-    static std::optional<T> ReadData(std::string_view id, T defaults, JsonSkipped* noted = nullptr) {
+    static std::optional<T> ReadData(std::string_view id, T defaults, JsonSkipped* noted = nullptr,
+                                     FindDamage<T> findDamage = nullptr) {
         const auto json = LoadString(id);
         if (!json) return std::nullopt;
         const Json document = ParseJson(*json);
@@ -102,6 +110,10 @@ private:
         JsonSkipped skipped;
         FromStoredJson(document, defaults, skipped);
         if (!skipped.empty()) LogSkipped(id, skipped);
+        if (const auto damage = findDamage ? findDamage(defaults) : std::nullopt) {
+            throw FormatError("Its content makes no sense. " + *damage);
+        }
+        if (!skipped.empty()) SaveString(id, Serialize(defaults), false);  // listed, if at all, by its earlier saves
         if (noted) noted->insert(noted->end(), skipped.begin(), skipped.end());
         return defaults;
     }

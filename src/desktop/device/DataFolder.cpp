@@ -56,6 +56,16 @@ void RemoveDrafts(const fs::path& folder, bool withSubfolders, DraftForms forms)
     if (error) throw SetupError(fmt::format("cannot read the folder {:?}: {}", reading.string(), error.message()));
 }
 
+/// Support's tickets and their attachments, which earlier versions opened to others. Links are not entered, and one
+/// that cannot be read is left to `RemoveDrafts`, which names it.
+void MakeSubfoldersPrivate(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (fs::is_directory(entry->symlink_status(ignored))) MakePrivate(entry->path());
+    }
+}
+
 /// Settings that the app puts into an address as its host. Only the suffix follows a key: so only it may start with a
 /// dot, and it cannot be an address in brackets. The mail server's port is a setting of its own.
 constexpr struct {
@@ -134,6 +144,7 @@ DataFolder::DataFolder(const fs::path& root) : _root(fs::absolute(root)) {
         for (const fs::path& folder : {_root, _root / "app", AppFiles(), AppCache(), DeviceFiles()}) {
             RemoveDrafts(folder, false, DraftForms::Any);
         }
+        MakeSubfoldersPrivate(Outbox());
         // What the outbox holds keeps the names that the player gave it, which may end like a draft of the old form.
         RemoveDrafts(Outbox(), true, DraftForms::Current);
     } catch (const fs::filesystem_error& error) {

@@ -17,20 +17,13 @@ namespace EuchreGame {
 /// What is wrong with a stored record, as a sentence for the log; none when it can be used.
 using Damage = std::optional<std::string>;
 
-/// A record that cannot be read, or in which `findDamage` finds something, is logged and counts as not stored; one
-/// that reads but makes no sense is set aside as well, so that the next save does not write over it. A member that
-/// cannot be read keeps its value from `defaults`.
+/// A record that cannot be read, or in which `findDamage` finds something, is logged and counts as not stored; the
+/// data cache sets it aside, so that the next save does not write over it. A member that cannot be read keeps its
+/// value from `defaults`.
 template <class T>
 std::optional<T> LoadStoredRecord(std::string_view key, Damage (*findDamage)(const T&) = nullptr, T defaults = T()) {
     try {
-        auto record = DataCache::LoadData<T>(key, std::move(defaults));
-        if (!record || !findDamage) return record;
-        if (const Damage damage = findDamage(*record)) {
-            const FormatError error("Its content makes no sense. " + *damage);
-            DataCache::SetAside(key, error);
-            throw error;
-        }
-        return record;
+        return DataCache::LoadData<T>(key, std::move(defaults), nullptr, findDamage);
     } catch (const FormatError& error) {
         Log::Error("Ignoring the stored record \"{}\": {}", key, error.what());
         return std::nullopt;

@@ -205,6 +205,43 @@ TEST_F(Interstitial, AnAdThatOpensAfterTheTapHasAnsweredLeavesTheOtherAdsAlone) 
     EXPECT_TRUE(Bans->CanBeShown(AdType::Mrec));
 }
 
+TEST_F(Interstitial, ALateCloseOfAnAnsweredAdIsDroppedAndTheNextRequestWaitsForItsOwn) {
+    const std::function<void()> answers[] = {
+        [this] { RunFor(OutsideWait::Limit.TotalSeconds() + 0.1); },
+        [this] {
+            RunFor(3);
+            Tap("InteractionBlocker");
+        },
+    };
+    for (const auto& answer : answers) {
+        UseNetwork({{"Failure", "NeverOpens"}});
+        Start(NoSpacing);
+        Ads->ShowInterstitial(1.0f, Tell("first"));
+        answer();
+        Ads->ShowInterstitial(1.0f, Tell("second"));
+        Mediation->Interstitial().OnAdClosed.Raise(true);  // the first ad's, which the plug-in tells of only now
+        EXPECT_THAT(TakeStory(), ElementsAre(Desired, "first NotShown", Desired));
+        EXPECT_TRUE(IsVisible("InteractionBlocker"));
+
+        Mediation->Interstitial().OnAdClosed.Raise(true);
+        EXPECT_THAT(TakeStory(), ElementsAre("second Shown", "closed Interstitial"));
+    }
+}
+
+TEST_F(Interstitial, ACloseThatThePluginNeverToldOfIsOwedNoMoreOnceTheNextAdHasOpened) {
+    UseNetwork({{"Failure", "NeverCloses"}});
+    Start(NoSpacing);
+    Ads->ShowInterstitial(1.0f, Tell("first"));
+    CloseAd();
+    Tap("InteractionBlocker");
+    RunFor(1.5);  // the next one loads
+    Ads->ShowInterstitial(1.0f, Tell("second"));
+    CloseAd();
+    TakeStory();
+    Mediation->Interstitial().OnAdClosed.Raise(true);  // the second ad's, as a plug-in that had lost only the first
+    EXPECT_THAT(TakeStory(), ElementsAre("opened Footer", "second Shown", "closed Interstitial"));
+}
+
 TEST_F(Interstitial, APluginThatRefusesOrThrowsIsAnsweredInsideTheCall) {
     UseNetwork({{"Failure", "Refuses"}});
     Start();

@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "analytics/customevents/CustomEventLib.h"
 #include "base/text/Strings.h"
 #include "core/storage/DataCache.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/time/Clock.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
+#include "framework/bus/messages/SharedMessages.h"
 #include "support/AnalyticsText.h"
 #include "support/ServiceTest.h"
 
@@ -22,8 +25,15 @@ protected:
         Restart();
         Remote().Values["custom_events_config"] = config;
         Events = &Record<AnalyticsEvent>();
+        Breadcrumbs = &Record<TessoraCore::Mediator::LogCrashlytics>();
         Stats = &Create<AdsStats>(Bus());
         return Create<CustomEventLib>(Remote(), Bus(), *Stats);
+    }
+
+    /// Whether the last launch told the crash log of a stored record that it had to fix.
+    bool WasRecordFixed() const {
+        return std::ranges::count(*Breadcrumbs, "CEL data fixed when deserializing",
+                                  &TessoraCore::Mediator::LogCrashlytics::Message) > 0;
     }
 
     static std::string RuleOf(std::string_view name, std::string_view metric, int minimum) {
@@ -36,6 +46,7 @@ protected:
     }
 
     std::vector<AnalyticsEvent>* Events = nullptr;
+    std::vector<TessoraCore::Mediator::LogCrashlytics>* Breadcrumbs = nullptr;
     AdsStats* Stats = nullptr;
 };
 
@@ -175,9 +186,13 @@ TEST_F(CustomEventLibTest, ARecordWithABrokenDateKeepsTheRestAndAHopelessOneStar
     EXPECT_EQ(fixed.NumDaysSinceInstallation(), 0);
     // "old" has reached the other services, and owes the analytics service only.
     EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase old", "Firebase owed", "Facebook, AppsFlyer owed"));
+    EXPECT_TRUE(WasRecordFixed());
+    Launch();
+    EXPECT_FALSE(WasRecordFixed()) << "it was fixed once";
 
     DataCache::SaveString("custom_event_lib_data", "{");
     EXPECT_EQ(Launch().TotalDailySessions(), 1);
+    EXPECT_TRUE(WasRecordFixed());
 }
 
 TEST_F(CustomEventLibTest, ACounterOfAnUnknownNameIsLeftOutAndTheRestOfTheRecordKept) {

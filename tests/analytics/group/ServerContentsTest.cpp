@@ -72,9 +72,9 @@ TEST_F(GroupContents, WhatCannotBeReadIsLoggedAndSkipped) {
                         Property("b", "2"));
     EXPECT_THAT(TakeAnnounced(), ElementsAre("b=2"));
     EXPECT_THAT(Logged(LogLevel::Error),
-                ElementsAre(HasSubstr("Failed to deserialize"), HasSubstr("Invalid content format 7"),
+                ElementsAre(HasSubstr("Failed to deserialize"), HasSubstr(R"(Invalid content format "7")"),
                             HasSubstr("type field missing"), HasSubstr("Invalid user property content")));
-    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("legacy CMS"), HasSubstr("content type: x")));
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("legacy CMS"), HasSubstr(R"(content type: "x")")));
 }
 
 }  // namespace

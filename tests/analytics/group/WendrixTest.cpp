@@ -151,6 +151,20 @@ TEST_F(GroupClient, TheServersAnswerReachesTheLogQuotedSoThatItCannotForgeALine)
     EXPECT_THAT(lines, Each(Not(HasSubstr("\n"))));
 }
 
+TEST_F(GroupClient, AnEventsTypeAndTheServersContentsReachTheLogQuotedSoThatTheyCannotForgeALine) {
+    const std::string forged = "x\n01:00:00.000 error FORGED LINE";
+    StartClient();
+    Service->Then(200, Json{{"content", Json::array({{{"type", forged}}})}}.dump());
+    Client().Queue(forged, "{\"n\":0,\n\"x\":1}");
+    Tick();
+    std::vector<std::string> lines = Logged(LogLevel::Info);
+    std::ranges::copy(Logged(LogLevel::Warning), std::back_inserter(lines));
+    EXPECT_THAT(lines,
+                Contains(HasSubstr(R"(Posting event "x\n01:00:00.000 error FORGED LINE" "{\"n\":0,\n\"x\":1}")")));
+    EXPECT_THAT(lines, Contains(EndsWith(R"(content type: "x\n01:00:00.000 error FORGED LINE")")));
+    EXPECT_THAT(lines, Each(Not(HasSubstr("\n"))));
+}
+
 TEST_F(GroupClient, AStoredEventReachesTheLogQuotedInTheBodyThatCarriesIt) {
     WriteFile(AppFile("Wendrix.data"), Json::array({{{"globalParametersJson", R"({"user_id":"u1"})"},
                                                      {"type", "match"},
@@ -173,8 +187,8 @@ TEST_F(GroupClient, RefusesEventsUntilItIsSetUp) {
     Client().Start();
     EXPECT_FALSE(Client().Queue("match", "{}"));
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("Wendrix: Wendrix not initialized, cannot start",
-                                                     "Wendrix: Failed to create event match. Api key was not set",
-                                                     "Wendrix: Failed to create event match {}! Queue failed"));
+                                                     R"(Wendrix: Failed to create event "match". Api key was not set)",
+                                                     R"(Wendrix: Failed to create event "match" "{}"! Queue failed)"));
 }
 
 TEST_F(GroupClient, WhatFailsOrArrivesAfterStopIsInTheFile) {

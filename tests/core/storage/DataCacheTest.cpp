@@ -56,13 +56,27 @@ TEST_F(DataCacheTest, MissingAndEmptyEntriesReadAsNothingAndDamagedOnesThrow) {
     EXPECT_THROW(DataCache::LoadData<Tally>("broken"), FormatError);
 }
 
-TEST_F(DataCacheTest, ABadMemberTakesItsDefaultAndIsLoggedOnce) {
-    DataCache::SaveString("tally", R"({"Wins":"3"})");
-    EXPECT_EQ(DataCache::LoadData<Tally>("tally").value().Wins, 7);
+TEST_F(DataCacheTest, ABadMemberTakesItsDefaultAndIsLoggedOnceSinceTheRepairIsStoredAtOnce) {
+    DataCache::SaveString("tally", R"({"Wins":"3"})", false);
     EXPECT_EQ(DataCache::LoadData("tally", Tally{9}).value().Wins, 9);
-    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("\"tally\""), HasSubstr("\"tally\"")));
+    Restart();  // with no save in between
+    EXPECT_EQ(DataCache::LoadData<Tally>("tally").value().Wins, 9);
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("\"tally\"")));
     EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
-    EXPECT_EQ(DataCache::LoadString("tally"), R"({"Wins":"3"})");
+    EXPECT_EQ(DataCache::LoadString("tally"), R"({"Wins":9})");
+    EXPECT_FALSE(DataCache::GetIdsList()) << "a key that was not listed is not listed by its repair";
+}
+
+TEST_F(DataCacheTest, ARecordThatReadsInPartButMakesNoSenseIsSetAsideAsItWasStored) {
+    constexpr DataCache::FindDamage<Tally> findDamage = [](const Tally& tally) -> std::optional<std::string> {
+        if (tally.Wins < 0) return "It has lost more than it has won.";
+        return std::nullopt;
+    };
+    DataCache::SaveString("tally", R"({"Wins":"3"})");
+    EXPECT_THROW(DataCache::LoadData("tally", Tally{-1}, nullptr, findDamage), FormatError);
+    EXPECT_FALSE(DataCache::HasData("tally"));
+    EXPECT_EQ(DataCache::LoadString("tally.damaged-1"), R"({"Wins":"3"})");
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("It has lost more than it has won.")));
 }
 
 TEST_F(DataCacheTest, ARecordThatCannotBeReadAtAllIsSetAside) {

@@ -35,6 +35,30 @@ TEST(DataFolder, IsPrivateLockedAndKeepsItsOwnDeviceId) {
     EXPECT_NE(DataFolder(home.Path() / "other").DeviceId(), id);
 }
 
+TEST(DataFolder, NarrowsTheFoldersOfItsOwnThatAnEarlierVersionOpenedAndNothingElse) {
+    constexpr fs::perms opened = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec;  // as earlier versions made some
+    const TemporaryFolder home;
+    const fs::path root = home.Path() / "euchre";
+    const fs::path outbox = root / "device/outbox";
+    const fs::path outside = home.Path() / "elsewhere";
+    fs::create_directories(root / "app/files");
+    fs::create_directories(outbox / "ticket-1/attachments");
+    fs::create_directory(outside);
+    fs::create_directory_symlink(outside, outbox / "ticket-2");
+    for (const auto& entry : fs::recursive_directory_iterator(home.Path())) {
+        if (!entry.is_symlink()) fs::permissions(entry, opened);
+    }
+
+    const DataFolder folder(root);
+    for (const fs::path& own : {root / "app", root / "app/files", root / "device", outbox, outbox / "ticket-1",
+                                outbox / "ticket-1/attachments"}) {
+        EXPECT_EQ(fs::symlink_status(own).permissions(), fs::perms::owner_all) << own;
+    }
+    EXPECT_EQ(fs::status(root).permissions(), opened) << "the user may have named it";
+    EXPECT_EQ(fs::status(outside).permissions(), opened) << "a link is not followed";
+}
+
 TEST(DataFolder, ReadsItsSettingsAndRefusesBrokenOnesWithoutQuotingThem) {
     const TemporaryFolder root;
     const fs::path file = root.Path() / "settings.json";

@@ -1,6 +1,8 @@
 #include "core/storage/DataCache.h"
 #include "engagement/notifications/storage/NotificationDataMigrator.h"
+#include "platform/Platform.h"
 #include "support/EngineTest.h"
+#include "support/FakeCrashReporter.h"
 
 using Tessora::Modules::LocalNotifications::Migrators::NotificationDataMigrator;
 
@@ -20,6 +22,7 @@ TEST_F(NotificationMigration, AnOldRecordWinsAndGivesUpOnlyWhatCannotBeRead) {
     const struct {
         std::string_view old;
         std::string_view loaded;
+        std::vector<std::string> told = {};
     } cases[] = {
         {R"({"AppOpenedHourCounter":[{"Key":19,"Value":2},{"Key":8,"Value":1}],"targetMessageId":3,"roundsPlayed":9,
              "scheduledNotifications":[{"messageId":4,"time":"2025-03-11T19:10:00.0000001"}],
@@ -30,16 +33,30 @@ TEST_F(NotificationMigration, AnOldRecordWinsAndGivesUpOnlyWhatCannotBeRead) {
         // The entry keeps what reads, and its time takes its default.
         {R"({"AppOpenedHourCounter":{},"scheduledNotifications":[{"time":"soon"},7],"countOfOpenAppByNotification":7})",
          R"({"AppOpenedHourCounter":{},"ScheduledNotifications":[{"MessageId":0,"FireTime":0}],"TargetMessageId":-1,)"
-         R"("CountOfOpenAppByNotification":7})"},
-        {"{", NewRecord},
+         R"("CountOfOpenAppByNotification":7})",
+         {"LN data fixed when deserializing"}},
+        {R"({"scheduledNotifications":{"messageId":4},"targetMessageId":3})",
+         R"({"AppOpenedHourCounter":{},"ScheduledNotifications":[],"TargetMessageId":3,"CountOfOpenAppByNotification":0})",
+         {"LN data fixed when deserializing"}},
+        {"{", NewRecord, {"LN data fixed after deserializing"}},
         {"", NewRecord},
     };
     DataCache::SaveString("current", R"({"TargetMessageId":30})");
     for (const auto& c : cases) {
+        const auto reporter = std::make_shared<FakeCrashReporter>();
+        Platform::Install<Platform::ICrashReporter>(reporter);
         DataCache::SaveString(OldKey, c.old);
         EXPECT_EQ(Loaded(), c.loaded);
         EXPECT_FALSE(DataCache::HasData(OldKey));
+        EXPECT_EQ(reporter->Lines, c.told) << c.old;
     }
+}
+
+TEST_F(NotificationMigration, AnHourThatCannotBeReadLosesOnlyItself) {
+    DataCache::SaveString("current", R"({"AppOpenedHourCounter":[{"Key":19,"Value":6},{"Key":"x","Value":1},{"Key":8},7,
+                                         {"Key":20,"Value":2}],"TargetMessageId":3})");
+    EXPECT_EQ(Loaded(), R"({"AppOpenedHourCounter":[{"Key":19,"Value":6},{"Key":20,"Value":2}],)"
+                        R"("ScheduledNotifications":[],"TargetMessageId":3,"CountOfOpenAppByNotification":0})");
 }
 
 TEST_F(NotificationMigration, AMissingOrDamagedRecordIsANewOne) {

@@ -104,9 +104,10 @@ TEST_F(ConsentManagerTest, TargetedAdsOfTheEarlierFormatAreMigrated) {
         {{{"ccpa", no}, {"gdpr", "x"}}, false, {"gdpr"}},
         {{{"ccpa", no}, {"DefaultConsentProvider", yes}}, true, {}},
         {{{"ccpa", ""}}, false, {}},
-        {{{"ccpa", 7}, {"gdpr", "x"}}, true, {"ccpa"}},  // no text: skipped, and the older marker decides
-        {{{"ccpa", "{damaged"}, {"DefaultConsentProvider", no}}, false, {"ccpa"}},
-        {{{"ccpa", "7"}}, true, {"ccpa"}},  // no record; only the default of the region decides
+        {{{"ccpa", 7}, {"gdpr", "x"}}, true, {"ccpa.damaged-1"}},  // no text: set aside, and the older marker decides
+        {{{"ccpa", "{damaged"}, {"DefaultConsentProvider", no}}, false, {"ccpa.damaged-1"}},
+        {{{"ccpa", "7"}}, true, {"ccpa.damaged-1"}},  // no record; only the default of the region decides
+        {{{"ccpa", R"({"ConsentGiven":"yes"})"}, {"gdpr", "x"}}, false, {"gdpr"}},  // what does not read is no consent
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -125,7 +126,9 @@ TEST_F(ConsentManagerTest, TargetedAdsOfTheEarlierFormatAreMigrated) {
         EXPECT_EQ(PreferenceStore::GetInt("targeted_ads", -1), c.isGiven ? 1 : 0);
         std::vector<std::string> left;
         for (const auto& [key, value] : c.stored) {
-            if (DataCache::HasData(key)) left.emplace_back(key);
+            for (const std::string& place : {std::string(key), std::string(key) + ".damaged-1"}) {
+                if (DataCache::HasData(place)) left.push_back(place);
+            }
         }
         EXPECT_EQ(left, c.left);
     }

@@ -9,6 +9,7 @@
 
 #include "analytics/group/client/QueueFile.h"
 #include "base/Files.h"
+#include "base/Log.h"
 
 namespace Farrowby {
 
@@ -34,7 +35,7 @@ std::size_t EventQueue::Change(Edit edit, bool eventsLeave) {
     } catch (const std::filesystem::filesystem_error& error) {
         if (std::exchange(_isWriteFailing, true)) return 0;
         lock.unlock();  // a listener of the log may queue an event
-        _logger.Error(fmt::format("Failed to serialize events: {}", error.what()));
+        _logger.Error(fmt::format("Failed to serialize events: {}", Log::Quote(error.what())));
         return 0;
     }
 }
@@ -79,13 +80,13 @@ void EventQueue::PutBack(const Package& package) {
 }
 
 void EventQueue::Store() {
-    _logger.Info(fmt::format("Serializing events to {}", _savePath.string()));
+    _logger.Info(fmt::format("Serializing events to {}", Log::Quote(_savePath.string())));
     const std::size_t count = Change([this] { _place = Place::File; });
     _logger.Info(fmt::format("{} events serialized", count));
 }
 
 void EventQueue::Restore(const EnvironmentProperties& keys, bool mayBeMissing) {
-    _logger.Info(fmt::format("Deserializing events from {}", _savePath.string()));
+    _logger.Info(fmt::format("Deserializing events from {}", Log::Quote(_savePath.string())));
     bool isMissing = false;
     const std::size_t count = Change([&] {
         // The events that were in the file are still here, and newer than the file if a write failed.
@@ -102,7 +103,7 @@ void EventQueue::Restore(const EnvironmentProperties& keys, bool mayBeMissing) {
         std::ranges::move(stored, std::back_inserter(_events));
     });
     if (isMissing && !mayBeMissing) {
-        _logger.Warning(fmt::format("Failed to deserialize: File not found at {}", _savePath.string()));
+        _logger.Warning(fmt::format("Failed to deserialize: File not found at {}", Log::Quote(_savePath.string())));
     }
     _logger.Info(fmt::format("{} events deserialized", count));
 }

@@ -10,6 +10,7 @@
 #include "analytics/group/core/Json.h"
 #include "analytics/group/health/WendrixHealthMetricsReporter.h"
 #include "base/Global.h"
+#include "base/Log.h"
 #include "base/text/Strings.h"
 #include "engine/app/Application.h"
 #include "engine/storage/PreferenceStore.h"
@@ -103,15 +104,17 @@ void Wendrix::TransmitWithResponse(std::string_view eventType, std::string_view 
     const auto fail = [&](TransmitResponseError error) {
         if (transmitResponseDelegate) transmitResponseDelegate({.error = error});
     };
-    _logger.Verbose(fmt::format("Preparing to transmit event {} {}", eventType, json));
+    _logger.Verbose(fmt::format("Preparing to transmit event {} {}", Log::Quote(eventType), Log::Quote(json)));
     auto event = CreateEvent(eventType, json);
     if (!event) {
-        _logger.Error(fmt::format("Failed to create event {} {}! TransmitWithResponse failed", eventType, json));
+        _logger.Error(fmt::format("Failed to create event {} {}! TransmitWithResponse failed", Log::Quote(eventType),
+                                  Log::Quote(json)));
         fail(TransmitResponseError::FailedToCreateEventBeforeTransmitting);
     } else if (_isClosed) {
         fail(TransmitResponseError::FailedToTransmit);
     } else if (IsPendingUserId()) {
-        _logger.Info(fmt::format("User id is pending, going to queue instead of transmit {} {}.", eventType, json));
+        _logger.Info(fmt::format("User id is pending, going to queue instead of transmit {} {}.", Log::Quote(eventType),
+                                 Log::Quote(json)));
         fail(TransmitResponseError::FailedToTransmitPendingUserId);
         _events.Append(*std::move(event));
     } else {
@@ -120,10 +123,11 @@ void Wendrix::TransmitWithResponse(std::string_view eventType, std::string_view 
 }
 
 bool Wendrix::Queue(std::string_view eventType, std::string_view json) {
-    _logger.Info(fmt::format("Posting event {} {} to the queue", eventType, json));
+    _logger.Info(fmt::format("Posting event {} {} to the queue", Log::Quote(eventType), Log::Quote(json)));
     auto event = CreateEvent(eventType, json);
     if (!event) {
-        _logger.Error(fmt::format("Failed to create event {} {}! Queue failed", eventType, json));
+        _logger.Error(
+            fmt::format("Failed to create event {} {}! Queue failed", Log::Quote(eventType), Log::Quote(json)));
         return false;
     }
     if (IsVipEvent(eventType) && !IsPendingUserId()) {
@@ -161,11 +165,12 @@ std::optional<QueuedEvent> Wendrix::CreateEvent(std::string_view eventType, std:
     if (keys.HmacKey.empty()) WendrixHealthMetricsReporter::CountMissingKey("hmac_key");
     if (keys.ApiKey.empty()) {
         WendrixHealthMetricsReporter::CountMissingKey("api_key");
-        _logger.Error(fmt::format("Failed to create event {}. Api key was not set", eventType));
+        _logger.Error(fmt::format("Failed to create event {}. Api key was not set", Log::Quote(eventType)));
         return std::nullopt;
     }
     if (!Contains(json, "{")) {
-        _logger.Error(fmt::format("Failed to create event {}. The event does not contain a JSON object", eventType));
+        _logger.Error(
+            fmt::format("Failed to create event {}. The event does not contain a JSON object", Log::Quote(eventType)));
         return std::nullopt;
     }
     return QueuedEvent{.globalParametersJson = globalParameters.Serialize(),
@@ -183,7 +188,7 @@ void Wendrix::OnAnalyticsEvent(std::string_view, const Core::EventDispatcher::Ar
     if (!message->contains("payload")) return _logger.Error("The event contents are null or empty!");
 
     const std::string json = Core::Json::Serialize(message->at("payload"));
-    _logger.Info(fmt::format("Queuing event: {} of type {}", json, *eventType));
+    _logger.Info(fmt::format("Queuing event: {} of type {}", Log::Quote(json), Log::Quote(*eventType)));
     Queue(*eventType, json);
 }
 

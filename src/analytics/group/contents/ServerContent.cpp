@@ -7,6 +7,7 @@
 #include "analytics/group/core/EventDispatcher.h"
 #include "analytics/group/core/Json.h"
 #include "analytics/group/core/MainThreadDispatcher.h"
+#include "base/Log.h"
 
 namespace Farrowby {
 
@@ -54,7 +55,8 @@ Json UserProperty::ToDictionary() const {
 
 void UserProperty::SetContent(Json value) {
     if (!value.is_string() && !value.is_null()) {
-        return _logger.Error(fmt::format("Incompatible UserProperty's content type: {}", Core::Json::Serialize(value)));
+        return _logger.Error(
+            fmt::format("Incompatible UserProperty's content type: {}", Log::Quote(Core::Json::Serialize(value))));
     }
     _content = std::move(value);
 }

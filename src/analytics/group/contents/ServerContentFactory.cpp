@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "analytics/group/core/Json.h"
+#include "base/Log.h"
 
 namespace Farrowby::ServerContentFactory {
 
@@ -18,15 +19,16 @@ std::shared_ptr<ServerContent> FromDictionary(const Json& item, const WendrixLog
 
     const std::string* type = FindText(item, "type");
     if (!type) {
-        logger.Error("type field missing on Wendrix server content: " + Serialize(item));
+        logger.Error("type field missing on Wendrix server content: " + Log::Quote(Serialize(item)));
     } else if (*type == UserProperty::ContentType) {
         if (auto property = readProperty("name", "value")) return property;
-        logger.Error("Invalid user property content: " + Serialize(item));
+        logger.Error("Invalid user property content: " + Log::Quote(Serialize(item)));
     } else if (*type == "cms") {
         if (auto property = readProperty("model", "segment")) return property;
-        logger.Warning("Failed to convert legacy CMS to user_property due to Invalid CMS content: " + Serialize(item));
+        logger.Warning("Failed to convert legacy CMS to user_property due to Invalid CMS content: " +
+                       Log::Quote(Serialize(item)));
     } else {
-        logger.Warning("Unknown Wendrix server content type: " + *type);
+        logger.Warning("Unknown Wendrix server content type: " + Log::Quote(*type));
     }
     return nullptr;
 }
@@ -36,7 +38,7 @@ ServerContents FromList(const Json& items, const WendrixLogger& logger) {
     if (!items.is_array()) return contents;
     for (const Json& item : items) {
         if (!item.is_object()) {
-            logger.Error("Invalid content format " + Serialize(item));
+            logger.Error("Invalid content format " + Log::Quote(Serialize(item)));
         } else if (auto content = FromDictionary(item, logger)) {
             contents.push_back(std::move(content));
         }

@@ -7,6 +7,7 @@
 
 #include "analytics/group/core/Json.h"
 #include "base/Files.h"
+#include "base/Log.h"
 
 namespace Farrowby {
 
@@ -78,7 +79,7 @@ void ServerContentPersistence::Load() {
     const auto text = TryReadFile(_savePath);
     if (!text) {
         return _logger.Warning(fmt::format("{} not found! ignore this message if it's the first time running Wendrix",
-                                           _savePath.string()));
+                                           Log::Quote(_savePath.string())));
     }
     for (const auto& [userId, contents] : ServerContentFactory::FromFileText(*text, _logger)) {
         for (const auto& content : contents) StoreAndDispatch(userId, content);

@@ -8,6 +8,7 @@
 #include "analytics/group/client/HttpRequestInfo.h"
 #include "analytics/group/client/Wendrix.h"
 #include "analytics/group/core/Json.h"
+#include "base/Log.h"
 #include "base/text/Unicode.h"
 
 namespace Farrowby {
@@ -41,7 +42,7 @@ void WendrixHealthMetrics::SendEvent(std::string_view eventName, MetricType metr
         try {
             PostAndPublish({.Service = "group_metrics", .Url = _configuration.endpoint, .Body = payload});
         } catch (const std::exception& error) {
-            client.Logger().Verbose(fmt::format("A health metric was lost: {}", error.what()));
+            client.Logger().Verbose(fmt::format("A health metric was lost: {}", Log::Quote(error.what())));
         }
     });
 }

@@ -10,6 +10,7 @@
 #include "analytics/group/core/Json.h"
 #include "analytics/group/health/WendrixHealthMetricsReporter.h"
 #include "base/Guid.h"
+#include "base/Log.h"
 #include "base/text/Strings.h"
 #include "core/localization/LocalizationController.h"
 #include "core/localization/LocalizationHelper.h"
@@ -53,7 +54,7 @@ void LookUp(std::function<void()> lookUp) {
         try {
             lookUp();
         } catch (const std::exception& error) {
-            logger.Error(fmt::format("Failed to look up the advertising data: {}", error.what()));
+            logger.Error(fmt::format("Failed to look up the advertising data: {}", Log::Quote(error.what())));
         }
     });
 }

@@ -6,10 +6,10 @@
 
 namespace Tessora::Modules::LocalNotifications {
 
-/// Stored as a list of pairs like any map with number keys, but as an empty object while it is empty.
+/// Stored as a list of pairs like any map with number keys, but as an empty object while it is empty. It is read as
+/// any such map, so that an hour that cannot be read loses only itself.
 struct HourCounter : OrderedMap<int, int> {
     Json ToStored() const;
-    static HourCounter FromStored(const Json& stored);
 };
 
 }  // namespace Tessora::Modules::LocalNotifications

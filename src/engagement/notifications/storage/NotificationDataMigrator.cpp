@@ -16,11 +16,6 @@ void LeaveBreadcrumb(std::string_view line) {
 
 OldData LoadOldData(std::string_view key) {
     try {
-        return DataCache::LoadData<OldData>(key).value_or(OldData());
-    } catch (const std::exception&) {
-        LeaveBreadcrumb("LN data fixed when deserializing");
-    }
-    try {
         return InvalidDataFixer::FixData(key);
     } catch (const std::exception&) {
         LeaveBreadcrumb("LN data fixed after deserializing");

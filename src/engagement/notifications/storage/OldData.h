@@ -39,7 +39,9 @@ BOOST_DESCRIBE_STRUCT(OldData, (PartialData), (scheduledNotifications))
 
 class InvalidDataFixer {
 public:
-    /// Rescues the counters of a record whose list cannot be read. Throws when they cannot be read either.
+    /// Reads the record member by member, so that a list that cannot be read leaves the counters, and an entry of it
+    /// that cannot be read leaves the others. A record that had to be fixed is told to the crash reporter. Throws
+    /// FormatError when the record cannot be read at all.
     static OldData FixData(std::string_view dataKey);
 };
 

@@ -4,7 +4,6 @@
 
 #include "base/Errors.h"
 #include "core/storage/DataCache.h"
-#include "engine/storage/PreferenceStore.h"
 
 namespace Tessora::Modules::Consent::Providers::Migrators {
 namespace {
@@ -22,12 +21,12 @@ std::optional<bool> TakeMarker(std::string_view key) {
     return true;
 }
 
-/// An entry that cannot be read, a number in place of the text among them, is skipped and stays where it is.
+/// An entry that cannot be read, a number in place of the text among them, gives nothing, and is set aside as every
+/// stored record is.
 std::optional<bool> TakeRecord(std::string_view key) {
-    if (!DataCache::HasData(key) || !PreferenceStore::HoldsText(key)) return std::nullopt;
+    if (!DataCache::HasData(key)) return std::nullopt;
     try {
-        const auto text = DataCache::LoadString(key);
-        const ConsentData data = text ? DataCache::Deserialize<ConsentData>(*text) : ConsentData();
+        const ConsentData data = DataCache::LoadData<ConsentData>(key).value_or(ConsentData());
         DataCache::RemoveData(key);
         return data.ConsentGiven;
     } catch (const FormatError&) {
