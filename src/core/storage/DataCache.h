@@ -99,6 +99,9 @@ public:
         return record;
     }
 
+    /// A number where a record should be is no record: it cannot be read (a `FormatError`), rather than be missing.
+    static void RequireText(std::string_view id);
+
 private:
     template <class T>
     static std::optional<T> ReadData(std::string_view id, T defaults, JsonSkipped* noted = nullptr,
@@ -119,8 +122,6 @@ private:
     }
 
     static void LogSkipped(std::string_view id, const JsonSkipped& skipped);
-    /// A number where a record should be is no record: it cannot be read, rather than be missing.
-    static void RequireText(std::string_view id);
 };
 
 }  // namespace TessoraCore::Storage::DataCache::Scripts

@@ -104,9 +104,9 @@ TEST_F(ConsentManagerTest, TargetedAdsOfTheEarlierFormatAreMigrated) {
         {{{"ccpa", no}, {"gdpr", "x"}}, false, {"gdpr"}},
         {{{"ccpa", no}, {"DefaultConsentProvider", yes}}, true, {}},
         {{{"ccpa", ""}}, false, {}},
-        {{{"ccpa", 7}, {"gdpr", "x"}}, true, {"ccpa.damaged-1"}},  // no text: set aside, and the older marker decides
-        {{{"ccpa", "{damaged"}, {"DefaultConsentProvider", no}}, false, {"ccpa.damaged-1"}},
-        {{{"ccpa", "7"}}, true, {"ccpa.damaged-1"}},  // no record; only the default of the region decides
+        {{{"ccpa", 7}, {"gdpr", "x"}}, true, {"ccpa"}},  // no text: skipped, and the older marker decides
+        {{{"ccpa", "{damaged"}, {"DefaultConsentProvider", no}}, false, {"ccpa"}},
+        {{{"ccpa", "7"}}, true, {"ccpa"}},  // no record; only the default of the region decides
         {{{"ccpa", R"({"ConsentGiven":"yes"})"}, {"gdpr", "x"}}, false, {"gdpr"}},  // what does not read is no consent
     };
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/Errors.h"
+#include "base/json/Serialization.h"
 #include "core/storage/DataCache.h"
 
 namespace Tessora::Modules::Consent::Providers::Migrators {
@@ -21,12 +22,15 @@ std::optional<bool> TakeMarker(std::string_view key) {
     return true;
 }
 
-/// An entry that cannot be read, a number in place of the text among them, gives nothing, and is set aside as every
-/// stored record is.
+/// An entry that cannot be read, a number in place of the text among them, is skipped and stays where it is; one
+/// that reads only in part is read member by member, as every stored record is.
 std::optional<bool> TakeRecord(std::string_view key) {
     if (!DataCache::HasData(key)) return std::nullopt;
     try {
-        const ConsentData data = DataCache::LoadData<ConsentData>(key).value_or(ConsentData());
+        DataCache::RequireText(key);
+        ConsentData data;
+        JsonSkipped skipped;
+        if (const auto text = DataCache::LoadString(key)) FromStoredJson(ParseJson(*text), data, skipped);
         DataCache::RemoveData(key);
         return data.ConsentGiven;
     } catch (const FormatError&) {
