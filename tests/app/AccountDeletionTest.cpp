@@ -7,9 +7,12 @@
 #include "engine/tasks/OutsideWait.h"
 #include "framework/bus/IMediator.h"
 #include "framework/bus/messages/SharedMessages.h"
+#include "framework/contracts/consent/IConsent.h"
 #include "framework/contracts/deleteaccount/IDeleteAccount.h"
 #include "framework/modules/Services.h"
 #include "platform/IMailer.h"
+#include "platform/java/JavaValue.h"
+#include "privacy/consent/providers/UmpConsentProvider.h"
 #include "privacy/deletion/EncryptionUtility.h"
 #include "privacy/deletion/ui/DeleteAccountPopup.h"
 #include "support/MailPeer.h"
@@ -18,6 +21,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Tessora::Modules::Consent::Providers::UmpConsentProvider;
 using TessoraCore::Services;
 using testing::Contains;
 using testing::HasSubstr;
@@ -232,6 +236,37 @@ TEST_F(AccountDeletionTest, AConsentFormAskedForBeforeTheDeletionNeverAppearsAft
     Quit();
     EXPECT_TRUE(fs::is_empty(root / "app"));
     EXPECT_FALSE(fs::exists(root / "device" / Desktop::DataFolder::ConsentFile));
+}
+
+TEST_F(AccountDeletionTest, AConsentFormThatThePlatformStillHoldsAfterTheWipeChangesNothing) {
+    Profile.Country = "DE";
+    AsksForConsent = true;
+    Relaunch();
+    Do("until AcceptConsent");
+    // A phone's platform keeps its form up whatever the app has wiped since it asked for it.
+    std::optional<Platform::JavaObject> form;
+    Device()
+        .Java.Class("com.trelvok.android.umpconsent.UmpConsent")
+        .Method("loadAndShowConsentFormIfRequired", [&form](const Platform::JavaObject& listener) { form = listener; });
+    Do("tap Play\nwait 2");
+    ASSERT_TRUE(form);
+    Services::DeleteAccount()->ShowPopup();
+    RunFrames();
+    Tap("Delete");
+    WaitFor("Account deleted");
+
+    int told = 0;
+    Services::Consent()->Ads()->OnConsentGiven().Add([&told] { ++told; });
+    Device().Java.Answer(*form, "onLoadAndShowSuccess");
+    RunFor(UmpConsentProvider::Timeout.TotalSeconds());  // the form's wait too ends after the wipe
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(CanTap("Quit"));
+    PreferenceStore::SetInt("set-after-the-wipe", 1);  // the wipe seals the preferences
+    RunFor(1);
+    const fs::path app = Device().Folder.Root() / "app";
+    Tap("Quit");
+    Quit();
+    EXPECT_TRUE(fs::is_empty(app));
 }
 
 TEST_F(AccountDeletionTest, AWipeThatFailsSaysSoOverTheQuitSceneAndTheNextLaunchEndsIt) {
