@@ -1,5 +1,8 @@
 #include "desktop/Phone.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -26,6 +29,9 @@ public:
         _dialogs.Silence();
         _folder.Forget();
     }
+    bool PromiseRequest(std::string_view request) override { return _folder.PromiseRequest(request); }
+    std::optional<std::string> PendingRequest() const override { return _folder.PendingRequest(); }
+    void DropRequest() override { _folder.DropRequest(); }
     bool PromiseWipe() override { return _folder.PromiseWipe(); }
 
 private:

@@ -1,6 +1,10 @@
 // What the device's services keep on the app's behalf, such as the consent that was given and the attribution made.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace Platform {
 
 class IServiceState {
@@ -11,10 +15,20 @@ public:
     /// first. What the services hold for the running app lasts until it quits. Main thread.
     virtual void Forget() = 0;
 
-    /// Promises that the app's data will be wiped, once nothing can call the wipe off. Until a launch has wiped them,
-    /// every launch first wipes the app's preferences, files and caches and `Forget`s, before the app or a service
-    /// sees any of it, so that an app that ends in the middle of its wipe is still wiped whole. Main thread. False when
-    /// the promise could not be kept on the device.
+    /// Promises that the app's data will be wiped once `request`, which asks somebody outside to delete them, has gone.
+    /// Until the promise is made good by `PromiseWipe` or dropped, every launch leaves the app's data as they are and
+    /// hands `request` back through `PendingRequest`, so that the app can send it again. Main thread. False when the
+    /// promise could not be kept on the device.
+    virtual bool PromiseRequest(std::string_view request) = 0;
+    /// What an earlier run promised and may not have sent, until this run makes it good or drops it.
+    virtual std::optional<std::string> PendingRequest() const = 0;
+    /// Takes back the promise of a request that has not gone: the app's data stay.
+    virtual void DropRequest() = 0;
+
+    /// Promises that the app's data will be wiped, once nothing can call the wipe off; it takes the place of the
+    /// request's promise. Until a launch has wiped them, every launch first wipes the app's preferences, files and
+    /// caches and `Forget`s, before the app or a service sees any of it, so that an app that ends in the middle of its
+    /// wipe is still wiped whole. Main thread. False when the promise could not be kept on the device.
     virtual bool PromiseWipe() = 0;
 };
 

@@ -8,9 +8,12 @@
 #include "engine/tasks/Worker.h"
 #include "framework/bus/IMediator.h"
 #include "framework/bus/messages/SharedMessages.h"
+#include "framework/contracts/consent/IConsent.h"
 #include "framework/contracts/deleteaccount/IDeleteAccount.h"
 #include "framework/modules/Services.h"
 #include "platform/IMailer.h"
+#include "platform/java/JavaValue.h"
+#include "privacy/consent/providers/UmpConsentProvider.h"
 #include "privacy/deletion/EncryptionUtility.h"
 #include "privacy/deletion/ui/DeleteAccountPopup.h"
 #include "support/MailPeer.h"
@@ -19,7 +22,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Tessora::Modules::Consent::Providers::UmpConsentProvider;
 using TessoraCore::Services;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -51,6 +56,24 @@ protected:
     static std::string LastBreadcrumb() {
         return Services::Mediator()->TryGetLastMessage<TessoraCore::Mediator::LogCrashlytics>().value().Message;
     }
+
+    /// Confirms the deletion over a game in progress, with a mail service that never answers, and quits while the
+    /// servers are cleared, as the player may. The next launch has the profile's mail service again.
+    void QuitWhileTheRequestGoes() {
+        OpenPopup();
+        Profile.Services["Mail"]["Outbox"]["Kind"] = "Silence";
+        Relaunch();
+        RunFor(3);
+        Services::DeleteAccount()->ShowPopup();
+        RunFrames();
+        Tap("Delete");
+        RunFor(1);
+        ASSERT_TRUE(IsVisible("Clearing Servers"));
+        Quit();
+        Profile.Services.erase("Mail");
+    }
+
+    fs::path WipeFile() { return Device().Folder.Root() / "device" / Desktop::DataFolder::WipeFile; }
 };
 
 class AccountDeletionOnDevice : public AccountDeletionTest, public testing::WithParamInterface<const char*> {};
@@ -168,7 +191,46 @@ TEST_F(AccountDeletionTest, AMailServiceThatNeverAnswersEndsLikeAFailedMail) {
     EXPECT_EQ(Scenes::ActiveName(), "Game");
     EXPECT_THAT(PreferenceStore::Keys(), testing::IsSupersetOf(keys));
     EXPECT_TRUE(exists(Device().Folder.Preferences()) && exists(Device().Folder.AppFiles()));
-    EXPECT_FALSE(exists(Device().Folder.Root() / "device" / Desktop::DataFolder::WipeFile)) << "nothing is promised";
+    EXPECT_FALSE(exists(WipeFile())) << "the request's promise is taken back";
+}
+
+TEST_F(AccountDeletionTest, ARequestThatARunLeftUnsentIsSentFirstByTheNextLaunchWhichIsThenWiped) {
+    QuitWhileTheRequestGoes();
+    Profile.Services["Mail"]["Outbox"]["DelayMilliseconds"] = 5000;
+    Relaunch();
+    RunFor(4);
+    EXPECT_TRUE(IsVisible("Clearing Servers"));
+    EXPECT_EQ(Scenes::ActiveName(), "Init") << "the launch goes no further while the request goes";
+    EXPECT_TRUE(Journalled("mail", "send").empty());
+
+    WaitFor("Account deleted");
+    ASSERT_EQ(Journalled("mail", "send").size(), 1U);
+    const fs::path root = Device().Folder.Root();
+    EXPECT_THAT(ReadFile(root / "device/outbox/mail-1.eml"), HasSubstr(Device().Folder.DeviceId()));
+    Tap("Quit");
+    Quit();
+    EXPECT_TRUE(fs::is_empty(root / "app"));
+
+    AsksForConsent = true;
+    Relaunch();
+    WaitFor("AcceptConsent");
+    EXPECT_FALSE(PreferenceStore::HadKeyAtLaunch("save-game-data"));
+    EXPECT_FALSE(fs::exists(WipeFile()));
+    EXPECT_EQ(Journalled("mail", "send").size(), 1U);
+}
+
+TEST_F(AccountDeletionTest, ARequestThatCannotBeSentAgainIsDroppedAndTheLaunchGoesOnWithTheData) {
+    for (const char* reply : {"Failure", "Silence"}) {
+        QuitWhileTheRequestGoes();
+        Profile.Services["Mail"]["Outbox"]["Kind"] = reply;
+        Relaunch();
+        RunFor(Platform::IMailer::SendLimit.TotalSeconds() + OutsideWait::Limit.TotalSeconds() + 1);
+        EXPECT_EQ(Scenes::ActiveName(), "Game") << reply;
+        EXPECT_FALSE(IsVisible("Clearing Servers")) << reply;
+        EXPECT_TRUE(PreferenceStore::HasKey("save-game-data")) << reply;
+        EXPECT_FALSE(fs::exists(WipeFile())) << reply;
+    }
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("could not be sent again")).Times(2));
 }
 
 TEST_F(AccountDeletionTest, AConsentFormAskedForBeforeTheDeletionNeverAppearsAfterIt) {
@@ -192,6 +254,37 @@ TEST_F(AccountDeletionTest, AConsentFormAskedForBeforeTheDeletionNeverAppearsAft
     Quit();
     EXPECT_TRUE(fs::is_empty(root / "app"));
     EXPECT_FALSE(fs::exists(root / "device" / Desktop::DataFolder::ConsentFile));
+}
+
+TEST_F(AccountDeletionTest, AConsentFormThatThePlatformStillHoldsAfterTheWipeChangesNothing) {
+    Profile.Country = "DE";
+    AsksForConsent = true;
+    Relaunch();
+    Do("until AcceptConsent");
+    // A phone's platform keeps its form up whatever the app has wiped since it asked for it.
+    std::optional<Platform::JavaObject> form;
+    Device()
+        .Java.Class("com.trelvok.android.umpconsent.UmpConsent")
+        .Method("loadAndShowConsentFormIfRequired", [&form](const Platform::JavaObject& listener) { form = listener; });
+    Do("tap Play\nwait 2");
+    ASSERT_TRUE(form);
+    Services::DeleteAccount()->ShowPopup();
+    RunFrames();
+    Tap("Delete");
+    WaitFor("Account deleted");
+
+    int told = 0;
+    Services::Consent()->Ads()->OnConsentGiven().Add([&told] { ++told; });
+    Device().Java.Answer(*form, "onLoadAndShowSuccess");
+    RunFor(UmpConsentProvider::Timeout.TotalSeconds());  // the form's wait too ends after the wipe
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(CanTap("Quit"));
+    PreferenceStore::SetInt("set-after-the-wipe", 1);  // the wipe seals the preferences
+    RunFor(1);
+    const fs::path app = Device().Folder.Root() / "app";
+    Tap("Quit");
+    Quit();
+    EXPECT_TRUE(fs::is_empty(app));
 }
 
 TEST_F(AccountDeletionTest, AWipeThatFailsSaysSoOverTheQuitSceneAndTheNextLaunchEndsIt) {

@@ -204,12 +204,28 @@ void DataFolder::RemoveAppState() {
     for (const std::string_view file : AppStateFiles) fs::remove(DeviceFiles() / file);
 }
 
+bool DataFolder::PromiseRequest(std::string_view request) {
+    return Promise(request, "The request to delete the app's data");
+}
+
+void DataFolder::DropRequest() {
+    _pendingRequest.reset();
+    std::error_code error;
+    fs::remove(DeviceFiles() / WipeFile, error);
+    if (error) Log::Warning("The request to delete the app's data could not be taken back: {}", error.message());
+}
+
 bool DataFolder::PromiseWipe() {
+    _pendingRequest.reset();
+    return Promise("", "The wipe of the app's data");
+}
+
+bool DataFolder::Promise(std::string_view promise, std::string_view what) {
     try {
-        WriteFile(DeviceFiles() / WipeFile, "");
+        WriteFile(DeviceFiles() / WipeFile, promise);
         return true;
     } catch (const std::exception& error) {
-        Log::Warning("The wipe of the app's data could not be promised: {}", error.what());
+        Log::Warning("{} could not be promised: {}", what, error.what());
         return false;
     }
 }
@@ -224,7 +240,11 @@ void DataFolder::CreateContents() {
     };
     createAll({DeviceFiles(), Outbox()});
     const fs::path wipe = DeviceFiles() / WipeFile;
-    const bool isWipePromised = fs::exists(wipe);
+    // Only a request's promise has text, and it is written whole: one that cannot be read is taken for a wipe.
+    std::optional<std::string> promise;
+    if (fs::exists(wipe)) promise = TryReadFile(wipe).value_or("");
+    const bool isWipePromised = promise && promise->empty();
+    if (!isWipePromised) _pendingRequest = promise;
     if (isWipePromised) fs::remove_all(_root / "app");
     const bool isAppDataGone = !fs::exists(AppFiles());
     createAll({_root / "app", AppFiles(), AppCache()});

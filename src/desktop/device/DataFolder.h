@@ -44,7 +44,9 @@ public:
     /// so that it is a first launch to every service.
     static constexpr std::string_view AppStateFiles[] = {AttributionFile, ConsentFile, NotificationsFile,
                                                          RemoteConfigCacheFile, AppIdFile};
-    /// Stands for a promised wipe of the app's data. It outlasts `Forget`, and goes once a launch has wiped them.
+    /// Stands for a promised wipe of the app's data, and is empty. It outlasts `Forget`, and goes once a launch has
+    /// wiped them. Until the request that the wipe waits for has gone, it holds that request, and a launch leaves the
+    /// app's data alone.
     static constexpr std::string_view WipeFile = "app-wipe";
     /// For what a phone would have sent to somebody.
     std::filesystem::path Outbox() const { return DeviceFiles() / "outbox"; }
@@ -62,7 +64,11 @@ public:
     /// Removes the files of `AppStateFiles`, which the stand-ins do not write again in this run.
     void Forget();
     bool HasForgotten() const { return _hasForgotten; }
-    /// A promise that cannot be written is logged, and the app's own wipe goes on without it.
+    /// A promise that cannot be written is logged, and the app goes on without it.
+    bool PromiseRequest(std::string_view request);
+    /// Found at the launch, and kept until it is made good or dropped.
+    const std::optional<std::string>& PendingRequest() const { return _pendingRequest; }
+    void DropRequest();
     bool PromiseWipe();
 
 private:
@@ -94,6 +100,7 @@ private:
     };
 
     void ReadSettings();
+    bool Promise(std::string_view promise, std::string_view what);
     void RemoveAppState();
     void CreateContents();
     void CreateFolder(const std::filesystem::path& folder);
@@ -105,6 +112,7 @@ private:
     std::map<std::string, std::string, std::less<>> _settings;
     std::string _deviceId;
     std::string _appId;
+    std::optional<std::string> _pendingRequest;
     bool _hasForgotten = false;
 };
 

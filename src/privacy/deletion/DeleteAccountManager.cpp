@@ -2,8 +2,12 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
+#include "base/Errors.h"
 #include "base/Log.h"
+#include "base/json/Serialization.h"
+#include "base/text/Format.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/OutsideWait.h"
 #include "engine/time/Time.h"
@@ -35,10 +39,28 @@ std::string WipeFailed(std::string_view part, bool isWipePromised) {
     return text;
 }
 
+/// Member by member over `own`, which also stands for a request that cannot be read at all.
+template <class Request>
+Request ReadRequest(std::string_view text, Request own) {
+    JsonSkipped skipped;
+    try {
+        FromStoredJson(ParseJson(text), own, skipped);
+    } catch (const FormatError& error) {
+        skipped.emplace_back(error.what());
+    }
+    if (!skipped.empty()) Log::Warning("The pending request of a deletion was read in part: {}", Join("; ", skipped));
+    return own;
+}
+
 }  // namespace
 
 DeleteAccountManager::DeleteAccountManager(IMediator& mediator, IConfigurationManager& configurations)
     : _mediator(mediator), _coreConfiguration(configurations.Get<CoreConfiguration>()) {}
+
+Task<> DeleteAccountManager::IsModuleReady(std::stop_token) {
+    const auto* device = Platform::Find<Platform::IServiceState>();
+    if (auto pending = device ? device->PendingRequest() : std::nullopt) co_await FinishPendingDeletion(*pending);
+}
 
 void DeleteAccountManager::ShowPopup() {
     DeleteAccountPopup* popup = Popup();
@@ -77,22 +99,75 @@ void DeleteAccountManager::OnUserConfirmed() {
 }
 
 Task<> DeleteAccountManager::DeleteAccount() {
-    bool isRequestSent = false;
-    bool isWipePromised = false;
     try {
         for (const DeleteAccountRequest& answer : _mediator.RequestAll<DeleteAccountRequest>()) {
             ShowProgress(answer.LocalizedLoadingMessage, answer.FallbackLoadingMessage);
         }
         ShowProgress("ts_delete_account_loading_servers", "Clearing Servers");
+        co_await SendRequest(OwnRequest());
+    } catch (const OperationCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        ShowFailure(DeleteAccountPopup::RequestFailed, error.what());
+        co_return;
+    }
+    co_await WipeLocalData();
+}
+
+/// The player confirmed it in a run that ended before the request was known to have gone.
+Task<> DeleteAccountManager::FinishPendingDeletion(std::string pending) {
+    if (DeleteAccountPopup* popup = Popup()) popup->Show();
+    ShowProgress("ts_delete_account_loading_servers", "Clearing Servers");
+    try {
+        co_await SendRequest(ReadRequest(pending, OwnRequest()));
+    } catch (const OperationCancelled&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Warning(
+            "The request of a deletion that an earlier run began could not be sent again, so the game's data "
+            "stay: {}",
+            error.what());
+        if (DeleteAccountPopup* popup = Popup()) {
+            popup->ToggleLoadingScreen(false, "", "");
+            popup->Hide();
+        }
+        co_return;
+    }
+    co_await WipeLocalData();
+}
+
+DeleteAccountManager::Request DeleteAccountManager::OwnRequest() const {
+    return {.PlayerId = CoreConfiguration::deviceId(), .BundleId = _coreConfiguration.BundleId};
+}
+
+Task<> DeleteAccountManager::SendRequest(Request request) {
+    auto* const device = Platform::Find<Platform::IServiceState>();
+    // A kill may come at any moment of the send: the next launch sends it again, rather than keep data whose deletion
+    // may have been asked for already.
+    if (device) device->PromiseRequest(SerializeJson(request));
+    try {
         // Longer than the transfer's own time-out, which starts later, so that the mail's own answer comes first.
         const TimeSpan mailLimit = Platform::IMailer::SendLimit + OutsideWait::Limit;
-        if (!co_await OutsideWait::Within(SendFarrowbyMail(), "The mail service", mailLimit)) {
+        if (!co_await OutsideWait::Within(SendFarrowbyMail(std::move(request)), "The mail service", mailLimit)) {
             throw Platform::MailError("The mail service did not answer.");
         }
-        isRequestSent = true;
-        // From here on a kill must not leave the app half wiped.
-        if (auto* device = Platform::Find<Platform::IServiceState>()) isWipePromised = device->PromiseWipe();
+    } catch (const OperationCancelled&) {
+        throw;
+    } catch (...) {
+        if (device) device->DropRequest();
+        throw;
+    }
+}
 
+Task<> DeleteAccountManager::SendFarrowbyMail(Request request) const {
+    return _emailUtility.SendAccountDeletionEmail(std::move(request.PlayerId), std::move(request.BundleId));
+}
+
+Task<> DeleteAccountManager::WipeLocalData() {
+    // From here on a kill must not leave the app half wiped.
+    auto* const device = Platform::Find<Platform::IServiceState>();
+    const bool isWipePromised = device && device->PromiseWipe();
+    try {
         ShowProgress("ts_delete_account_loading_progression", "Deleting Progression");
         DestroyEverythingAndGoToQuitScene();
         co_await NextFrame();  // by then the dying objects have saved whatever they save
@@ -102,13 +177,8 @@ Task<> DeleteAccountManager::DeleteAccount() {
     } catch (const LocalWipeError& error) {
         ShowFailure(WipeFailed(error.Part, isWipePromised), error.what());
     } catch (const std::exception& error) {
-        ShowFailure(isRequestSent ? WipeFailed("the game's data", isWipePromised) : DeleteAccountPopup::RequestFailed,
-                    error.what());
+        ShowFailure(WipeFailed("the game's data", isWipePromised), error.what());
     }
-}
-
-Task<> DeleteAccountManager::SendFarrowbyMail() const {
-    return _emailUtility.SendAccountDeletionEmail(CoreConfiguration::deviceId(), _coreConfiguration.BundleId);
 }
 
 void DeleteAccountManager::DestroyEverythingAndGoToQuitScene() {

@@ -1,21 +1,27 @@
 // The module that deletes the player's account: it mails the request, then wipes the app and offers only to quit.
 #pragma once
 
+#include <stop_token>
+#include <string>
 #include <string_view>
 
+#include "base/Describe.h"
 #include "base/Handle.h"
 #include "engine/tasks/TaskScope.h"
 #include "framework/bus/IMediator.h"
 #include "framework/configuration/CoreConfiguration.h"
 #include "framework/configuration/IConfigurationManager.h"
 #include "framework/contracts/deleteaccount/IDeleteAccount.h"
+#include "framework/modules/IAwaitableModule.h"
 #include "privacy/deletion/DeletionEmailUtility.h"
 
 namespace Tessora::Modules::DeleteAccount {
 
 class DeleteAccountPopup;
 
-class DeleteAccountManager final : public TessoraCore::DeleteAccount::IDeleteAccount, public Trackable {
+class DeleteAccountManager final : public TessoraCore::DeleteAccount::IDeleteAccount,
+                                   public TessoraCore::Initialization::IAwaitableModule,
+                                   public Trackable {
 public:
     static constexpr std::string_view PopupTemplate = "DeleteAccountPopup";
     static constexpr std::string_view QuitScene = "QuitApp";
@@ -23,9 +29,22 @@ public:
     DeleteAccountManager(TessoraCore::Mediator::IMediator& mediator,
                          TessoraCore::Configuration::IConfigurationManager& configurations);
 
+    /// Ready at once, unless an earlier run ended before the request of its deletion was known to have gone: then the
+    /// request is sent again first, and once it has gone the app is wiped; if it cannot go, the deletion is dropped and
+    /// the app keeps its data.
+    Task<> IsModuleReady(std::stop_token exitToken) override;
+
     void ShowPopup() override;
 
 private:
+    /// What the request's mail is made of. The device keeps it until the request has gone.
+    struct Request {
+        std::string PlayerId;
+        std::string BundleId;
+
+        BOOST_DESCRIBE_CLASS(Request, (), (PlayerId, BundleId), (), ())
+    };
+
     /// Made anew when a scene change has destroyed it. Null when the template is missing.
     DeleteAccountPopup* Popup();
     void ShowProgress(std::string_view localizationKey, std::string_view fallback);
@@ -34,7 +53,13 @@ private:
 
     void OnUserConfirmed();
     Task<> DeleteAccount();
-    Task<> SendFarrowbyMail() const;
+    Task<> FinishPendingDeletion(std::string pending);
+    Request OwnRequest() const;
+    /// Throws when the server has not taken it. Until it has, the device keeps the request for a launch to send again;
+    /// one that fails is dropped.
+    Task<> SendRequest(Request request);
+    Task<> SendFarrowbyMail(Request request) const;
+    Task<> WipeLocalData();
     void DestroyEverythingAndGoToQuitScene();
 
     Handle<DeleteAccountPopup> _popup;

@@ -1,4 +1,5 @@
-"""An account deletion that is killed once its request has gone is finished by the next launch, which is a first."""
+"""An account deletion that is killed at any moment from the promise of its request on ends deleted with its request
+sent, or kept with none sent, and once it is deleted the next launch is a first."""
 
 import json
 import random
@@ -11,7 +12,7 @@ from harness import GAME, App, DataFolder, Ended, RobustnessTest, size, traced
 
 WIPING_CALLS = ["unlink", "rmdir", "rename"]
 MAIL = "device/outbox/mail-1.eml"
-PROMISE = "device/app-wipe"  # made at once after the mail, and the last step of the next launch's wipe
+PROMISE = "device/app-wipe"  # the request until the mail is taken, then the wipe, which the next launch ends with
 TO_DELETE = [*(f"wait 1\ntap {step}" for step in ("Settings", "Legal", "Delete Account")), "tap Delete",
              "until Account deleted", "wait 2"]
 
@@ -38,43 +39,75 @@ class KilledDeletion(RobustnessTest):
         with DataFolder(cls.start) as folder:
             log = folder.path / "calls"
             assert delete(folder, cls.device, traced(log, ",".join(WIPING_CALLS))) == 0
-            cls.moments = cls.wiping_moments(log.read_text())
+            cls.sending, cls.wiping = cls.moments(log.read_text())
 
     @staticmethod
-    def wiping_moments(log):
-        """Each call of the main thread once the request is out and the app knows it, as the call and its number."""
+    def moments(log):
+        """The calls of the main thread from the promise of the request on, as the call and its number: those until the
+        app knows that the request is out, and those after."""
         main = log.split()[0]
         calls = [found.groups() for found in re.finditer(rf"^{main}\s+(\w+)\((.*)$", log, re.MULTILINE)]
+        promised = min(n for n, (_, rest) in enumerate(calls) if PROMISE in rest)
         sent = max(n for n, (call, rest) in enumerate(calls)
                    if call == "rename" and any(f'{file}") = 0' in rest for file in (MAIL, PROMISE)))
         names = [call for call, _ in calls]
-        return [(call, names[: n + 1].count(call)) for n, call in enumerate(names) if n > sent]
+        numbered = [(call, names[: n + 1].count(call)) for n, call in enumerate(names)]
+        return numbered[promised : sent + 1], numbered[sent + 1 :]
 
-    def check(self, moment):
+    def killed(self, folder, moment):
         call, number = moment
+        killer = traced(folder.path / "calls", call, f"{call}:signal=KILL:when={number}")
+        self.assertEqual(delete(folder, self.device, killer), -signal.SIGKILL)
+
+    def check_sending(self, moment):
         with DataFolder(self.start) as folder:
-            killer = traced(folder.path / "calls", call, f"{call}:signal=KILL:when={number}")
-            self.assertEqual(delete(folder, self.device, killer), -signal.SIGKILL)
+            self.killed(folder, moment)
             with App(folder, device=self.device) as app:
-                app.do("until AcceptConsent", "pause")  # the terms are asked again, as at a first launch
-                stored = folder.preferences()
-                self.assertNotIn(GAME, stored)
-                self.assertNotIn("consent3_terms", stored)
-                self.assertNotEqual((folder.path / "device/app-id").read_text(), self.app_id)
-                self.assertFalse((folder.path / "device/consent.json").exists())  # nothing asked yet
-                for record in ("attribution.json", "remote-config-cache.json"):
-                    self.assertNotEqual(self.record(folder, record), self.record(self.start, record), record)
-                self.assertFalse((folder.path / PROMISE).exists(), "the wipe is done once")
+                app.do("wait 5")  # a request that may not have gone is sent again before the game goes on
+            if any((folder.path / "device/outbox").glob("mail-*.eml")):
+                self.assert_first_launch(folder)
+            else:
+                self.assert_kept(folder)
+
+    def check_wiping(self, moment):
+        with DataFolder(self.start) as folder:
+            self.killed(folder, moment)
+            self.assert_first_launch(folder)
+
+    def assert_first_launch(self, folder):
+        with App(folder, device=self.device) as app:
+            app.do("until AcceptConsent", "pause")  # the terms are asked again, as at a first launch
+            stored = folder.preferences()
+            self.assertNotIn(GAME, stored)
+            self.assertNotIn("consent3_terms", stored)
+            self.assertNotEqual((folder.path / "device/app-id").read_text(), self.app_id)
+            self.assertFalse((folder.path / "device/consent.json").exists())  # nothing asked yet
+            for record in ("attribution.json", "remote-config-cache.json"):
+                self.assertNotEqual(self.record(folder, record), self.record(self.start, record), record)
+            self.assertFalse((folder.path / PROMISE).exists(), "the wipe is done once")
+
+    def assert_kept(self, folder):
+        with App(folder, device=self.device) as app:
+            app.do("wait 2", "pause")
+            stored = folder.preferences()
+            self.assertIn(GAME, stored)
+            self.assertIn("consent3_terms", stored)
+            self.assertEqual((folder.path / "device/app-id").read_text(), self.app_id)
+            self.assertFalse((folder.path / PROMISE).exists(), "nothing is promised")
 
     @staticmethod
     def record(folder, name):
         path = folder.path / "device" / name
         return path.read_bytes() if path.exists() else None
 
+    def test_a_kill_while_the_request_goes_ends_deleted_with_it_sent_or_kept_with_none_sent(self):
+        self.check_all(self.check_sending, {f"before {call} {number}": (call, number) for call, number in self.sending})
+        self.assertGreaterEqual(len(self.sending), 3, "kills before the request's promise, its mail and the wipe's")
+
     def test_a_kill_once_the_request_has_gone_ends_in_a_first_launch(self):
-        self.assertGreater(len(self.moments), 4, "the wipe is seen to take several steps")
-        chosen = random.Random(1).sample(self.moments, min(size(4, len(self.moments)), len(self.moments)))
-        self.check_all(self.check, {f"before {call} {number}": (call, number) for call, number in chosen})
+        self.assertGreater(len(self.wiping), 4, "the wipe is seen to take several steps")
+        chosen = random.Random(1).sample(self.wiping, min(size(4, len(self.wiping)), len(self.wiping)))
+        self.check_all(self.check_wiping, {f"before {call} {number}": (call, number) for call, number in chosen})
 
 
 if __name__ == "__main__":

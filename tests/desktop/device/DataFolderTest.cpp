@@ -165,6 +165,40 @@ TEST(DataFolder, APromisedWipeIsMadeByTheNextLaunchBeforeAnythingIsRead) {
     EXPECT_EQ(folder.AppId(), appId);
 }
 
+TEST(DataFolder, APromisedRequestLeavesTheAppsDataUntilItHasGoneOrIsDropped) {
+    const TemporaryFolder root;
+    std::string appId;
+    {
+        DataFolder folder(root.Path());
+        appId = folder.AppId();
+        WriteFile(folder.Preferences(), "kept");
+        EXPECT_TRUE(folder.PromiseRequest("the request"));
+        EXPECT_FALSE(folder.PendingRequest()) << "only an earlier run's is pending";
+    }  // the app ended before the request was known to have gone
+    for (int launch = 0; launch < 2; ++launch) {
+        const DataFolder folder(root.Path());
+        EXPECT_EQ(folder.PendingRequest(), "the request") << "until the app makes it good or drops it";
+        EXPECT_EQ(folder.AppId(), appId);
+        EXPECT_TRUE(fs::exists(folder.Preferences()));
+    }
+    {
+        DataFolder folder(root.Path());
+        folder.DropRequest();  // it could not be sent again
+        EXPECT_FALSE(folder.PendingRequest());
+    }
+    {
+        DataFolder folder(root.Path());
+        EXPECT_FALSE(folder.PendingRequest());
+        EXPECT_EQ(folder.AppId(), appId);
+        EXPECT_TRUE(folder.PromiseRequest("the request"));
+        EXPECT_TRUE(folder.PromiseWipe());  // it has gone
+    }
+    const DataFolder folder(root.Path());
+    EXPECT_FALSE(folder.PendingRequest());
+    EXPECT_NE(folder.AppId(), appId);
+    EXPECT_FALSE(fs::exists(folder.Preferences()));
+}
+
 namespace {
 
 std::vector<fs::path> Contents(const fs::path& folder) {

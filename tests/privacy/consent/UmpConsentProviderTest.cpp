@@ -1,16 +1,21 @@
 #include <functional>
 
 #include "core/storage/DataCache.h"
+#include "engine/storage/PreferenceStore.h"
+#include "framework/contracts/deleteaccount/LocalDataWiped.h"
 #include "privacy/consent/ConsentTest.h"
 #include "privacy/consent/bridge/ConsentBridge.h"
+#include "privacy/consent/providers/UmpConsentProvider.h"
 #include "support/Shot.h"
 
 namespace {
 
 using namespace TessoraCore::Consent;
+using Tessora::Modules::Consent::Providers::UmpConsentProvider;
 using Tessora::Modules::Consent::UmpConsent::Bridge::ConsentBridge;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::string_view TimeoutNotice = "ts_settings_consent_open_consent_form_error_message";
 
@@ -251,6 +256,46 @@ TEST_F(UmpConsentProviderTest, AFormThatFailsSaysWhyOnce) {
     TapAndSettle("OK");
     EXPECT_FALSE(IsVisible(TimeoutNotice));
     EXPECT_FALSE(IsVisible("Loading…"));
+}
+
+TEST_F(UmpConsentProviderTest, NothingThatThePlatformAnswersAfterTheWipeIsTaken) {
+    const struct {
+        const char* open;  // at the wipe
+        const char* behaviour;
+        bool isPrivacyOptions;
+        std::vector<const char*> taps;  // on the platform's form, which the app's wipe leaves where it is
+    } cases[] = {
+        {"the consent form", "{}", false, {"Consent"}},
+        {"the information, which would bring the form", R"({"InfoUpdate": {"DelayMilliseconds": 3000}})", false, {}},
+        {"the privacy options", "{}", true, {"Personalised ads", "Save"}},
+        {"the privacy options, which never come", R"({"PrivacyOptionsForm": {"Kind": "Silence"}})", true, {}},
+        {"the privacy options, which fail late",
+         R"({"PrivacyOptionsForm": {"Kind": "Failure", "DelayMilliseconds": 3000}})",
+         true,
+         {}},
+    };
+    for (const auto& c : cases) {
+        if (c.isPrivacyOptions) {
+            LaunchAndAnswer("Consent", c.behaviour);
+            Consent->ShowConsentForm([] { Log::Info("dismissed"); }, [](const std::string&) { Log::Info("failed"); });
+        } else {
+            Launch(c.behaviour);
+        }
+        RunFor(0.5);
+        const int flowEnds = FlowEnds;
+        PreferenceStore::DeleteAll();
+        Bus().Send(TessoraCore::DeleteAccount::LocalDataWiped());
+        for (const char* button : c.taps) TapAndSettle(button);
+        RunFor(10);
+
+        EXPECT_EQ(FlowEnds, flowEnds) << c.open;
+        EXPECT_EQ(Withdrawals, 0) << c.open;
+        EXPECT_FALSE(DataCache::HasData(UmpConsentProvider::DataKey)) << c.open;
+        EXPECT_FALSE(IsVisible("Ads and your data")) << c.open;
+        EXPECT_FALSE(IsVisible(TimeoutNotice)) << c.open;
+        ConsentBridge::Instance().Reset();  // so that the next launch asks again
+    }
+    EXPECT_THAT(Logged(LogLevel::Info), Not(Contains(testing::AnyOf("dismissed", "failed"))));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "core/native/NativePopups.h"
 #include "core/storage/DataCache.h"
 #include "engine/tasks/OutsideWait.h"
+#include "framework/bus/IMediator.h"
+#include "framework/modules/Services.h"
 #include "privacy/consent/bridge/ConsentBridge.h"
 
 namespace Tessora::Modules::Consent::Providers {
@@ -61,6 +63,7 @@ bool UmpConsentProvider::Initialize(bool isTermsFirstLaunch) {
     _isConsentAnswered = IsConsentGiven();
     _isToldGiven = _isConsentAnswered;
     ConsentBridge::Instance().OnChanged().Add(this, &UmpConsentProvider::TellOfChange);
+    TessoraCore::Services::Mediator()->InvokeOrListen(this, &UmpConsentProvider::OnLocalDataWiped);
     if (IsDataInitialized() || !isTermsFirstLaunch) RequestAndShowForm();
     return false;
 }
@@ -74,7 +77,8 @@ void UmpConsentProvider::GiveConsent() {
 }
 
 void UmpConsentProvider::ShowConsentForm(FormDismissedCallback onFormDismissed, FormFailureCallback onFailure) {
-    const auto form = LaunchTimeoutTask("The consent platform, asked for its privacy options,", OnFormRequestTimeout);
+    const auto form = LaunchTimeoutTask("The consent platform, asked for its privacy options,",
+                                        Handler<>(this, OnFormRequestTimeout));
     const auto onSuccess = [this, form, onFormDismissed = std::move(onFormDismissed)] {
         form.Answer();
         // A choice made here is an answer, also while the flow of the start has none yet.
@@ -88,7 +92,7 @@ void UmpConsentProvider::ShowConsentForm(FormDismissedCallback onFormDismissed, 
         NativePopups::Notify("Could not show consent form: " + reason);
         onFailure(reason);
     };
-    ConsentBridge::Instance().ShowPrivacyOptionsForm({this, onSuccess}, onError, [form] { form.Answer(); });
+    ConsentBridge::Instance().ShowPrivacyOptionsForm({this, onSuccess}, {this, onError}, [form] { form.Answer(); });
 }
 
 void UmpConsentProvider::RequestAndShowForm() {
@@ -157,6 +161,12 @@ void UmpConsentProvider::TellOfChange() {
 void UmpConsentProvider::OnConsentRequestTimeout() {
     Log::Info("[UMP] Consent request timeout.");
     EndFlow();
+}
+
+void UmpConsentProvider::OnLocalDataWiped(const TessoraCore::DeleteAccount::LocalDataWiped&) {
+    // Whatever the platform still answers, or a time-out still ends, was asked for data that are gone, and nothing but
+    // the way out may follow: every request that is open falls silent, and no form follows its information.
+    EndLife();
 }
 
 void UmpConsentProvider::OnConsentFormTimeout() {

@@ -6,6 +6,7 @@
 #include "base/Handle.h"
 #include "base/time/TimeSpan.h"
 #include "framework/contracts/consent/IConsentProvider.h"
+#include "framework/contracts/deleteaccount/LocalDataWiped.h"
 
 namespace Tessora::Modules::Consent::Providers {
 
@@ -13,7 +14,8 @@ namespace Tessora::Modules::Consent::Providers {
 /// What the user chose is then told by `IsConsentGiven`. The information request, the consent form's answer and the
 /// privacy options' appearance are waited for within `Timeout`; an answer after it is still taken. A change made in the
 /// privacy options raises `OnConsentGiven` or `OnConsentWithdrawn` as soon as the form has been closed, and settles the
-/// question too.
+/// question too. Once the app's data have been wiped, nothing that the platform answers is taken: it writes nothing and
+/// tells nothing.
 class UmpConsentProvider final : public TessoraCore::Consent::IWithdrawableConsentProvider, public Trackable {
 public:
     static constexpr TimeSpan Timeout = TimeSpan::FromMilliseconds(7000);
@@ -48,6 +50,8 @@ private:
     void TellOfChange();
     void OnConsentRequestTimeout();
     void OnConsentFormTimeout();
+    /// Every answer and time-out reaches the provider through a handler that it owns.
+    void OnLocalDataWiped(const TessoraCore::DeleteAccount::LocalDataWiped&);
 
     Event<> _onConsentGiven;
     Event<> _onConsentWithdrawn;
