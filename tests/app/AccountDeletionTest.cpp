@@ -219,14 +219,18 @@ TEST_F(AccountDeletionTest, ARequestThatARunLeftUnsentIsSentFirstByTheNextLaunch
     EXPECT_EQ(Journalled("mail", "send").size(), 1U);
 }
 
-TEST_F(AccountDeletionTest, ARequestThatCannotBeSentAgainIsDroppedAndTheLaunchGoesOnWithTheData) {
+TEST_F(AccountDeletionTest, ARequestThatCannotBeSentAgainIsToldAndDroppedAndTheLaunchGoesOnWithTheData) {
     for (const char* reply : {"Failure", "Silence"}) {
         QuitWhileTheRequestGoes();
         Profile.Services["Mail"]["Outbox"]["Kind"] = reply;
         Relaunch();
         RunFor(Platform::IMailer::SendLimit.TotalSeconds() + OutsideWait::Limit.TotalSeconds() + 1);
-        EXPECT_EQ(Scenes::ActiveName(), "Game") << reply;
         EXPECT_FALSE(IsVisible("Clearing Servers")) << reply;
+        EXPECT_TRUE(IsVisible(Tessora::Modules::DeleteAccount::DeleteAccountPopup::RequestFailed)) << reply;
+        EXPECT_NE(Scenes::ActiveName(), "Game") << reply;  // the game waits until the player has seen it
+        Tap("Try again later");
+        RunFor(2);
+        EXPECT_EQ(Scenes::ActiveName(), "Game") << reply;
         EXPECT_TRUE(PreferenceStore::HasKey("save-game-data")) << reply;
         EXPECT_FALSE(fs::exists(WipeFile())) << reply;
     }

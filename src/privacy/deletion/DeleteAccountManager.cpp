@@ -1,6 +1,7 @@
 #include "privacy/deletion/DeleteAccountManager.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "base/text/Format.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/OutsideWait.h"
+#include "engine/tasks/Wait.h"
 #include "engine/time/Time.h"
 #include "framework/bus/MediatorExtensions.h"
 #include "framework/bus/messages/SharedMessages.h"
@@ -57,9 +59,10 @@ Request ReadRequest(std::string_view text, Request own) {
 DeleteAccountManager::DeleteAccountManager(IMediator& mediator, IConfigurationManager& configurations)
     : _mediator(mediator), _coreConfiguration(configurations.Get<CoreConfiguration>()) {}
 
-Task<> DeleteAccountManager::IsModuleReady(std::stop_token) {
+Task<> DeleteAccountManager::IsModuleReady(std::stop_token exitToken) {
     const auto* device = Platform::Find<Platform::IServiceState>();
-    if (auto pending = device ? device->PendingRequest() : std::nullopt) co_await FinishPendingDeletion(*pending);
+    if (auto pending = device ? device->PendingRequest() : std::nullopt)
+        co_await FinishPendingDeletion(*pending, exitToken);
 }
 
 void DeleteAccountManager::ShowPopup() {
@@ -115,9 +118,10 @@ Task<> DeleteAccountManager::DeleteAccount() {
 }
 
 /// The player confirmed it in a run that ended before the request was known to have gone.
-Task<> DeleteAccountManager::FinishPendingDeletion(std::string pending) {
+Task<> DeleteAccountManager::FinishPendingDeletion(std::string pending, std::stop_token exitToken) {
     if (DeleteAccountPopup* popup = Popup()) popup->Show();
     ShowProgress("ts_delete_account_loading_servers", "Clearing Servers");
+    std::optional<std::string> failure;
     try {
         co_await SendRequest(ReadRequest(pending, OwnRequest()));
     } catch (const OperationCancelled&) {
@@ -127,13 +131,15 @@ Task<> DeleteAccountManager::FinishPendingDeletion(std::string pending) {
             "The request of a deletion that an earlier run began could not be sent again, so the game's data "
             "stay: {}",
             error.what());
-        if (DeleteAccountPopup* popup = Popup()) {
-            popup->ToggleLoadingScreen(false, "", "");
-            popup->Hide();
-        }
+        failure = error.what();
+    }
+    if (!failure) {
+        co_await WipeLocalData();
         co_return;
     }
-    co_await WipeLocalData();
+    // The player asked for the deletion: the game goes on only once they have seen that it did not happen.
+    ShowFailure(DeleteAccountPopup::RequestFailed, *failure);
+    co_await WaitUntil([this] { return !_popup || !_popup->popup->IsActive(); }, exitToken);
 }
 
 DeleteAccountManager::Request DeleteAccountManager::OwnRequest() const {

@@ -53,7 +53,7 @@ private:
 
     void OnUserConfirmed();
     Task<> DeleteAccount();
-    Task<> FinishPendingDeletion(std::string pending);
+    Task<> FinishPendingDeletion(std::string pending, std::stop_token exitToken);
     Request OwnRequest() const;
     /// Throws when the server has not taken it. Until it has, the device keeps the request for a launch to send again;
     /// one that fails is dropped.
