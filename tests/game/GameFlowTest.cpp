@@ -189,7 +189,8 @@ TEST_F(GameFlow, AnUnfairDealIsRedealtTenTimesAndThenStands) {
     EXPECT_EQ(Trace.back(), "misdeal");
 
     const auto hands = std::make_shared<int>();
-    EuchreGameEvents::Instance()->OnDistributeHand.Add([hands](IPlayerController&, const HandPtr&) { ++*hands; });
+    EuchreGameEvents::Instance()->OnDistributeHand.Add(
+        [hands](const IPlayerController&, const ConstHandPtr&) { ++*hands; });
     Controller().StartNewRoundFromTie();
     SkipToBidding();
     EXPECT_EQ(*hands, 11 * 4);

@@ -18,6 +18,7 @@ TEST(Card, IsWrittenRankFirstAndParsedSuitFirst) {
 
 TEST(Card, EqualsAnotherObjectOfItsSuitAndRank) {
     EXPECT_TRUE(CardOf("JS") == CardOf("JS"));
+    EXPECT_TRUE(ConstCardPtr(CardOf("JS")) == CardOf("JS"));  // a read-only card too, not by its address
     EXPECT_TRUE(CardOf("JS") != CardOf("JC"));
     EXPECT_TRUE(CardOf("JS") != CardPtr());
     EXPECT_TRUE(CardPtr() == CardPtr());

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "rules/EuchreGameEvents.h"
 #include "rules/Exceptions.h"
 #include "support/QuietTable.h"
 
@@ -111,6 +112,17 @@ static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().History().G
 static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().History().GetPreviousRound())>);
 static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().CurrentRound().Tricks().front())>);
 static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().CurrentRound().GetCurrentTrick())>);
+// Its events hand the listeners, the views among them, read-only seats, cards, tricks and hands.
+template <class Event, class... Parts>
+constexpr bool CanListenFor = std::is_constructible_v<typename Event::HandlerType, void (*)(Parts...)>;
+static_assert(CanListenFor<decltype(IGameEvents::OnPlayCard), const IPlayerController&, const ConstCardPtr&>);
+static_assert(!CanListenFor<decltype(IGameEvents::OnPlayCard), IPlayerController&, const ConstCardPtr&>);
+static_assert(!CanListenFor<decltype(IGameEvents::OnPlayCard), const IPlayerController&, const CardPtr&>);
+static_assert(!CanListenFor<decltype(IGameEvents::OnDiscardCard), const CardPtr&, bool>);
+static_assert(!CanListenFor<decltype(IGameEvents::OnDecideTrumpCandidate), const CardPtr&>);
+static_assert(!CanListenFor<decltype(IGameEvents::OnFinishTrick), const IGame&, const TrickPtr&>);
+static_assert(!CanListenFor<decltype(IGameEvents::OnDistributeHand), const IPlayerController&, const HandPtr&>);
+static_assert(!CanListenFor<decltype(IGameEvents::OnStartTurn), IPlayerController&>);
 
 TEST(Game, NeedsFourPlayersAndTeamsOfTwoSeats) {
     QuietSeat seat;

@@ -23,7 +23,7 @@ void GameData::OnStart() {
     ApplyAdaptiveLevel();
     // The statistics count these, and the game on disk must agree with what they have counted.
     IGameEvents& events = *EuchreGameEvents::Instance();
-    events.OnFinishTrick.Add(this, [this](const IGame&, const TrickPtr&) { Save(); });
+    events.OnFinishTrick.Add(this, [this](const IGame&, const ConstTrickPtr&) { Save(); });
     events.OnFinishRound.Add(this, [this](const IGame&) { Save(); });
     events.OnFinishGame.Add(this, [this](const IGame&) { Save(); });
 }

@@ -19,7 +19,7 @@ void CandidateView::OnStart() {
     events.OnLoadGame.Add(this, &CandidateView::OnLoadGame);
 }
 
-void CandidateView::OnDecideTrumpCandidate(const CardPtr& card) {
+void CandidateView::OnDecideTrumpCandidate(const ConstCardPtr& card) {
     CardView& view = *CardViewRegistry::Instance()->GetCard(card);
     view.TurnFaceUp(false);
     view.SetInteractable(false, true);

@@ -20,13 +20,13 @@ constexpr float GatherSeconds = 0.2f;
 constexpr double GatheredRestSeconds = 0.4;
 constexpr float WinnerDepth = -0.2f;
 
-CardView& ViewOf(const CardPtr& card) {
+CardView& ViewOf(const ConstCardPtr& card) {
     return *CardViewRegistry::Instance()->GetCard(card);
 }
 
 }  // namespace
 
-void DiscardPileView::RemoveDiscardedCard(const CardPtr& card, SceneObject& parent, float seconds,
+void DiscardPileView::RemoveDiscardedCard(const ConstCardPtr& card, SceneObject& parent, float seconds,
                                           bool isCardGathering) {
     CardView& view = ViewOf(card);
     view.Object().SetParent(&parent);
@@ -48,19 +48,19 @@ Handle<SceneObject> DiscardPileView::GetCorrespondentAnchor(Seat seat) const {
 void DiscardPileView::OnStart() {
     EuchreGameEvents& events = *EuchreGameEvents::Instance();
     events.OnDiscardCard.Add(
-        this, [this](const CardPtr& card, bool playSound) { StartRoutine(DelayDiscardCard(card, playSound)); });
-    events.OnFinishTrick.Add(this,
-                             [this](const IGame&, const TrickPtr& trick) { StartRoutine(CleanTableUpRoutine(trick)); });
+        this, [this](const ConstCardPtr& card, bool playSound) { StartRoutine(DelayDiscardCard(card, playSound)); });
+    events.OnFinishTrick.Add(
+        this, [this](const IGame&, const ConstTrickPtr& trick) { StartRoutine(CleanTableUpRoutine(trick)); });
     events.OnStartNewRound.Add(this, [this](const IGame&) { StopAllRoutines(); });
 }
 
-Task<> DiscardPileView::DelayDiscardCard(CardPtr card, bool playSound) {
+Task<> DiscardPileView::DelayDiscardCard(ConstCardPtr card, bool playSound) {
     co_await WaitSeconds(DiscardDelay);
     if (playSound) Sounds::Instance()->PlayCardMove();
     RemoveDiscardedCard(card, Object(), AnimationConfig().TimeForCandidateToReachDiscardPile, false);
 }
 
-Task<> DiscardPileView::CleanTableUpRoutine(TrickPtr trick) {
+Task<> DiscardPileView::CleanTableUpRoutine(ConstTrickPtr trick) {
     co_await WaitSeconds(TrickRestSeconds);
     Sounds::Instance()->PlayCardMove();
     DoCollectAnimationForTrick(*trick);

@@ -54,7 +54,7 @@ void TableSlotView::OnStart() {
     events.OnStartNewRound.Add(this, [this](const IGame&) { StopAllRoutines(); });
 }
 
-void TableSlotView::OnPlayCard(IPlayerController& player, const CardPtr& card) {
+void TableSlotView::OnPlayCard(const IPlayerController& player, const ConstCardPtr& card) {
     if (player.Seat() != _seat) return;
     Lay(card, false);
     GreyCardsInTrickDependingOnWhichIsWinning();
@@ -74,7 +74,7 @@ void TableSlotView::SetColorsOfTableCardsOnLoadGame(const Trick& trick) const {
     for (const Turn& turn : trick.Turns) ChangeColorOfCardBasedOnTurn(turn);
 }
 
-void TableSlotView::Lay(const CardPtr& card, bool isImmediate) {
+void TableSlotView::Lay(const ConstCardPtr& card, bool isImmediate) {
     CardView& view = *CardViewRegistry::Instance()->GetCard(card);
     view.SetInteractable(false, true);
     SetCard(view, isImmediate);
