@@ -7,6 +7,7 @@
 
 namespace EuchreGame {
 
+class Game;
 class PlayerController;
 
 /// The events that the table and the windows follow. Handlers get the live objects, not copies, and read-only: only the
@@ -79,7 +80,7 @@ public:
     void TieRound() { OnTieRound.Raise(); }
     void FinishRound(const IGame& game) { OnFinishRound.Raise(game); }
     /// Also reports the result and ends the game, before any handler runs.
-    void FinishGame(IGame& game);
+    void FinishGame(Game& game);
 
     Event<const PlayerController&> OnSetPlayerAi;
     Event<> OnStartNewGame;

@@ -40,7 +40,8 @@ public:
         }
     }
 
-    IPlayerController& Player() const { return _table.Game.DealerLogic().GetCurrentPlayer(); }
+    const IPlayerController& Player() const { return _table.Game.DealerLogic().GetCurrentPlayer(); }
+    IPlayerController& MutablePlayer() { return _table.Game.MutablePlayer(Player().Seat()); }
     PlayStateAnalysis Analysis() const { return {_table.Game, Player()}; }
     std::string Choice(AiType level) const {
         return AiFactory::Create(level, _table.Game, Player())->AnaliseCardToPlay()->ToString();

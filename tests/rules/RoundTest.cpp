@@ -103,6 +103,22 @@ static_assert(IsReadOnly<decltype(std::declval<const IGame&>().GetBid(Seat::Left
 static_assert(IsReadOnly<decltype(std::declval<const IGame&>().CurrentRound())>);
 static_assert(IsReadOnly<decltype(std::declval<const IGame&>().CurrentRound().CurrentTrick())>);
 static_assert(IsReadOnly<decltype(std::declval<const IGame&>().Configs())>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().GetPlayer(Seat::Left))>);
+static_assert(IsReadOnly<decltype(*std::declval<const IGame&>().Players().front())>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().GetPartner(std::declval<const IPlayerController&>()))>);
+static_assert(IsReadOnly<decltype(*std::declval<const IGame&>().GetTeam(TeamType::Us).Members().front())>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().GetTeam(TeamType::Us).GetPartner(Seat::Left))>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().DealerLogic().GetPlayer(Seat::Left))>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().DealerLogic().GetDealer())>);
+// Its progress is set only by the game's own code, through `Game`.
+template <class AnyGame>
+constexpr bool SetsGame = requires(AnyGame& game) { game.SetIsGameInProgress(false); };
+template <class AnyGame>
+constexpr bool SetsRound = requires(AnyGame& game) { game.SetIsRoundInProgress(false); };
+template <class AnyGame>
+constexpr bool SetsTrick = requires(AnyGame& game) { game.SetIsTrickInProgress(false); };
+static_assert(SetsGame<Game> && SetsRound<Game> && SetsTrick<Game>);
+static_assert(!SetsGame<IGame> && !SetsRound<IGame> && !SetsTrick<IGame>);
 // Nor by what its shared parts point to.
 template <class Pointer>
 constexpr bool PointsToReadOnly = std::is_const_v<typename std::remove_cvref_t<Pointer>::element_type>;

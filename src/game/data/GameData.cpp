@@ -100,7 +100,7 @@ bool GameData::HasSaveGame() const {
     return DataCache::HasData(DataCacheKey);
 }
 
-GamePtr GameData::GetGameStateOnError() {
+std::shared_ptr<const Game> GameData::GetGameStateOnError() {
     return Global<CrashContext>::Get().ErrorGame;
 }
 

@@ -18,7 +18,7 @@ public:
 
 protected:
     static EuchreGameEvents& Events() { return *EuchreGameEvents::Instance(); }
-    IPlayerController& CurrentPlayer() const { return Game.DealerLogic().GetCurrentPlayer(); }
+    IPlayerController& CurrentPlayer() const { return Game.MutablePlayer(Game.DealerLogic().CurrentSeat); }
 
     /// Leaves the breadcrumb, and notes this state as the one to resume.
     void NoteEntry(std::string_view breadcrumb);

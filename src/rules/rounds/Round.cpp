@@ -23,7 +23,7 @@ Trick& LastOf(const std::vector<TrickPtr>& tricks) {
 
 }  // namespace
 
-Round::Round(const PlayerList& players) {
+Round::Round(const ConstPlayerList& players) {
     Bids.reserve(players.size());
     for (const IPlayerController* player : players) Bids.emplace_back(player->Id(), player->Seat());
 }

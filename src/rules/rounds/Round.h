@@ -17,7 +17,7 @@ namespace EuchreGame {
 /// Read through a const reference, it hands out only read-only tricks.
 struct Round {
     Round() = default;
-    explicit Round(const PlayerList& players);
+    explicit Round(const ConstPlayerList& players);
 
     /// Throws std::invalid_argument for an id that has no bid.
     BidInfo& GetBid(int id);
