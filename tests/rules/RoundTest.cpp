@@ -128,6 +128,19 @@ static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().History().G
 static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().History().GetPreviousRound())>);
 static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().CurrentRound().Tricks().front())>);
 static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().CurrentRound().GetCurrentTrick())>);
+// Nor can a card be marked through them: only the game's own code does that, on its own hands.
+template <class List>
+constexpr bool HoldsReadOnly = PointsToReadOnly<typename List::value_type>;
+static_assert(HoldsReadOnly<decltype(std::declval<const Hand&>().Cards())>);
+static_assert(HoldsReadOnly<decltype(std::declval<const Hand&>().GetPlayableCardsForThisTurn())>);
+static_assert(
+    HoldsReadOnly<decltype(HandHelper::GetPlayableCards(std::declval<const Hand&>(), std::declval<const IGame&>()))>);
+static_assert(PointsToReadOnly<decltype(std::declval<const Hand&>().GetCard(Suit::Clubs, Rank::Nine))>);
+static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().Deck()->GetCardAt(0))>);
+static_assert(PointsToReadOnly<decltype(std::declval<const Trick&>().Turns.front().PlayedCard)>);
+static_assert(HoldsReadOnly<decltype(std::declval<const Trick&>().GetCards())>);
+static_assert(HoldsReadOnly<decltype(std::declval<const Round&>().Discard)>);
+static_assert(PointsToReadOnly<decltype(std::declval<const Round&>().TrumpInfo.Candidate())>);
 // Its events hand the listeners, the views among them, read-only seats, cards, tricks and hands.
 template <class Event, class... Parts>
 constexpr bool CanListenFor = std::is_constructible_v<typename Event::HandlerType, void (*)(Parts...)>;

@@ -34,7 +34,7 @@ void DealRecorder::Begin(const IGame& game) {
     Json hands = Json::array();
     for (const ConstHandPtr& hand : game.Hands()) {
         Json& cards = hands.emplace_back(Json::array());
-        for (const CardPtr& card : hand->Cards) cards.push_back(card->ToString());
+        for (const ConstCardPtr& card : hand->Cards()) cards.push_back(card->ToString());
     }
 
     _record = {
@@ -45,7 +45,7 @@ void DealRecorder::Begin(const IGame& game) {
         {"score_before", {game.GetScore(TeamType::Us), game.GetScore(TeamType::Them)}},
         {"dealer", static_cast<int>(game.CurrentRound().Dealer)},
         {"hands", std::move(hands)},
-        {"up", game.CurrentRound().TrumpInfo.Candidate->ToString()},
+        {"up", game.CurrentRound().TrumpInfo.Candidate()->ToString()},
         {"actions", Json::array()},
     };
 }

@@ -27,7 +27,7 @@ protected:
     void RequireTurnInProgress() const;
 
     /// Puts a card out of play.
-    void Discard(const CardPtr& card, bool playSound = true);
+    void Discard(const ConstCardPtr& card, bool playSound = true);
     /// The current seat plays alone, and its partner's cards leave.
     void GoAlone();
 

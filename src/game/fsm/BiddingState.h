@@ -20,7 +20,7 @@ private:
     void PassBidding();
     void OrderUpTrumpCandidate(bool isGoingAlone);
     void AskDealerToDiscard();
-    void DiscardCandidate() { Discard(Game.CurrentRound().TrumpInfo.Candidate); }
+    void DiscardCandidate() { Discard(Game.CurrentRound().TrumpInfo.Candidate()); }
 
     IPlayerController& Dealer() const { return Game.MutablePlayer(Game.DealerLogic().DealerSeat); }
     Hand& DealerHand() const { return Game.MutableHand(Dealer().Seat()); }

@@ -15,8 +15,8 @@
 namespace EuchreGame {
 
 /// Whoever needs the game after a wait keeps its `shared_from_this()`. A look-up that finds nothing throws
-/// std::invalid_argument. It reads the game, and the seats, hands, rounds and tricks that it hands out are read-only
-/// too: only the game's own code changes any of them, through `Game`.
+/// std::invalid_argument. It reads the game, and the seats, hands, rounds, tricks and cards that it hands out are
+/// read-only too: only the game's own code changes any of them, through `Game`.
 class IGame : public std::enable_shared_from_this<IGame> {
 public:
     virtual ~IGame() = default;

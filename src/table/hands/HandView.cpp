@@ -27,7 +27,7 @@ std::vector<Vec3> HandView::HandCardPositions() const {
 
 void HandView::EnableInputForPlayableCards() {
     if (!_hand) return;
-    for (const CardPtr& card : _hand->Cards) GetCard(card)->SetInteractable(card->IsPlayableThisTurn, true);
+    for (const ConstCardPtr& card : _hand->Cards()) GetCard(card)->SetInteractable(card->IsPlayableThisTurn, true);
 }
 
 void HandView::DisableHandInput(bool changeColor) {
@@ -94,7 +94,7 @@ void HandView::TakeHand(ConstHandPtr hand) {
     for (SceneObject* child : Object().Children()) CardViewRegistry::Instance()->TakeBack(child->Get<CardView>());
     _cards.clear();
     _hand = std::move(hand);
-    for (const CardPtr& card : _hand->Cards) AddCardToHand(card);
+    for (const ConstCardPtr& card : _hand->Cards()) AddCardToHand(card);
 }
 
 void HandView::AddCardToHand(const ConstCardPtr& card) {
@@ -123,7 +123,7 @@ void HandView::AddUpCard(const ConstCardPtr& card) {
 
 void HandView::Sort() {
     if (_seat != Seat::Bottom || !_hand) return;
-    for (int index = 0; const CardPtr& card : _hand->Cards) GetCard(card)->Object().SetSiblingIndex(index++);
+    for (int index = 0; const ConstCardPtr& card : _hand->Cards()) GetCard(card)->Object().SetSiblingIndex(index++);
 }
 
 }  // namespace EuchreGame

@@ -9,7 +9,7 @@ namespace EuchreGame {
 
 bool CandidateView::IsCardTurnedUp(const IGame& game) {
     const ConstRoundPtr round = game.History().GetCurrentRound();
-    return round && game.IsRoundInProgress() && round->TrumpInfo.Candidate && !round->TrumpInfo.IsTrumpDecided &&
+    return round && game.IsRoundInProgress() && round->TrumpInfo.Candidate() && !round->TrumpInfo.IsTrumpDecided &&
            !std::ranges::all_of(round->Bids, &BidInfo::HasAskedOrderedUpChoice);
 }
 
@@ -30,7 +30,7 @@ void CandidateView::OnDecideTrumpCandidate(const ConstCardPtr& card) {
 
 void CandidateView::OnLoadGame(const IGame& game) {
     if (!IsCardTurnedUp(game)) return;
-    OnDecideTrumpCandidate(game.CurrentRound().TrumpInfo.Candidate);
+    OnDecideTrumpCandidate(game.CurrentRound().TrumpInfo.Candidate());
     SetCandidateVisibility(true);
 }
 

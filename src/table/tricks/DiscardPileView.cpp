@@ -34,8 +34,8 @@ void DiscardPileView::RemoveDiscardedCard(const ConstCardPtr& card, SceneObject&
     if (isCardGathering) view.TurnFaceDown(false);
 }
 
-CardPtr DiscardPileView::GetWinnerCard(Seat winnerSeat, const Trick& currentTrick) {
-    CardPtr card = currentTrick.GetCardBySeat(winnerSeat);
+ConstCardPtr DiscardPileView::GetWinnerCard(Seat winnerSeat, const Trick& currentTrick) {
+    ConstCardPtr card = currentTrick.GetCardBySeat(winnerSeat);
     if (!card) throw InvalidOperation("(Vostrek): Should not be happening");
     return card;
 }
@@ -68,21 +68,21 @@ Task<> DiscardPileView::CleanTableUpRoutine(ConstTrickPtr trick) {
 
 void DiscardPileView::DoCollectAnimationForTrick(const Trick& trick) {
     const Seat winnerSeat = trick.WinnerSeat.value();
-    const CardPtr winnerCard = GetWinnerCard(winnerSeat, trick);
+    const ConstCardPtr winnerCard = GetWinnerCard(winnerSeat, trick);
     Transform& winnerPose = ViewOf(winnerCard).Pose();
     const Vec3 place = winnerPose.Position();
     winnerPose.SetPosition(place.WithZ(WinnerDepth));
 
-    const CardList cards = trick.GetCards();
+    const ConstCardList cards = trick.GetCards();
     Handler<> collect(this,
                       [this, winnerSeat, cards] { StartRoutine(StartCollectingCardsAfterDelay(winnerSeat, cards)); });
-    for (const CardPtr& card : cards) {
+    for (const ConstCardPtr& card : cards) {
         if (*card == *winnerCard) continue;
         AnimationHelper::MoveTo(ViewOf(card).Object(), place, GatherSeconds, std::exchange(collect, {}));
     }
 }
 
-Task<> DiscardPileView::StartCollectingCardsAfterDelay(Seat winnerSeat, CardList cards) {
+Task<> DiscardPileView::StartCollectingCardsAfterDelay(Seat winnerSeat, ConstCardList cards) {
     co_await WaitSeconds(GatheredRestSeconds);
     SceneObject& anchor = *GetCorrespondentAnchor(winnerSeat);
     if (TeamTypeHelper::GetTeamOf(winnerSeat) == TeamType::Us) {
@@ -90,7 +90,7 @@ Task<> DiscardPileView::StartCollectingCardsAfterDelay(Seat winnerSeat, CardList
     } else {
         Sounds::Instance()->PlayCardMove();
     }
-    for (const CardPtr& card : cards) {
+    for (const ConstCardPtr& card : cards) {
         RemoveDiscardedCard(card, anchor, AnimationConfig().TimeForCardsToGetGatheredAfterWinningBet, true);
     }
 }

@@ -65,7 +65,7 @@ void TableSlotView::OnLoadGame(const IGame& game) {
     const ConstTrickPtr trick = round && game.IsRoundInProgress() ? round->GetCurrentTrick() : nullptr;
     if (!trick) return;
 
-    if (const CardPtr card = trick->GetCardBySeat(_seat)) Lay(card, true);
+    if (const ConstCardPtr card = trick->GetCardBySeat(_seat)) Lay(card, true);
     SetColorsOfTableCardsOnLoadGame(*trick);
 }
 

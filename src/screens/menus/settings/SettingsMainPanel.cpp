@@ -153,7 +153,7 @@ void SettingsMainPanel::OnToggleShowTrumpsOnPlayerHand(bool showTrumpsOnhand) {
 
     const auto game = RunningGame();
     if (!game || game->Hands().empty()) return;
-    for (const CardPtr& card : HandHelper::GetAllCards(game->GetHand(Seat::Bottom))) {
+    for (const ConstCardPtr& card : HandHelper::GetAllCards(game->GetHand(Seat::Bottom))) {
         CardView& view = *CardViewRegistry::Instance()->GetCard(card);
         if (showTrumpsOnhand) {
             view.SetColorBasedOnCardCurrentInteractableState();
