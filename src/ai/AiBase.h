@@ -18,8 +18,8 @@ public:
     /// The second bidding round. A stuck dealer may pass too: the seat then has to name a suit for it.
     virtual AiTrumpDecisionInfo AnaliseTrumpToChoose() const = 0;
     /// Both give a card of the seat's hand.
-    virtual CardPtr AnaliseCardToPlay() const = 0;
-    virtual CardPtr AnaliseCardToDiscard() const = 0;
+    virtual ConstCardPtr AnaliseCardToPlay() const = 0;
+    virtual ConstCardPtr AnaliseCardToDiscard() const = 0;
 
     const IGame& Game() const { return _game; }
     const IPlayerController& MyPlayerController() const { return _controller; }
@@ -29,7 +29,7 @@ public:
     bool IsStarter() const { return _game.DealerLogic().StarterSeat == MySeat(); }
 
 protected:
-    const Card& UpCard() const { return *_game.CurrentRound().TrumpInfo.Candidate; }
+    const Card& UpCard() const { return *_game.CurrentRound().TrumpInfo.Candidate(); }
 
 private:
     const IGame& _game;

@@ -18,7 +18,7 @@ constexpr int NINES_AND_TEN_LIMIT = 1;
 constexpr int COOLDOWN_TURNS = 3;
 
 bool PassesWeakHandCheck(Game& game) {
-    const int count = NumberOfNinesAndTensOnPlayerHand(CardGroup(game.GetHand(Seat::Bottom).Cards));
+    const int count = NumberOfNinesAndTensOnPlayerHand(CardGroup(game.GetHand(Seat::Bottom).Cards()));
     if (game.GoingUnderCount > 0) {
         if (count <= NINES_AND_TEN_LIMIT) return true;
         Log::Info("Sanity: FAIL. Nine/Tens on Hand: {0} (limit: {1})", count, NINES_AND_TEN_LIMIT);
@@ -32,7 +32,7 @@ bool PassesWeakHandCheck(Game& game) {
 }
 
 bool PassesBowersCheck(Game& game) {
-    if (!HasAnyOpponentBothBowers(game, game.CurrentRound().TrumpInfo.Candidate->Suit)) return true;
+    if (!HasAnyOpponentBothBowers(game, game.CurrentRound().TrumpInfo.Candidate()->Suit)) return true;
     if (game.OpponentDoubleJackCount > 0) {
         Log::Info("Sanity: FAIL. One of the Opponents have both Bowers");
         return false;
@@ -69,7 +69,7 @@ int NumberOfNinesAndTensOnPlayerHand(const CardGroup& hand) {
 
 bool HasAnyOpponentBothBowers(const IGame& game, Suit candidateTrumpSuit) {
     const auto hasBoth = [&](Seat seat) {
-        return HasBothBowers(CardGroup(game.GetHand(seat).Cards), candidateTrumpSuit);
+        return HasBothBowers(CardGroup(game.GetHand(seat).Cards()), candidateTrumpSuit);
     };
     return hasBoth(Seat::Left) || hasBoth(Seat::Right);
 }

@@ -101,7 +101,7 @@ TrumpDecisionType PlayerController::ForceChooseRandomTrumpForAI() const {
 Task<> PlayerController::ExecuteDiscardRoutine() {
     co_await WaitSeconds(DelayUntilDiscard);
     if (IsAi()) {
-        const CardPtr card = _ai->AnaliseCardToDiscard();
+        const ConstCardPtr card = _ai->AnaliseCardToDiscard();
         GameController::Instance()->DiscardCard(card->Rank, card->Suit, _id);
     } else {
         if (_seat == Seat::Bottom) Wired<IPrompts>().ShowDiscardPopup();
@@ -112,7 +112,7 @@ Task<> PlayerController::ExecuteDiscardRoutine() {
 Task<> PlayerController::PlayCardRoutine() {
     co_await WaitSeconds(CalculateAmountofTime(Game().CurrentRound().CurrentTrick().StarterSeat == _seat));
     if (IsAi()) {
-        const CardPtr card = _ai->AnaliseCardToPlay();
+        const ConstCardPtr card = _ai->AnaliseCardToPlay();
         GameController::Instance()->PlayCard(card->Suit, card->Rank, _id);
     } else {
         Wired<IPrompts>().ShowYourTurnPopup();

@@ -2,10 +2,11 @@
 
 #include "rules/hooks/IGameAnalytics.h"
 #include "rules/hooks/Wiring.h"
+#include "rules/match/Game.h"
 
 namespace EuchreGame {
 
-void EuchreGameEvents::FinishGame(IGame& game) {
+void EuchreGameEvents::FinishGame(Game& game) {
     const bool isLost = game.GetWinnerTeam() == TeamType::Them;
     const int score = game.GetScore(TeamType::Us);
     IGameAnalytics& analytics = Wired<IGameAnalytics>();

@@ -5,7 +5,7 @@
 
 namespace EuchreGame {
 
-void TableHooks::SetCardViewable(const CardPtr& card, bool state) {
+void TableHooks::SetCardViewable(const ConstCardPtr& card, bool state) {
     CardViewRegistry::Instance()->GetCard(card)->SetCardViewable(state);
 }
 

@@ -12,7 +12,7 @@ class TableHooks final : public ITableHooks {
 public:
     explicit TableHooks(TableScene table) : _table(std::move(table)) {}
 
-    void SetCardViewable(const CardPtr& card, bool state) override;
+    void SetCardViewable(const ConstCardPtr& card, bool state) override;
 
     void EnableInput(Seat seat) override;
     void DisableAllInput(bool affectColor) override;

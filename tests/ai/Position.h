@@ -13,7 +13,8 @@
 namespace EuchreGame::Ai {
 
 inline CardGroup GroupOf(std::string_view cards) {
-    return CardGroup(CardsOf(cards));
+    const CardList group = CardsOf(cards);
+    return CardGroup(ConstCardList(group.begin(), group.end()));
 }
 
 inline std::string TextOf(const CardGroup& cards) {
@@ -35,12 +36,13 @@ public:
         Bid(contract);
         Play(played, contract.IsAlone);
         _table.Give(Player().Seat(), hand);
-        for (const auto& card : HandHelper::GetPlayableCards(_table.Game.GetHand(Player().Seat()), _table.Game)) {
+        for (const auto& card : HandHelper::GetPlayableCards(_table.Game.MutableHand(Player().Seat()), _table.Game)) {
             card->SetIsPlayableThisTurn(true);
         }
     }
 
-    IPlayerController& Player() const { return _table.Game.DealerLogic().GetCurrentPlayer(); }
+    const IPlayerController& Player() const { return _table.Game.DealerLogic().GetCurrentPlayer(); }
+    IPlayerController& MutablePlayer() { return _table.Game.MutablePlayer(Player().Seat()); }
     PlayStateAnalysis Analysis() const { return {_table.Game, Player()}; }
     std::string Choice(AiType level) const {
         return AiFactory::Create(level, _table.Game, Player())->AnaliseCardToPlay()->ToString();

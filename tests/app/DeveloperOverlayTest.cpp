@@ -61,7 +61,7 @@ TEST_F(DeveloperOverlay, RigsTheNextDeal) {
     Shot("hud-options");
 
     EXPECT_EQ(CurrentRound().Dealer, Seat::Bottom);
-    const CardList& hand = CurrentGame().GetHand(Seat::Bottom).Cards;
+    const ConstCardList hand = CurrentGame().GetHand(Seat::Bottom).Cards();
     EXPECT_GE(std::ranges::count(hand, Rank::Jack, &Card::Rank), 2) << TextOf(hand);
 
     Use({"I deal"});
@@ -169,7 +169,7 @@ TEST_F(DeveloperOverlay, InTheEditorAScriptDealsExactlyItsHands) {
 
     const char* hands[] = {"JH JD AH KH AD", "9D TH 9C QS TS", "TD QH TC 9S KC", "QD KD QC KS AS"};
     for (const Seat seat : EnumValues<Seat>) {
-        EXPECT_THAT(CurrentGame().GetHand(seat).Cards,
+        EXPECT_THAT(CurrentGame().GetHand(seat).Cards(),
                     testing::UnorderedElementsAreArray(CardsOf(hands[static_cast<int>(seat)])));
     }
 }

@@ -48,7 +48,7 @@ protected:
 
     static const BidInfo& UsersBid() { return CurrentGame().GetBid(Seat::Bottom); }
     static const Hand& UsersHand() { return CurrentGame().GetHand(Seat::Bottom); }
-    static CardView& View(const CardPtr& card) { return *CardViewRegistry::Instance()->GetCard(card); }
+    static CardView& View(const ConstCardPtr& card) { return *CardViewRegistry::Instance()->GetCard(card); }
 
     static std::vector<std::string> Tappable(std::vector<std::string> names) {
         std::erase_if(names, [](const std::string& name) { return !CanTap(name); });
@@ -67,15 +67,15 @@ protected:
 class PromptsOnDevice : public Prompts, public testing::WithParamInterface<const char*> {
 protected:
     /// The panel or plate that holds `part` is on the screen, and clear of the user's hand and of `others`.
-    void ExpectClear(std::string_view part, const CardList& others = {}) {
+    void ExpectClear(std::string_view part, const ConstCardList& others = {}) {
         SCOPED_TRACE(part);
         Shot(fmt::format("{}-{}", GetParam(), part));
         SceneObject* surface = Inspection::Find(part).value().Object.Get();
         while (surface->Parent()->Name() != "Content") surface = surface->Parent();
         const Rect area = Canvas::ScreenRect(*surface);
         EXPECT_TRUE(Screen::SafeArea().Contains(area.Min()) && Screen::SafeArea().Contains(area.Max()));
-        for (const CardList& cards : {UsersHand().Cards, others}) {
-            for (const CardPtr& card : cards) {
+        for (const ConstCardList& cards : {UsersHand().Cards(), others}) {
+            for (const ConstCardPtr& card : cards) {
                 EXPECT_FALSE(area.Overlaps(View(card).Object().Get<TapArea>().ScreenRect())) << TextOf(card);
             }
         }
@@ -255,10 +255,10 @@ TEST_P(PromptsOnDevice, NoPromptHidesTheCardsThatItAsksAbout) {
     SitDown(GetParam());
     Settings().ApplyCanadianLonerNextRound = Settings().ApplyStickToTheDealerNextRound = true;
     AskedToBid(Seat::Top);
-    ExpectClear("Order up alone", CardsOf("9H"));
+    ExpectClear("Order up alone", {CardOf("9H")});
     Tap("PassBid");
     WaitFor("PassLeft");
-    ExpectClear("PassLeft", CardsOf("9H"));
+    ExpectClear("PassLeft", {CardOf("9H")});
     WaitFor("PassTrump");
     ExpectClear("PassTrump");
 
@@ -266,7 +266,7 @@ TEST_P(PromptsOnDevice, NoPromptHidesTheCardsThatItAsksAbout) {
     ExpectClear("Hearts");
 
     AskedToBid(Seat::Bottom);
-    ExpectClear("OrderUp", CardsOf("9H"));
+    ExpectClear("OrderUp", {CardOf("9H")});
     Tap("OrderUp");
     WaitFor("DiscardHint");
     ExpectClear("DiscardHint");

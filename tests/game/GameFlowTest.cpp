@@ -86,7 +86,7 @@ TEST_F(GameFlow, TakesOneDiscardAndOnlyTheDealersOwn) {
     Controller().DiscardCard(Rank::Nine, Suit::Spades, 3);
 
     EXPECT_THAT(Trace, ElementsAre("ordered up", "bid Right", "discard TS", "turn Bottom"));
-    EXPECT_EQ(TextOf(CurrentGame().GetHand(Seat::Right).Cards), "9S JS QS KS AH");
+    EXPECT_EQ(TextOf(CurrentGame().GetHand(Seat::Right).Cards()), "9S JS QS KS AH");
 }
 
 TEST_F(GameFlow, TheGameRecordsWhoMadeTrumpWithNoTableToTellIt) {
@@ -189,7 +189,8 @@ TEST_F(GameFlow, AnUnfairDealIsRedealtTenTimesAndThenStands) {
     EXPECT_EQ(Trace.back(), "misdeal");
 
     const auto hands = std::make_shared<int>();
-    EuchreGameEvents::Instance()->OnDistributeHand.Add([hands](IPlayerController&, const HandPtr&) { ++*hands; });
+    EuchreGameEvents::Instance()->OnDistributeHand.Add(
+        [hands](const IPlayerController&, const ConstHandPtr&) { ++*hands; });
     Controller().StartNewRoundFromTie();
     SkipToBidding();
     EXPECT_EQ(*hands, 11 * 4);
@@ -202,9 +203,10 @@ TEST_F(GameFlow, DeveloperSwitchesGiveTheUserTheBowersAndForceALoner) {
         settings.DealerSeat = Seat::Right;
     };
     StartPlaying();
-    const Card up = *CurrentGame().CurrentRound().TrumpInfo.Candidate;
-    const auto isBower = [&](const CardPtr& card) { return card->Rank == Rank::Jack && card->IsTrump(up.Suit); };
-    EXPECT_EQ(std::ranges::count_if(CurrentGame().GetHand(Seat::Bottom).Cards, isBower), up.Rank == Rank::Jack ? 1 : 2);
+    const Card up = *CurrentGame().CurrentRound().TrumpInfo.Candidate();
+    const auto isBower = [&](const ConstCardPtr& card) { return card->Rank == Rank::Jack && card->IsTrump(up.Suit); };
+    EXPECT_EQ(std::ranges::count_if(CurrentGame().GetHand(Seat::Bottom).Cards(), isBower),
+              up.Rank == Rank::Jack ? 1 : 2);
 
     SkipToEndOfHand();
     EXPECT_THAT(Trace, testing::Contains("Bottom alone"));

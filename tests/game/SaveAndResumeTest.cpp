@@ -143,7 +143,7 @@ TEST_F(SaveAndResume, TheUpCardIsStoredOnceAndComesBackAsOneObject) {
 
     Relaunch(stored);
     const Round& round = CurrentGame().CurrentRound();
-    const CardPtr up = round.TrumpInfo.Candidate;
+    const ConstCardPtr up = round.TrumpInfo.Candidate();
     EXPECT_EQ(CurrentGame().GetHand(round.Dealer).GetCard(up->Suit, up->Rank).get(), up.get());
 }
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/Referee.h"
@@ -9,9 +10,9 @@ namespace {
 
 /// Once a hand is over, each card of the deck has been played or set aside, once.
 void ExpectAllCardsAccountedFor(const Round& round) {
-    CardList cards = round.GetCards();
+    ConstCardList cards = round.GetCards();
     cards.insert(cards.end(), round.Discard.begin(), round.Discard.end());
-    EXPECT_EQ(HandHelper::GroupAndSort(cards), PileHelper::GetAllCards());
+    EXPECT_THAT(cards, testing::UnorderedElementsAreArray(PileHelper::GetAllCards()));
 }
 
 class SelfPlayAtLevel : public testing::TestWithParam<AiType> {};

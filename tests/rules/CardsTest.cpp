@@ -18,6 +18,7 @@ TEST(Card, IsWrittenRankFirstAndParsedSuitFirst) {
 
 TEST(Card, EqualsAnotherObjectOfItsSuitAndRank) {
     EXPECT_TRUE(CardOf("JS") == CardOf("JS"));
+    EXPECT_TRUE(ConstCardPtr(CardOf("JS")) == CardOf("JS"));  // a read-only card too, not by its address
     EXPECT_TRUE(CardOf("JS") != CardOf("JC"));
     EXPECT_TRUE(CardOf("JS") != CardPtr());
     EXPECT_TRUE(CardPtr() == CardPtr());
@@ -29,7 +30,7 @@ TEST(Pile, LosesItsFirstCardWhenAskedForOneThatItLacks) {
     EXPECT_EQ(pile.ToString(), "[9D,AS]");
     pile.RemoveCard(CardOf("KC"));
     EXPECT_EQ(pile.ToString(), "[AS]");
-    pile.RemoveCards(pile.Cards);
+    pile.RemoveCards(pile.Cards());
     EXPECT_EQ(pile.ToString(), "[EmptyPile]");
     EXPECT_THROW(pile.GetRandomCardAndRemove(), InvalidOperation);
 }
@@ -37,9 +38,9 @@ TEST(Pile, LosesItsFirstCardWhenAskedForOneThatItLacks) {
 TEST(Pile, SortsTrumpsLastWithTheBowersOnTop) {
     Pile pile(CardsOf("JH 9S AH JD AD QH AC 9H"));
     pile.SortAndMoveTrumpToEnd(Suit::Hearts);
-    EXPECT_EQ(TextOf(pile.Cards), "AD AC 9S 9H QH AH JD JH");
+    EXPECT_EQ(TextOf(pile.Cards()), "AD AC 9S 9H QH AH JD JH");
     pile.GroupAndSort();
-    EXPECT_EQ(TextOf(pile.Cards), "JD AD 9H JH QH AH AC 9S");
+    EXPECT_EQ(TextOf(pile.Cards()), "JD AD 9H JH QH AH AC 9S");
 }
 
 TEST(Hand, MustFollowSuitWithTheLeftBowerCountedAsTrump) {

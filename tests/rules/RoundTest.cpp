@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "rules/EuchreGameEvents.h"
 #include "rules/Exceptions.h"
 #include "support/QuietTable.h"
 
@@ -102,6 +103,22 @@ static_assert(IsReadOnly<decltype(std::declval<const IGame&>().GetBid(Seat::Left
 static_assert(IsReadOnly<decltype(std::declval<const IGame&>().CurrentRound())>);
 static_assert(IsReadOnly<decltype(std::declval<const IGame&>().CurrentRound().CurrentTrick())>);
 static_assert(IsReadOnly<decltype(std::declval<const IGame&>().Configs())>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().GetPlayer(Seat::Left))>);
+static_assert(IsReadOnly<decltype(*std::declval<const IGame&>().Players().front())>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().GetPartner(std::declval<const IPlayerController&>()))>);
+static_assert(IsReadOnly<decltype(*std::declval<const IGame&>().GetTeam(TeamType::Us).Members().front())>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().GetTeam(TeamType::Us).GetPartner(Seat::Left))>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().DealerLogic().GetPlayer(Seat::Left))>);
+static_assert(IsReadOnly<decltype(std::declval<const IGame&>().DealerLogic().GetDealer())>);
+// Its progress is set only by the game's own code, through `Game`.
+template <class AnyGame>
+constexpr bool SetsGame = requires(AnyGame& game) { game.SetIsGameInProgress(false); };
+template <class AnyGame>
+constexpr bool SetsRound = requires(AnyGame& game) { game.SetIsRoundInProgress(false); };
+template <class AnyGame>
+constexpr bool SetsTrick = requires(AnyGame& game) { game.SetIsTrickInProgress(false); };
+static_assert(SetsGame<Game> && SetsRound<Game> && SetsTrick<Game>);
+static_assert(!SetsGame<IGame> && !SetsRound<IGame> && !SetsTrick<IGame>);
 // Nor by what its shared parts point to.
 template <class Pointer>
 constexpr bool PointsToReadOnly = std::is_const_v<typename std::remove_cvref_t<Pointer>::element_type>;
@@ -111,6 +128,30 @@ static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().History().G
 static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().History().GetPreviousRound())>);
 static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().CurrentRound().Tricks().front())>);
 static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().CurrentRound().GetCurrentTrick())>);
+// Nor can a card be marked through them: only the game's own code does that, on its own hands.
+template <class List>
+constexpr bool HoldsReadOnly = PointsToReadOnly<typename List::value_type>;
+static_assert(HoldsReadOnly<decltype(std::declval<const Hand&>().Cards())>);
+static_assert(HoldsReadOnly<decltype(std::declval<const Hand&>().GetPlayableCardsForThisTurn())>);
+static_assert(
+    HoldsReadOnly<decltype(HandHelper::GetPlayableCards(std::declval<const Hand&>(), std::declval<const IGame&>()))>);
+static_assert(PointsToReadOnly<decltype(std::declval<const Hand&>().GetCard(Suit::Clubs, Rank::Nine))>);
+static_assert(PointsToReadOnly<decltype(std::declval<const IGame&>().Deck()->GetCardAt(0))>);
+static_assert(PointsToReadOnly<decltype(std::declval<const Trick&>().Turns.front().PlayedCard)>);
+static_assert(HoldsReadOnly<decltype(std::declval<const Trick&>().GetCards())>);
+static_assert(HoldsReadOnly<decltype(std::declval<const Round&>().Discard)>);
+static_assert(PointsToReadOnly<decltype(std::declval<const Round&>().TrumpInfo.Candidate())>);
+// Its events hand the listeners, the views among them, read-only seats, cards, tricks and hands.
+template <class Event, class... Parts>
+constexpr bool CanListenFor = std::is_constructible_v<typename Event::HandlerType, void (*)(Parts...)>;
+static_assert(CanListenFor<decltype(IGameEvents::OnPlayCard), const IPlayerController&, const ConstCardPtr&>);
+static_assert(!CanListenFor<decltype(IGameEvents::OnPlayCard), IPlayerController&, const ConstCardPtr&>);
+static_assert(!CanListenFor<decltype(IGameEvents::OnPlayCard), const IPlayerController&, const CardPtr&>);
+static_assert(!CanListenFor<decltype(IGameEvents::OnDiscardCard), const CardPtr&, bool>);
+static_assert(!CanListenFor<decltype(IGameEvents::OnDecideTrumpCandidate), const CardPtr&>);
+static_assert(!CanListenFor<decltype(IGameEvents::OnFinishTrick), const IGame&, const TrickPtr&>);
+static_assert(!CanListenFor<decltype(IGameEvents::OnDistributeHand), const IPlayerController&, const HandPtr&>);
+static_assert(!CanListenFor<decltype(IGameEvents::OnStartTurn), IPlayerController&>);
 
 TEST(Game, NeedsFourPlayersAndTeamsOfTwoSeats) {
     QuietSeat seat;

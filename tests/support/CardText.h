@@ -25,15 +25,16 @@ inline CardList CardsOf(std::string_view text) {
 
 inline Hand HandOf(std::string_view text, Seat seat = Seat::Bottom) {
     Hand hand(static_cast<int>(seat), seat);
-    hand.Cards = CardsOf(text);
+    hand.AddCards(CardsOf(text));
     return hand;
 }
 
-inline std::string TextOf(const CardPtr& card) {
+inline std::string TextOf(const ConstCardPtr& card) {
     return card ? card->ToString() : "none";
 }
 
-inline std::string TextOf(const CardList& cards) {
+/// Of changeable cards or read-only ones.
+inline std::string TextOf(const std::ranges::range auto& cards) {
     return Join(" ", cards | std::views::transform(&Card::ToString));
 }
 

@@ -74,7 +74,7 @@ protected:
 private:
     void FollowEvents(EuchreGameEvents& events) {
         const auto noteSeat = [this](std::string_view format) {
-            return [this, format](IPlayerController& player, const auto&...) {
+            return [this, format](const IPlayerController& player, const auto&...) {
                 Trace.push_back(Format(format, player.Seat()));
             };
         };
@@ -92,7 +92,7 @@ private:
         events.OnTieRound.Add(this, note("misdeal"));
         events.OnFinishRound.Add(this, note("hand over"));
         events.OnFinishGame.Add(this, note("game over"));
-        events.OnDiscardCard.Add(this, [this](const CardPtr& card, bool isHeard) {
+        events.OnDiscardCard.Add(this, [this](const ConstCardPtr& card, bool isHeard) {
             if (isHeard) Trace.push_back("discard " + card->ToString());
         });
     }

@@ -49,7 +49,10 @@ struct QuietTable {
         Game.MutableDealerLogic().ChangeStarterPlayerToNextOneClockwise(true);
     }
 
-    void Give(Seat seat, std::string_view cards) { Game.MutableHand(seat).Cards = CardsOf(cards); }
+    void Give(Seat seat, std::string_view cards) {
+        Game.MutableHand(seat).Clean();
+        Game.MutableHand(seat).AddCards(CardsOf(cards));
+    }
 
     void MakeTrump(Suit trump, Seat caller, bool isAlone = false) {
         Game.MutableCurrentRound().TrumpInfo.ElectTrumpSuit(trump);

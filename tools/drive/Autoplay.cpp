@@ -49,7 +49,7 @@ void Autoplay::PlayUntil(const std::function<bool()>& isDone) {
 void Autoplay::FollowTheGame() {
     if (_followed || !EuchreGameEvents::Instance()) return;
     _followed = EuchreGameEvents::Instance();
-    const auto noteProgress = [this](IPlayerController&) { _idleLooks = 1; };
+    const auto noteProgress = [this](const IPlayerController&) { _idleLooks = 1; };
     _followed->OnStartBid.Add(this, noteProgress);
     _followed->OnStartTrumpDecision.Add(this, noteProgress);
     _followed->OnStartTurn.Add(this, noteProgress);

@@ -11,16 +11,16 @@ DealRecorder::DealRecorder(EuchreGameEvents& events, std::function<void(const Js
     events.OnStartNewGame.Add(this, [this] { ++_gameNumber; });
     events.OnStartNewRound.Add(this, &DealRecorder::Begin);
 
-    events.OnPlayerPassBid.Add(this, [this](IPlayerController& player) { AddAction(player, "bid", "Pass"); });
-    events.OnElectTrumpByOrderUp.Add(this, [this](IPlayerController&, IPlayerController& caller, const CardPtr&) {
-        AddCall(caller, "bid", "OrderUp");
-    });
+    events.OnPlayerPassBid.Add(this, [this](const IPlayerController& player) { AddAction(player, "bid", "Pass"); });
+    events.OnElectTrumpByOrderUp.Add(this, [this](const IPlayerController&, const IPlayerController& caller,
+                                                  const ConstCardPtr&) { AddCall(caller, "bid", "OrderUp"); });
     events.OnDiscardCard.Add(this, &DealRecorder::OnDiscard);
-    events.OnPlayerPassTrump.Add(this, [this](IPlayerController& player) { AddAction(player, "trump", "Pass"); });
+    events.OnPlayerPassTrump.Add(this, [this](const IPlayerController& player) { AddAction(player, "trump", "Pass"); });
     events.OnElectTrumpByChoice.Add(
-        this, [this](Suit suit, IPlayerController& caller) { AddCall(caller, "trump", EnumName(suit)); });
-    events.OnPlayCard.Add(
-        this, [this](IPlayerController& player, const CardPtr& card) { AddAction(player, "play", card->ToString()); });
+        this, [this](Suit suit, const IPlayerController& caller) { AddCall(caller, "trump", EnumName(suit)); });
+    events.OnPlayCard.Add(this, [this](const IPlayerController& player, const ConstCardPtr& card) {
+        AddAction(player, "play", card->ToString());
+    });
 
     events.OnTieRound.Add(this, &DealRecorder::Finish);
     events.OnFinishRound.Add(this, [this](const IGame&) { Finish(); });
@@ -34,7 +34,7 @@ void DealRecorder::Begin(const IGame& game) {
     Json hands = Json::array();
     for (const ConstHandPtr& hand : game.Hands()) {
         Json& cards = hands.emplace_back(Json::array());
-        for (const CardPtr& card : hand->Cards) cards.push_back(card->ToString());
+        for (const ConstCardPtr& card : hand->Cards()) cards.push_back(card->ToString());
     }
 
     _record = {
@@ -45,12 +45,12 @@ void DealRecorder::Begin(const IGame& game) {
         {"score_before", {game.GetScore(TeamType::Us), game.GetScore(TeamType::Them)}},
         {"dealer", static_cast<int>(game.CurrentRound().Dealer)},
         {"hands", std::move(hands)},
-        {"up", game.CurrentRound().TrumpInfo.Candidate->ToString()},
+        {"up", game.CurrentRound().TrumpInfo.Candidate()->ToString()},
         {"actions", Json::array()},
     };
 }
 
-void DealRecorder::OnDiscard(const CardPtr& card, bool /*playSound*/) {
+void DealRecorder::OnDiscard(const ConstCardPtr& card, bool /*playSound*/) {
     // Of all the cards that are set aside, only the one that directly follows an order-up can be an answer.
     if (_record.is_null() || _record["actions"].empty() || _record["actions"].back().value("bid", "") != "OrderUp") {
         return;

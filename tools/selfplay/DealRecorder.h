@@ -19,7 +19,7 @@ public:
 
 private:
     void Begin(const EuchreGame::IGame& game);
-    void OnDiscard(const EuchreGame::CardPtr& card, bool playSound);
+    void OnDiscard(const EuchreGame::ConstCardPtr& card, bool playSound);
     Json& AddAction(const EuchreGame::IPlayerController& player, std::string_view kind, Json answer);
     void AddCall(const EuchreGame::IPlayerController& player, std::string_view kind, Json answer);
     void Finish();

@@ -9,7 +9,7 @@ BidStateAnalysis::BidStateAnalysis(const IGame& game, const IPlayerController& c
       IsHumanPartner(controller.Seat() == Seat::Top),
       MyTeamScore(game.GetScore(controller.Team())),
       RivalTeamScore(game.GetScore(TeamTypeHelper::GetOppositeTeam(controller.Team()))),
-      CandidateTrump(*game.CurrentRound().TrumpInfo.Candidate),
+      CandidateTrump(*game.CurrentRound().TrumpInfo.Candidate()),
       IsCanadianLonerRuleActive(game.Configs().CanadianLoner),
       IsStickTheDealerRuleActive(game.Configs().StickToTheDealer),
       IsTrumpDecision(isTrumpDecision) {}

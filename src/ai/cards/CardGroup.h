@@ -19,7 +19,7 @@ class CardGroup {
 public:
     CardGroup() = default;
     CardGroup(std::initializer_list<Card> cards) : _cards(cards) {}
-    explicit CardGroup(const CardList& cards) {
+    explicit CardGroup(const ConstCardList& cards) {
         for (const auto& card : cards) Add(*card);
     }
 

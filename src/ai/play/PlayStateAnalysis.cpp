@@ -17,7 +17,7 @@ using namespace AiUtils;
 namespace {
 
 CardGroup PlayableCardsOf(const Hand& hand) {
-    const CardGroup all(hand.Cards);
+    const CardGroup all(hand.Cards());
     const auto marked = all.Where([](const Card& card) { return card.IsPlayableThisTurn; });
     return marked.IsEmpty() ? all : marked;
 }
@@ -112,7 +112,7 @@ void PlayStateAnalysis::ReadPosition(const IGame& game, std::optional<Seat> play
 void PlayStateAnalysis::ReadBidding(const Round& round) {
     TrumpSuit = round.TrumpInfo.Trump;
     NextSuit = GetNextSuit(TrumpSuit);
-    CandidateTrumpCard = *round.TrumpInfo.Candidate;
+    CandidateTrumpCard = *round.TrumpInfo.Candidate();
     BiddingTeam = round.Bidders.value();
 
     const auto bid = std::ranges::find_if(round.Bids, HasMadeTrump);

@@ -1,10 +1,13 @@
 #include "ai/players/AiLevels.h"
 
+#include <ranges>
+
 #include "ai/bidding/AiEasyBid.h"
 #include "ai/bidding/AiHardBid.h"
 #include "ai/bidding/AiNormalBid.h"
 #include "ai/play/AiPlay.h"
 #include "base/Log.h"
+#include "base/text/Format.h"
 
 namespace EuchreGame::Ai {
 
@@ -25,20 +28,22 @@ constexpr AiLevel::Rulebook EasyRules{AiEasyBid::GetBidDecision, AiEasyBid::GetT
                                       AiEasyBid::GetDealerDiscardCard, AiEasyPlay::GetCardToPlay};
 
 void LogPlayableCards(const Hand& hand) {
-    if (Log::IsHeard(LogLevel::Info)) Log::Info("{0}", Pile(hand.GetPlayableCardsForThisTurn()));
+    if (!Log::IsHeard(LogLevel::Info)) return;
+    const ConstCardList playable = hand.GetPlayableCardsForThisTurn();
+    Log::Info("[{0}]", Join(",", playable | std::views::transform(&Card::ToString)));
 }
 
 }  // namespace
 
 AiBiddingDecisionInfo AiLevel::AnaliseBidToChoose() const {
-    return _rules.Bid(BidStateAnalysis(Game(), MyPlayerController(), false), CardGroup(MyHand().Cards));
+    return _rules.Bid(BidStateAnalysis(Game(), MyPlayerController(), false), CardGroup(MyHand().Cards()));
 }
 
 AiTrumpDecisionInfo AiLevel::AnaliseTrumpToChoose() const {
-    return _rules.CallTrump(BidStateAnalysis(Game(), MyPlayerController(), true), CardGroup(MyHand().Cards));
+    return _rules.CallTrump(BidStateAnalysis(Game(), MyPlayerController(), true), CardGroup(MyHand().Cards()));
 }
 
-CardPtr AiLevel::AnaliseCardToPlay() const {
+ConstCardPtr AiLevel::AnaliseCardToPlay() const {
     const Hand& hand = MyHand();
     LogPlayableCards(hand);
     const PlayStateAnalysis analysis(Game(), MyPlayerController());
@@ -47,8 +52,8 @@ CardPtr AiLevel::AnaliseCardToPlay() const {
     return hand.GetCard(card.Suit, card.Rank);
 }
 
-CardPtr AiLevel::AnaliseCardToDiscard() const {
-    const Card card = _rules.Discard(CardGroup(MyHand().Cards), UpCard());
+ConstCardPtr AiLevel::AnaliseCardToDiscard() const {
+    const Card card = _rules.Discard(CardGroup(MyHand().Cards()), UpCard());
     return MyHand().GetCard(card.Suit, card.Rank);
 }
 

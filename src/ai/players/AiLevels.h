@@ -12,8 +12,8 @@ public:
 
     AiBiddingDecisionInfo AnaliseBidToChoose() const final;
     AiTrumpDecisionInfo AnaliseTrumpToChoose() const final;
-    CardPtr AnaliseCardToPlay() const final;
-    CardPtr AnaliseCardToDiscard() const final;
+    ConstCardPtr AnaliseCardToPlay() const final;
+    ConstCardPtr AnaliseCardToDiscard() const final;
 
 protected:
     AiLevel(const IGame& game, const IPlayerController& controller, const Rulebook& rules)

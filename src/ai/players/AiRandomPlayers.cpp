@@ -18,7 +18,7 @@ AiTrumpDecisionInfo AiRandomWithPlayableCards::AnaliseTrumpToChoose() const {
     return UnlessStuck(AiFullRandom::AnaliseTrumpToChoose());
 }
 
-CardPtr AiRandomWithPlayableCards::AnaliseCardToPlay() const {
+ConstCardPtr AiRandomWithPlayableCards::AnaliseCardToPlay() const {
     return ArrayExtensions::RandomItem(MyHand().GetPlayableCardsForThisTurn());
 }
 

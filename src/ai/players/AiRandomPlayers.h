@@ -12,8 +12,8 @@ public:
 
     AiBiddingDecisionInfo AnaliseBidToChoose() const override;
     AiTrumpDecisionInfo AnaliseTrumpToChoose() const override;
-    CardPtr AnaliseCardToPlay() const override { return MyHand().GetRandomCard(); }
-    CardPtr AnaliseCardToDiscard() const override { return MyHand().GetRandomCard(); }
+    ConstCardPtr AnaliseCardToPlay() const override { return MyHand().GetRandomCard(); }
+    ConstCardPtr AnaliseCardToDiscard() const override { return MyHand().GetRandomCard(); }
 
     bool AnaliseIsBiddingAlone() const { return false; }
     bool AnaliseIsDecidingTrumpAlone() const { return false; }
@@ -25,7 +25,7 @@ public:
     using AiFullRandom::AiFullRandom;
 
     AiTrumpDecisionInfo AnaliseTrumpToChoose() const override;
-    CardPtr AnaliseCardToPlay() const override;
+    ConstCardPtr AnaliseCardToPlay() const override;
 
 protected:
     /// A stuck dealer names a random suit; any other seat keeps the decision.

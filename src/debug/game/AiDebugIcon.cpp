@@ -16,7 +16,7 @@ void AiDebugIcon::OnStart() {
     }
 }
 
-void AiDebugIcon::SetAiDifficulty(PlayerController& player) {
+void AiDebugIcon::SetAiDifficulty(const PlayerController& player) {
     if (player.Seat() != m_Seat) return;
     switch (player.AiType()) {
         case AiType::AiHard: return _sprite->SetTint(Color::Hex(0xFF0000));

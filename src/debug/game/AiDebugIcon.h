@@ -16,7 +16,7 @@ public:
 
 private:
     void OnStart() override;
-    void SetAiDifficulty(PlayerController& player);
+    void SetAiDifficulty(const PlayerController& player);
 
     Seat m_Seat;
     Handle<SpriteRenderer> _sprite;

@@ -28,7 +28,7 @@ void ShowHud(bool isOn) {
 }
 
 void WriteCrashHistory() {
-    const GamePtr game = GameData::GetGameStateOnError();
+    const auto game = GameData::GetGameStateOnError();
     CrashBreadcrumbHistory::LogHistory("Game data on crash : {0}", game ? game->ToString() : "");
     CrashBreadcrumbHistory::LogHistory("Reached MAX TWEENS RETURN NULL");
 }

@@ -28,15 +28,17 @@ void GameConsole::FollowPlay() {
         Log(Format("{0} {1}", player.Seat(), deed));
     };
 
-    events.OnPlayerPassBid.Add(this, [tell](Player& player) { tell(player, "passes"); });
-    events.OnPlayerPassTrump.Add(this, [tell](Player& player) { tell(player, "passes"); });
-    events.OnElectTrumpByOrderUp.Add(
-        this, [tell](Player&, Player& caller, const CardPtr& card) { tell(caller, "orders up " + card->ToString()); });
-    events.OnElectTrumpByChoice.Add(this, [tell](Suit suit, Player& caller) { tell(caller, "calls " + ToText(suit)); });
-    events.OnGoAlone.Add(this, [tell](Player& player) { tell(player, "goes alone"); });
-    events.OnPlayCard.Add(this,
-                          [tell](Player& player, const CardPtr& card) { tell(player, "plays " + card->ToString()); });
-    events.OnFinishTrick.Add(this, [this](const IGame&, const TrickPtr&) { Log({}); });
+    events.OnPlayerPassBid.Add(this, [tell](const Player& player) { tell(player, "passes"); });
+    events.OnPlayerPassTrump.Add(this, [tell](const Player& player) { tell(player, "passes"); });
+    events.OnElectTrumpByOrderUp.Add(this, [tell](const Player&, const Player& caller, const ConstCardPtr& card) {
+        tell(caller, "orders up " + card->ToString());
+    });
+    events.OnElectTrumpByChoice.Add(this,
+                                    [tell](Suit suit, const Player& caller) { tell(caller, "calls " + ToText(suit)); });
+    events.OnGoAlone.Add(this, [tell](const Player& player) { tell(player, "goes alone"); });
+    events.OnPlayCard.Add(
+        this, [tell](const Player& player, const ConstCardPtr& card) { tell(player, "plays " + card->ToString()); });
+    events.OnFinishTrick.Add(this, [this](const IGame&, const ConstTrickPtr&) { Log({}); });
 }
 
 }  // namespace EuchreGame

@@ -23,7 +23,7 @@ void GameData::OnStart() {
     ApplyAdaptiveLevel();
     // The statistics count these, and the game on disk must agree with what they have counted.
     IGameEvents& events = *EuchreGameEvents::Instance();
-    events.OnFinishTrick.Add(this, [this](const IGame&, const TrickPtr&) { Save(); });
+    events.OnFinishTrick.Add(this, [this](const IGame&, const ConstTrickPtr&) { Save(); });
     events.OnFinishRound.Add(this, [this](const IGame&) { Save(); });
     events.OnFinishGame.Add(this, [this](const IGame&) { Save(); });
 }
@@ -100,7 +100,7 @@ bool GameData::HasSaveGame() const {
     return DataCache::HasData(DataCacheKey);
 }
 
-GamePtr GameData::GetGameStateOnError() {
+std::shared_ptr<const Game> GameData::GetGameStateOnError() {
     return Global<CrashContext>::Get().ErrorGame;
 }
 

@@ -30,7 +30,7 @@ public:
 
     void CreateGame(const NewGameInfo& newGameInfo);
     /// Null before the first game.
-    const GamePtr& GetGame() const { return game; }
+    std::shared_ptr<const Game> GetGame() const { return game; }
     /// For callers that need a game: throws InvalidOperation before the first. Views read it; only the game's own code
     /// changes it, through `MutableCurrentGame`.
     const Game& CurrentGame() const { return MutableCurrentGame(); }
@@ -45,7 +45,7 @@ public:
     bool HasSaveGame() const;
 
     /// The last game that was created or loaded, for crash reports. It may have outlived its seats.
-    static GamePtr GetGameStateOnError();
+    static std::shared_ptr<const Game> GetGameStateOnError();
     /// True when the two have the same stored form.
     static bool ValidateData(const Game& game1, const Game& game2);
 

@@ -15,7 +15,7 @@ namespace {
 
 using std::ranges::all_of;
 
-bool IsSoundCard(const CardPtr& card) {
+bool IsSoundCard(const ConstCardPtr& card) {
     return card && IsNamed(card->Suit) && IsNamed(card->Rank);
 }
 
@@ -42,14 +42,14 @@ bool IsSoundScore(int points) {
 bool IsSoundRound(const ConstRoundPtr& round) {
     return round && IsSoundScore(round->BiddersScore) && IsSoundScore(round->DefendersScore) &&
            CoversSeats(round->Bids, [](const BidInfo& bid) { return &bid; }) && IsNamed(round->Dealer) &&
-           IsSoundCard(round->TrumpInfo.Candidate) && IsNamed(round->TrumpInfo.CandidateSuit) &&
+           IsSoundCard(round->TrumpInfo.Candidate()) && IsNamed(round->TrumpInfo.CandidateSuit) &&
            IsNamed(round->TrumpInfo.Trump) && all_of(round->Discard, IsSoundCard) &&
            round->TrickCount() <= Rules::CardsHandAmount && all_of(round->Tricks(), IsSoundTrick);
 }
 
 bool HasSoundHands(const Game& game) {
     return CoversSeats(game.Hands(), [](const ConstHandPtr& hand) { return hand.get(); }) &&
-           all_of(game.Hands(), [](const ConstHandPtr& hand) { return all_of(hand->Cards, IsSoundCard); });
+           all_of(game.Hands(), [](const ConstHandPtr& hand) { return all_of(hand->Cards(), IsSoundCard); });
 }
 
 bool HasSoundSeats(const Game& game) {
@@ -115,14 +115,14 @@ std::optional<std::string> FindMisplacedCard(const Game& game) {
     const Round& round = game.CurrentRound();
 
     std::map<std::pair<Suit, Rank>, int> counts;
-    const auto count = [&counts](const CardList& cards) {
-        for (const CardPtr& card : cards) ++counts[{card->Suit, card->Rank}];
+    const auto count = [&counts](const ConstCardList& cards) {
+        for (const ConstCardPtr& card : cards) ++counts[{card->Suit, card->Rank}];
     };
-    for (const ConstHandPtr& hand : game.Hands()) count(hand->Cards);
+    for (const ConstHandPtr& hand : game.Hands()) count(hand->Cards());
     count(round.GetCards());
     count(round.Discard);
-    const Card& up = *round.TrumpInfo.Candidate;
-    if (!counts.contains({up.Suit, up.Rank})) count({round.TrumpInfo.Candidate});
+    const Card& up = *round.TrumpInfo.Candidate();
+    if (!counts.contains({up.Suit, up.Rank})) count({round.TrumpInfo.Candidate()});
 
     for (const CardPtr& card : PileHelper::GetAllCards()) {
         const int found = counts[{card->Suit, card->Rank}];

@@ -19,7 +19,7 @@ void BaseState::RequireTurnInProgress() const {
     if (!Game.IsTurnInProgress()) throw Exceptions::TurnNotInProgressException();
 }
 
-void BaseState::Discard(const CardPtr& card, bool playSound) {
+void BaseState::Discard(const ConstCardPtr& card, bool playSound) {
     Game.MutableCurrentRound().AddToDiscard(card);
     Events().DiscardCard(card, playSound);
 }
@@ -29,7 +29,7 @@ void BaseState::GoAlone() {
     Game.MutableBid(player.Seat()).SetAlone(true);
 
     Hand& partnerHand = Game.MutableHand(Game.GetPartner(player).Seat());
-    for (const CardPtr& card : HandHelper::GetAllCards(partnerHand)) {
+    for (const ConstCardPtr& card : HandHelper::GetAllCards(partnerHand)) {
         partnerHand.RemoveCard(card);
         Discard(card);
     }

@@ -18,7 +18,7 @@ public:
 
 protected:
     static EuchreGameEvents& Events() { return *EuchreGameEvents::Instance(); }
-    IPlayerController& CurrentPlayer() const { return Game.DealerLogic().GetCurrentPlayer(); }
+    IPlayerController& CurrentPlayer() const { return Game.MutablePlayer(Game.DealerLogic().CurrentSeat); }
 
     /// Leaves the breadcrumb, and notes this state as the one to resume.
     void NoteEntry(std::string_view breadcrumb);
@@ -27,7 +27,7 @@ protected:
     void RequireTurnInProgress() const;
 
     /// Puts a card out of play.
-    void Discard(const CardPtr& card, bool playSound = true);
+    void Discard(const ConstCardPtr& card, bool playSound = true);
     /// The current seat plays alone, and its partner's cards leave.
     void GoAlone();
 

@@ -55,7 +55,7 @@ void BiddingState::OrderUpTrumpCandidate(bool isGoingAlone) {
     if (isGoingAlone) GoAlone();
 
     Round& round = Game.MutableCurrentRound();
-    const CardPtr upCard = round.TrumpInfo.Candidate;
+    const CardPtr upCard = round.TrumpInfo.Candidate();
     round.SetBidderTeam(CurrentPlayer().Team());
 
     const bool dealerSitsOut = round.SitsOut(Dealer().Seat());

@@ -20,9 +20,9 @@ private:
     void PassBidding();
     void OrderUpTrumpCandidate(bool isGoingAlone);
     void AskDealerToDiscard();
-    void DiscardCandidate() { Discard(Game.CurrentRound().TrumpInfo.Candidate); }
+    void DiscardCandidate() { Discard(Game.CurrentRound().TrumpInfo.Candidate()); }
 
-    IPlayerController& Dealer() const { return Game.DealerLogic().GetDealer(); }
+    IPlayerController& Dealer() const { return Game.MutablePlayer(Game.DealerLogic().DealerSeat); }
     Hand& DealerHand() const { return Game.MutableHand(Dealer().Seat()); }
     bool HaveAllPlayersBid() const;
     bool IsPartnerDealer() const;

@@ -71,7 +71,7 @@ void RoundState::DistributeInitialCards() {
     // The check comes first, so that it also sees the deal that stands: it counts the deals that it lets through.
     for (int redeals = 0; Ai::AiSanityCheck::MustDealAgain(Game) && redeals < MaxRedeals; ++redeals) {
         Game.ShuffleDeckUp();
-        Deck().RemoveCard(Game.CurrentRound().TrumpInfo.Candidate);
+        Deck().RemoveCard(Game.CurrentRound().TrumpInfo.Candidate());
         DistributeCards();
     }
 }
@@ -118,7 +118,7 @@ void RoundState::DispatchShuffle() {
     const Round& round = Game.CurrentRound();
     const bool isFirstHand = Game.History().Size() == 1;
     GameController::Instance()->ShuffleCardsAndMoveToBiddingState(
-        {round.Dealer, Game.GetHand(Seat::Bottom).Cards, round.TrumpInfo.Candidate}, isFirstHand);
+        {round.Dealer, Game.GetHand(Seat::Bottom).Cards(), round.TrumpInfo.Candidate()}, isFirstHand);
 }
 
 void RoundState::FinishRound() {

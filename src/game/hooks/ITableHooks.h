@@ -10,8 +10,8 @@ namespace EuchreGame {
 struct DealAnimationInfo {
     Seat DealerSeat = Seat::Bottom;
     /// The five cards of the bottom hand, in hand order.
-    CardList PlayerCards;
-    CardPtr CandidateCard;
+    ConstCardList PlayerCards;
+    ConstCardPtr CandidateCard;
 };
 
 /// Reached through `Wired`.
@@ -19,7 +19,7 @@ class ITableHooks {
 public:
     virtual ~ITableHooks() = default;
 
-    virtual void SetCardViewable(const CardPtr&, bool /*state*/) {}
+    virtual void SetCardViewable(const ConstCardPtr&, bool /*state*/) {}
 
     /// The seat's playable cards become tappable, and the others are tinted.
     virtual void EnableInput(Seat) {}

@@ -38,7 +38,7 @@ void StatisticsEuchre::Clear() {
     Save();
 }
 
-void StatisticsEuchre::OnFinishTrick(const IGame& /*game*/, const TrickPtr& trick) {
+void StatisticsEuchre::OnFinishTrick(const IGame& /*game*/, const ConstTrickPtr& trick) {
     ++(IsUserTeamWinner(*trick) ? _data.tricksWin : _data.tricksLoss);
     Save();
 }

@@ -28,7 +28,7 @@ protected:
     void OnQuit() override { Save(); }
 
 private:
-    void OnFinishTrick(const IGame& game, const TrickPtr& trick);
+    void OnFinishTrick(const IGame& game, const ConstTrickPtr& trick);
     void OnFinishRound(const IGame& game);
     void OnFinishGame(const IGame& game);
     void CountHand(const IGame& game);

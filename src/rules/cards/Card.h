@@ -1,8 +1,10 @@
 // One physical card of the deck.
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "base/Describe.h"
@@ -42,9 +44,16 @@ BOOST_DESCRIBE_STRUCT(Card, (), (Suit, Rank))
 /// The deck, the hands, the tricks and the discard pile all share the same card objects.
 using CardPtr = std::shared_ptr<Card>;
 using CardList = std::vector<CardPtr>;
+using ConstCardPtr = std::shared_ptr<const Card>;
+using ConstCardList = std::vector<ConstCardPtr>;
 
-/// Cards are the same when suit and rank are, whichever objects hold them. Two absent cards are equal.
-inline bool operator==(const CardPtr& l, const CardPtr& r) {
+template <class T>
+concept AnyCard = std::same_as<std::remove_const_t<T>, Card>;
+
+/// Cards are the same when suit and rank are, whichever objects hold them. Two absent cards are equal. Read-only cards
+/// compare so too, with each other and with changeable ones, rather than by address as other shared pointers do.
+template <AnyCard L, AnyCard R>
+bool operator==(const std::shared_ptr<L>& l, const std::shared_ptr<R>& r) {
     return l && r ? *l == *r : !l && !r;
 }
 

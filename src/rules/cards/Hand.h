@@ -19,7 +19,7 @@ struct Hand : Pile {
     void MakeAllCardsPlayable();
     void MakeAllCardsUnplayable();
     /// The marked cards; all of them when none is marked.
-    CardList GetPlayableCardsForThisTurn() const;
+    ConstCardList GetPlayableCardsForThisTurn() const;
 
     Hand Clone() const { return *this; }
 
@@ -37,9 +37,11 @@ namespace HandHelper {
 bool CanPlay(const Card& card, const Pile& hand, const Trick& trick, Suit trump);
 
 /// Those that may be played to the game's current trick, in hand order; a left bower that follows trump comes last.
-CardList GetPlayableCards(const Hand& hand, const IGame& game);
+/// Only a changeable hand gives cards that can be marked.
+ConstCardList GetPlayableCards(const Hand& hand, const IGame& game);
+CardList GetPlayableCards(Hand& hand, const IGame& game);
 
-CardList GetAllCards(const Hand& hand);
+ConstCardList GetAllCards(const Hand& hand);
 
 /// By printed suit, then by rank.
 CardList GroupAndSort(CardList cards);

@@ -15,10 +15,6 @@
 namespace EuchreGame {
 namespace {
 
-CardList::const_iterator Find(const CardList& cards, Card wanted) {
-    return std::ranges::find_if(cards, [wanted](const CardPtr& card) { return *card == wanted; });
-}
-
 /// Null unless a scripted deal is ready.
 CardPtr ScriptedCard(const DummyCardPlay& dummy) {
     const IScriptedDeal& script = Wired<IScriptedDeal>();
@@ -35,61 +31,58 @@ CardPtr ScriptedCard(const DummyCardPlay& dummy) {
 
 void Pile::AddCard(CardPtr card) {
     if (!card) throw std::invalid_argument("Unable to add a null card");
-    Cards.push_back(std::move(card));
+    _cards.push_back(std::move(card));
 }
 
 void Pile::AddCards(const CardList& cards) {
     for (CardPtr& card : CardList(cards)) AddCard(std::move(card));  // a copy: `cards` may be this pile's own
 }
 
-void Pile::RemoveCard(const CardPtr& card) {
-    if (Cards.empty()) throw InvalidOperation("Unable to remove a card from an empty pile");
-    const auto found = std::ranges::find(Cards, card);
-    Cards.erase(found == Cards.end() ? Cards.begin() : found);
+void Pile::RemoveCard(const ConstCardPtr& card) {
+    if (_cards.empty()) throw InvalidOperation("Unable to remove a card from an empty pile");
+    const auto found = std::ranges::find(_cards, card);
+    _cards.erase(found == _cards.end() ? _cards.begin() : found);
 }
 
-void Pile::RemoveCards(CardList cards) {
-    for (const CardPtr& card : cards) RemoveCard(card);
+void Pile::RemoveCards(ConstCardList cards) {
+    for (const ConstCardPtr& card : cards) RemoveCard(card);
 }
 
 bool Pile::HasSuit(Suit suit) const {
-    return std::ranges::find(Cards, suit, &Card::Suit) != Cards.end();
+    return std::ranges::find(_cards, suit, &Card::Suit) != _cards.end();
 }
 
 bool Pile::HasRank(Rank rank) const {
-    return std::ranges::find(Cards, rank, &Card::Rank) != Cards.end();
+    return std::ranges::find(_cards, rank, &Card::Rank) != _cards.end();
 }
 
 bool Pile::HasCard(Suit suit, Rank rank) const {
-    return Find(Cards, {suit, rank}) != Cards.end();
+    return Find(suit, rank) != nullptr;
 }
 
-CardPtr Pile::GetCard(Suit suit, Rank rank) const {
-    const auto found = Find(Cards, {suit, rank});
-    return found == Cards.end() ? nullptr : *found;
+CardPtr Pile::Find(Suit suit, Rank rank) const {
+    const auto found =
+        std::ranges::find_if(_cards, [wanted = Card(suit, rank)](const CardPtr& card) { return *card == wanted; });
+    return found == _cards.end() ? nullptr : *found;
 }
 
-CardPtr Pile::GetCardAt(int position) const {
-    return position >= 0 && position < Size() ? Cards[position] : nullptr;
-}
-
-CardPtr Pile::GetLastCard() const {
-    return GetCardAt(Size() - 1);
+CardPtr Pile::At(int position) const {
+    return position >= 0 && position < Size() ? _cards[position] : nullptr;
 }
 
 int Pile::GetAmountOfCardsOfSuit(Suit suit) const {
-    return static_cast<int>(std::ranges::count(Cards, suit, &Card::Suit));
+    return static_cast<int>(std::ranges::count(_cards, suit, &Card::Suit));
 }
 
-CardList Pile::GetCardsOfSuit(Suit suit) const {
-    CardList cards;
+ConstCardList Pile::GetCardsOfSuit(Suit suit) const {
+    ConstCardList cards;
     cards.reserve(GetAmountOfCardsOfSuit(suit));
-    std::ranges::copy_if(Cards, std::back_inserter(cards), [suit](const CardPtr& card) { return card->Suit == suit; });
+    std::ranges::copy_if(_cards, std::back_inserter(cards), [suit](const CardPtr& card) { return card->Suit == suit; });
     return cards;
 }
 
-CardPtr Pile::GetRandomCard() const {
-    CardPtr card = ArrayExtensions::RandomItem(Cards);
+ConstCardPtr Pile::GetRandomCard() const {
+    ConstCardPtr card = ArrayExtensions::RandomItem(_cards);
     Log::Info("---------------------- Suite: {} Rank: {} playable: {}", card->Suit, card->Rank,
               ToText(card->IsPlayableThisTurn));
     return card;
@@ -97,33 +90,33 @@ CardPtr Pile::GetRandomCard() const {
 
 CardPtr Pile::GetRandomCardAndRemove(const std::optional<DummyCardPlay>& dummy) {
     CardPtr card = dummy ? ScriptedCard(*dummy) : nullptr;
-    if (!card) card = GetCardAt(0);
+    if (!card) card = At(0);
     RemoveCard(card);
     return card;
 }
 
 void Pile::GroupAndSort() {
-    Cards = HandHelper::GroupAndSort(std::move(Cards));
+    _cards = HandHelper::GroupAndSort(std::move(_cards));
 }
 
 void Pile::SortAndMoveTrumpToEnd(Suit trump) {
-    std::ranges::sort(Cards, {}, [trump](const CardPtr& card) {
+    std::ranges::sort(_cards, {}, [trump](const CardPtr& card) {
         const int group = card->IsTrump(trump) ? Rules::SuitAmount : static_cast<int>(card->Suit);
         return std::pair(group, card->Strength(trump));
     });
 }
 
 void Pile::SortByRank() {
-    std::ranges::sort(Cards, {}, &Card::Rank);
+    std::ranges::sort(_cards, {}, &Card::Rank);
 }
 
 void Pile::Shuffle() {
-    ArrayExtensions::Shuffle(Cards);
+    ArrayExtensions::Shuffle(_cards);
 }
 
 std::string Pile::ToString() const {
-    if (Cards.empty()) return "[EmptyPile]";
-    return "[" + Join(",", Cards | std::views::transform(&Card::ToString)) + "]";
+    if (_cards.empty()) return "[EmptyPile]";
+    return "[" + Join(",", _cards | std::views::transform(&Card::ToString)) + "]";
 }
 
 CardList PileHelper::GetAllCards() {

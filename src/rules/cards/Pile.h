@@ -11,32 +11,37 @@
 
 namespace EuchreGame {
 
-/// A copy shares the card objects. Every suit that is asked about is the printed suit.
+/// A copy shares the card objects. Every suit that is asked about is the printed suit. Read through a const reference,
+/// it hands out only read-only cards.
 struct Pile {
     Pile() = default;
-    explicit Pile(CardList cards) : Cards(std::move(cards)) {}
+    explicit Pile(CardList cards) : _cards(std::move(cards)) {}
 
-    int Size() const { return static_cast<int>(Cards.size()); }
+    int Size() const { return static_cast<int>(_cards.size()); }
+    /// The first is the top card.
+    ConstCardList Cards() const { return {_cards.begin(), _cards.end()}; }
+    const CardList& MutableCards() { return _cards; }
 
     void AddCard(CardPtr card);
     void AddCards(const CardList& cards);
     /// Always takes out one card: the first of the pile when none equals `card`. Throws when the pile is empty.
-    void RemoveCard(const CardPtr& card);
-    void RemoveCards(CardList cards);
-    void Clean() { Cards.clear(); }
+    void RemoveCard(const ConstCardPtr& card);
+    void RemoveCards(ConstCardList cards);
+    void Clean() { _cards.clear(); }
 
     bool HasSuit(Suit suit) const;
     bool HasRank(Rank rank) const;
     bool HasCard(Suit suit, Rank rank) const;
 
-    /// These three give null when there is no such card.
-    CardPtr GetCard(Suit suit, Rank rank) const;
-    CardPtr GetCardAt(int position) const;
-    CardPtr GetLastCard() const;
+    /// These give null when there is no such card.
+    ConstCardPtr GetCard(Suit suit, Rank rank) const { return Find(suit, rank); }
+    CardPtr GetCard(Suit suit, Rank rank) { return Find(suit, rank); }
+    ConstCardPtr GetCardAt(int position) const { return At(position); }
+    ConstCardPtr GetLastCard() const { return At(Size() - 1); }
 
     int GetAmountOfCardsOfSuit(Suit suit) const;
-    CardList GetCardsOfSuit(Suit suit) const;
-    CardPtr GetRandomCard() const;
+    ConstCardList GetCardsOfSuit(Suit suit) const;
+    ConstCardPtr GetRandomCard() const;
 
     /// Takes the top card, or the one that a scripted deal has for that place. The chance is all in the shuffle.
     CardPtr GetRandomCardAndRemove(const std::optional<DummyCardPlay>& dummy = {});
@@ -50,10 +55,17 @@ struct Pile {
 
     std::string ToString() const;
 
-    /// The first is the top card.
-    CardList Cards;
+    static constexpr FieldNote FieldNotes[] = {{.Member = "_cards", .Name = "Cards"}};
+
+private:
+    /// For the read-only look-ups and the changeable ones alike.
+    CardPtr Find(Suit suit, Rank rank) const;
+    CardPtr At(int position) const;
+
+    CardList _cards;
+
+    BOOST_DESCRIBE_CLASS(Pile, (), (), (), (_cards))
 };
-BOOST_DESCRIBE_STRUCT(Pile, (), (Cards))
 
 namespace PileHelper {
 

@@ -11,6 +11,15 @@
 #include "rules/match/IGame.h"
 
 namespace EuchreGame {
+namespace {
+
+IPlayerController& Find(const PlayerList& players, Seat seat) {
+    const auto found = std::ranges::find(players, seat, &IPlayerController::Seat);
+    if (found == players.end()) throw std::invalid_argument(Format("Can't find a player with the seat {0}", seat));
+    return **found;
+}
+
+}  // namespace
 
 DealerLogic::DealerLogic(const Configurations& configurations, const IGame& game, PlayerList players)
     : _game(&game), _configs(&configurations) {
@@ -24,10 +33,12 @@ void DealerLogic::SetPlayers(PlayerList players) {
     _players = std::move(players);
 }
 
-IPlayerController& DealerLogic::GetPlayer(Seat seat) const {
-    const auto found = std::ranges::find(_players, seat, &IPlayerController::Seat);
-    if (found == _players.end()) throw std::invalid_argument(Format("Can't find a player with the seat {0}", seat));
-    return **found;
+const IPlayerController& DealerLogic::GetPlayer(Seat seat) const {
+    return Find(_players, seat);
+}
+
+IPlayerController& DealerLogic::GetPlayer(Seat seat) {
+    return Find(_players, seat);
 }
 
 Seat DealerLogic::PredictNextPlayerSeatClockwise(Seat seat) const {

@@ -16,11 +16,11 @@ public:
     virtual void UpdateCurrentPlayer() = 0;
     /// The deal passes to the left, after a misdeal too. A game's first dealer is drawn.
     virtual void DecideDealer(std::optional<Seat> lastDealer, std::optional<bool> lastGameIsTie) = 0;
-    virtual IPlayerController& GetDealer() const = 0;
-    virtual IPlayerController& GetCurrentPlayer() const = 0;
+    virtual const IPlayerController& GetDealer() const = 0;
+    virtual const IPlayerController& GetCurrentPlayer() const = 0;
     virtual void SetStarterPlayerToAndUpdatePlayerOrder(Seat seat, bool changeOrder) = 0;
     virtual Seat PredictNextPlayerSeatClockwise(Seat seat) const = 0;
-    virtual IPlayerController& GetStarterPlayer() const = 0;
+    virtual const IPlayerController& GetStarterPlayer() const = 0;
     /// The seat left of the dealer starts, whoever started before.
     virtual void ChangeStarterPlayerToNextOneClockwise(bool changeOrderOfPlayers) = 0;
 };
@@ -35,10 +35,11 @@ public:
     void SetConfigs(const Configurations& configurations) { _configs = &configurations; }
     void SetGame(const IGame& game) { _game = &game; }
 
-    IPlayerController& GetPlayer(Seat seat) const;
-    IPlayerController& GetDealer() const override { return GetPlayer(DealerSeat); }
-    IPlayerController& GetCurrentPlayer() const override { return GetPlayer(CurrentSeat); }
-    IPlayerController& GetStarterPlayer() const override { return GetPlayer(StarterSeat); }
+    const IPlayerController& GetPlayer(Seat seat) const;
+    IPlayerController& GetPlayer(Seat seat);
+    const IPlayerController& GetDealer() const override { return GetPlayer(DealerSeat); }
+    const IPlayerController& GetCurrentPlayer() const override { return GetPlayer(CurrentSeat); }
+    const IPlayerController& GetStarterPlayer() const override { return GetPlayer(StarterSeat); }
     Seat PredictNextPlayerSeatClockwise(Seat seat) const override;
 
     void DecideDealer(std::optional<Seat> lastDealer, std::optional<bool> lastGameIsTie) override;

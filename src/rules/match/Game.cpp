@@ -52,8 +52,8 @@ void Game::SeatPlayers(std::shared_ptr<Configurations> configurations, PlayerLis
     _configs = std::move(configurations);
     _players = std::move(players);
     for (int id = 0; id < Rules::PlayersAmount; ++id) _players[id]->Initialize(*this, id, static_cast<Seat>(id));
-    _teams = {Team(TeamType::Us, {&GetPlayer(Seat::Bottom), &GetPlayer(Seat::Top)}),
-              Team(TeamType::Them, {&GetPlayer(Seat::Left), &GetPlayer(Seat::Right)})};
+    _teams = {Team(TeamType::Us, {&MutablePlayer(Seat::Bottom), &MutablePlayer(Seat::Top)}),
+              Team(TeamType::Them, {&MutablePlayer(Seat::Left), &MutablePlayer(Seat::Right)})};
 }
 
 const Configurations& Game::Configs() const {
@@ -61,7 +61,11 @@ const Configurations& Game::Configs() const {
     return *_configs;
 }
 
-IPlayerController& Game::GetPlayer(Seat seat) const {
+const IPlayerController& Game::GetPlayer(Seat seat) const {
+    return *Require(_players, &IPlayerController::Seat, seat, "Invalid player seat: {0}");
+}
+
+IPlayerController& Game::MutablePlayer(Seat seat) {
     return *Require(_players, &IPlayerController::Seat, seat, "Invalid player seat: {0}");
 }
 
@@ -88,7 +92,7 @@ std::optional<TeamType> Game::GetWinnerTeam() const {
     return std::nullopt;
 }
 
-IPlayerController& Game::GetPartner(const IPlayerController& player) const {
+const IPlayerController& Game::GetPartner(const IPlayerController& player) const {
     return GetTeam(player.Team()).GetPartner(player.Seat());
 }
 

@@ -33,13 +33,13 @@ public:
     void SetStateId(std::string_view id) { _currentStateId = id; }
 
     bool IsGameInProgress() const override { return _isGameInProgress; }
-    void SetIsGameInProgress(bool value) override { _isGameInProgress = value; }
+    void SetIsGameInProgress(bool value) { _isGameInProgress = value; }
     bool IsRoundInProgress() const override { return _isRoundInProgress; }
-    void SetIsRoundInProgress(bool value) override { _isRoundInProgress = value; }
+    void SetIsRoundInProgress(bool value) { _isRoundInProgress = value; }
     bool IsTurnInProgress() const override { return _isTurnInProgress; }
     void SetIsTurnInProgress(bool value) { _isTurnInProgress = value; }
     bool IsTrickInProgress() const override { return _isTrickInProgress; }
-    void SetIsTrickInProgress(bool value) override { _isTrickInProgress = value; }
+    void SetIsTrickInProgress(bool value) { _isTrickInProgress = value; }
     /// The cards are dealt, but the table is still showing it.
     bool IsRoundInShufflingState() const { return _isRoundInShufflingState; }
     void SetIsRoundInShufflingState(bool value) { _isRoundInShufflingState = value; }
@@ -49,7 +49,7 @@ public:
     const std::vector<Team>& Teams() const override { return _teams; }
     std::vector<ConstHandPtr> Hands() const override { return {_hands.begin(), _hands.end()}; }
     const std::vector<HandPtr>& MutableHands() { return _hands; }
-    const PlayerList& Players() const override { return _players; }
+    ConstPlayerList Players() const override { return {_players.begin(), _players.end()}; }
     const EuchreGame::DealerLogic& DealerLogic() const override { return _dealerLogic; }
     EuchreGame::DealerLogic& MutableDealerLogic() { return _dealerLogic; }
     const RoundsHistory& History() const override { return _history; }
@@ -57,7 +57,8 @@ public:
     /// Throws InvalidOperation before the first deal.
     Round& MutableCurrentRound() { return _history.CurrentRound(); }
 
-    IPlayerController& GetPlayer(Seat seat) const override;
+    const IPlayerController& GetPlayer(Seat seat) const override;
+    IPlayerController& MutablePlayer(Seat seat);
     const ITeam& GetTeam(TeamType teamType) const override;
     const Hand& GetHand(Seat seat) const override;
     const Hand& GetHand(int id) const;
@@ -66,7 +67,7 @@ public:
     const BidInfo& GetBid(Seat seat) const override { return CurrentRound().GetBid(GetPlayer(seat).Id()); }
     BidInfo& MutableBid(Seat seat) { return MutableCurrentRound().GetBid(GetPlayer(seat).Id()); }
     std::optional<TeamType> GetWinnerTeam() const override;
-    IPlayerController& GetPartner(const IPlayerController& player) const override;
+    const IPlayerController& GetPartner(const IPlayerController& player) const override;
     bool IsComplete() const { return GetWinnerTeam().has_value(); }
 
     /// Empties the hands and takes a new, shuffled deck.

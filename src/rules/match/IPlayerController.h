@@ -40,5 +40,6 @@ public:
 
 /// Seats, none of them null. They belong to the scene.
 using PlayerList = std::vector<IPlayerController*>;
+using ConstPlayerList = std::vector<const IPlayerController*>;
 
 }  // namespace EuchreGame

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 namespace EuchreGame {
 
-Team::Team(EuchreGame::TeamType teamType, PlayerList members) : _teamType(teamType), _members(std::move(members)) {
-    if (_members.size() != 2) throw std::invalid_argument("A team only accepts two members. Not less neither more.");
-    if (!ValidateMembers(_members)) throw std::invalid_argument("A player cant be in the same team more than once");
-    for (IPlayerController* member : _members) member->InjectTeam(teamType);
+Team::Team(EuchreGame::TeamType teamType, const PlayerList& members)
+    : _teamType(teamType), _members(members.begin(), members.end()) {
+    if (members.size() != 2) throw std::invalid_argument("A team only accepts two members. Not less neither more.");
+    if (!ValidateMembers(members)) throw std::invalid_argument("A player cant be in the same team more than once");
+    for (IPlayerController* member : members) member->InjectTeam(teamType);
 }
 
 bool Team::ValidateMembers(const PlayerList& members) {
@@ -18,7 +18,7 @@ bool Team::ValidateMembers(const PlayerList& members) {
     });
 }
 
-IPlayerController& Team::GetPartner(Seat seat) const {
+const IPlayerController& Team::GetPartner(Seat seat) const {
     return *(_members.front()->Seat() != seat ? _members.front() : _members.back());
 }
 

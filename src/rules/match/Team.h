@@ -10,25 +10,25 @@ public:
     virtual ~ITeam() = default;
 
     virtual EuchreGame::TeamType TeamType() const = 0;
-    virtual const PlayerList& Members() const = 0;
+    virtual const ConstPlayerList& Members() const = 0;
     /// The first member that does not sit in `seat`.
-    virtual IPlayerController& GetPartner(Seat seat) const = 0;
+    virtual const IPlayerController& GetPartner(Seat seat) const = 0;
 };
 
 class Team final : public ITeam {
 public:
     /// Tells the members their team. Throws std::invalid_argument unless they are two, in different seats.
-    Team(EuchreGame::TeamType teamType, PlayerList members);
+    Team(EuchreGame::TeamType teamType, const PlayerList& members);
 
     static bool ValidateMembers(const PlayerList& members);
 
     EuchreGame::TeamType TeamType() const override { return _teamType; }
-    const PlayerList& Members() const override { return _members; }
-    IPlayerController& GetPartner(Seat seat) const override;
+    const ConstPlayerList& Members() const override { return _members; }
+    const IPlayerController& GetPartner(Seat seat) const override;
 
 private:
     EuchreGame::TeamType _teamType;
-    PlayerList _members;
+    ConstPlayerList _members;
 };
 
 }  // namespace EuchreGame

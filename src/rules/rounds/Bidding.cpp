@@ -32,7 +32,7 @@ std::string BidInfo::ToString() const {
 void TrumpInfo::SetCandidate(CardPtr candidate) {
     CandidateRank = candidate->Rank;
     CandidateSuit = candidate->Suit;
-    Candidate = std::move(candidate);
+    _candidate = std::move(candidate);
 }
 
 void TrumpInfo::ElectTrumpSuit(Suit trumpSuit) {

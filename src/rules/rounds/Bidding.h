@@ -51,18 +51,28 @@ struct BidInfo {
 BOOST_DESCRIBE_STRUCT(BidInfo, (),
                       (HasAskedTrumpChoice, HasAskedOrderedUpChoice, IsAlone, Id, Seat, BidDecision, TrumpDecision))
 
+/// Read through a const reference, it hands out the up card read-only.
 struct TrumpInfo {
     void SetCandidate(CardPtr candidate);
     void ElectTrumpSuit(Suit trumpSuit);
 
+    /// The up card, which the dealer may pick up.
+    ConstCardPtr Candidate() const { return _candidate; }
+    const CardPtr& Candidate() { return _candidate; }
+
     bool IsTrumpDecided = false;
-    /// The up card.
-    CardPtr Candidate;
     Rank CandidateRank = Rank::Nine;
     Suit CandidateSuit = Suit::Diamonds;
     /// Means nothing until `IsTrumpDecided`.
     Suit Trump = Suit::Diamonds;
+
+    static constexpr FieldNote FieldNotes[] = {{.Member = "_candidate", .Name = "Candidate"}};
+
+private:
+    CardPtr _candidate;
+
+    // One list for public and private members alike, because it is the order of the stored record.
+    BOOST_DESCRIBE_CLASS(TrumpInfo, (), (), (), (IsTrumpDecided, _candidate, CandidateRank, CandidateSuit, Trump))
 };
-BOOST_DESCRIBE_STRUCT(TrumpInfo, (), (IsTrumpDecided, Candidate, CandidateRank, CandidateSuit, Trump))
 
 }  // namespace EuchreGame

@@ -23,7 +23,7 @@ Trick& LastOf(const std::vector<TrickPtr>& tricks) {
 
 }  // namespace
 
-Round::Round(const PlayerList& players) {
+Round::Round(const ConstPlayerList& players) {
     Bids.reserve(players.size());
     for (const IPlayerController* player : players) Bids.emplace_back(player->Id(), player->Seat());
 }
@@ -48,8 +48,8 @@ bool Round::IsComplete() const {
     return _tricks.size() == Rules::CardsHandAmount;
 }
 
-CardList Round::GetCards() const {
-    CardList cards;
+ConstCardList Round::GetCards() const {
+    ConstCardList cards;
     cards.reserve(_tricks.size() * Rules::PlayersAmount);
     for (const TrickPtr& trick : _tricks) {
         for (const Turn& turn : trick->Turns) cards.push_back(turn.PlayedCard);
@@ -90,7 +90,7 @@ void Round::DecideRoundWinner() {
 
 std::string Round::ToString() const {
     std::string text = Format("\nDealer: {0}\n", Dealer);
-    text += Format("\nTrump Candidate: {0}\n", TrumpInfo.Candidate ? TrumpInfo.Candidate->ToString() : "");
+    text += Format("\nTrump Candidate: {0}\n", TrumpInfo.Candidate() ? TrumpInfo.Candidate()->ToString() : "");
     text += Format("\nTrump: {0}\n", TrumpInfo.Trump);
     text += Format("\nBidderTeam: {0}\n", Bidders);
 

@@ -17,7 +17,7 @@ namespace EuchreGame {
 /// Read through a const reference, it hands out only read-only tricks.
 struct Round {
     Round() = default;
-    explicit Round(const PlayerList& players);
+    explicit Round(const ConstPlayerList& players);
 
     /// Throws std::invalid_argument for an id that has no bid.
     BidInfo& GetBid(int id);
@@ -35,9 +35,9 @@ struct Round {
     Trick& CurrentTrick();
     bool IsComplete() const;
     /// Those played so far, in playing order.
-    CardList GetCards() const;
+    ConstCardList GetCards() const;
 
-    void AddToDiscard(CardPtr card) { Discard.push_back(std::move(card)); }
+    void AddToDiscard(ConstCardPtr card) { Discard.push_back(std::move(card)); }
     void SetDealer(Seat dealer) { Dealer = dealer; }
     void SetTie(bool isTie) { IsTie = isTie; }
     void SetBidderTeam(TeamType bidders) { Bidders = bidders; }
@@ -57,8 +57,8 @@ struct Round {
     /// In seat order.
     std::vector<BidInfo> Bids;
     EuchreGame::TrumpInfo TrumpInfo;
-    /// The cards that are out of play, in the order in which they were set aside.
-    CardList Discard;
+    /// The cards that are out of play, in the order in which they were set aside. They are never changed again.
+    ConstCardList Discard;
     std::optional<TeamType> Bidders;
     std::optional<TeamType> Winner;
     Seat Dealer = Seat::Bottom;

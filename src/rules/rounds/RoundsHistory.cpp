@@ -21,7 +21,7 @@ Round& RoundsHistory::CurrentRound() {
     return LastOf(_rounds);
 }
 
-void RoundsHistory::MakeNewRound(const PlayerList& players) {
+void RoundsHistory::MakeNewRound(const ConstPlayerList& players) {
     _rounds.push_back(std::make_shared<Round>(players));
 }
 

@@ -23,7 +23,7 @@ public:
     const Round& CurrentRound() const;
     Round& CurrentRound();
 
-    void MakeNewRound(const PlayerList& players);
+    void MakeNewRound(const ConstPlayerList& players);
     void MakeNewTrick(Seat starter);
     int GetTotalScoreForTeam(TeamType teamType) const;
 

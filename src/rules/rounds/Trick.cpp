@@ -36,19 +36,19 @@ bool Trick::IsComplete(bool hasLonePlayer) const {
     return Count() == Rules::PlayersAmount - (hasLonePlayer ? 1 : 0) && std::ranges::all_of(Turns, &Turn::IsValid);
 }
 
-CardList Trick::GetCards() const {
-    CardList cards;
+ConstCardList Trick::GetCards() const {
+    ConstCardList cards;
     cards.reserve(Turns.size());
     std::ranges::transform(Turns, std::back_inserter(cards), &Turn::PlayedCard);
     return cards;
 }
 
-CardPtr Trick::GetCardBySeat(Seat seat) const {
+ConstCardPtr Trick::GetCardBySeat(Seat seat) const {
     const auto found = std::ranges::find(Turns, seat, &Turn::Seat);
     return found == Turns.end() ? nullptr : found->PlayedCard;
 }
 
-CardPtr Trick::GetLeadingCard() const {
+ConstCardPtr Trick::GetLeadingCard() const {
     return Turns.empty() ? nullptr : Turns.front().PlayedCard;
 }
 

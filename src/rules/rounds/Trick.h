@@ -13,10 +13,10 @@
 
 namespace EuchreGame {
 
-/// One card played by one seat.
+/// One card played by one seat. A played card is never changed again.
 struct Turn {
     Turn() = default;
-    Turn(CardPtr playedCard, EuchreGame::Seat seat) : Seat(seat), PlayedCard(std::move(playedCard)) {}
+    Turn(ConstCardPtr playedCard, EuchreGame::Seat seat) : Seat(seat), PlayedCard(std::move(playedCard)) {}
 
     bool IsValid() const { return PlayedCard != nullptr; }
     bool HasTrumpJack(Suit suit) const { return PlayedCard->IsRightBower(suit); }
@@ -24,7 +24,7 @@ struct Turn {
     std::string ToString() const;
 
     EuchreGame::Seat Seat = Seat::Bottom;
-    CardPtr PlayedCard;
+    ConstCardPtr PlayedCard;
 };
 BOOST_DESCRIBE_STRUCT(Turn, (), (Seat, PlayedCard))
 
@@ -37,10 +37,10 @@ struct Trick {
     void AddTurn(Turn turn);
 
     bool IsComplete(bool hasLonePlayer) const;
-    CardList GetCards() const;
+    ConstCardList GetCards() const;
     /// Null when the seat has not played.
-    CardPtr GetCardBySeat(Seat seat) const;
-    CardPtr GetLeadingCard() const;
+    ConstCardPtr GetCardBySeat(Seat seat) const;
+    ConstCardPtr GetLeadingCard() const;
     /// The printed suit, also when the left bower was led.
     std::optional<Suit> GetLeadingSuit() const;
     bool HasSuit(Suit suit) const;

@@ -15,9 +15,11 @@ void OrderUpPopup::Show(const IPlayerController& currentPlayer) {
 
 void OrderUpPopup::OnStart() {
     Window::OnStart();
-    GameEvents().OnElectTrumpByChoice.Add(this, [this](Suit, IPlayerController& maker) { Show(maker); });
+    GameEvents().OnElectTrumpByChoice.Add(this, [this](Suit, const IPlayerController& maker) { Show(maker); });
     GameEvents().OnElectTrumpByOrderUp.Add(
-        this, [this](IPlayerController& /*dealer*/, IPlayerController& maker, const CardPtr&) { Show(maker); });
+        this, [this](const IPlayerController& /*dealer*/, const IPlayerController& maker, const ConstCardPtr&) {
+            Show(maker);
+        });
 }
 
 void OrderUpPopup::OnShow() {

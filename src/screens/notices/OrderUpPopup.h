@@ -24,7 +24,7 @@ protected:
     void OnHide() override;
 
 private:
-    void OnDiscardCard(const CardPtr& /*card*/, bool /*playSound*/) { Hide(); }
+    void OnDiscardCard(const ConstCardPtr& /*card*/, bool /*playSound*/) { Hide(); }
     Task<> HideAfterDelay();
 };
 

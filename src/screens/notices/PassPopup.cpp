@@ -34,7 +34,7 @@ void AddBubble(SceneObject& parent, Seat seat) {
 
 }  // namespace
 
-void PassPopup::OnPlayerPass(IPlayerController& player) {
+void PassPopup::OnPlayerPass(const IPlayerController& player) {
     if (player.Seat() != seat) return;
     Sounds::Instance()->PlayBid();
     Show();

@@ -10,7 +10,7 @@ class PassPopup final : public Window {
 public:
     static constexpr double DelayUntilHide = 0.4;
 
-    void OnPlayerPass(IPlayerController& player);
+    void OnPlayerPass(const IPlayerController& player);
 
     Seat seat = Seat::Bottom;
 

@@ -38,7 +38,7 @@ private:
     void OrderUp();
     Task<> SendOrderUp();
 
-    CardPtr Candidate;
+    ConstCardPtr Candidate;
 };
 
 /// Adds the popup to `parent`, whose units are the kit's.

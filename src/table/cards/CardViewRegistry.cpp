@@ -7,7 +7,7 @@
 
 namespace EuchreGame {
 
-Handle<CardView> CardViewRegistry::GetCard(const CardPtr& card) const {
+Handle<CardView> CardViewRegistry::GetCard(const ConstCardPtr& card) const {
     const auto found = std::ranges::find_if(_cards, [&](const auto& view) { return card && view->Shown() == *card; });
     return found == _cards.end() ? nullptr : *found;
 }

@@ -12,7 +12,7 @@ namespace EuchreGame {
 class CardViewRegistry final : public SceneSingleton<CardViewRegistry> {
 public:
     /// Empty for a card that is not in the deck.
-    Handle<CardView> GetCard(const CardPtr& card) const;
+    Handle<CardView> GetCard(const ConstCardPtr& card) const;
     std::span<const Handle<CardView>> Cards() const { return _cards; }
 
     void ResetCardViews();

@@ -22,8 +22,9 @@ void DummyDeck::SetVisibilityOfDummyDeck(bool visibility) {
 void DummyDeck::OnStart() {
     SetVisibilityOfDummyDeck(false);
     EuchreGameEvents& events = *EuchreGameEvents::Instance();
-    events.OnElectTrumpByOrderUp.Add(this, [this](IPlayerController&, IPlayerController&, const CardPtr&) { Leave(); });
-    events.OnStartTrumpDecision.Add(this, [this](IPlayerController&) { SetVisibilityOfDummyDeck(false); });
+    events.OnElectTrumpByOrderUp.Add(
+        this, [this](const IPlayerController&, const IPlayerController&, const ConstCardPtr&) { Leave(); });
+    events.OnStartTrumpDecision.Add(this, [this](const IPlayerController&) { SetVisibilityOfDummyDeck(false); });
     events.OnLoadGame.Add(this,
                           [this](const IGame& game) { SetVisibilityOfDummyDeck(CandidateView::IsCardTurnedUp(game)); });
 }

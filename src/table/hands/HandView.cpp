@@ -10,12 +10,12 @@
 
 namespace EuchreGame {
 
-Handle<CardView> HandView::GetCard(const CardPtr& card) const {
+Handle<CardView> HandView::GetCard(const ConstCardPtr& card) const {
     const Handle<CardView> view = CardViewRegistry::Instance()->GetCard(card);
     return std::ranges::find(_cards, view) == _cards.end() ? nullptr : view;
 }
 
-void HandView::RemoveCard(const CardPtr& card) {
+void HandView::RemoveCard(const ConstCardPtr& card) {
     std::erase(_cards, GetCard(card));
 }
 
@@ -27,7 +27,7 @@ std::vector<Vec3> HandView::HandCardPositions() const {
 
 void HandView::EnableInputForPlayableCards() {
     if (!_hand) return;
-    for (const CardPtr& card : _hand->Cards) GetCard(card)->SetInteractable(card->IsPlayableThisTurn, true);
+    for (const ConstCardPtr& card : _hand->Cards()) GetCard(card)->SetInteractable(card->IsPlayableThisTurn, true);
 }
 
 void HandView::DisableHandInput(bool changeColor) {
@@ -60,14 +60,14 @@ void HandView::OnStart() {
     EuchreGameEvents& events = *EuchreGameEvents::Instance();
     events.OnDistributeHand.Add(this, &HandView::CreateHand);
     events.OnElectTrumpByOrderUp.Add(this, &HandView::AddTrumpCandidateToDealerHand);
-    events.OnElectTrumpByChoice.Add(this, [this](Suit, IPlayerController&) { Sort(); });
-    events.OnPlayCard.Add(this, [this](IPlayerController&, const CardPtr& card) { RemoveCard(card); });
-    events.OnDiscardCard.Add(this, [this](const CardPtr& card, bool) { RemoveCard(card); });
+    events.OnElectTrumpByChoice.Add(this, [this](Suit, const IPlayerController&) { Sort(); });
+    events.OnPlayCard.Add(this, [this](const IPlayerController&, const ConstCardPtr& card) { RemoveCard(card); });
+    events.OnDiscardCard.Add(this, [this](const ConstCardPtr& card, bool) { RemoveCard(card); });
     events.OnFinishRound.Add(this, [this](const IGame&) { _cards.clear(); });
     events.OnLoadGame.Add(this, &HandView::OnLoadGame);
 }
 
-void HandView::CreateHand(IPlayerController& player, const HandPtr& hand) {
+void HandView::CreateHand(const IPlayerController& player, const ConstHandPtr& hand) {
     if (player.Seat() == _seat) TakeHand(hand);
 }
 
@@ -80,8 +80,8 @@ void HandView::OnLoadGame(const IGame& game) {
     SetStateOfCardViews(true);
 }
 
-void HandView::AddTrumpCandidateToDealerHand(IPlayerController& dealer, IPlayerController& /*caller*/,
-                                             const CardPtr& card) {
+void HandView::AddTrumpCandidateToDealerHand(const IPlayerController& dealer, const IPlayerController& /*caller*/,
+                                             const ConstCardPtr& card) {
     if (dealer.Seat() == _seat) {
         Sounds::Instance()->PlayCardMove();
         AddUpCard(card);
@@ -94,10 +94,10 @@ void HandView::TakeHand(ConstHandPtr hand) {
     for (SceneObject* child : Object().Children()) CardViewRegistry::Instance()->TakeBack(child->Get<CardView>());
     _cards.clear();
     _hand = std::move(hand);
-    for (const CardPtr& card : _hand->Cards) AddCardToHand(card);
+    for (const ConstCardPtr& card : _hand->Cards()) AddCardToHand(card);
 }
 
-void HandView::AddCardToHand(const CardPtr& card) {
+void HandView::AddCardToHand(const ConstCardPtr& card) {
     CardView& view = *CardViewRegistry::Instance()->GetCard(card);
     view.SetCardViewable(false);  // until the deal has been shown
     view.PutOn(Object());
@@ -110,7 +110,7 @@ void HandView::SetFlipOfCard(CardView& view) const {
     view.TurnFaceDown(true);
 }
 
-void HandView::AddUpCard(const CardPtr& card) {
+void HandView::AddUpCard(const ConstCardPtr& card) {
     CardView& view = *CardViewRegistry::Instance()->GetCard(card);
     view.SetCardViewable(true);
     view.Object().SetParent(&Object());
@@ -123,7 +123,7 @@ void HandView::AddUpCard(const CardPtr& card) {
 
 void HandView::Sort() {
     if (_seat != Seat::Bottom || !_hand) return;
-    for (int index = 0; const CardPtr& card : _hand->Cards) GetCard(card)->Object().SetSiblingIndex(index++);
+    for (int index = 0; const ConstCardPtr& card : _hand->Cards()) GetCard(card)->Object().SetSiblingIndex(index++);
 }
 
 }  // namespace EuchreGame

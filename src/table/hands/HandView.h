@@ -22,8 +22,8 @@ public:
     /// In the order in which they came.
     std::span<const Handle<CardView>> Cards() const { return _cards; }
     /// Empty for a card that is not here.
-    Handle<CardView> GetCard(const CardPtr& card) const;
-    void RemoveCard(const CardPtr& card);
+    Handle<CardView> GetCard(const ConstCardPtr& card) const;
+    void RemoveCard(const ConstCardPtr& card);
     /// Where the five dealt cards lie. Throws when fewer are held.
     std::vector<Vec3> HandCardPositions() const;
 
@@ -40,14 +40,15 @@ protected:
     void OnStart() override;
 
 private:
-    void CreateHand(IPlayerController& player, const HandPtr& hand);
+    void CreateHand(const IPlayerController& player, const ConstHandPtr& hand);
     void OnLoadGame(const IGame& game);
-    void AddTrumpCandidateToDealerHand(IPlayerController& dealer, IPlayerController& caller, const CardPtr& card);
+    void AddTrumpCandidateToDealerHand(const IPlayerController& dealer, const IPlayerController& caller,
+                                       const ConstCardPtr& card);
 
     void TakeHand(ConstHandPtr hand);
-    void AddCardToHand(const CardPtr& card);
+    void AddCardToHand(const ConstCardPtr& card);
     void SetFlipOfCard(CardView& view) const;
-    void AddUpCard(const CardPtr& card);
+    void AddUpCard(const ConstCardPtr& card);
     void Sort();
 
     EuchreGame::Seat _seat;

@@ -15,9 +15,10 @@ void BidderTeamCoinView::OnStart() {
     m_CoinMoveToSpeed = AnimationHelper::AnimationConfig().CoinMoveToSpeedAtStartOfGame;
     HideCoin();
     EuchreGameEvents& events = *EuchreGameEvents::Instance();
-    events.OnElectTrumpByChoice.Add(this, [this](Suit, IPlayerController& caller) { OnTrumpMade(caller.Seat()); });
-    events.OnElectTrumpByOrderUp.Add(
-        this, [this](IPlayerController&, IPlayerController& caller, const CardPtr&) { OnTrumpMade(caller.Seat()); });
+    events.OnElectTrumpByChoice.Add(this,
+                                    [this](Suit, const IPlayerController& caller) { OnTrumpMade(caller.Seat()); });
+    events.OnElectTrumpByOrderUp.Add(this, [this](const IPlayerController&, const IPlayerController& caller,
+                                                  const ConstCardPtr&) { OnTrumpMade(caller.Seat()); });
     events.OnStartNewRound.Add(this, [this](const IGame&) { HideCoin(); });
     events.OnLoadGame.Add(this, &BidderTeamCoinView::OnLoadGame);
 }

@@ -9,7 +9,7 @@ namespace EuchreGame {
 
 bool CandidateView::IsCardTurnedUp(const IGame& game) {
     const ConstRoundPtr round = game.History().GetCurrentRound();
-    return round && game.IsRoundInProgress() && round->TrumpInfo.Candidate && !round->TrumpInfo.IsTrumpDecided &&
+    return round && game.IsRoundInProgress() && round->TrumpInfo.Candidate() && !round->TrumpInfo.IsTrumpDecided &&
            !std::ranges::all_of(round->Bids, &BidInfo::HasAskedOrderedUpChoice);
 }
 
@@ -19,7 +19,7 @@ void CandidateView::OnStart() {
     events.OnLoadGame.Add(this, &CandidateView::OnLoadGame);
 }
 
-void CandidateView::OnDecideTrumpCandidate(const CardPtr& card) {
+void CandidateView::OnDecideTrumpCandidate(const ConstCardPtr& card) {
     CardView& view = *CardViewRegistry::Instance()->GetCard(card);
     view.TurnFaceUp(false);
     view.SetInteractable(false, true);
@@ -30,7 +30,7 @@ void CandidateView::OnDecideTrumpCandidate(const CardPtr& card) {
 
 void CandidateView::OnLoadGame(const IGame& game) {
     if (!IsCardTurnedUp(game)) return;
-    OnDecideTrumpCandidate(game.CurrentRound().TrumpInfo.Candidate);
+    OnDecideTrumpCandidate(game.CurrentRound().TrumpInfo.Candidate());
     SetCandidateVisibility(true);
 }
 

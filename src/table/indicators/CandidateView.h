@@ -18,7 +18,7 @@ protected:
     void OnStart() override;
 
 private:
-    void OnDecideTrumpCandidate(const CardPtr& card);
+    void OnDecideTrumpCandidate(const ConstCardPtr& card);
     void OnLoadGame(const IGame& game);
 };
 

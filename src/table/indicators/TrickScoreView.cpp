@@ -20,7 +20,7 @@ void TrickScoreView::Hide() {
 void TrickScoreView::OnStart() {
     Hide();
     EuchreGameEvents& events = *EuchreGameEvents::Instance();
-    events.OnFinishTrick.Add(this, [this](const IGame& game, const TrickPtr& trick) {
+    events.OnFinishTrick.Add(this, [this](const IGame& game, const ConstTrickPtr& trick) {
         StartRoutine(Blink(trick, game.CurrentRound().TrickCount()));
     });
     events.OnFinishRound.Add(this, [this](const IGame&) {

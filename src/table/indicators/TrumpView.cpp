@@ -31,10 +31,12 @@ Sprite TrumpView::GetSprite(Suit suit) const {
 void TrumpView::OnStart() {
     Hide();
     EuchreGameEvents& events = *EuchreGameEvents::Instance();
-    events.OnElectTrumpByOrderUp.Add(this, [this](IPlayerController&, IPlayerController& caller,
-                                                  const CardPtr& upCard) { OnTrumpMade(caller.Seat(), upCard->Suit); });
+    events.OnElectTrumpByOrderUp.Add(
+        this, [this](const IPlayerController&, const IPlayerController& caller, const ConstCardPtr& upCard) {
+            OnTrumpMade(caller.Seat(), upCard->Suit);
+        });
     events.OnElectTrumpByChoice.Add(
-        this, [this](Suit trump, IPlayerController& caller) { OnTrumpMade(caller.Seat(), trump); });
+        this, [this](Suit trump, const IPlayerController& caller) { OnTrumpMade(caller.Seat(), trump); });
     events.OnStartNewRound.Add(this, [this](const IGame&) { Hide(); });
     events.OnLoadGame.Add(this, &TrumpView::OnLoadGame);
 }

@@ -11,7 +11,7 @@ void TurnIndicator::Disable() {
 
 void TurnIndicator::OnStart() {
     Disable();
-    const auto onTurn = [this](IPlayerController& player) { player.Seat() == p_Seat ? OnOwnTurn() : Disable(); };
+    const auto onTurn = [this](const IPlayerController& player) { player.Seat() == p_Seat ? OnOwnTurn() : Disable(); };
 
     EuchreGameEvents& events = *EuchreGameEvents::Instance();
     events.OnStartTurn.Add(this, onTurn);

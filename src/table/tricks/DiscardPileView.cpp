@@ -20,13 +20,13 @@ constexpr float GatherSeconds = 0.2f;
 constexpr double GatheredRestSeconds = 0.4;
 constexpr float WinnerDepth = -0.2f;
 
-CardView& ViewOf(const CardPtr& card) {
+CardView& ViewOf(const ConstCardPtr& card) {
     return *CardViewRegistry::Instance()->GetCard(card);
 }
 
 }  // namespace
 
-void DiscardPileView::RemoveDiscardedCard(const CardPtr& card, SceneObject& parent, float seconds,
+void DiscardPileView::RemoveDiscardedCard(const ConstCardPtr& card, SceneObject& parent, float seconds,
                                           bool isCardGathering) {
     CardView& view = ViewOf(card);
     view.Object().SetParent(&parent);
@@ -34,8 +34,8 @@ void DiscardPileView::RemoveDiscardedCard(const CardPtr& card, SceneObject& pare
     if (isCardGathering) view.TurnFaceDown(false);
 }
 
-CardPtr DiscardPileView::GetWinnerCard(Seat winnerSeat, const Trick& currentTrick) {
-    CardPtr card = currentTrick.GetCardBySeat(winnerSeat);
+ConstCardPtr DiscardPileView::GetWinnerCard(Seat winnerSeat, const Trick& currentTrick) {
+    ConstCardPtr card = currentTrick.GetCardBySeat(winnerSeat);
     if (!card) throw InvalidOperation("(Vostrek): Should not be happening");
     return card;
 }
@@ -48,19 +48,19 @@ Handle<SceneObject> DiscardPileView::GetCorrespondentAnchor(Seat seat) const {
 void DiscardPileView::OnStart() {
     EuchreGameEvents& events = *EuchreGameEvents::Instance();
     events.OnDiscardCard.Add(
-        this, [this](const CardPtr& card, bool playSound) { StartRoutine(DelayDiscardCard(card, playSound)); });
-    events.OnFinishTrick.Add(this,
-                             [this](const IGame&, const TrickPtr& trick) { StartRoutine(CleanTableUpRoutine(trick)); });
+        this, [this](const ConstCardPtr& card, bool playSound) { StartRoutine(DelayDiscardCard(card, playSound)); });
+    events.OnFinishTrick.Add(
+        this, [this](const IGame&, const ConstTrickPtr& trick) { StartRoutine(CleanTableUpRoutine(trick)); });
     events.OnStartNewRound.Add(this, [this](const IGame&) { StopAllRoutines(); });
 }
 
-Task<> DiscardPileView::DelayDiscardCard(CardPtr card, bool playSound) {
+Task<> DiscardPileView::DelayDiscardCard(ConstCardPtr card, bool playSound) {
     co_await WaitSeconds(DiscardDelay);
     if (playSound) Sounds::Instance()->PlayCardMove();
     RemoveDiscardedCard(card, Object(), AnimationConfig().TimeForCandidateToReachDiscardPile, false);
 }
 
-Task<> DiscardPileView::CleanTableUpRoutine(TrickPtr trick) {
+Task<> DiscardPileView::CleanTableUpRoutine(ConstTrickPtr trick) {
     co_await WaitSeconds(TrickRestSeconds);
     Sounds::Instance()->PlayCardMove();
     DoCollectAnimationForTrick(*trick);
@@ -68,21 +68,21 @@ Task<> DiscardPileView::CleanTableUpRoutine(TrickPtr trick) {
 
 void DiscardPileView::DoCollectAnimationForTrick(const Trick& trick) {
     const Seat winnerSeat = trick.WinnerSeat.value();
-    const CardPtr winnerCard = GetWinnerCard(winnerSeat, trick);
+    const ConstCardPtr winnerCard = GetWinnerCard(winnerSeat, trick);
     Transform& winnerPose = ViewOf(winnerCard).Pose();
     const Vec3 place = winnerPose.Position();
     winnerPose.SetPosition(place.WithZ(WinnerDepth));
 
-    const CardList cards = trick.GetCards();
+    const ConstCardList cards = trick.GetCards();
     Handler<> collect(this,
                       [this, winnerSeat, cards] { StartRoutine(StartCollectingCardsAfterDelay(winnerSeat, cards)); });
-    for (const CardPtr& card : cards) {
+    for (const ConstCardPtr& card : cards) {
         if (*card == *winnerCard) continue;
         AnimationHelper::MoveTo(ViewOf(card).Object(), place, GatherSeconds, std::exchange(collect, {}));
     }
 }
 
-Task<> DiscardPileView::StartCollectingCardsAfterDelay(Seat winnerSeat, CardList cards) {
+Task<> DiscardPileView::StartCollectingCardsAfterDelay(Seat winnerSeat, ConstCardList cards) {
     co_await WaitSeconds(GatheredRestSeconds);
     SceneObject& anchor = *GetCorrespondentAnchor(winnerSeat);
     if (TeamTypeHelper::GetTeamOf(winnerSeat) == TeamType::Us) {
@@ -90,7 +90,7 @@ Task<> DiscardPileView::StartCollectingCardsAfterDelay(Seat winnerSeat, CardList
     } else {
         Sounds::Instance()->PlayCardMove();
     }
-    for (const CardPtr& card : cards) {
+    for (const ConstCardPtr& card : cards) {
         RemoveDiscardedCard(card, anchor, AnimationConfig().TimeForCardsToGetGatheredAfterWinningBet, true);
     }
 }

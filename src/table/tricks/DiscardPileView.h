@@ -11,9 +11,9 @@ namespace EuchreGame {
 class DiscardPileView final : public Component {
 public:
     /// Flies the card to `parent`, which it then belongs to. A gathered card turns face down on the way.
-    static void RemoveDiscardedCard(const CardPtr& card, SceneObject& parent, float seconds, bool isCardGathering);
+    static void RemoveDiscardedCard(const ConstCardPtr& card, SceneObject& parent, float seconds, bool isCardGathering);
     /// Throws InvalidOperation when that seat has not played.
-    static CardPtr GetWinnerCard(Seat winnerSeat, const Trick& currentTrick);
+    static ConstCardPtr GetWinnerCard(Seat winnerSeat, const Trick& currentTrick);
     /// Empty for a seat that has none.
     Handle<SceneObject> GetCorrespondentAnchor(Seat seat) const;
 
@@ -23,10 +23,10 @@ protected:
     void OnStart() override;
 
 private:
-    Task<> DelayDiscardCard(CardPtr card, bool playSound);
-    Task<> CleanTableUpRoutine(TrickPtr trick);
+    Task<> DelayDiscardCard(ConstCardPtr card, bool playSound);
+    Task<> CleanTableUpRoutine(ConstTrickPtr trick);
     void DoCollectAnimationForTrick(const Trick& trick);
-    Task<> StartCollectingCardsAfterDelay(Seat winnerSeat, CardList cards);
+    Task<> StartCollectingCardsAfterDelay(Seat winnerSeat, ConstCardList cards);
 };
 
 }  // namespace EuchreGame

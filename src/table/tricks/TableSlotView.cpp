@@ -54,7 +54,7 @@ void TableSlotView::OnStart() {
     events.OnStartNewRound.Add(this, [this](const IGame&) { StopAllRoutines(); });
 }
 
-void TableSlotView::OnPlayCard(IPlayerController& player, const CardPtr& card) {
+void TableSlotView::OnPlayCard(const IPlayerController& player, const ConstCardPtr& card) {
     if (player.Seat() != _seat) return;
     Lay(card, false);
     GreyCardsInTrickDependingOnWhichIsWinning();
@@ -65,7 +65,7 @@ void TableSlotView::OnLoadGame(const IGame& game) {
     const ConstTrickPtr trick = round && game.IsRoundInProgress() ? round->GetCurrentTrick() : nullptr;
     if (!trick) return;
 
-    if (const CardPtr card = trick->GetCardBySeat(_seat)) Lay(card, true);
+    if (const ConstCardPtr card = trick->GetCardBySeat(_seat)) Lay(card, true);
     SetColorsOfTableCardsOnLoadGame(*trick);
 }
 
@@ -74,7 +74,7 @@ void TableSlotView::SetColorsOfTableCardsOnLoadGame(const Trick& trick) const {
     for (const Turn& turn : trick.Turns) ChangeColorOfCardBasedOnTurn(turn);
 }
 
-void TableSlotView::Lay(const CardPtr& card, bool isImmediate) {
+void TableSlotView::Lay(const ConstCardPtr& card, bool isImmediate) {
     CardView& view = *CardViewRegistry::Instance()->GetCard(card);
     view.SetInteractable(false, true);
     SetCard(view, isImmediate);

@@ -30,10 +30,10 @@ protected:
     void OnStart() override;
 
 private:
-    void OnPlayCard(IPlayerController& player, const CardPtr& card);
+    void OnPlayCard(const IPlayerController& player, const ConstCardPtr& card);
     void OnLoadGame(const IGame& game);
 
-    void Lay(const CardPtr& card, bool isImmediate);
+    void Lay(const ConstCardPtr& card, bool isImmediate);
     void SetColorsOfTableCardsOnLoadGame(const Trick& trick) const;
     void GreyCardsInTrickDependingOnWhichIsWinning();
     static Task<> ChangeColorOfCardAfterDelay(Turn turn);

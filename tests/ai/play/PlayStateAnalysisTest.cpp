@@ -44,8 +44,8 @@ TEST(PlayStateAnalysis, ALoneHandHasTricksOfThree) {
 using PlayStateAnalysisLog = EngineTest;
 
 TEST_F(PlayStateAnalysisLog, ABadPositionIsReportedAndTheFirstCardPlayed) {
-    const Position position({Seat::Bottom}, "", "9C AS TS QH JH");
-    position.Player().SetOrderOfPlayerInThisTurn(7);
+    Position position({Seat::Bottom}, "", "9C AS TS QH JH");
+    position.MutablePlayer().SetOrderOfPlayerInThisTurn(7);
     EXPECT_EQ(position.Choice(AiType::AiHard), "9C");
     EXPECT_THAT(Logged(LogLevel::Exception), ElementsAre("Table position should be between 1-4 but was : 7"));
 }

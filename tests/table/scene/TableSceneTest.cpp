@@ -51,7 +51,7 @@ protected:
             const std::vector<Vec3> places = hand.HandCardPositions();
             for (int i = 0; i < 5; ++i) {
                 const CardView& view = *hand.Cards()[i];
-                EXPECT_EQ(view.Shown(), *CurrentGame().GetHand(seat).Cards[i]);
+                EXPECT_EQ(view.Shown(), *CurrentGame().GetHand(seat).Cards()[i]);
                 EXPECT_LT((places[i] - Lerp(places[0], places[4], static_cast<float>(i) / 4)).Length(), 0.001f);
                 EXPECT_EQ(FaceOf(view).Tint(), Color::White());
                 EXPECT_EQ(IsFaceUp(view), seat == Seat::Bottom);
@@ -111,7 +111,7 @@ TEST_F(TableSceneTest, AMisdealAndARedealLeaveFourHandsOfFive) {
 
     Game& game = CurrentGame();
     game.ShuffleDeckUp();
-    game.MutableDeck()->RemoveCard(game.CurrentRound().TrumpInfo.Candidate);
+    game.MutableDeck()->RemoveCard(game.CurrentRound().TrumpInfo.Candidate());
     for (const HandPtr& hand : game.MutableHands()) {
         while (hand->Size() < 5) hand->AddCard(game.MutableDeck()->GetRandomCardAndRemove());
         EuchreGameEvents::Instance()->DistributeHand(game.GetPlayer(hand->Seat), hand);

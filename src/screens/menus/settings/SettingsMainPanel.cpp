@@ -35,7 +35,7 @@ struct SettingsState {
     bool IsOpen = false;
 };
 
-GamePtr RunningGame() {
+std::shared_ptr<const Game> RunningGame() {
     const auto data = GameData::Instance();
     return data ? data->GetGame() : nullptr;
 }
@@ -94,7 +94,7 @@ void SettingsMainPanel::Close(bool resetTimeScaleToNormal, bool disableWholeScre
 }
 
 void SettingsMainPanel::SetUiTogglesFromSavedData() {
-    const GamePtr game = RunningGame();
+    const auto game = RunningGame();
     if (!game) return;
     m_StickToTheDealerToggle->SetDefaultValue(game->Configs().ApplyStickToTheDealerNextRound, false);
     m_CanadianLonerToggle->SetDefaultValue(game->Configs().ApplyCanadianLonerNextRound, false);
@@ -134,7 +134,7 @@ void SettingsMainPanel::OnShowWinningCardTableToggleChanged(bool showWinningCard
     configs->ShowTrickWinningHighlightOntable = showWinningCards;
     EuchreAnalytics::Instance().SendWinningCardSettingToggle(showWinningCards);
 
-    const GamePtr game = RunningGame();
+    const auto game = RunningGame();
     const ConstRoundPtr round = game ? game->History().GetCurrentRound() : nullptr;
     const ConstTrickPtr trick = round ? round->GetCurrentTrick() : nullptr;
     if (!trick) return;
@@ -151,9 +151,9 @@ void SettingsMainPanel::OnToggleShowTrumpsOnPlayerHand(bool showTrumpsOnhand) {
     configs->ShowTrumpHighlight = showTrumpsOnhand;
     EuchreAnalytics::Instance().SendTrumpCardSettingsToggleEvent(showTrumpsOnhand);
 
-    const GamePtr game = RunningGame();
+    const auto game = RunningGame();
     if (!game || game->Hands().empty()) return;
-    for (const CardPtr& card : HandHelper::GetAllCards(game->GetHand(Seat::Bottom))) {
+    for (const ConstCardPtr& card : HandHelper::GetAllCards(game->GetHand(Seat::Bottom))) {
         CardView& view = *CardViewRegistry::Instance()->GetCard(card);
         if (showTrumpsOnhand) {
             view.SetColorBasedOnCardCurrentInteractableState();
