@@ -59,11 +59,23 @@ struct Store {
         Disk = std::make_shared<::Disk>(Application::Facts().PreferencesPath);
         try {
             TakeUp(Disk->File.Read());
-        } catch (const std::exception& error) {
+        } catch (const PreferenceFile::Locked& error) {
             IsUnread = true;
             Disk->HasFailed = true;
-            Log::Error("The preferences cannot be read yet, and the start waits until they can: {}", error.what());
+            Log::Error("The preferences are held by another program, and the start waits until they can be read: {}",
+                       error.what());
+        } catch (const std::exception& error) {
+            GiveUp(error);
         }
+    }
+
+    /// The file cannot be read, and no wait would change that: the run goes on without it, and what the run changes,
+    /// made without what the file holds, is never written over it.
+    void GiveUp(const std::exception& error) {
+        Log::Error("The preferences cannot be read, so nothing of this run can be kept: {}", error.what());
+        Disk.reset();
+        IsUnread = false;
+        IsOutOfReach = true;
     }
 
     void TakeUp(PreferenceFile::Entries stored) {
@@ -80,9 +92,10 @@ struct Store {
     bool IsOnDisk() const { return !IsChanged && Number == Disk->Written; }
 
     std::shared_ptr<::Disk> Disk;  // none with no file, and once sealed
-    /// The file was out of reach at the launch, locked by another program for longer than the wait, and has not been
-    /// read since. Nothing is written over it, and the engine's start waits for it.
+    /// The file was locked by another program at the launch for longer than the wait, and has not been read since.
+    /// Nothing is written over it, and the engine's start waits for it.
     bool IsUnread = false;
+    bool IsOutOfReach = false;
     PreferenceFile::Entries Entries;
     std::set<std::string, std::less<>> KeysAtLaunch;
     bool IsChanged = false;
@@ -131,8 +144,12 @@ void TryToRead(Store& store) {
             if (!disk->IsSealed)
                 MainThread::Run([stored = disk->File.Read()]() mutable { TakeUpLate(std::move(stored)); });
             disk->HasFailed = false;
-        } catch (const std::exception&) {
+        } catch (const PreferenceFile::Locked&) {
             disk->HasFailed = true;
+        } catch (const std::exception& error) {
+            MainThread::Run([failure = std::runtime_error(error.what())] {
+                if (Current().IsUnread) Current().GiveUp(failure);
+            });
         }
         disk->IsBusy = false;
     });
@@ -147,6 +164,7 @@ void TryToWrite(Store& store) {
 
 /// Hands what changed in the frame to the writer, or tries again what failed.
 void WriteChanges(Store& store) {
+    if (store.IsOutOfReach && !std::exchange(store.HasTold, true)) UncaughtErrors::RaiseGuarded(store.CannotKeep);
     if (!store.Disk || store.Disk->IsBusy) return;
     const bool hasFailed = store.Disk->HasFailed;
     if (hasFailed && !std::exchange(store.HasTold, true)) UncaughtErrors::RaiseGuarded(store.CannotKeep);

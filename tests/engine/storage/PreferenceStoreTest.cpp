@@ -30,7 +30,15 @@ protected:
     PreferenceFile::Entries OnDisk() const { return PreferenceFile(Path).Read(); }
     fs::path Journal() const { return Path.string() + "-journal"; }
 
-    /// As out of reach as a file that another program keeps locked, and as quick to tell.
+    /// As another program holds it, until the connection closes. The store waits for it in real time.
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> Lock() const {
+        sqlite3* other = nullptr;
+        EXPECT_EQ(sqlite3_open(Path.c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        return {other, sqlite3_close};
+    }
+
+    /// A folder in the file's place: a file that can never be read, however long it is waited for.
     void MoveOutOfReach() const {
         fs::rename(Path, Aside);
         fs::create_directory(Path);
@@ -163,11 +171,11 @@ TEST_F(PreferenceStoreTest, AFailedWriteKeepsTheOldStateIsTriedAgainAndIsToldOnc
     EXPECT_EQ(told, 1);
 }
 
-TEST_F(PreferenceStoreTest, AFileOutOfReachAtTheLaunchHoldsTheStartUntilItIsReadAndIsNeverWrittenOver) {
+TEST_F(PreferenceStoreTest, AFileLockedAtTheLaunchHoldsTheStartUntilItIsReadAndIsNeverWrittenOver) {
     PreferenceStore::SetInt("old", 1);
     Quit();
-    MoveOutOfReach();
-
+    auto lock = Lock();
+    Options.SteppedFrom.reset();
     Restart();
     std::vector<std::vector<std::string>> starts;  // the keys that each start found
     int told = 0;
@@ -176,22 +184,51 @@ TEST_F(PreferenceStoreTest, AFileOutOfReachAtTheLaunchHoldsTheStartUntilItIsRead
         .TellCannotKeep = [&told] { ++told; },
     });
     PreferenceStore::SetInt("old", 2);  // made without what the file holds
-    RunFor(3);
+    for (int frame = 0; frame < 3; ++frame) Running().RunFrame();
     EXPECT_THAT(starts, IsEmpty());
-    EXPECT_TRUE(fs::is_directory(Path));
     EXPECT_EQ(told, 1);
-    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("cannot be read yet")));
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("held by another program")));
 
-    BringBackIntoReach();
-    RunFor(1.5);
+    lock.reset();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (starts.empty() && std::chrono::steady_clock::now() < giveUp) {
+        Running().RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_THAT(starts, ElementsAre(ElementsAre("old")));
     EXPECT_TRUE(PreferenceStore::HadKeyAtLaunch("old"));
     EXPECT_EQ(PreferenceStore::GetInt("old"), 1);
     EXPECT_EQ(told, 1);
 
     PreferenceStore::SetInt("new", 1);
-    RunFrames();
+    EXPECT_TRUE(PreferenceStore::Save());
     EXPECT_THAT(OnDisk(), ElementsAre(Pair("new", 1), Pair("old", 1)));
+}
+
+TEST_F(PreferenceStoreTest, AFileThatCannotBeReadAtTheLaunchHoldsNothingAndNothingOfTheRunIsWrittenOverIt) {
+    PreferenceStore::SetInt("old", 1);
+    Quit();
+    MoveOutOfReach();
+
+    Restart();
+    std::vector<std::vector<std::string>> starts;
+    int told = 0;
+    Running().Launch({
+        .Hooks = {{StartupPhase::SubsystemRegistration, [&starts] { starts.push_back(PreferenceStore::Keys()); }}},
+        .TellCannotKeep = [&told] { ++told; },
+    });
+    EXPECT_THAT(starts, ElementsAre(IsEmpty()));  // no wait would bring it within reach
+    PreferenceStore::SetInt("new", 1);
+    RunFor(2);
+    EXPECT_EQ(told, 1);
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("nothing of this run can be kept")));
+
+    BringBackIntoReach();
+    RunFor(2);
+    EXPECT_FALSE(PreferenceStore::Save());
+    Quit();
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("old", 1)));
+    EXPECT_EQ(told, 1);
 }
 
 TEST_F(PreferenceStoreTest, ASaveWhileAFramesWriteIsUnderWayWritesThatStateOnce) {
@@ -210,8 +247,8 @@ TEST(PreferenceFile, ALockThatAnotherProgramHoldsIsWaitedForAndThenNoDamage) {
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     const ScopeExit close([other] { sqlite3_close(other); });
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_THROW(file.Read(), std::runtime_error);
-    EXPECT_THROW(file.Write({{"new", 1}}), std::runtime_error);
+    EXPECT_THROW(file.Read(), PreferenceFile::Locked);
+    EXPECT_THROW(file.Write({{"new", 1}}), PreferenceFile::Locked);
     ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
 
     const PreferenceFile::Entries kept{{"kept", 1}};
@@ -238,11 +275,11 @@ TEST_F(PreferenceStoreTest, SealingWaitsForAWriteThatHasBegun) {
 TEST_F(PreferenceStoreTest, AFileReadOnlyAfterTheSealBringsNothingBack) {
     PreferenceStore::SetInt("old", 1);
     Quit();
-    MoveOutOfReach();
+    auto lock = Lock();
     Restart();
     EXPECT_FALSE(PreferenceStore::IsRead());
 
-    BringBackIntoReach();
+    lock.reset();
     RunFor(1);  // a second on, the reading is tried again, and what it found waits for the next frame
     PreferenceStore::Seal();
     RunFor(2);
