@@ -56,6 +56,23 @@ void RemoveDrafts(const fs::path& folder, bool withSubfolders, DraftForms forms)
     if (error) throw SetupError(fmt::format("cannot read the folder {:?}: {}", reading.string(), error.message()));
 }
 
+/// The drafts of one file of the app's, of either form, beside it.
+void RemoveDraftsOf(const fs::path& file) {
+    const std::string name = file.filename();
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
+        const std::string other = entry.path().filename();
+        std::error_code ignored;
+        if (other.starts_with(name + ".") && entry.is_regular_file(ignored) && IsDraft(other, DraftForms::Any) &&
+            (IsDraft(other, DraftForms::Current) ? other.size() == name.size() + 13
+                                                 : other.size() == name.size() + 7)) {
+            fs::remove(entry.path(), ignored);
+        }
+    }
+    if (error)
+        throw SetupError(fmt::format("cannot read the folder {:?}: {}", file.parent_path().string(), error.message()));
+}
+
 /// Support's tickets and their attachments, which earlier versions opened to others. Links are not entered, and one
 /// that cannot be read is left to `RemoveDrafts`, which names it.
 void MakeSubfoldersPrivate(const fs::path& folder) {
@@ -141,7 +158,9 @@ DataFolder::DataFolder(const fs::path& root) : _root(fs::absolute(root)) {
         ReadSettings();
         CreateContents();
         // Only where the app writes: its own folders, and support's tickets below the outbox. None of them is a link.
-        for (const fs::path& folder : {_root, _root / "app", AppFiles(), AppCache(), DeviceFiles()}) {
+        // The data folder itself may be one of the user's, so there only the drafts of the settings go.
+        RemoveDraftsOf(SettingsFile());
+        for (const fs::path& folder : {_root / "app", AppFiles(), AppCache(), DeviceFiles()}) {
             RemoveDrafts(folder, false, DraftForms::Any);
         }
         MakeSubfoldersPrivate(Outbox());

@@ -271,9 +271,10 @@ TEST(DataFolder, RefusesACertificateFileThatIsNoRegularFile) {
 
 TEST(DataFolder, RemovesTheDraftsOfInterruptedWritesWhereItWritesThem) {
     const TemporaryFolder root;
-    const fs::path drafts[] = {"settings.json.draft-a1B2c3", "app/files/Wendrix.data.draft-XyZ123",
-                               "device/outbox/ticket.json.draft-000000", "device/consent.json.Qw3rT9",
-                               "device/outbox/ticket-2/attachments/log.txt.draft-abcdef"};
+    const fs::path drafts[] = {
+        "settings.json.draft-a1B2c3",          "settings.json.Zx81Ab",
+        "app/files/Wendrix.data.draft-XyZ123", "device/outbox/ticket.json.draft-000000",
+        "device/consent.json.Qw3rT9",          "device/outbox/ticket-2/attachments/log.txt.draft-abcdef"};
     const fs::path kept[] = {"app/files/notes.draft-1",
                              "app/files/draft-abcdef",
                              "device/consent.json",
@@ -282,7 +283,9 @@ TEST(DataFolder, RemovesTheDraftsOfInterruptedWritesWhereItWritesThem) {
                              "app/files/photo.png",
                              "app/files/.abcdef",
                              "device/outbox/ticket-2/attachments/report.backup",
-                             "device/outbox/shared.photos"};
+                             "device/outbox/shared.photos",
+                             "notes.backup",  // the folder may be one of the user's, named with --data-dir
+                             "photos.sqlite"};
     const auto place = [&](const fs::path& file) {
         fs::create_directories((root.Path() / file).parent_path());
         WriteFile(root.Path() / file, "{}");
