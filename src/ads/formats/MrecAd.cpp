@@ -86,7 +86,7 @@ void MrecAd::OnAdLoaded() {
 }
 
 void MrecAd::OnPaidEvent(std::int64_t micros, const std::string& currency, const std::string& adapter) {
-    Log::Info("[TSAds] MREC: PAID {} {} from network: {}", currency, micros, adapter);
+    Log::Info("[TSAds] MREC: PAID {} {} from network: {}", Log::Quote(currency), micros, Log::Quote(adapter));
     _mediator.Send(AdPaid(AdType::Mrec, micros, adapter, _adUnitId, currency));
 }
 

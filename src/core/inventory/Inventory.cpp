@@ -121,7 +121,7 @@ void Inventory::RebuildHooks(const std::vector<HookConfig>& hooks) {
             handler->SetHookConfig(hook);
             _hooks.emplace(hook.ItemId, std::move(handler));
         } else {
-            Log::Warning("No hook handler for {}", hook.Hook);
+            Log::Warning("No hook handler for {}", Log::Quote(hook.Hook));
         }
     }
 }

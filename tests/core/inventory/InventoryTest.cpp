@@ -97,7 +97,7 @@ TEST_F(InventoryTest, AHookTakesItsItem) {
     };
     Inventory& inventory = Launch(R"({"Hooks": [{"ItemId": "chest", "Hook": "open", "Data": {"coins": 50}},
                                                 {"ItemId": "chest", "Hook": "open", "Data": {"coins": 1}}]})");
-    EXPECT_THAT(Logged(LogLevel::Warning), testing::Each("No hook handler for open"));
+    EXPECT_THAT(Logged(LogLevel::Warning), testing::Each(R"(No hook handler for "open")"));
     EXPECT_FALSE(inventory.IsHook("chest"));
 
     HookHandlerCatalogue::Current().ByHook["open"] = [] { return std::make_unique<Chest>(); };

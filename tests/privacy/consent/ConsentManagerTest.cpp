@@ -15,6 +15,7 @@ using Tessora::Modules::Consent::Ui::ConsentUiUtility;
 using TessoraCore::Analytics::AnalyticsEvent;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 using ConsentManagerTest = ConsentTest;
@@ -132,6 +133,7 @@ TEST_F(ConsentManagerTest, TargetedAdsOfTheEarlierFormatAreMigrated) {
         }
         EXPECT_EQ(left, c.left);
     }
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("The earlier record ccpa was read in part")));
 }
 
 TEST_F(ConsentManagerTest, TheSettingsPromptAsksBeforeRevokingButNotBeforeGiving) {

@@ -80,7 +80,7 @@ void UmpConsent::AnswerOnCall(OpenRequest& request, std::string_view logTag, std
     });
     OnCall(failure, [&request, logTag](const std::string& reason) {
         RunOnMainThread([&request, logTag, reason] {
-            Log::Info("{}: onError: {}", logTag, reason);
+            Log::Info("{}: onError: {}", logTag, Log::Quote(reason));
             std::exchange(request, {}).OnFailure(reason);
         });
     });

@@ -3,7 +3,9 @@
 #include <string_view>
 
 #include "base/Errors.h"
+#include "base/Log.h"
 #include "base/json/Serialization.h"
+#include "base/text/Format.h"
 #include "core/storage/DataCache.h"
 
 namespace Tessora::Modules::Consent::Providers::Migrators {
@@ -31,6 +33,7 @@ std::optional<bool> TakeRecord(std::string_view key) {
         ConsentData data;
         JsonSkipped skipped;
         if (const auto text = DataCache::LoadString(key)) FromStoredJson(ParseJson(*text), data, skipped);
+        if (!skipped.empty()) Log::Warning("The earlier record {} was read in part: {}", key, Join("; ", skipped));
         DataCache::RemoveData(key);
         return data.ConsentGiven;
     } catch (const FormatError&) {

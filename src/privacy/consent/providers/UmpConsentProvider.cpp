@@ -102,7 +102,7 @@ void UmpConsentProvider::RequestAndShowForm() {
             ShowFormIfRequired();
             return;
         }
-        Log::Warning("UmpConsentProvider Failed to request consent info: {}", *failure);
+        Log::Warning("UmpConsentProvider Failed to request consent info: {}", Log::Quote(*failure));
         EndFlow();
     };
     const OutsideWait::Request<Outcome> request(
@@ -123,7 +123,7 @@ void UmpConsentProvider::ShowFormIfRequired() {
     };
     const auto onFailure = [this, form](const std::string& reason) {
         form.Answer();
-        Log::Warning("UmpConsentProvider Failed to show consent form: {}", reason);
+        Log::Warning("UmpConsentProvider Failed to show consent form: {}", Log::Quote(reason));
         SaveAndMarkConsentGiven();
     };
     try {
