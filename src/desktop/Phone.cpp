@@ -30,9 +30,10 @@ public:
         _folder.Forget();
     }
     bool PromiseRequest(std::string_view request) override { return _folder.PromiseRequest(request); }
-    std::optional<std::string> PendingRequest() const override { return _folder.PendingRequest(); }
     void DropRequest() override { _folder.DropRequest(); }
     bool PromiseWipe() override { return _folder.PromiseWipe(); }
+    std::optional<std::string> PendingRequest() const override { return _folder.PendingRequest(); }
+    void DropPendingRequest() override { _folder.DropPendingRequest(); }
 
 private:
     DataFolder& _folder;

@@ -73,7 +73,8 @@ protected:
         Profile.Services.erase("Mail");
     }
 
-    fs::path WipeFile() { return Device().Folder.Root() / "device" / Desktop::DataFolder::WipeFile; }
+    fs::path WipeFile() const { return Folder.Path() / "device" / Desktop::DataFolder::WipeFile; }
+    fs::path RequestFile() const { return Folder.Path() / "device" / Desktop::DataFolder::RequestFile; }
 };
 
 class AccountDeletionOnDevice : public AccountDeletionTest, public testing::WithParamInterface<const char*> {};
@@ -194,47 +195,57 @@ TEST_F(AccountDeletionTest, AMailServiceThatNeverAnswersEndsLikeAFailedMail) {
     EXPECT_FALSE(exists(WipeFile())) << "the request's promise is taken back";
 }
 
-TEST_F(AccountDeletionTest, ARequestThatARunLeftUnsentIsSentFirstByTheNextLaunchWhichIsThenWiped) {
+TEST_F(AccountDeletionTest, ARequestThatARunLeftUnsentEndsInAFirstLaunchWhichSendsItWithItsOwnIds) {
     QuitWhileTheRequestGoes();
+    const fs::path appIdFile = Folder.Path() / "device" / Desktop::DataFolder::AppIdFile;
+    const std::string appId = ReadFile(appIdFile);
+    // The ids of the run that promised it, which an update of the app may have changed since.
+    WriteFile(WipeFile(), R"({"PlayerId": "earlier-player", "BundleId": "com.example.earlier"})");
     Profile.Services["Mail"]["Outbox"]["DelayMilliseconds"] = 5000;
-    Relaunch();
-    RunFor(4);
-    EXPECT_TRUE(IsVisible("Clearing Servers"));
-    EXPECT_EQ(Scenes::ActiveName(), "Init") << "the launch goes no further while the request goes";
-    EXPECT_TRUE(Journalled("mail", "send").empty());
-
-    WaitFor("Account deleted");
-    ASSERT_EQ(Journalled("mail", "send").size(), 1U);
-    const fs::path root = Device().Folder.Root();
-    EXPECT_THAT(ReadFile(root / "device/outbox/mail-1.eml"), HasSubstr(Device().Folder.DeviceId()));
-    Tap("Quit");
-    Quit();
-    EXPECT_TRUE(fs::is_empty(root / "app"));
-
     AsksForConsent = true;
     Relaunch();
-    WaitFor("AcceptConsent");
+    WaitFor("AcceptConsent");  // the start does not wait for the request
     EXPECT_FALSE(PreferenceStore::HadKeyAtLaunch("save-game-data"));
-    EXPECT_FALSE(fs::exists(WipeFile()));
+    EXPECT_FALSE(PreferenceStore::HadKeyAtLaunch("consent3_terms"));
+    EXPECT_NE(ReadFile(appIdFile), appId);
+    EXPECT_FALSE(IsVisible("Clearing Servers"));
+    EXPECT_TRUE(Journalled("mail", "send").empty());
+
+    RunFor(6);
+    ASSERT_EQ(Journalled("mail", "send").size(), 1U);
+    const std::string mail = ReadFile(Folder.Path() / "device/outbox/mail-1.eml");
+    EXPECT_THAT(mail, HasSubstr("Subject: [com.example.earlier] account deletion request"));
+    EXPECT_THAT(mail, HasSubstr("earlier-player"));
+    EXPECT_FALSE(fs::exists(RequestFile())) << "once it has gone";
+    EXPECT_FALSE(IsVisible("Deletion failed"));
+
+    Relaunch();
+    RunFor(6);
     EXPECT_EQ(Journalled("mail", "send").size(), 1U);
 }
 
-TEST_F(AccountDeletionTest, ARequestThatCannotBeSentAgainIsToldAndDroppedAndTheLaunchGoesOnWithTheData) {
+TEST_F(AccountDeletionTest, ARequestThatCannotBeSentAgainIsKeptForTheNextLaunchWhichWipesNothingMore) {
     for (const char* reply : {"Failure", "Silence"}) {
         QuitWhileTheRequestGoes();
         Profile.Services["Mail"]["Outbox"]["Kind"] = reply;
         Relaunch();
         RunFor(Platform::IMailer::SendLimit.TotalSeconds() + OutsideWait::Limit.TotalSeconds() + 1);
-        EXPECT_FALSE(IsVisible("Clearing Servers")) << reply;
-        EXPECT_TRUE(IsVisible(Tessora::Modules::DeleteAccount::DeleteAccountPopup::RequestFailed)) << reply;
-        EXPECT_NE(Scenes::ActiveName(), "Game") << reply;  // the game waits until the player has seen it
-        Tap("Try again later");
-        RunFor(2);
         EXPECT_EQ(Scenes::ActiveName(), "Game") << reply;
-        EXPECT_TRUE(PreferenceStore::HasKey("save-game-data")) << reply;
-        EXPECT_FALSE(fs::exists(WipeFile())) << reply;
+        EXPECT_FALSE(PreferenceStore::HadKeyAtLaunch("save-game-data")) << reply;
+        EXPECT_FALSE(IsVisible("Deletion failed")) << reply << ": the app that it deleted is gone";
+        EXPECT_TRUE(fs::exists(RequestFile())) << reply;
+        PreferenceStore::SetInt("set-after-the-wipe", 1);
+        PreferenceStore::Save();
+
+        const std::size_t sent = Journalled("mail", "send").size();
+        Profile.Services.erase("Mail");
+        Relaunch();
+        RunFor(2);
+        EXPECT_EQ(Journalled("mail", "send").size(), sent + 1) << reply;
+        EXPECT_FALSE(fs::exists(RequestFile())) << reply;
+        EXPECT_TRUE(PreferenceStore::HadKeyAtLaunch("set-after-the-wipe")) << reply;
     }
-    EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("could not be sent again")).Times(2));
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("the next launch sends it")).Times(2));
 }
 
 TEST_F(AccountDeletionTest, AConsentFormAskedForBeforeTheDeletionNeverAppearsAfterIt) {

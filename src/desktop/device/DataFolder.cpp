@@ -228,15 +228,20 @@ bool DataFolder::PromiseRequest(std::string_view request) {
 }
 
 void DataFolder::DropRequest() {
-    _pendingRequest.reset();
     std::error_code error;
     fs::remove(DeviceFiles() / WipeFile, error);
     if (error) Log::Warning("The request to delete the app's data could not be taken back: {}", error.message());
 }
 
 bool DataFolder::PromiseWipe() {
-    _pendingRequest.reset();
     return Promise("", "The wipe of the app's data");
+}
+
+void DataFolder::DropPendingRequest() {
+    _pendingRequest.reset();
+    std::error_code error;
+    fs::remove(DeviceFiles() / RequestFile, error);
+    if (error) Log::Warning("The sent request to delete the app's data could not be dropped: {}", error.message());
 }
 
 bool DataFolder::Promise(std::string_view promise, std::string_view what) {
@@ -259,12 +264,11 @@ void DataFolder::CreateContents() {
     };
     createAll({DeviceFiles(), Outbox()});
     const fs::path wipe = DeviceFiles() / WipeFile;
-    // Only a request's promise has text, and it is written whole: one that cannot be read is taken for a wipe.
+    const fs::path request = DeviceFiles() / RequestFile;
+    // Only a request's promise has text, and it is written whole: one that cannot be read is taken for a bare wipe.
     std::optional<std::string> promise;
     if (fs::exists(wipe)) promise = TryReadFile(wipe).value_or("");
-    const bool isWipePromised = promise && promise->empty();
-    if (!isWipePromised) _pendingRequest = promise;
-    if (isWipePromised) fs::remove_all(_root / "app");
+    if (promise) fs::remove_all(_root / "app");
     const bool isAppDataGone = !fs::exists(AppFiles());
     createAll({_root / "app", AppFiles(), AppCache()});
     if (isAppDataGone) RemoveAppState();
@@ -283,7 +287,12 @@ void DataFolder::CreateContents() {
 
     _deviceId = ReadOrMakeId(DeviceFiles() / "id");
     _appId = ReadOrMakeId(DeviceFiles() / AppIdFile);
-    if (isWipePromised) fs::remove(wipe);  // last, so that a launch that ends before this wipes again
+    if (promise) {
+        if (!promise->empty()) WriteFile(request, *promise);
+        fs::remove(wipe);  // last, so that a launch that ends before this wipes again
+    }
+    // One that cannot be read still asks for a deletion, and goes with the app's own ids.
+    if (fs::exists(request)) _pendingRequest = TryReadFile(request).value_or("");
 }
 
 void DataFolder::CreateFolder(const fs::path& folder) {

@@ -44,10 +44,12 @@ public:
     /// so that it is a first launch to every service.
     static constexpr std::string_view AppStateFiles[] = {AttributionFile, ConsentFile, NotificationsFile,
                                                          RemoteConfigCacheFile, AppIdFile};
-    /// Stands for a promised wipe of the app's data, and is empty. It outlasts `Forget`, and goes once a launch has
-    /// wiped them. Until the request that the wipe waits for has gone, it holds that request, and a launch leaves the
-    /// app's data alone.
+    /// Stands for a promised wipe of the app's data. It outlasts `Forget`, and goes once a launch has wiped them. Until
+    /// the request that the wipe goes with is known to have gone, it holds that request, which the launch keeps in
+    /// `RequestFile` before the promise goes.
     static constexpr std::string_view WipeFile = "app-wipe";
+    /// The request of a deletion whose wipe a launch has made, until the app has sent it. It outlasts the wipe.
+    static constexpr std::string_view RequestFile = "deletion-request";
     /// For what a phone would have sent to somebody.
     std::filesystem::path Outbox() const { return DeviceFiles() / "outbox"; }
     std::filesystem::path JournalFile() const { return DeviceFiles() / "journal.jsonl"; }
@@ -66,10 +68,11 @@ public:
     bool HasForgotten() const { return _hasForgotten; }
     /// A promise that cannot be written is logged, and the app goes on without it.
     bool PromiseRequest(std::string_view request);
-    /// Found at the launch, and kept until it is made good or dropped.
-    const std::optional<std::string>& PendingRequest() const { return _pendingRequest; }
     void DropRequest();
     bool PromiseWipe();
+    /// Found at the launch, and kept until it is dropped.
+    const std::optional<std::string>& PendingRequest() const { return _pendingRequest; }
+    void DropPendingRequest();
 
 private:
     class Lock {

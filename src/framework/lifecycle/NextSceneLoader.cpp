@@ -8,7 +8,6 @@
 #include "framework/configuration/CoreConfiguration.h"
 #include "framework/configuration/IConfigurationManager.h"
 #include "framework/contracts/ads/AdsConfiguration.h"
-#include "framework/contracts/deleteaccount/IDeleteAccount.h"
 #include "framework/modules/Services.h"
 
 namespace TessoraCore::Initialization {
@@ -49,7 +48,6 @@ Task<> NextSceneLoader::LoadNextScene() {
     }
 
     co_await WaitForService(Services::Inventory);
-    co_await WaitForService(Services::DeleteAccount);  // which first finishes a deletion that an earlier run began
     if (core.WaitForModule != InitSceneWaitableModule::None && CheckEnabledModule<AdsConfiguration>()) {
         co_await (core.WaitForModule == InitSceneWaitableModule::Ads ? WaitForService(Services::Ads)
                                                                      : WaitForService(Services::BannerHeightProvider));

@@ -11,7 +11,6 @@
 #include "base/text/Format.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/OutsideWait.h"
-#include "engine/tasks/Wait.h"
 #include "engine/time/Time.h"
 #include "framework/bus/MediatorExtensions.h"
 #include "framework/bus/messages/SharedMessages.h"
@@ -57,12 +56,9 @@ Request ReadRequest(std::string_view text, Request own) {
 }  // namespace
 
 DeleteAccountManager::DeleteAccountManager(IMediator& mediator, IConfigurationManager& configurations)
-    : _mediator(mediator), _coreConfiguration(configurations.Get<CoreConfiguration>()) {}
-
-Task<> DeleteAccountManager::IsModuleReady(std::stop_token exitToken) {
+    : _mediator(mediator), _coreConfiguration(configurations.Get<CoreConfiguration>()) {
     const auto* device = Platform::Find<Platform::IServiceState>();
-    if (auto pending = device ? device->PendingRequest() : std::nullopt)
-        co_await FinishPendingDeletion(*pending, exitToken);
+    if (auto pending = device ? device->PendingRequest() : std::nullopt) _tasks.Start(SendPendingRequest(*pending));
 }
 
 void DeleteAccountManager::ShowPopup() {
@@ -117,29 +113,21 @@ Task<> DeleteAccountManager::DeleteAccount() {
     co_await WipeLocalData();
 }
 
-/// The player confirmed it in a run that ended before the request was known to have gone.
-Task<> DeleteAccountManager::FinishPendingDeletion(std::string pending, std::stop_token exitToken) {
-    if (DeleteAccountPopup* popup = Popup()) popup->Show();
-    ShowProgress("ts_delete_account_loading_servers", "Clearing Servers");
-    std::optional<std::string> failure;
+/// The player confirmed it in a run that ended before the request was known to have gone. Its ids are that run's, and
+/// the app that it deleted is gone: there is nobody to tell of it.
+Task<> DeleteAccountManager::SendPendingRequest(std::string pending) {
     try {
-        co_await SendRequest(ReadRequest(pending, OwnRequest()));
+        co_await MailRequest(ReadRequest(pending, OwnRequest()));
     } catch (const OperationCancelled&) {
         throw;
     } catch (const std::exception& error) {
         Log::Warning(
-            "The request of a deletion that an earlier run began could not be sent again, so the game's data "
-            "stay: {}",
+            "The request of a deletion that an earlier run began could not be sent again; the next launch "
+            "sends it: {}",
             error.what());
-        failure = error.what();
-    }
-    if (!failure) {
-        co_await WipeLocalData();
         co_return;
     }
-    // The player asked for the deletion: the game goes on only once they have seen that it did not happen.
-    ShowFailure(DeleteAccountPopup::RequestFailed, *failure);
-    co_await WaitUntil([this] { return !_popup || !_popup->popup->IsActive(); }, exitToken);
+    if (auto* device = Platform::Find<Platform::IServiceState>()) device->DropPendingRequest();
 }
 
 DeleteAccountManager::Request DeleteAccountManager::OwnRequest() const {
@@ -148,20 +136,24 @@ DeleteAccountManager::Request DeleteAccountManager::OwnRequest() const {
 
 Task<> DeleteAccountManager::SendRequest(Request request) {
     auto* const device = Platform::Find<Platform::IServiceState>();
-    // A kill may come at any moment of the send: the next launch sends it again, rather than keep data whose deletion
-    // may have been asked for already.
+    // A kill may come at any moment of the send: the next launch wipes the app and sends the request again, rather
+    // than keep data whose deletion may have been asked for already.
     if (device) device->PromiseRequest(SerializeJson(request));
     try {
-        // Longer than the transfer's own time-out, which starts later, so that the mail's own answer comes first.
-        const TimeSpan mailLimit = Platform::IMailer::SendLimit + OutsideWait::Limit;
-        if (!co_await OutsideWait::Within(SendFarrowbyMail(std::move(request)), "The mail service", mailLimit)) {
-            throw Platform::MailError("The mail service did not answer.");
-        }
+        co_await MailRequest(std::move(request));
     } catch (const OperationCancelled&) {
         throw;
     } catch (...) {
         if (device) device->DropRequest();
         throw;
+    }
+}
+
+Task<> DeleteAccountManager::MailRequest(Request request) const {
+    // Longer than the transfer's own time-out, which starts later, so that the mail's own answer comes first.
+    const TimeSpan mailLimit = Platform::IMailer::SendLimit + OutsideWait::Limit;
+    if (!co_await OutsideWait::Within(SendFarrowbyMail(std::move(request)), "The mail service", mailLimit)) {
+        throw Platform::MailError("The mail service did not answer.");
     }
 }
 

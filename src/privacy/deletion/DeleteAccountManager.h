@@ -1,7 +1,6 @@
 // The module that deletes the player's account: it mails the request, then wipes the app and offers only to quit.
 #pragma once
 
-#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -12,27 +11,21 @@
 #include "framework/configuration/CoreConfiguration.h"
 #include "framework/configuration/IConfigurationManager.h"
 #include "framework/contracts/deleteaccount/IDeleteAccount.h"
-#include "framework/modules/IAwaitableModule.h"
 #include "privacy/deletion/DeletionEmailUtility.h"
 
 namespace Tessora::Modules::DeleteAccount {
 
 class DeleteAccountPopup;
 
-class DeleteAccountManager final : public TessoraCore::DeleteAccount::IDeleteAccount,
-                                   public TessoraCore::Initialization::IAwaitableModule,
-                                   public Trackable {
+class DeleteAccountManager final : public TessoraCore::DeleteAccount::IDeleteAccount, public Trackable {
 public:
     static constexpr std::string_view PopupTemplate = "DeleteAccountPopup";
     static constexpr std::string_view QuitScene = "QuitApp";
 
+    /// If an earlier run ended before the request of its deletion was known to have gone, the launch has wiped the app
+    /// already, and the request is sent again in the background.
     DeleteAccountManager(TessoraCore::Mediator::IMediator& mediator,
                          TessoraCore::Configuration::IConfigurationManager& configurations);
-
-    /// Ready at once, unless an earlier run ended before the request of its deletion was known to have gone: then the
-    /// request is sent again first, and once it has gone the app is wiped; if it cannot go, the deletion is dropped and
-    /// the app keeps its data.
-    Task<> IsModuleReady(std::stop_token exitToken) override;
 
     void ShowPopup() override;
 
@@ -53,11 +46,13 @@ private:
 
     void OnUserConfirmed();
     Task<> DeleteAccount();
-    Task<> FinishPendingDeletion(std::string pending, std::stop_token exitToken);
+    Task<> SendPendingRequest(std::string pending);
     Request OwnRequest() const;
-    /// Throws when the server has not taken it. Until it has, the device keeps the request for a launch to send again;
-    /// one that fails is dropped.
+    /// Throws when the server has not taken it. Until it has, the device keeps the promise of the deletion for a launch
+    /// to carry out; one that fails is taken back.
     Task<> SendRequest(Request request);
+    /// Throws when the server has not taken it, within the one wait for the mail.
+    Task<> MailRequest(Request request) const;
     Task<> SendFarrowbyMail(Request request) const;
     Task<> WipeLocalData();
     void DestroyEverythingAndGoToQuitScene();

@@ -1,5 +1,5 @@
-"""An account deletion that is killed at any moment from the promise of its request on ends deleted with its request
-sent, or kept with none sent, and once it is deleted the next launch is a first."""
+"""An account deletion that is killed before the promise of its request is on disk is kept, with nothing to send; killed
+at any moment after, through the whole send and wipe, its next launch is a first one, and its request has gone."""
 
 import json
 import random
@@ -13,6 +13,7 @@ from harness import GAME, App, DataFolder, Ended, RobustnessTest, size, traced
 WIPING_CALLS = ["unlink", "rmdir", "rename"]
 MAIL = "device/outbox/mail-1.eml"
 PROMISE = "device/app-wipe"  # the request until the mail is taken, then the wipe, which the next launch ends with
+REQUEST = "device/deletion-request"  # kept by a launch that wipes for a request's promise, until it has sent it
 TO_DELETE = [*(f"wait 1\ntap {step}" for step in ("Settings", "Legal", "Delete Account")), "tap Delete",
              "until Account deleted", "wait 2"]
 
@@ -43,13 +44,13 @@ class KilledDeletion(RobustnessTest):
 
     @staticmethod
     def moments(log):
-        """The calls of the main thread from the promise of the request on, as the call and its number: those until the
-        app knows that the request is out, and those after."""
+        """The calls of the main thread from the one that puts the request's promise on disk, as the call and its
+        number: those until the app knows that the request is out, and those after."""
         main = log.split()[0]
         calls = [found.groups() for found in re.finditer(rf"^{main}\s+(\w+)\((.*)$", log, re.MULTILINE)]
-        promised = min(n for n, (_, rest) in enumerate(calls) if PROMISE in rest)
-        sent = max(n for n, (call, rest) in enumerate(calls)
-                   if call == "rename" and any(f'{file}") = 0' in rest for file in (MAIL, PROMISE)))
+        renamed = [n for n, (call, rest) in enumerate(calls)
+                   if call == "rename" and any(f'{file}") = 0' in rest for file in (MAIL, PROMISE))]
+        promised, sent = renamed[0], renamed[-1]
         names = [call for call, _ in calls]
         numbered = [(call, names[: n + 1].count(call)) for n, call in enumerate(names)]
         return numbered[promised : sent + 1], numbered[sent + 1 :]
@@ -59,24 +60,18 @@ class KilledDeletion(RobustnessTest):
         killer = traced(folder.path / "calls", call, f"{call}:signal=KILL:when={number}")
         self.assertEqual(delete(folder, self.device, killer), -signal.SIGKILL)
 
-    def check_sending(self, moment):
+    def check(self, case):
+        moment, is_promised = case
         with DataFolder(self.start) as folder:
             self.killed(folder, moment)
-            with App(folder, device=self.device) as app:
-                app.do("wait 5")  # a request that may not have gone is sent again before the game goes on
-            if any((folder.path / "device/outbox").glob("mail-*.eml")):
+            if is_promised:
                 self.assert_first_launch(folder)
             else:
                 self.assert_kept(folder)
 
-    def check_wiping(self, moment):
-        with DataFolder(self.start) as folder:
-            self.killed(folder, moment)
-            self.assert_first_launch(folder)
-
     def assert_first_launch(self, folder):
         with App(folder, device=self.device) as app:
-            app.do("until AcceptConsent", "pause")  # the terms are asked again, as at a first launch
+            app.do("until AcceptConsent", "wait 2", "pause")  # the terms are asked again, as at a first launch
             stored = folder.preferences()
             self.assertNotIn(GAME, stored)
             self.assertNotIn("consent3_terms", stored)
@@ -85,6 +80,8 @@ class KilledDeletion(RobustnessTest):
             for record in ("attribution.json", "remote-config-cache.json"):
                 self.assertNotEqual(self.record(folder, record), self.record(self.start, record), record)
             self.assertFalse((folder.path / PROMISE).exists(), "the wipe is done once")
+            self.assertGreaterEqual(len(self.mails(folder)), 1, "by the killed run or by this launch")
+            self.assertFalse((folder.path / REQUEST).exists(), "the request has gone")
 
     def assert_kept(self, folder):
         with App(folder, device=self.device) as app:
@@ -94,20 +91,27 @@ class KilledDeletion(RobustnessTest):
             self.assertIn("consent3_terms", stored)
             self.assertEqual((folder.path / "device/app-id").read_text(), self.app_id)
             self.assertFalse((folder.path / PROMISE).exists(), "nothing is promised")
+            self.assertFalse((folder.path / REQUEST).exists())
+            self.assertEqual(self.mails(folder), [], "nothing was asked of anybody")
 
     @staticmethod
     def record(folder, name):
         path = folder.path / "device" / name
         return path.read_bytes() if path.exists() else None
 
-    def test_a_kill_while_the_request_goes_ends_deleted_with_it_sent_or_kept_with_none_sent(self):
-        self.check_all(self.check_sending, {f"before {call} {number}": (call, number) for call, number in self.sending})
+    @staticmethod
+    def mails(folder):
+        return list((folder.path / "device/outbox").glob("mail-*.eml"))
+
+    def test_a_kill_while_the_request_goes_ends_kept_before_its_promise_and_in_a_first_launch_after(self):
         self.assertGreaterEqual(len(self.sending), 3, "kills before the request's promise, its mail and the wipe's")
+        cases = {f"before {call} {number}": ((call, number), n > 0) for n, (call, number) in enumerate(self.sending)}
+        self.check_all(self.check, cases)
 
     def test_a_kill_once_the_request_has_gone_ends_in_a_first_launch(self):
         self.assertGreater(len(self.wiping), 4, "the wipe is seen to take several steps")
         chosen = random.Random(1).sample(self.wiping, min(size(4, len(self.wiping)), len(self.wiping)))
-        self.check_all(self.check_wiping, {f"before {call} {number}": (call, number) for call, number in chosen})
+        self.check_all(self.check, {f"before {call} {number}": ((call, number), True) for call, number in chosen})
 
 
 if __name__ == "__main__":

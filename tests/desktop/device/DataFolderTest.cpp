@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -165,38 +166,68 @@ TEST(DataFolder, APromisedWipeIsMadeByTheNextLaunchBeforeAnythingIsRead) {
     EXPECT_EQ(folder.AppId(), appId);
 }
 
-TEST(DataFolder, APromisedRequestLeavesTheAppsDataUntilItHasGoneOrIsDropped) {
+TEST(DataFolder, APromisedRequestIsWipedForByTheNextLaunchUnlessItWasTakenBack) {
+    const struct {
+        std::string_view then;
+        bool isWiped;
+        bool isPending;
+    } cases[] = {
+        {"ends", true, true},  // the request may or may not have gone
+        {"has sent it", true, false},
+        {"takes it back", false, false},
+    };
+    for (const auto& [then, isWiped, isPending] : cases) {
+        const TemporaryFolder root;
+        const fs::path device = root.Path() / "device";
+        std::string appId;
+        {
+            DataFolder folder(root.Path());
+            appId = folder.AppId();
+            WriteFile(folder.Preferences(), "kept");
+            WriteFile(device / DataFolder::ConsentFile, "{}");
+            EXPECT_TRUE(folder.PromiseRequest("the request"));
+            if (then == "has sent it") EXPECT_TRUE(folder.PromiseWipe());
+            if (then == "takes it back") folder.DropRequest();
+            EXPECT_FALSE(folder.PendingRequest()) << "only an earlier run's is pending";
+        }
+        const DataFolder folder(root.Path());
+        EXPECT_EQ(folder.AppId() != appId, isWiped) << then;
+        EXPECT_EQ(!fs::exists(folder.Preferences()), isWiped) << then;
+        EXPECT_EQ(!fs::exists(device / DataFolder::ConsentFile), isWiped) << then;
+        EXPECT_FALSE(fs::exists(device / DataFolder::WipeFile)) << then;
+        EXPECT_EQ(folder.PendingRequest(), isPending ? std::optional<std::string>("the request") : std::nullopt)
+            << then;
+    }
+}
+
+TEST(DataFolder, APendingRequestOutlastsItsWipeUntilItIsDroppedAndIsWipedForOnce) {
     const TemporaryFolder root;
-    std::string appId;
     {
         DataFolder folder(root.Path());
-        appId = folder.AppId();
-        WriteFile(folder.Preferences(), "kept");
+        WriteFile(folder.Preferences(), "made before the wipe");
         EXPECT_TRUE(folder.PromiseRequest("the request"));
-        EXPECT_FALSE(folder.PendingRequest()) << "only an earlier run's is pending";
-    }  // the app ended before the request was known to have gone
+    }
+    std::string appId;
     for (int launch = 0; launch < 2; ++launch) {
         const DataFolder folder(root.Path());
-        EXPECT_EQ(folder.PendingRequest(), "the request") << "until the app makes it good or drops it";
+        EXPECT_EQ(folder.PendingRequest(), "the request") << "until the app has sent it";
+        if (launch == 0) {
+            appId = folder.AppId();
+            EXPECT_FALSE(fs::exists(folder.Preferences()));
+            WriteFile(folder.Preferences(), "made after the wipe");
+        }
         EXPECT_EQ(folder.AppId(), appId);
-        EXPECT_TRUE(fs::exists(folder.Preferences()));
+        EXPECT_EQ(ReadFile(folder.Preferences()), "made after the wipe");
     }
     {
         DataFolder folder(root.Path());
-        folder.DropRequest();  // it could not be sent again
+        folder.DropPendingRequest();  // it has gone
         EXPECT_FALSE(folder.PendingRequest());
-    }
-    {
-        DataFolder folder(root.Path());
-        EXPECT_FALSE(folder.PendingRequest());
-        EXPECT_EQ(folder.AppId(), appId);
-        EXPECT_TRUE(folder.PromiseRequest("the request"));
-        EXPECT_TRUE(folder.PromiseWipe());  // it has gone
     }
     const DataFolder folder(root.Path());
     EXPECT_FALSE(folder.PendingRequest());
-    EXPECT_NE(folder.AppId(), appId);
-    EXPECT_FALSE(fs::exists(folder.Preferences()));
+    EXPECT_FALSE(fs::exists(root.Path() / "device" / DataFolder::RequestFile));
+    EXPECT_EQ(folder.AppId(), appId);
 }
 
 namespace {
