@@ -45,11 +45,32 @@ void FullscreenAd::SendLoaded(const MediationFormat& source) {
 
 bool FullscreenAd::TryShow(MediationFullscreen& wrapper) {
     try {
-        return wrapper.Show();
+        if (!wrapper.Show()) return false;
     } catch (const std::exception& error) {
         Log::Exception(error);
         return false;
     }
+    // Its close comes after those that the earlier shows still owe.
+    _show = AcceptedShow{.Wrapper = &wrapper, .Number = wrapper.ShowCount(), .Close = wrapper.ShowCount()};
+    return true;
+}
+
+bool FullscreenAd::TakeOpening(const MediationFullscreen& wrapper) {
+    if (!_show || _show->Wrapper != &wrapper) return false;
+    // One ad is on screen at a time, the latest that the plug-in accepted: the earlier ones are gone, and a close that
+    // the plug-in lost is owed no more.
+    if (_show->Number != wrapper.ShowCount()) {
+        _show.reset();
+        return false;
+    }
+    _show->Close = wrapper.CloseCount() + 1;
+    return true;
+}
+
+bool FullscreenAd::TakeClose(const MediationFullscreen& wrapper) {
+    if (!_show || _show->Wrapper != &wrapper || wrapper.CloseCount() < _show->Close) return false;
+    _show.reset();
+    return true;
 }
 
 void FullscreenAd::Refuse(const Answer& answer) const {

@@ -43,8 +43,13 @@ protected:
 
     /// Whether a request of either format is still waiting for its answer.
     bool IsRequestOpen() const { return _closeOrFailCallback || _blocker.IsBlocking(); }
-    /// An error of the plug-in is logged, and counts as a refusal.
-    static bool TryShow(MediationFullscreen& wrapper);
+    /// An error of the plug-in is logged, and counts as a refusal. A show that the plug-in accepts is this object's
+    /// until its close, even once its request has been answered.
+    bool TryShow(MediationFullscreen& wrapper);
+    /// Whether the opening that the wrapper tells of now is that of this object's show.
+    bool TakeOpening(const MediationFullscreen& wrapper);
+    /// Whether the close that the wrapper tells of now is that of this object's show, which it ends.
+    bool TakeClose(const MediationFullscreen& wrapper);
 
     void Refuse(const Answer& answer) const;
     /// Blocks the screen, and keeps the request for `FinishRequest`, the player's tap or the plug-in's silence. Each
@@ -64,6 +69,16 @@ protected:
     MediationFullscreen* _wrapper = nullptr;
 
 private:
+    /// The plug-in tells of one close for each show that it has accepted, in turn, so a show knows its own.
+    struct AcceptedShow {
+        const MediationFullscreen* Wrapper = nullptr;
+        /// The wrapper's count of shows that this one made.
+        int Number = 0;
+        /// The wrapper's count of closes that this show's close makes. A close before it is that of an earlier show,
+        /// whose request was answered without it: it is late, and belongs to no request.
+        int Close = 0;
+    };
+
     void AwaitPlugin(TimeSpan limit);
     /// Answers with what the plug-in has said so far: whether the ad opened.
     void OnSilence();
@@ -73,6 +88,7 @@ private:
     Answer _closeOrFailCallback;
     std::optional<OutsideWait::Request<>> _pluginWait;
     bool _hasOpened = false;
+    std::optional<AcceptedShow> _show;
 };
 
 }  // namespace Tessora::Modules::Advertisement::Types

@@ -50,8 +50,6 @@ void InterstitialAd::Show(float probability, Answer onCloseOrFail) {
     if (!TakesRequests() || !PassesGates(probability)) return Refuse(onCloseOrFail);
     _mediator.Send(DesiredImpression{Type});
     if (!TryShow(*_wrapper)) return Refuse(onCloseOrFail);
-    _didShowAsInterstitial = true;
-    _closeOfShow = _wrapper->ShowCount();  // after the closes that the earlier shows still owe
     _interstitialLastShowTime = Clock::Monotonic();
     OpenRequest(std::move(onCloseOrFail));
 }
@@ -67,15 +65,11 @@ bool InterstitialAd::PassesGates(float probability) {
 }
 
 void InterstitialAd::OnAdOpening() {
-    if (!_didShowAsInterstitial) return;
-    // One ad is on screen at a time: the earlier ones are gone, and a close that the plug-in lost is owed no more.
-    _closeOfShow = _wrapper->CloseCount() + 1;
-    AnnounceOpening();
+    if (TakeOpening(*_wrapper)) AnnounceOpening();
 }
 
 void InterstitialAd::OnAdClosed(bool wasAdShown) {
-    if (_wrapper->CloseCount() < _closeOfShow) return;
-    if (!std::exchange(_didShowAsInterstitial, false)) return;
+    if (!TakeClose(*_wrapper)) return;  // a stand-in's for a rewarded ad, or late
     FinishRequest(wasAdShown);
     _mediator.Send(AdClosed{Type});
 }

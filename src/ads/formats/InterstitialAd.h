@@ -45,11 +45,6 @@ private:
     /// On the monotonic clock, so that the user's setting the clock back or a change of daylight saving time holds
     /// back no ad. None before the first show.
     std::optional<TimeSpan> _interstitialLastShowTime;
-    /// The ad that the plug-in has accepted is this object's, and no stand-in for a rewarded one.
-    bool _didShowAsInterstitial = false;
-    /// The wrapper's count of closes that this show's close makes. A close before it is that of an earlier show, whose
-    /// request was answered without it: it is late, and belongs to no request.
-    int _closeOfShow = 0;
     Random _random;
 };
 

@@ -16,7 +16,9 @@ RewardedAd::RewardedAd(IMediator& mediator, UI::AdsBlocker& blocker, IAdVisibili
 
 void RewardedAd::Initialize(MediationRewarded& wrapper, std::string adUnitId) {
     Follow(wrapper, std::move(adUnitId));
-    wrapper.OnAdOpening.Add(this, [this] { AnnounceOpening(); });
+    wrapper.OnAdOpening.Add(this, [this] {
+        if (TakeOpening(*_wrapper)) AnnounceOpening();
+    });
     wrapper.OnAdClosed.Add(this, &RewardedAd::OnAdClosed);
     wrapper.OnUserEarnedReward.Add(this, [this] { _mustRewardUser = true; });
 }
@@ -26,7 +28,7 @@ void RewardedAd::EnableUseInterstitialAsReward(MediationInterstitial& wrapper) {
     wrapper.OnAdClosed.Add(this, &RewardedAd::OnFallbackClosed);
     wrapper.OnAdLoaded.Add(this, &RewardedAd::OnFallbackLoaded);
     wrapper.OnAdOpening.Add(this, [this] {
-        if (_didShowInterstitialAsRewarded) NoteOpening();
+        if (TakeOpening(*_mediationInterstitial)) NoteOpening();
     });
 }
 
@@ -52,13 +54,14 @@ bool RewardedAd::IsFallbackBetter() const {
 
 bool RewardedAd::ChooseAndShow() {
     if (!IsFallbackBetter()) return _wrapper ? TryShow(*_wrapper) : _blocker.Exists();
-    if (!TryShow(*_mediationInterstitial)) return false;
-    _didShowInterstitialAsRewarded = true;
-    _closeCountAtShow = _mediationInterstitial->CloseCount();
-    return true;
+    return TryShow(*_mediationInterstitial);
 }
 
 void RewardedAd::OnAdClosed(bool wasAdShown) {
+    if (TakeClose(*_wrapper)) FinishShow(wasAdShown);
+}
+
+void RewardedAd::FinishShow(bool wasAdShown) {
     const bool wasUserRewarded = _mustRewardUser;  // a request from within the answer clears it
     FinishRequest(wasAdShown);
     _mediator.Send(RewardedAdClosed{wasUserRewarded});
@@ -70,11 +73,9 @@ void RewardedAd::OnFallbackLoaded() {
 }
 
 void RewardedAd::OnFallbackClosed(bool wasAdShown) {
-    // A request made in an ordinary interstitial's answer must not take that ad's close for its own.
-    if (_mediationInterstitial->CloseCount() == _closeCountAtShow) return;
-    if (!std::exchange(_didShowInterstitialAsRewarded, false)) return;
+    if (!TakeClose(*_mediationInterstitial)) return;  // an ordinary interstitial's, or late
     _mustRewardUser = wasAdShown;
-    OnAdClosed(wasAdShown);
+    FinishShow(wasAdShown);
 }
 
 }  // namespace Tessora::Modules::Advertisement::Types

@@ -31,11 +31,11 @@ private:
     void OnAdClosed(bool wasAdShown);
     void OnFallbackLoaded();
     void OnFallbackClosed(bool wasAdShown);
+    /// The close of this object's show, on either wrapper.
+    void FinishShow(bool wasAdShown);
 
     MediationInterstitial* _mediationInterstitial = nullptr;
     bool _mustRewardUser = false;
-    bool _didShowInterstitialAsRewarded = false;
-    int _closeCountAtShow = 0;
 };
 
 }  // namespace Tessora::Modules::Advertisement::Types

@@ -1,9 +1,12 @@
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include <gmock/gmock.h>
 
 #include "ads/AdsTest.h"
 #include "ads/formats/FullscreenAd.h"
+#include "engine/tasks/OutsideWait.h"
 #include "support/Shot.h"
 
 namespace {
@@ -16,9 +19,33 @@ constexpr const char* WithFallback = R"({"EnableIntertitialAsRewarded": true, "M
 
 class Rewarded : public AdsTest {
 protected:
+    /// A wrapper that may show the ad, with a plug-in that fails so, and how the request is answered at its close.
+    struct Shower {
+        const char* what;
+        Json network;
+        const char* config;
+        bool isStandIn;
+        Lines atClose;
+    };
+
     void OnEngineStarted() override {
         AdsTest::OnEngineStarted();
         Config->ShowFooterOnInitialize = false;
+    }
+
+    static std::vector<Shower> Showers(const char* failure) {
+        return {
+            {"its own", {{"Failure", failure}}, "{}", false, {"second Cancelled", "no reward", "closed Rewarded"}},
+            {"an interstitial standing in",
+             {{"Failure", failure}, {"InterstitialMicros", 20'000}, {"RewardedMicros", 10'000}},
+             WithFallback,
+             true,
+             {"second Rewarded", "reward", "closed Rewarded"}},
+        };
+    }
+
+    const Event<bool>& CloseOf(const Shower& shower) const {
+        return shower.isStandIn ? Mediation->Interstitial().OnAdClosed : Mediation->Rewarded().OnAdClosed;
     }
 };
 
@@ -124,6 +151,62 @@ TEST_F(Rewarded, AStandInAskedForInAnInterstitialsAnswerWaitsForItsOwnClose) {
 
     close.Raise(true);
     EXPECT_THAT(TakeStory(), ElementsAre("answer Rewarded", "reward", "closed Rewarded"));
+}
+
+TEST_F(Rewarded, ALateCloseOfAnAnsweredAdIsDroppedAndTheNextRequestWaitsForItsOwn) {
+    const std::function<void()> answers[] = {
+        [this] { RunFor(OutsideWait::Limit.TotalSeconds() + 0.1); },
+        [this] {
+            RunFor(3);
+            Tap("InteractionBlocker");
+        },
+    };
+    for (const Shower& shower : Showers("NeverOpens")) {
+        for (const auto& answer : answers) {
+            UseNetwork(shower.network);
+            Start(shower.config);
+            Ads->ShowRewarded(Tell("first"));
+            answer();
+            Ads->ShowRewarded(Tell("second"));
+            CloseOf(shower).Raise(true);  // the first ad's, which the plug-in tells of only now
+            EXPECT_THAT(TakeStory(), ElementsAre("desired Rewarded", "first NotShown", "desired Rewarded"))
+                << shower.what;
+            EXPECT_TRUE(IsVisible("InteractionBlocker")) << shower.what;
+
+            CloseOf(shower).Raise(true);
+            EXPECT_EQ(TakeStory(), shower.atClose) << shower.what;
+        }
+    }
+}
+
+TEST_F(Rewarded, ACloseThatThePluginNeverToldOfIsOwedNoMoreOnceTheNextAdHasOpened) {
+    for (const Shower& shower : Showers("NeverCloses")) {
+        UseNetwork(shower.network);
+        Start(shower.config);
+        Ads->ShowRewarded(Tell("first"));
+        CloseAd();
+        RunFor(3);
+        Tap("InteractionBlocker");
+        RunFor(1.5);  // the next one loads
+        Ads->ShowRewarded(Tell("second"));
+        CloseAd();
+        TakeStory();
+        CloseOf(shower).Raise(true);  // the second ad's, as a plug-in that had lost only the first
+        EXPECT_EQ(TakeStory(), shower.atClose) << shower.what;
+    }
+}
+
+TEST_F(Rewarded, AStandInAfterAnInterstitialThatOwesItsCloseOpensAndClosesForTheRewardedAdAlone) {
+    UseNetwork({{"InterstitialMicros", 30'000}, {"Failure", "NeverOpens"}});
+    Start(WithFallback);
+    Ads->ShowInterstitial(1.0f, Tell("interstitial"));
+    RunFor(3);
+    Tap("InteractionBlocker");
+    Ads->ShowRewarded(Tell("rewarded"));
+    Mediation->Interstitial().OnAdOpening.Raise();  // the stand-in's: the interstitial's close is lost
+    Mediation->Interstitial().OnAdClosed.Raise(true);
+    EXPECT_THAT(TakeStory(), ElementsAre("desired Interstitial", "interstitial NotShown", "desired Rewarded",
+                                         "rewarded Rewarded", "reward", "closed Rewarded"));
 }
 
 TEST_F(Rewarded, TheRewardIsReportedWhateverTheAnswerDoes) {
