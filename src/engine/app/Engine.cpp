@@ -98,8 +98,9 @@ FrameNode Engine::StandardFrame() {
 
 void Engine::Launch(AppDefinition app) {
     if (app.TellCannotKeep) PreferenceStore::CannotKeep().Add(std::move(app.TellCannotKeep));
-    // Nothing of the app starts without the preferences: every part keeps something there (the consent, the marks of
-    // what was sent once, the game), and what it did without them could not be put right afterwards.
+    // Nothing of the app starts before the preferences have been read or given up: every part keeps something there
+    // (the consent, the marks of what was sent once, the game), and what it did without them could not be put right
+    // afterwards.
     if (PreferenceStore::IsRead()) return Start(std::move(app));
     _waitingStart = std::move(app);
 }

@@ -53,7 +53,7 @@ public:
 
     /// Runs the start-up phases and loads the first scene. The app then has the focus. A start that would find the
     /// preferences out of reach waits instead, with frames running and nothing of the app in them, and goes on at the
-    /// first frame in the foreground after they have been read.
+    /// first frame in the foreground after they have been read, or given up (`PreferenceStore::IsRead`).
     void Launch(AppDefinition app);
 
     /// Runs one frame, for the time that the clock has moved since the last one.

@@ -48,7 +48,6 @@ public:
         const char* message = sqlite3_errmsg(_database.get());
         // Our statements are fixed, so the generic error means a table that is not ours.
         if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw Damaged(message);
-        if (result == SQLITE_BUSY || result == SQLITE_LOCKED) throw PreferenceFile::Locked(message);
         throw std::runtime_error(message);
     }
 

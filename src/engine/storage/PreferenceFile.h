@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -17,18 +16,12 @@ public:
     using Value = std::variant<int, float, std::string>;
     using Entries = std::map<std::string, Value, std::less<>>;
 
-    /// Thrown when another program holds the file's lock for longer than the wait.
-    class Locked : public std::runtime_error {
-    public:
-        using runtime_error::runtime_error;
-    };
-
     /// Waits for a lock that another program holds for as long as the shared limit on locks.
     explicit PreferenceFile(std::filesystem::path path);
     PreferenceFile(std::filesystem::path path, TimeSpan lockPatience)
         : _path(std::move(path)), _lockPatience(lockPatience) {}
 
-    /// Nothing when the file is missing or damaged. Throws when it is out of reach: `Locked` when it stays locked.
+    /// Nothing when the file is missing or damaged. Throws when it is out of reach, as when it stays locked.
     Entries Read() const;
 
     /// Replaces all entries in one transaction. Throws when that fails, and the old ones are then still there.

@@ -13,6 +13,7 @@
 #include "engine/app/UncaughtErrors.h"
 #include "engine/storage/PreferenceFile.h"
 #include "engine/tasks/MainThread.h"
+#include "engine/tasks/OutsideWait.h"
 #include "engine/tasks/Worker.h"
 #include "engine/time/Clock.h"
 
@@ -59,20 +60,19 @@ struct Store {
         Disk = std::make_shared<::Disk>(Application::Facts().PreferencesPath);
         try {
             TakeUp(Disk->File.Read());
-        } catch (const PreferenceFile::Locked& error) {
-            IsUnread = true;
-            Disk->HasFailed = true;
-            Log::Error("The preferences are held by another program, and the start waits until they can be read: {}",
-                       error.what());
         } catch (const std::exception& error) {
-            GiveUp(error);
+            IsUnread = true;
+            UnreadSince = Clock::Monotonic();
+            Disk->HasFailed = true;
+            Log::Error("The preferences cannot be read yet, and the start waits for them: {}", error.what());
         }
     }
 
-    /// The file cannot be read, and no wait would change that: the run goes on without it, and what the run changes,
-    /// made without what the file holds, is never written over it.
-    void GiveUp(const std::exception& error) {
-        Log::Error("The preferences cannot be read, so nothing of this run can be kept: {}", error.what());
+    /// The file could not be read within the wait: the run goes on without it, and what the run changes, made without
+    /// what the file holds, is never written over it.
+    void GiveUp() {
+        Log::Error("The preferences could not be read in {} s, so nothing of this run can be kept.",
+                   OutsideWait::Limit.TotalSeconds());
         Disk.reset();
         IsUnread = false;
         IsOutOfReach = true;
@@ -92,9 +92,12 @@ struct Store {
     bool IsOnDisk() const { return !IsChanged && Number == Disk->Written; }
 
     std::shared_ptr<::Disk> Disk;  // none with no file, and once sealed
-    /// The file was locked by another program at the launch for longer than the wait, and has not been read since.
-    /// Nothing is written over it, and the engine's start waits for it.
+    /// The file could not be read at the launch, locked by another program for longer than the lock's wait, say, and
+    /// has not been read since. Nothing is written over it, and the engine's start waits for it, within the shared
+    /// wait.
     bool IsUnread = false;
+    TimeSpan UnreadSince;
+    /// Given up: the run goes on without the file.
     bool IsOutOfReach = false;
     PreferenceFile::Entries Entries;
     std::set<std::string, std::less<>> KeysAtLaunch;
@@ -144,12 +147,8 @@ void TryToRead(Store& store) {
             if (!disk->IsSealed)
                 MainThread::Run([stored = disk->File.Read()]() mutable { TakeUpLate(std::move(stored)); });
             disk->HasFailed = false;
-        } catch (const PreferenceFile::Locked&) {
+        } catch (const std::exception&) {
             disk->HasFailed = true;
-        } catch (const std::exception& error) {
-            MainThread::Run([failure = std::runtime_error(error.what())] {
-                if (Current().IsUnread) Current().GiveUp(failure);
-            });
         }
         disk->IsBusy = false;
     });
@@ -164,11 +163,12 @@ void TryToWrite(Store& store) {
 
 /// Hands what changed in the frame to the writer, or tries again what failed.
 void WriteChanges(Store& store) {
+    const TimeSpan now = Clock::Monotonic();
+    if (store.IsUnread && now - store.UnreadSince >= OutsideWait::Limit) store.GiveUp();
     if (store.IsOutOfReach && !std::exchange(store.HasTold, true)) UncaughtErrors::RaiseGuarded(store.CannotKeep);
     if (!store.Disk || store.Disk->IsBusy) return;
     const bool hasFailed = store.Disk->HasFailed;
     if (hasFailed && !std::exchange(store.HasTold, true)) UncaughtErrors::RaiseGuarded(store.CannotKeep);
-    const TimeSpan now = Clock::Monotonic();
     const bool isDue = hasFailed ? now - store.LastTryAt >= RetryGap : store.IsChanged;
     if (!isDue || (!store.IsUnread && store.IsOnDisk())) return;
 

@@ -22,9 +22,10 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
 
-    /// False while a file that another program held locked at the launch has not been read since. What is changed until
-    /// then gives way to what the file holds. A file that cannot be read for another reason is given up at once: the
-    /// run goes on without it, the player is told, and nothing of the run is written over it.
+    /// False while a file that could not be read at the launch, one that another program holds locked, say, has not
+    /// been read since; it is tried again every second. What is changed until then gives way to what the file holds.
+    /// After `OutsideWait::Limit` it is given up: the run goes on without it, and nothing of the run is written over
+    /// it.
     static bool IsRead();
 
     static bool HasKey(std::string_view key);

@@ -13,6 +13,7 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/storage/PreferenceFile.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tasks/OutsideWait.h"
 #include "support/EngineTest.h"
 #include "support/FileSizeLimit.h"
 
@@ -187,7 +188,7 @@ TEST_F(PreferenceStoreTest, AFileLockedAtTheLaunchHoldsTheStartUntilItIsReadAndI
     for (int frame = 0; frame < 3; ++frame) Running().RunFrame();
     EXPECT_THAT(starts, IsEmpty());
     EXPECT_EQ(told, 1);
-    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("held by another program")));
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("cannot be read yet")));
 
     lock.reset();
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -205,7 +206,7 @@ TEST_F(PreferenceStoreTest, AFileLockedAtTheLaunchHoldsTheStartUntilItIsReadAndI
     EXPECT_THAT(OnDisk(), ElementsAre(Pair("new", 1), Pair("old", 1)));
 }
 
-TEST_F(PreferenceStoreTest, AFileThatCannotBeReadAtTheLaunchHoldsNothingAndNothingOfTheRunIsWrittenOverIt) {
+TEST_F(PreferenceStoreTest, AFileThatCannotBeReadWithinTheWaitIsGivenUpAndNothingOfTheRunIsWrittenOverIt) {
     PreferenceStore::SetInt("old", 1);
     Quit();
     MoveOutOfReach();
@@ -217,12 +218,14 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeReadAtTheLaunchHoldsNothingAndNothi
         .Hooks = {{StartupPhase::SubsystemRegistration, [&starts] { starts.push_back(PreferenceStore::Keys()); }}},
         .TellCannotKeep = [&told] { ++told; },
     });
-    EXPECT_THAT(starts, ElementsAre(IsEmpty()));  // no wait would bring it within reach
-    PreferenceStore::SetInt("new", 1);
-    RunFor(2);
+    RunFor(OutsideWait::Limit.TotalSeconds() - 1);
+    EXPECT_THAT(starts, IsEmpty());
     EXPECT_EQ(told, 1);
-    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("nothing of this run can be kept")));
+    RunFor(2);
+    EXPECT_THAT(starts, ElementsAre(IsEmpty()));  // the run goes on without what it holds
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("nothing of this run can be kept")));
 
+    PreferenceStore::SetInt("new", 1);
     BringBackIntoReach();
     RunFor(2);
     EXPECT_FALSE(PreferenceStore::Save());
@@ -247,8 +250,8 @@ TEST(PreferenceFile, ALockThatAnotherProgramHoldsIsWaitedForAndThenNoDamage) {
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     const ScopeExit close([other] { sqlite3_close(other); });
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_THROW(file.Read(), PreferenceFile::Locked);
-    EXPECT_THROW(file.Write({{"new", 1}}), PreferenceFile::Locked);
+    EXPECT_THROW(file.Read(), std::runtime_error);
+    EXPECT_THROW(file.Write({{"new", 1}}), std::runtime_error);
     ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
 
     const PreferenceFile::Entries kept{{"kept", 1}};
