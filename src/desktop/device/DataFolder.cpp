@@ -265,9 +265,15 @@ void DataFolder::CreateContents() {
     createAll({DeviceFiles(), Outbox()});
     const fs::path wipe = DeviceFiles() / WipeFile;
     const fs::path request = DeviceFiles() / RequestFile;
-    // Only a request's promise has text, and it is written whole: one that cannot be read is taken for a bare wipe.
+    // Only a request's promise has text, and it is written whole. One that cannot be read may be a request's: it is
+    // kept as a request without its ids, which then goes with the app's own.
     std::optional<std::string> promise;
-    if (fs::exists(wipe)) promise = TryReadFile(wipe).value_or("");
+    bool isUnreadable = false;
+    if (fs::exists(fs::symlink_status(wipe))) {
+        const auto text = TryReadFile(wipe);
+        promise = text.value_or("");
+        isUnreadable = !text;
+    }
     if (promise) fs::remove_all(_root / "app");
     const bool isAppDataGone = !fs::exists(AppFiles());
     createAll({_root / "app", AppFiles(), AppCache()});
@@ -288,8 +294,8 @@ void DataFolder::CreateContents() {
     _deviceId = ReadOrMakeId(DeviceFiles() / "id");
     _appId = ReadOrMakeId(DeviceFiles() / AppIdFile);
     if (promise) {
-        if (!promise->empty()) WriteFile(request, *promise);
-        fs::remove(wipe);  // last, so that a launch that ends before this wipes again
+        if (!promise->empty() || isUnreadable) WriteFile(request, *promise);
+        fs::remove_all(wipe);  // last, so that a launch that ends before this wipes again
     }
     // One that cannot be read still asks for a deletion, and goes with the app's own ids.
     if (fs::exists(request)) _pendingRequest = TryReadFile(request).value_or("");

@@ -200,6 +200,19 @@ TEST(DataFolder, APromisedRequestIsWipedForByTheNextLaunchUnlessItWasTakenBack) 
     }
 }
 
+TEST(DataFolder, APromiseThatCannotBeReadIsWipedForAndStillAsksForTheDeletion) {
+    const TemporaryFolder root;
+    {
+        const DataFolder folder(root.Path());
+        WriteFile(folder.Preferences(), "kept");
+    }
+    fs::create_directories(root.Path() / "device" / DataFolder::WipeFile / "unreadable");
+    const DataFolder folder(root.Path());
+    EXPECT_FALSE(fs::exists(folder.Preferences()));
+    EXPECT_FALSE(fs::exists(root.Path() / "device" / DataFolder::WipeFile));
+    EXPECT_EQ(folder.PendingRequest(), std::optional<std::string>(""));  // to go with the app's own ids
+}
+
 TEST(DataFolder, APendingRequestOutlastsItsWipeUntilItIsDroppedAndIsWipedForOnce) {
     const TemporaryFolder root;
     {
