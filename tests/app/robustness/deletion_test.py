@@ -1,6 +1,9 @@
 """An account deletion that is killed before the promise of its request is on disk is kept, with nothing to send; killed
-at any moment after, through the whole send and wipe, its next launch is a first one, and its request has gone."""
+at any moment after, through the whole send and wipe, its next launch is a first one, and its request has gone. So it is
+once a launch that finishes such a deletion is killed at any moment, and the request goes with the promised ids."""
 
+import email
+import email.policy
 import json
 import random
 import re
@@ -16,11 +19,12 @@ PROMISE = "device/app-wipe"  # the request until the mail is taken, then the wip
 REQUEST = "device/deletion-request"  # kept by a launch that wipes for a request's promise, until it has sent it
 TO_DELETE = [*(f"wait 1\ntap {step}" for step in ("Settings", "Legal", "Delete Account")), "tap Delete",
              "until Account deleted", "wait 2"]
+TO_FINISH = ["until AcceptConsent", "wait 2"]  # long enough for a launch that finishes a deletion to send its request
 
 
-def delete(folder, device, under=()):
+def run(folder, device, steps, under=()):
     with suppress(Ended), App(folder, device=device, under=under) as app:
-        for step in TO_DELETE:
+        for step in steps:
             app.do(*step.split("\n"))
     return app.process.returncode
 
@@ -39,26 +43,60 @@ class KilledDeletion(RobustnessTest):
 
         with DataFolder(cls.start) as folder:
             log = folder.path / "calls"
-            assert delete(folder, cls.device, traced(log, ",".join(WIPING_CALLS))) == 0
-            cls.sending, cls.wiping = cls.moments(log.read_text())
+            assert run(folder, cls.device, TO_DELETE, traced(log, ",".join(WIPING_CALLS))) == 0
+            calls = cls.calls(log.read_text())
+            cls.request = cls.request_in(folder.path / MAIL)
+        cls.sending, cls.wiping = cls.moments(calls)
+        # The next launch finishes a deletion killed while its request is promised; the short form kills it before its
+        # mail, the long one at each of those moments.
+        mailed = {moment: mails for moment, mails, _ in calls}
+        promised = cls.sending[1 : 1 + size(1, len(cls.sending) - 1)]
+        cls.unfinished = {moment: cls.unfinished_deletion(moment, mailed[moment]) for moment in promised}
 
     @staticmethod
-    def moments(log):
-        """The calls of the main thread from the one that puts the request's promise on disk, as the call and its
-        number: those until the app knows that the request is out, and those after."""
+    def calls(log):
+        """The calls of the main thread, as the call and its number, each with the mails that had gone before it and
+        the rest of its line."""
         main = log.split()[0]
         calls = [found.groups() for found in re.finditer(rf"^{main}\s+(\w+)\((.*)$", log, re.MULTILINE)]
-        renamed = [n for n, (call, rest) in enumerate(calls)
+        names = [call for call, _ in calls]
+        mailed = [call == "rename" and '.eml") = 0' in rest for call, rest in calls]
+        return [((call, names[: n + 1].count(call)), sum(mailed[:n]), rest) for n, (call, rest) in enumerate(calls)]
+
+    @staticmethod
+    def moments(calls):
+        """The calls from the one that puts the request's promise on disk: those until the app knows that the request
+        is out, and those after."""
+        renamed = [n for n, ((call, _), _, rest) in enumerate(calls)
                    if call == "rename" and any(f'{file}") = 0' in rest for file in (MAIL, PROMISE))]
         promised, sent = renamed[0], renamed[-1]
-        names = [call for call, _ in calls]
-        numbered = [(call, names[: n + 1].count(call)) for n, call in enumerate(names)]
+        numbered = [moment for moment, _, _ in calls]
         return numbered[promised : sent + 1], numbered[sent + 1 :]
 
-    def killed(self, folder, moment):
+    @classmethod
+    def unfinished_deletion(cls, moment, mails):
+        """The start, with its deletion killed at `moment`, once its request is promised; and the calls of the launch
+        that finishes it, until that has mailed the request and dropped it, each with the mails that have gone before
+        it."""
+        folder = cls.enterClassContext(DataFolder(cls.start))
+        assert run(folder, cls.device, TO_DELETE, cls.killer(folder, moment)) == -signal.SIGKILL, moment
+        # The player's id is the device's, which outlasts a wipe: another one shows whose ids the request goes with.
+        (folder.path / "device/id").write_text("0" * 32 + "\n")
+        with DataFolder(folder) as launch:
+            log = launch.path / "calls"
+            assert run(launch, cls.device, TO_FINISH, traced(log, ",".join(WIPING_CALLS))) == 0
+            calls = cls.calls(log.read_text())
+        sent = max(n for n, ((call, _), _, rest) in enumerate(calls)
+                   if (call == "rename" and '.eml") = 0' in rest) or (call == "unlink" and f'{REQUEST}") = 0' in rest))
+        return folder, [(step, mails + launched) for step, launched, _ in calls[: sent + 1]]
+
+    @staticmethod
+    def killer(folder, moment):
         call, number = moment
-        killer = traced(folder.path / "calls", call, f"{call}:signal=KILL:when={number}")
-        self.assertEqual(delete(folder, self.device, killer), -signal.SIGKILL)
+        return traced(folder.path / "calls", call, f"{call}:signal=KILL:when={number}")
+
+    def killed(self, folder, moment, steps=TO_DELETE):
+        self.assertEqual(run(folder, self.device, steps, self.killer(folder, moment)), -signal.SIGKILL)
 
     def check(self, case):
         moment, is_promised = case
@@ -68,6 +106,14 @@ class KilledDeletion(RobustnessTest):
                 self.assert_first_launch(folder)
             else:
                 self.assert_kept(folder)
+
+    def check_finishing(self, case):
+        unfinished, moment, mails = case
+        with DataFolder(unfinished) as folder:
+            self.killed(folder, moment, TO_FINISH)
+            self.assert_first_launch(folder)
+            sent = [self.request_in(mail) for mail in self.mails(folder)]
+            self.assertEqual(sent, [self.request] * (mails + 1), "once more by this launch, with the promised ids")
 
     def assert_first_launch(self, folder):
         with App(folder, device=self.device) as app:
@@ -103,6 +149,13 @@ class KilledDeletion(RobustnessTest):
     def mails(folder):
         return list((folder.path / "device/outbox").glob("mail-*.eml"))
 
+    @staticmethod
+    def request_in(mail):
+        """The ids whose deletion a mail asks for."""
+        text = email.message_from_bytes(mail.read_bytes(), policy=email.policy.default).get_content()
+        bundle, player = re.search(r"from \[(.*)\]\s+-+\s+(\S+)", text).groups()
+        return {"PlayerId": player, "BundleId": bundle}
+
     def test_a_kill_while_the_request_goes_ends_kept_before_its_promise_and_in_a_first_launch_after(self):
         self.assertGreaterEqual(len(self.sending), 3, "kills before the request's promise, its mail and the wipe's")
         cases = {f"before {call} {number}": ((call, number), n > 0) for n, (call, number) in enumerate(self.sending)}
@@ -112,6 +165,15 @@ class KilledDeletion(RobustnessTest):
         self.assertGreater(len(self.wiping), 4, "the wipe is seen to take several steps")
         chosen = random.Random(1).sample(self.wiping, min(size(4, len(self.wiping)), len(self.wiping)))
         self.check_all(self.check, {f"before {call} {number}": ((call, number), True) for call, number in chosen})
+
+    def test_a_kill_while_a_launch_finishes_the_deletion_ends_in_a_first_launch_with_the_promised_request_sent(self):
+        cases = {}
+        for killed, (unfinished, finishing) in self.unfinished.items():
+            self.assertGreater(len(finishing), 8, "the launch's wipe, its keeping of the request and its send")
+            for (call, number), mails in finishing:
+                cases[f"deleting before {' '.join(map(str, killed))}, finishing before {call} {number}"] = (
+                    unfinished, (call, number), mails)
+        self.check_all(self.check_finishing, cases)
 
 
 if __name__ == "__main__":
