@@ -18,6 +18,7 @@ namespace {
 
 /// Comes between the name of the file that a draft will replace and six random letters.
 constexpr std::string_view DraftMark = ".draft-";
+constexpr std::size_t DraftRandomSize = 6;
 
 /// An open file whose every failure throws.
 class File {
@@ -122,14 +123,23 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
 
 bool IsDraft(const std::filesystem::path& file, DraftForms forms) {
     const std::string name = file.filename();
-    constexpr std::size_t RandomSize = 6;
     const auto endsWithMark = [&name](std::string_view mark) {
-        const std::size_t suffixSize = mark.size() + RandomSize;
+        const std::size_t suffixSize = mark.size() + DraftRandomSize;
         return name.size() > suffixSize && name.compare(name.size() - suffixSize, mark.size(), mark) == 0;
     };
-    return std::all_of(name.end() - std::min(name.size(), RandomSize), name.end(),
+    return std::all_of(name.end() - std::min(name.size(), DraftRandomSize), name.end(),
                        [](unsigned char c) { return std::isalnum(c); }) &&
            (endsWithMark(DraftMark) || (forms == DraftForms::Any && endsWithMark(".")));
+}
+
+bool IsDraftOf(const std::filesystem::path& draft, const std::filesystem::path& file) {
+    const std::string name = draft.filename();
+    const std::string base = file.filename();
+    const auto isFormOf = [&](std::string_view mark) {
+        return name.size() == base.size() + mark.size() + DraftRandomSize && name.starts_with(base) &&
+               name.compare(base.size(), mark.size(), mark) == 0;
+    };
+    return IsDraft(draft, DraftForms::Any) && (isFormOf(DraftMark) || isFormOf("."));
 }
 
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes) {

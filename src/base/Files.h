@@ -32,6 +32,8 @@ enum class DraftForms { Current, Any };
 
 /// Whether the file is what a `WriteFile` that was cut short left beside the file that it was to replace.
 bool IsDraft(const std::filesystem::path& file, DraftForms forms);
+/// Whether the file is a draft, of either form, of that one.
+bool IsDraftOf(const std::filesystem::path& draft, const std::filesystem::path& file);
 
 /// Adds all of the bytes or, when the disk is full or the file is no regular one, none of them. A link in the file's
 /// place is refused, never followed.

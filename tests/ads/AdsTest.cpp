@@ -4,6 +4,7 @@
 #include "ads/mediation/MediationInitializer.h"
 #include "core/threading/ThreadManager.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tasks/OutsideWait.h"
 
 using namespace Tessora::Modules::Advertisement;
 using namespace TessoraCore::Ads;
@@ -71,6 +72,16 @@ void AdsTest::CloseAd() {
     ASSERT_TRUE(RunUntil([] { return CanTap("CloseAd"); }, 1));
     Tap("CloseAd");
     RunFrames(5);
+}
+
+std::vector<std::function<void()>> AdsTest::AnswersWithoutAClose() {
+    return {
+        [this] { RunFor(OutsideWait::Limit.TotalSeconds() + 0.1); },
+        [this] {
+            RunFor(3);
+            Tap("InteractionBlocker");
+        },
+    };
 }
 
 Json AdsTest::LastCall(std::string_view call) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ protected:
 
     /// Waits for the full-screen ad, and closes it.
     void CloseAd();
+    /// The two ways a full-screen request is answered while its ad never opens or closes: the plug-in's limit to open
+    /// it, and a tap on the blocker.
+    std::vector<std::function<void()>> AnswersWithoutAClose();
     Json LastCall(std::string_view call) const;
     Lines PluginCalls() const;
 

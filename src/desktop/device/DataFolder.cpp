@@ -58,16 +58,10 @@ void RemoveDrafts(const fs::path& folder, bool withSubfolders, DraftForms forms)
 
 /// The drafts of one file of the app's, of either form, beside it.
 void RemoveDraftsOf(const fs::path& file) {
-    const std::string name = file.filename();
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
-        const std::string other = entry.path().filename();
         std::error_code ignored;
-        if (other.starts_with(name + ".") && entry.is_regular_file(ignored) && IsDraft(other, DraftForms::Any) &&
-            (IsDraft(other, DraftForms::Current) ? other.size() == name.size() + 13
-                                                 : other.size() == name.size() + 7)) {
-            fs::remove(entry.path(), ignored);
-        }
+        if (IsDraftOf(entry.path(), file) && entry.is_regular_file(ignored)) fs::remove(entry.path(), ignored);
     }
     if (error)
         throw SetupError(fmt::format("cannot read the folder {:?}: {}", file.parent_path().string(), error.message()));

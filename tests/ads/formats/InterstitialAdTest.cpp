@@ -206,13 +206,7 @@ TEST_F(Interstitial, AnAdThatOpensAfterTheTapHasAnsweredLeavesTheOtherAdsAlone) 
 }
 
 TEST_F(Interstitial, ALateCloseOfAnAnsweredAdIsDroppedAndTheNextRequestWaitsForItsOwn) {
-    const std::function<void()> answers[] = {
-        [this] { RunFor(OutsideWait::Limit.TotalSeconds() + 0.1); },
-        [this] {
-            RunFor(3);
-            Tap("InteractionBlocker");
-        },
-    };
+    const auto answers = AnswersWithoutAClose();
     for (const auto& answer : answers) {
         UseNetwork({{"Failure", "NeverOpens"}});
         Start(NoSpacing);

@@ -154,13 +154,7 @@ TEST_F(Rewarded, AStandInAskedForInAnInterstitialsAnswerWaitsForItsOwnClose) {
 }
 
 TEST_F(Rewarded, ALateCloseOfAnAnsweredAdIsDroppedAndTheNextRequestWaitsForItsOwn) {
-    const std::function<void()> answers[] = {
-        [this] { RunFor(OutsideWait::Limit.TotalSeconds() + 0.1); },
-        [this] {
-            RunFor(3);
-            Tap("InteractionBlocker");
-        },
-    };
+    const auto answers = AnswersWithoutAClose();
     for (const Shower& shower : Showers("NeverOpens")) {
         for (const auto& answer : answers) {
             UseNetwork(shower.network);
