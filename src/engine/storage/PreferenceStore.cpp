@@ -164,7 +164,11 @@ void TryToWrite(Store& store) {
 /// Hands what changed in the frame to the writer, or tries again what failed.
 void WriteChanges(Store& store) {
     const TimeSpan now = Clock::Monotonic();
-    if (store.IsUnread && now - store.UnreadSince >= OutsideWait::Limit) store.GiveUp();
+    // Only once a reading begun after the wait has failed too: in the background no reading is tried.
+    if (store.IsUnread && store.Disk && !store.Disk->IsBusy && store.Disk->HasFailed &&
+        store.LastTryAt - store.UnreadSince >= OutsideWait::Limit) {
+        store.GiveUp();
+    }
     if (store.IsOutOfReach && !std::exchange(store.HasTold, true)) UncaughtErrors::RaiseGuarded(store.CannotKeep);
     if (!store.Disk || store.Disk->IsBusy) return;
     const bool hasFailed = store.Disk->HasFailed;

@@ -234,6 +234,25 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeReadWithinTheWaitIsGivenUpAndNothin
     EXPECT_EQ(told, 1);
 }
 
+TEST_F(PreferenceStoreTest, TheWaitIsGivenUpOnlyAfterAReadingBegunPastItHasFailed) {
+    PreferenceStore::SetInt("old", 1);
+    Quit();
+    MoveOutOfReach();
+
+    Restart();
+    std::vector<std::vector<std::string>> starts;
+    Running().Launch({
+        .Hooks = {{StartupPhase::SubsystemRegistration, [&starts] { starts.push_back(PreferenceStore::Keys()); }}},
+    });
+    RunFor(1);
+    Running().SendToBackground();  // where no reading is tried
+    RunFor(OutsideWait::Limit.TotalSeconds() + 5);
+    BringBackIntoReach();
+    Running().BringToForeground();
+    RunFor(2);
+    EXPECT_THAT(starts, ElementsAre(ElementsAre("old")));
+}
+
 TEST_F(PreferenceStoreTest, ASaveWhileAFramesWriteIsUnderWayWritesThatStateOnce) {
     ASSERT_TRUE(BeginALongWrite());
     EXPECT_TRUE(PreferenceStore::Save());
