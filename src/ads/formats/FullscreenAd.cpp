@@ -64,7 +64,12 @@ bool FullscreenAd::TakeOpening(const MediationFullscreen& wrapper) {
         return false;
     }
     _show->Close = wrapper.CloseCount() + 1;
+    _show->HasOpened = true;
     return true;
+}
+
+bool FullscreenAd::IsShowOnScreen(const MediationFullscreen& wrapper) const {
+    return _show && _show->Wrapper == &wrapper && _show->HasOpened;
 }
 
 bool FullscreenAd::TakeClose(const MediationFullscreen& wrapper) {

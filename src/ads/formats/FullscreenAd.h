@@ -50,6 +50,9 @@ protected:
     bool TakeOpening(const MediationFullscreen& wrapper);
     /// Whether the close that the wrapper tells of now is that of this object's show, which it ends.
     bool TakeClose(const MediationFullscreen& wrapper);
+    /// Whether this object's show of the wrapper has opened and not yet closed: what the wrapper tells of meanwhile,
+    /// a reward say, is that show's.
+    bool IsShowOnScreen(const MediationFullscreen& wrapper) const;
 
     void Refuse(const Answer& answer) const;
     /// Blocks the screen, and keeps the request for `FinishRequest`, the player's tap or the plug-in's silence. Each
@@ -77,6 +80,7 @@ private:
         /// The wrapper's count of closes that this show's close makes. A close before it is that of an earlier show,
         /// whose request was answered without it: it is late, and belongs to no request.
         int Close = 0;
+        bool HasOpened = false;
     };
 
     void AwaitPlugin(TimeSpan limit);

@@ -20,7 +20,9 @@ void RewardedAd::Initialize(MediationRewarded& wrapper, std::string adUnitId) {
         if (TakeOpening(*_wrapper)) AnnounceOpening();
     });
     wrapper.OnAdClosed.Add(this, &RewardedAd::OnAdClosed);
-    wrapper.OnUserEarnedReward.Add(this, [this] { _mustRewardUser = true; });
+    wrapper.OnUserEarnedReward.Add(this, [this] {
+        if (IsShowOnScreen(*_wrapper)) _mustRewardUser = true;  // a late one of an earlier show rewards no later one
+    });
 }
 
 void RewardedAd::EnableUseInterstitialAsReward(MediationInterstitial& wrapper) {

@@ -173,6 +173,22 @@ TEST_F(Rewarded, ALateCloseOfAnAnsweredAdIsDroppedAndTheNextRequestWaitsForItsOw
     }
 }
 
+TEST_F(Rewarded, ALateRewardOfAnAnsweredAdRewardsNoLaterRequest) {
+    UseNetwork({{"Failure", "NeverCloses"}});
+    Start();
+    Ads->ShowRewarded(Tell("first"));
+    CloseAd();
+    RunFor(3);
+    Tap("InteractionBlocker");
+    RunFor(1.5);  // the next one loads
+    Ads->ShowRewarded(Tell("second"));
+    Mediation->Rewarded().OnUserEarnedReward.Raise();  // the first ad's, which the plug-in tells of only now
+    CloseAd();
+    TakeStory();
+    Mediation->Rewarded().OnAdClosed.Raise(true);  // the second ad's, skipped
+    EXPECT_THAT(TakeStory(), ElementsAre("second Cancelled", "no reward", "closed Rewarded"));
+}
+
 TEST_F(Rewarded, ACloseThatThePluginNeverToldOfIsOwedNoMoreOnceTheNextAdHasOpened) {
     for (const Shower& shower : Showers("NeverCloses")) {
         UseNetwork(shower.network);
