@@ -219,6 +219,45 @@ TEST_F(AnalyticsTest, SocialTrackingFollowsTheTargetedAdsAnswerUnlessTheSdkFaile
     EXPECT_THAT(CrashReports(), ElementsAre(HasSubstr("Facebook failed to initialize")));
 }
 
+/// A way for the social service's start to go: its section of the profile.
+struct SocialStartCase {
+    const char* Name;
+    const char* Behaviour;
+
+    friend void PrintTo(const SocialStartCase& start, std::ostream* out) { *out << start.Name; }
+};
+
+/// In a region that asks for consent.
+class SocialStart : public AnalyticsTest, public testing::WithParamInterface<SocialStartCase> {};
+
+TEST_P(SocialStart, TheServiceIsToldTheAnswersBeforeAnyEventAndEachChangeAfter) {
+    Profile.Services["Social"] = ParseJson(GetParam().Behaviour);
+    AsksForConsent = true;
+    Relaunch();
+    Do("until AcceptConsent");
+    Send(AnalyticsEvent("early", TargetProviders::Facebook));
+    Do("tap AcceptConsent");
+    RunFor(OutsideWait::Limit.TotalSeconds() + 1);
+
+    const auto journal = JournalOf("social");
+    const auto first = [&journal](std::string_view call) {
+        return std::ranges::find_if(journal, [call](const Json& entry) { return entry["call"] == call; }) -
+               journal.begin();
+    };
+    ASSERT_LT(first("set_advertiser_tracking"), std::ssize(journal));
+    EXPECT_LT(first("set_advertiser_tracking"), first("log_event"));
+    EXPECT_THAT(Received("social", "early"), SizeIs(1));
+
+    Services::Consent()->Ads()->WithdrawConsent();
+    EXPECT_EQ(Journalled("social", "set_advertiser_tracking").back()["enabled"], false);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SocialStart,
+                         testing::Values(SocialStartCase{"Ending", "{}"},
+                                         SocialStartCase{"StartedAtTheLaunch", R"({"IsInitializedAtLaunch": true})"},
+                                         SocialStartCase{"NeverEnding", R"({"Init": {"Kind": "Silence"}})"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(AnalyticsTest, OnAnIphoneTrackingThatThePlayerRefusedStaysOffForTheSocialService) {
     Profile.Platform = RuntimePlatform::IPhone;
     Relaunch();

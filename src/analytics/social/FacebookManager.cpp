@@ -22,13 +22,13 @@ FacebookManager::FacebookManager(TessoraCore::Consent::IConsent& consent, Tessor
 void FacebookManager::PostInit() {
     if (_service.IsInitialized()) {
         _service.ActivateApp();
-        FinalizeInitialization();
-    } else {
-        _service.Init(_service.Settings(), _testDevice.IsEnabled(), "en_US",
-                      Handler<>(this, &FacebookManager::OnInitComplete));
+        return FinalizeInitialization();
     }
-    // The service takes events before its start has ended, as it does on a phone.
-    _facebookProvider.Start();
+    // A start that never ends leaves the service to the player's answers all the same: it has the events meanwhile.
+    const OutsideWait::Request<> start =
+        _start.emplace("The social service, asked to start,", Handler<>(this, &FacebookManager::OnInitComplete),
+                       Handler<>(this, &FacebookManager::FollowAnswersAndOpen), OutsideWait::Late::Take);
+    _service.Init(_service.Settings(), _testDevice.IsEnabled(), "en_US", [start] { start.Answer(); });
 }
 
 void FacebookManager::OnInitComplete() {
@@ -36,20 +36,29 @@ void FacebookManager::OnInitComplete() {
         MediatorExtensions::LogException(
             _mediator, HandledException(FacebookInitFailureException("Facebook failed to initialize"), ""));
         _isReady = true;
+        // The service takes events after a failed start too, and decides what to do with them.
+        _facebookProvider.Start();
         return;
     }
     _service.SetAutoLogAppEventsEnabled(_consent.AreTermsAccepted());
-    UpdateConsentStatus();
     FinalizeInitialization();
 }
 
 void FacebookManager::FinalizeInitialization() {
+    FollowAnswersAndOpen();
+    _isReady = true;
+    MediatorExtensions::LogCrashlytics(_mediator, "FB init SUCCESS");
+}
+
+void FacebookManager::FollowAnswersAndOpen() {
+    if (_facebookProvider.IsStarted()) return;  // a start that ended after its limit
+    // The answers came before the start, which waits for them: the service is told them now, not only at a change.
+    UpdateConsentStatus();
     if (auto* ads = _consent.Ads()) {
         ads->OnConsentWithdrawn().Add(this, &FacebookManager::UpdateConsentStatus);
         ads->OnConsentGiven().Add(this, &FacebookManager::UpdateConsentStatus);
     }
-    _isReady = true;
-    MediatorExtensions::LogCrashlytics(_mediator, "FB init SUCCESS");
+    _facebookProvider.Start();
 }
 
 void FacebookManager::UpdateConsentStatus() {

@@ -1,10 +1,12 @@
 // The module that starts the social network's SDK, and keeps its tracking in step with the player's answers.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 
 #include "analytics/filtering/GroupAndSampleFilter.h"
 #include "analytics/social/FacebookProvider.h"
+#include "engine/tasks/OutsideWait.h"
 #include "framework/bus/IMediator.h"
 #include "framework/contracts/consent/IConsent.h"
 #include "framework/contracts/debugmenu/IDebugMenuController.h"
@@ -25,7 +27,8 @@ public:
                     TessoraCore::DebugSystem::IDebugMenuController& testDevice,
                     TessoraCore::Analytics::GroupAndSampleFilter& filter, TessoraCore::Att::IAtt& att);
 
-    /// Nothing reaches the service before this, which waits for the privacy answers and the tracking authorization.
+    /// Nothing reaches the service before this, which waits for the privacy answers and the tracking authorization;
+    /// and nothing before the service has been told them. Its start has the shared limit.
     void PostInit();
 
     /// Whether the SDK's start has ended, well or badly.
@@ -34,6 +37,8 @@ public:
 private:
     void OnInitComplete();
     void FinalizeInitialization();
+    /// Once: the service is told the answers, and each change, before the events held for it go.
+    void FollowAnswersAndOpen();
     void UpdateConsentStatus();
 
     const TessoraCore::Consent::IConsent& _consent;
@@ -42,6 +47,7 @@ private:
     TessoraCore::Mediator::IMediator& _mediator;
     Platform::ISocialService& _service;
     Analytics::FacebookProvider _facebookProvider;
+    std::optional<OutsideWait::Request<>> _start;
     bool _isReady = false;
 };
 

@@ -27,6 +27,7 @@ public:
                      const TessoraCore::Analytics::GroupAndSampleFilter& filter);
 
     void Start() { _hold.Open(); }
+    bool IsStarted() const { return _hold.IsOpen(); }
 
     // Both add the app's version and the event's source, unless the parameters have them.
     static void LogAppEvent(std::string_view eventName, std::optional<float> valueToSum, Parameters parameters);
