@@ -85,7 +85,7 @@ void FullscreenAd::Refuse(const Answer& answer) const {
 void FullscreenAd::OpenRequest(Answer answer) {
     _closeOrFailCallback = std::move(answer);
     _hasOpened = false;
-    AwaitPlugin(OutsideWait::Limit);
+    AwaitPlugin(OutsideWait::Limit, OutsideWait::Counts::AllTime);
     _blocker.ShowBlocker(Handler<>(this, [this] {
         // A tap that counts shows that no ad covers the game, whether or not its close is ever reported.
         UnbanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
@@ -104,7 +104,7 @@ void FullscreenAd::AnnounceOpening() {
 void FullscreenAd::NoteOpening() {
     // The close has its time from the first opening: a plug-in that keeps telling of openings gets no more.
     if (!_closeOrFailCallback || std::exchange(_hasOpened, true)) return;
-    AwaitPlugin(OnScreenLimit);
+    AwaitPlugin(OnScreenLimit, OutsideWait::Counts::ForegroundTime);
 }
 
 void FullscreenAd::FinishRequest(bool wasAdShown) {
@@ -115,10 +115,10 @@ void FullscreenAd::FinishRequest(bool wasAdShown) {
     CallLogged(std::exchange(_closeOrFailCallback, nullptr), wasAdShown, _errorTexts.OnClose);
 }
 
-void FullscreenAd::AwaitPlugin(TimeSpan limit) {
+void FullscreenAd::AwaitPlugin(TimeSpan limit, OutsideWait::Counts counts) {
     if (_pluginWait) _pluginWait->Abandon();
     _pluginWait.emplace(fmt::format("The {} ad", ToText(_type)), nullptr, Handler<>(this, &FullscreenAd::OnSilence),
-                        OutsideWait::Late::Drop, limit);
+                        OutsideWait::Late::Drop, limit, counts);
 }
 
 void FullscreenAd::OnSilence() {

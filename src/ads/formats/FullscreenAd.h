@@ -17,7 +17,8 @@ namespace Tessora::Modules::Advertisement::Types {
 class FullscreenAd : public Trackable {
 public:
     /// How long an ad that has opened may stay on screen before its close is taken as lost. The player watches it,
-    /// so it is longer than the wait for the plug-in; and a tap on the blocker behind it counts sooner.
+    /// so it is longer than the wait for the plug-in, and counts only while the app is in the foreground; a tap on the
+    /// blocker behind it counts sooner.
     static constexpr TimeSpan OnScreenLimit = TimeSpan::FromMinutes(2);
 
     float ExpectedImpressionRevenue() const { return _wrapper ? _wrapper->ExpectedImpressionRevenue() : 0; }
@@ -64,6 +65,8 @@ protected:
     void NoteOpening();
     /// The ad has closed: gives the screen back, and answers unless a tap has done so.
     void FinishRequest(bool wasAdShown);
+    /// Whether the request waits for its answer: once a tap or the plug-in's silence has given one, a close gives none.
+    bool IsAnswerOwed() const { return static_cast<bool>(_closeOrFailCallback); }
 
     IMediator& _mediator;
     UI::AdsBlocker& _blocker;
@@ -83,7 +86,7 @@ private:
         bool HasOpened = false;
     };
 
-    void AwaitPlugin(TimeSpan limit);
+    void AwaitPlugin(TimeSpan limit, OutsideWait::Counts counts);
     /// Answers with what the plug-in has said so far: whether the ad opened.
     void OnSilence();
 

@@ -30,22 +30,30 @@ inline constexpr TimeSpan LockLimit = TimeSpan::FromSeconds(5);
 /// What a late answer finds: it is dropped, or still taken where the caller takes one.
 enum class Late { Drop, Take };
 
+/// What a limit counts: all time, or only the app's time in the foreground, for a wait on something that a person
+/// looks at in the app (an ad on screen), which nobody does while the app is in the background.
+enum class Counts { AllTime, ForegroundTime };
+
 /// The one line that tells of a wait that ran out.
 void LogSilence(const std::string& what, TimeSpan limit);
 
 /// A request made of something outside the app, answered exactly once: by the service, through `Answer`, or, if the
-/// service has not answered within the limit on the monotonic clock, by `onSilence`, which is logged once with what was
-/// asked. Copies share the request, so one can go to the service while another stays with the asker; `Answer` may be
-/// called from any thread, and the handlers run on the main thread. With `Late::Take` an answer after the time-out
-/// still reaches `onAnswer`; with `Late::Drop` it is ignored.
+/// service has not answered within the limit on the monotonic clock (or in the foreground), by `onSilence`, which is
+/// logged once with what was asked. Copies share the request, so one can go to the service while another stays with the
+/// asker; `Answer` may be called from any thread, and the handlers run on the main thread. With `Late::Take` an answer
+/// after the time-out still reaches `onAnswer`; with `Late::Drop` it is ignored.
 template <class... Args>
 class Request {
 public:
     Request(std::string what, std::function<void(Args...)> onAnswer, std::function<void()> onSilence,
-            Late late = Late::Drop, TimeSpan limit = Limit)
+            Late late = Late::Drop, TimeSpan limit = Limit, Counts counts = Counts::AllTime)
         : _state(std::make_shared<State>(std::move(what), std::move(onAnswer), std::move(onSilence), late)) {
-        _state->Timer = TaskScope::App().Start([state = std::weak_ptr(_state), limit]() -> Task<> {
-            co_await Delay(limit);
+        _state->Timer = TaskScope::App().Start([state = std::weak_ptr(_state), limit, counts]() -> Task<> {
+            if (counts == Counts::ForegroundTime) {
+                co_await WaitRealSeconds(limit.TotalSeconds());
+            } else {
+                co_await Delay(limit);
+            }
             if (const auto alive = state.lock()) alive->TimeOut(limit);
         });
     }

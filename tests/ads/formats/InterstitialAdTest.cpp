@@ -178,6 +178,24 @@ TEST_F(Interstitial, APluginThatNeverOpensOrClosesTheAdIsAnsweredAtTheLimitWitho
     }
 }
 
+TEST_F(Interstitial, TheOnScreenLimitCountsOnlyTimeInTheForeground) {
+    const double onScreen = Tessora::Modules::Advertisement::Types::FullscreenAd::OnScreenLimit.TotalSeconds();
+    UseNetwork({{"Failure", "NeverCloses"}});
+    Start();
+    Ads->ShowInterstitial(1.0f, Tell());
+    RunFor(1);
+    Running().SendToBackground();
+    Running().Step(TimeSpan::FromSeconds(onScreen * 2));
+    Running().BringToForeground();
+    RunFor(onScreen - 2);
+    EXPECT_THAT(TakeStory(), ElementsAre(Desired, "opened Interstitial"));
+    EXPECT_TRUE(IsVisible("InteractionBlocker"));
+    EXPECT_FALSE(Bans->CanBeShown(AdType::Mrec));
+
+    RunFor(1.5);
+    EXPECT_THAT(TakeStory(), ElementsAre("opened Footer", "answer Shown"));
+}
+
 TEST_F(Interstitial, ATapCountsAtOnceWhenTheAdHasOpenedAndGivesBackTheOtherAds) {
     UseNetwork({{"Failure", "NeverCloses"}});
     Start();
