@@ -36,7 +36,8 @@ void RewardedAd::EnableUseInterstitialAsReward(MediationInterstitial& wrapper) {
 
 void RewardedAd::ShowRewarded(Callback onAfterRewarded) {
     Answer answer = [this, callback = std::move(onAfterRewarded)](bool wasAdShown) {
-        if (callback) callback(wasAdShown, wasAdShown && _mustRewardUser);
+        _wasRewardGiven = wasAdShown && _mustRewardUser;
+        if (callback) callback(wasAdShown, _wasRewardGiven);
     };
     if (IsRequestOpen()) return Refuse(answer);
     _mustRewardUser = false;
@@ -64,7 +65,9 @@ void RewardedAd::OnAdClosed(bool wasAdShown) {
 }
 
 void RewardedAd::FinishShow(bool wasAdShown) {
-    const bool wasUserRewarded = _mustRewardUser;  // a request from within the answer clears it
+    // The statistics count what the player got. An answer before the close, at a tap or at the limit, gave what had
+    // been earned by then. The close's own answer gives what has been earned, which a request from within it clears.
+    const bool wasUserRewarded = IsAnswerOwed() ? _mustRewardUser : _wasRewardGiven;
     FinishRequest(wasAdShown);
     _mediator.Send(RewardedAdClosed{wasUserRewarded});
     _mediator.Send(AdClosed{Type});

@@ -36,6 +36,8 @@ private:
 
     MediationInterstitial* _mediationInterstitial = nullptr;
     bool _mustRewardUser = false;
+    /// What the last answer gave.
+    bool _wasRewardGiven = false;
 };
 
 }  // namespace Tessora::Modules::Advertisement::Types

@@ -189,6 +189,32 @@ TEST_F(Rewarded, ALateRewardOfAnAnsweredAdRewardsNoLaterRequest) {
     EXPECT_THAT(TakeStory(), ElementsAre("second Cancelled", "no reward", "closed Rewarded"));
 }
 
+TEST_F(Rewarded, ARewardEarnedAfterTheAnswerIsNotCountedAtTheLateClose) {
+    const double onScreen = Tessora::Modules::Advertisement::Types::FullscreenAd::OnScreenLimit.TotalSeconds();
+    const struct {
+        std::function<void()> answerWithoutAClose;
+        const char* answer;
+    } cases[] = {
+        {[this] {
+             CloseAd();
+             RunFor(3);
+             Tap("InteractionBlocker");
+         },
+         "answer NotShown"},
+        {[this, onScreen] { RunFor(onScreen + 1); }, "answer Cancelled"},
+    };
+    for (const auto& c : cases) {
+        UseNetwork({{"Failure", "NeverCloses"}, {"RewardSeconds", 200}});
+        Start();
+        Ads->ShowRewarded(Tell());
+        c.answerWithoutAClose();
+        Mediation->Rewarded().OnUserEarnedReward.Raise();  // the plug-in tells of the reward and the close only now
+        Mediation->Rewarded().OnAdClosed.Raise(true);
+        EXPECT_THAT(TakeStory(),
+                    ElementsAre("desired Rewarded", "opened Rewarded", c.answer, "no reward", "closed Rewarded"));
+    }
+}
+
 TEST_F(Rewarded, ACloseThatThePluginNeverToldOfIsOwedNoMoreOnceTheNextAdHasOpened) {
     for (const Shower& shower : Showers("NeverCloses")) {
         UseNetwork(shower.network);
