@@ -41,7 +41,8 @@ void ShareManager::ShareFrom(std::size_t firstIndex, const Content& content) {
     for (std::size_t index = firstIndex; index < _appPriorityList.size(); ++index) {
         if (!IsSharedAppInstalled(_appPriorityList[index])) continue;
         const OutsideWait::Request<bool> sheet = AwaitSheet([this, index, content](bool isShared) {
-            if (!isShared) ShareFrom(index + 1, content);
+            // A close told after the limit is that of an earlier share, which opens nothing over a newer one.
+            if (!isShared && !IsSheetUp()) ShareFrom(index + 1, content);
         });
         return _sharePlatform->Share(_appPriorityList[index], content.Message, content.Image,
                                      Handler<bool>(this, [sheet](bool isShared) { sheet.Answer(isShared); }));

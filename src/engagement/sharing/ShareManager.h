@@ -53,7 +53,7 @@ private:
     /// With the first installed app from that place in the priority list on.
     void ShareFrom(std::size_t firstIndex, const Content& content);
     /// A sheet that never tells of its close leaves sharing free after `SheetLimit`; a close told later still goes on
-    /// to the next app.
+    /// to the next app, unless a newer share's sheet is up.
     OutsideWait::Request<bool> AwaitSheet(std::function<void(bool isShared)> onClosed);
     bool IsSheetUp() const { return _sheet && _sheet->IsOpen(); }
 

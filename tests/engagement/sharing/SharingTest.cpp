@@ -71,6 +71,17 @@ TEST_F(SharingTest, AShareWhileASheetIsUpDoesNothingUntilTheSheetHasGoneOrFallen
     EXPECT_EQ(shares, 3);
 }
 
+TEST_F(SharingTest, ACloseToldAfterTheLimitBelongsToItsOwnShareAndOpensNoNextAppOverANewerOne) {
+    IShareManager& sharing = Start("DE", {"com.whatsapp"});
+    sharing.Share();
+    RunFor(Tessora::Modules::Sharing::ShareManager::SheetLimit.TotalSeconds() + 1);
+    sharing.Share();
+    Answer("Cancel");  // the first sheet's close, told only now
+    EXPECT_THAT(Sheets("target"), ElementsAre("com.whatsapp", "com.whatsapp"));
+    Answer("Cancel");  // the newer one's, in time
+    EXPECT_THAT(Sheets("target"), ElementsAre("com.whatsapp", "com.whatsapp", ""));
+}
+
 TEST_F(SharingTest, TheUnitedStatesPreferMessengerAndASuccessEndsTheSearch) {
     EXPECT_EQ(Start("US", {}).AppPriority(), std::nullopt);
     EXPECT_EQ(Start("US", {"com.whatsapp"}).AppPriority(), SharingApp::whatsapp);
