@@ -61,6 +61,17 @@ TEST_F(PlayingWithAds, WithNoFillAWindowLeavesNoRoomForOne) {
     EXPECT_GT(button.Y, Screen::Size().Y / 5);
 }
 
+TEST_F(PlayingWithAds, TheRectangleWaitsForThePlayersNamesOpenedDuringTheEndOfAHand) {
+    SitDown("tester");
+    Do("play-hands 1\ntap Michael\nwait 5");  // the window with its rectangle comes meanwhile
+    Shot("names-over-round");
+    EXPECT_TRUE(IsVisible("Continue"));
+    EXPECT_FALSE(IsVisible("Medium rectangle"));
+
+    Do("tap Cancel\nwait 1");
+    EXPECT_TRUE(IsVisible("Medium rectangle"));
+}
+
 class PlayingUnderATallBanner : public PlayingWithAds, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PlayingUnderATallBanner, NoCardOrControlIsInItsStrip) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/contracts/ads/IAdVisibilityBanManager.h"
+#include "framework/modules/Services.h"
 #include "table/themes/PlayerNamesTheme.h"
 
 namespace EuchreGame::UI {
@@ -23,8 +25,13 @@ void ChangeNamePopup::OnStart() {
 }
 
 void ChangeNamePopup::OnShow() {
+    TessoraCore::Services::AdVisibilityBanManager()->AddBan(TessoraCore::Ads::Types::AdType::Mrec, _rectangleBan);
     EnableInput();
     SetPlayerNamesOnInputFields();
+}
+
+void ChangeNamePopup::LetTheRectangleBack() const {
+    TessoraCore::Services::AdVisibilityBanManager()->RemoveBan(TessoraCore::Ads::Types::AdType::Mrec, _rectangleBan);
 }
 
 ChangeNamePopup::Entry* ChangeNamePopup::GetEntry(Seat seat) {

@@ -6,11 +6,13 @@
 
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/TextInput.h"
+#include "framework/contracts/ads/AdVisibilityBan.h"
 #include "rules/Seat.h"
 #include "screens/windows/Window.h"
 
 namespace EuchreGame::UI {
 
+/// While it is open the rectangle ad waits, since it may open over a window that shows one.
 class ChangeNamePopup final : public Window {
 public:
     struct Entry {
@@ -37,9 +39,14 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnShow() override;
+    void OnHide() override { LetTheRectangleBack(); }
+    void OnDismissed() override { LetTheRectangleBack(); }
+    void LetTheRectangleBack() const;
 
     void SetInteractable(bool isInteractable) const;
     void Confirm();
+
+    TessoraCore::Ads::Visibility::AdVisibilityBan _rectangleBan{"Players Names"};
 };
 
 }  // namespace EuchreGame::UI
