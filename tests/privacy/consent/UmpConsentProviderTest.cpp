@@ -161,6 +161,18 @@ TEST_F(UmpConsentProviderTest, ThePrivacyOptionsMayStayOpenAndChangeTheAnswer) {
     EXPECT_THAT(Logged(LogLevel::Info), Contains("dismissed").Times(1));
 }
 
+TEST_F(UmpConsentProviderTest, TheLoadingScreenOffersItsWayOutAtItsLimitAndSaysSoOnce) {
+    const std::string line = "The form behind the loading screen did not answer within 7 s; going on without it.";
+    LaunchAndAnswer("Consent");
+    Consent->ShowConsentForm();
+    RunFor(Tessora::Modules::Consent::Ui::LoadingScreenPatience.TotalSeconds() - 0.1);
+    EXPECT_FALSE(IsVisible("Close"));
+    EXPECT_THAT(Logged(LogLevel::Warning), Not(Contains(line)));
+    RunFor(10);
+    EXPECT_TRUE(IsVisible("Close"));
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(line).Times(1));
+}
+
 TEST_F(UmpConsentProviderTest, AChangeInThePrivacyOptionsIsToldAsSoonAsTheFormCloses) {
     const struct {
         const char* answer;

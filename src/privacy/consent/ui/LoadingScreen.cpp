@@ -1,6 +1,7 @@
 #include "privacy/consent/ui/LoadingScreen.h"
 
 #include "core/localization/LocalizationController.h"
+#include "engine/tasks/OutsideWait.h"
 #include "kit/Surfaces.h"
 
 namespace Tessora::Modules::Consent::Ui {
@@ -17,13 +18,12 @@ public:
     explicit WayOut(SceneObject& button) : _button(button) {}
 
 private:
-    static constexpr double PatienceSeconds = 7;
-
     void OnEnable() override { StartRoutine(OfferLater()); }
 
     Task<> OfferLater() {
         _button->SetActive(false);
-        co_await WaitRealSeconds(PatienceSeconds);
+        co_await WaitRealSeconds(LoadingScreenPatience.TotalSeconds());
+        OutsideWait::LogSilence("The form behind the loading screen", LoadingScreenPatience);
         _button->SetActive(true);
     }
 
