@@ -1,13 +1,20 @@
 #include "ads/formats/FullscreenAd.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
 #include "base/Log.h"
 #include "base/text/Format.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tasks/Wait.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HitTest.h"
 #include "framework/contracts/ads/AdMessages.h"
 #include "framework/contracts/ads/VisibilityBanExtensions.h"
+#include "kit/Theme.h"
 
 namespace Tessora::Modules::Advertisement::Types {
 
@@ -22,6 +29,16 @@ void CallLogged(const std::function<void(bool)>& answer, bool wasAdShown, std::s
     } catch (const std::exception& error) {
         Log::Error("{}: {}", errorText, error.what());
     }
+}
+
+/// Whether the front-most thing at that point is the game's, behind the layer of the full-screen ads.
+bool ReachesTheGame(Vec2 point) {
+    for (SceneObject* object = HitTest(point); object; object = object->Parent()) {
+        if (const Canvas* canvas = object->Find<Canvas>()) {
+            return canvas->Root().Settings().SortOrder < Kit::Layers::FullScreenAds;
+        }
+    }
+    return true;  // the table, or nothing at all
 }
 
 }  // namespace
@@ -86,12 +103,24 @@ void FullscreenAd::OpenRequest(Answer answer) {
     _closeOrFailCallback = std::move(answer);
     _hasOpened = false;
     AwaitPlugin(OutsideWait::Limit, OutsideWait::Counts::AllTime);
-    _blocker.ShowBlocker(Handler<>(this, [this] {
-        // A tap that counts shows that no ad covers the game, whether or not its close is ever reported.
-        UnbanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
-        if (_pluginWait) _pluginWait->Abandon();
-        if (_closeOrFailCallback) Refuse(std::exchange(_closeOrFailCallback, nullptr));
-    }));
+    _blocker.ShowBlocker(Handler<>(this, &FullscreenAd::OnTapBehindTheAd));
+}
+
+void FullscreenAd::OnTapBehindTheAd() {
+    // A tap that counts shows that no ad covers the game, whether or not its close is ever reported.
+    UnbanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
+    if (_pluginWait) _pluginWait->Abandon();
+    if (_closeOrFailCallback) Refuse(std::exchange(_closeOrFailCallback, nullptr));
+}
+
+Task<> FullscreenAd::AwaitTapOnTheGame() {
+    const auto isOnTheGame = [](const InputEvent& event) {
+        return event.What == InputEvent::Kind::Press && ReachesTheGame(event.Position);
+    };
+    do {
+        co_await NextFrame();
+    } while (!std::ranges::any_of(Input::Events(), isOnTheGame));
+    OnTapBehindTheAd();
 }
 
 void FullscreenAd::AnnounceOpening() {
@@ -105,11 +134,13 @@ void FullscreenAd::NoteOpening() {
     // The close has its time from the first opening: a plug-in that keeps telling of openings gets no more.
     if (!_closeOrFailCallback || std::exchange(_hasOpened, true)) return;
     AwaitPlugin(OnScreenLimit, OutsideWait::Counts::ForegroundTime);
+    if (!_blocker.Exists()) _tapWatch.Start(AwaitTapOnTheGame());
 }
 
 void FullscreenAd::FinishRequest(bool wasAdShown) {
     UnbanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
     if (!_closeOrFailCallback) return;  // the blocker, if it shows, is now the other format's
+    _tapWatch.StopAll();
     _pluginWait->Abandon();
     _blocker.HideBlocker();
     CallLogged(std::exchange(_closeOrFailCallback, nullptr), wasAdShown, _errorTexts.OnClose);
@@ -123,6 +154,7 @@ void FullscreenAd::AwaitPlugin(TimeSpan limit, OutsideWait::Counts counts) {
 
 void FullscreenAd::OnSilence() {
     if (!_closeOrFailCallback) return;
+    _tapWatch.StopAll();
     UnbanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
     _blocker.HideBlocker();
     CallLogged(std::exchange(_closeOrFailCallback, nullptr), _hasOpened, _errorTexts.OnClose);

@@ -11,6 +11,7 @@
 #include "ads/formats/Vocabulary.h"
 #include "base/Handle.h"
 #include "engine/tasks/OutsideWait.h"
+#include "engine/tasks/TaskScope.h"
 
 namespace Tessora::Modules::Advertisement::Types {
 
@@ -87,6 +88,11 @@ private:
     };
 
     void AwaitPlugin(TimeSpan limit, OutsideWait::Counts counts);
+    /// Answers as a tap on the blocker does: no ad covers the game.
+    void OnTapBehindTheAd();
+    /// Without the blocker nothing else would take a tap once the player has closed an ad whose close the plug-in
+    /// never tells of: a press that reaches the game shows that the ad has gone.
+    Task<> AwaitTapOnTheGame();
     /// Answers with what the plug-in has said so far: whether the ad opened.
     void OnSilence();
 
@@ -96,6 +102,7 @@ private:
     std::optional<OutsideWait::Request<>> _pluginWait;
     bool _hasOpened = false;
     std::optional<AcceptedShow> _show;
+    TaskScope _tapWatch;
 };
 
 }  // namespace Tessora::Modules::Advertisement::Types

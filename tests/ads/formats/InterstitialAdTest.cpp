@@ -5,6 +5,7 @@
 #include "ads/AdsTest.h"
 #include "ads/formats/FullscreenAd.h"
 #include "core/storage/DataCache.h"
+#include "engine/app/Screen.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/MainThread.h"
@@ -194,6 +195,21 @@ TEST_F(Interstitial, TheOnScreenLimitCountsOnlyTimeInTheForeground) {
 
     RunFor(1.5);
     EXPECT_THAT(TakeStory(), ElementsAre("opened Footer", "answer Shown"));
+}
+
+TEST_F(Interstitial, WithoutTheBlockerATapOnTheGameOnceTheAdHasGoneAnswersForAPluginThatNeverTellsOfTheClose) {
+    BlockerTemplate = "Missing";
+    UseNetwork({{"Failure", "NeverCloses"}});
+    Start();
+    Ads->ShowInterstitial(1.0f, Tell());
+    RunFor(1);
+    TapAt(Screen::Size() / 2);  // on the ad
+    EXPECT_THAT(TakeStory(), ElementsAre(Desired, "opened Interstitial"));
+
+    CloseAd();
+    TapAt(Screen::Size() / 2);
+    EXPECT_THAT(TakeStory(), ElementsAre("opened Footer", "answer NotShown"));
+    EXPECT_TRUE(Bans->CanBeShown(AdType::Mrec));
 }
 
 TEST_F(Interstitial, ATapCountsAtOnceWhenTheAdHasOpenedAndGivesBackTheOtherAds) {
