@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
 #include "engine/ui/UiGroup.h"
+#include "framework/contracts/ads/AdsConfiguration.h"
 #include "support/Shot.h"
 #include "table/cards/CardView.h"
 
@@ -114,6 +115,28 @@ TEST_F(PlayingWithAds, AnInterstitialThatNeverOpensHoldsTheWindowsOnlyForTheShar
     EXPECT_TRUE(RunUntil([&] { return CurrentGame().History().Rounds().size() > hands; }, limit + 3));
     EXPECT_GE(Time::UnscaledNow() - tapped, limit) << "the plug-in accepted at least the last request";
     EXPECT_FALSE(Journalled("ads", "ShowInterstitial").empty());
+}
+
+TEST_F(PlayingWithAds, WithoutTheBlockerTheHandGoesOnOnceThePlayerHasClosedAnAdWhoseCloseIsNeverTold) {
+    UseDevice("tester");
+    Profile.Services["Ads"]["Failure"] = "NeverCloses";
+    Restart();
+    App::Catalogues parts = App::ShippedCatalogues();
+    parts.Configurations.Override<TessoraCore::Ads::Configurations::AdsConfiguration>(
+        [](auto& ads) { ads.FullscreenAdInteractionBlockerTemplate = "Missing"; });
+    Launch(std::move(parts));
+    Do("play-hands 1");
+    ASSERT_TRUE(RunUntil([] { return CanTap("NextHand"); }, 10));
+    RunFor(60);  // the interstitials' spacing, from the one of the new game
+    const std::size_t hands = CurrentGame().History().Rounds().size();
+    Tap("NextHand");
+    ASSERT_TRUE(RunUntil([] { return CanTap("CloseAd"); }, 3));
+    Tap("CloseAd");
+    RunFor(3);
+    Shot("closed-ad-without-blocker");
+    EXPECT_EQ(CurrentGame().History().Rounds().size(), hands) << "the next hand waits for the ad's answer";
+    TapAt(Screen::Size() / 2);
+    EXPECT_TRUE(RunUntil([&] { return CurrentGame().History().Rounds().size() > hands; }, 3));
 }
 
 class PlayingWithFailingAds : public AppTest, public testing::WithParamInterface<const char*> {};
