@@ -244,8 +244,10 @@ TEST_P(SocialStart, TheServiceIsToldTheAnswersBeforeAnyEventAndEachChangeAfter) 
         return std::ranges::find_if(journal, [call](const Json& entry) { return entry["call"] == call; }) -
                journal.begin();
     };
-    ASSERT_LT(first("set_advertiser_tracking"), std::ssize(journal));
-    EXPECT_LT(first("set_advertiser_tracking"), first("log_event"));
+    for (const char* call : {"set_auto_log", "set_advertiser_tracking", "set_advertiser_id"}) {
+        ASSERT_LT(first(call), std::ssize(journal)) << call;
+        EXPECT_LT(first(call), first("log_event")) << call;
+    }
     EXPECT_THAT(Received("social", "early"), SizeIs(1));
 
     Services::Consent()->Ads()->WithdrawConsent();

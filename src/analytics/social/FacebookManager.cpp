@@ -32,16 +32,12 @@ void FacebookManager::PostInit() {
 }
 
 void FacebookManager::OnInitComplete() {
-    if (!_service.IsInitialized()) {
-        MediatorExtensions::LogException(
-            _mediator, HandledException(FacebookInitFailureException("Facebook failed to initialize"), ""));
-        _isReady = true;
-        // The service takes events after a failed start too, and decides what to do with them.
-        _facebookProvider.Start();
-        return;
-    }
-    _service.SetAutoLogAppEventsEnabled(_consent.AreTermsAccepted());
-    FinalizeInitialization();
+    if (_service.IsInitialized()) return FinalizeInitialization();
+    MediatorExtensions::LogException(
+        _mediator, HandledException(FacebookInitFailureException("Facebook failed to initialize"), ""));
+    _isReady = true;
+    // The service takes events after a failed start too, and decides what to do with them.
+    _facebookProvider.Start();
 }
 
 void FacebookManager::FinalizeInitialization() {
@@ -53,6 +49,7 @@ void FacebookManager::FinalizeInitialization() {
 void FacebookManager::FollowAnswersAndOpen() {
     if (_facebookProvider.IsStarted()) return;  // a start that ended after its limit
     // The answers came before the start, which waits for them: the service is told them now, not only at a change.
+    _service.SetAutoLogAppEventsEnabled(_consent.AreTermsAccepted());
     UpdateConsentStatus();
     if (auto* ads = _consent.Ads()) {
         ads->OnConsentWithdrawn().Add(this, &FacebookManager::UpdateConsentStatus);
