@@ -179,22 +179,36 @@ TEST_F(Interstitial, APluginThatNeverOpensOrClosesTheAdIsAnsweredAtTheLimitWitho
     }
 }
 
-TEST_F(Interstitial, TheOnScreenLimitCountsOnlyTimeInTheForeground) {
+TEST_F(Interstitial, TheOnScreenLimitCountsOnlyTimeInTheForegroundForEitherFormat) {
     const double onScreen = Tessora::Modules::Advertisement::Types::FullscreenAd::OnScreenLimit.TotalSeconds();
-    UseNetwork({{"Failure", "NeverCloses"}});
-    Start();
-    Ads->ShowInterstitial(1.0f, Tell());
-    RunFor(1);
-    Running().SendToBackground();
-    Running().Step(TimeSpan::FromSeconds(onScreen * 2));
-    Running().BringToForeground();
-    RunFor(onScreen - 2);
-    EXPECT_THAT(TakeStory(), ElementsAre(Desired, "opened Interstitial"));
-    EXPECT_TRUE(IsVisible("InteractionBlocker"));
-    EXPECT_FALSE(Bans->CanBeShown(AdType::Mrec));
+    const struct {
+        std::function<void()> show;
+        Lines opening;
+        Lines atLimit;
+    } cases[] = {
+        {[this] { Ads->ShowInterstitial(1.0f, Tell()); },
+         {Desired, "opened Interstitial"},
+         {"opened Footer", "answer Shown"}},
+        {[this] { Ads->ShowRewarded(Tell()); },
+         {"desired Rewarded", "opened Rewarded"},
+         {"opened Footer", "answer Rewarded"}},
+    };
+    for (const auto& c : cases) {
+        UseNetwork({{"Failure", "NeverCloses"}});
+        Start();
+        c.show();
+        RunFor(1);
+        Running().SendToBackground();
+        Running().Step(TimeSpan::FromSeconds(onScreen * 2));
+        Running().BringToForeground();
+        RunFor(onScreen - 2);
+        EXPECT_EQ(TakeStory(), c.opening);
+        EXPECT_TRUE(IsVisible("InteractionBlocker")) << c.opening.back();
+        EXPECT_FALSE(Bans->CanBeShown(AdType::Mrec)) << c.opening.back();
 
-    RunFor(1.5);
-    EXPECT_THAT(TakeStory(), ElementsAre("opened Footer", "answer Shown"));
+        RunFor(1.5);
+        EXPECT_EQ(TakeStory(), c.atLimit);
+    }
 }
 
 TEST_F(Interstitial, WithoutTheBlockerATapOnTheGameOnceTheAdHasGoneAnswersForAPluginThatNeverTellsOfTheClose) {
