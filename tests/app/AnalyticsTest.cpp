@@ -223,6 +223,7 @@ TEST_F(AnalyticsTest, SocialTrackingFollowsTheTargetedAdsAnswerUnlessTheSdkFaile
 struct SocialStartCase {
     const char* Name;
     const char* Behaviour;
+    bool IsSilent = false;
 
     friend void PrintTo(const SocialStartCase& start, std::ostream* out) { *out << start.Name; }
 };
@@ -249,6 +250,9 @@ TEST_P(SocialStart, TheServiceIsToldTheAnswersBeforeAnyEventAndEachChangeAfter) 
         EXPECT_LT(first(call), first("log_event")) << call;
     }
     EXPECT_THAT(Received("social", "early"), SizeIs(1));
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                Contains("The social service, asked to start, did not answer within 10 s; going on without it.")
+                    .Times(GetParam().IsSilent ? 1 : 0));
 
     Services::Consent()->Ads()->WithdrawConsent();
     EXPECT_EQ(Journalled("social", "set_advertiser_tracking").back()["enabled"], false);
@@ -257,7 +261,7 @@ TEST_P(SocialStart, TheServiceIsToldTheAnswersBeforeAnyEventAndEachChangeAfter) 
 INSTANTIATE_TEST_SUITE_P(, SocialStart,
                          testing::Values(SocialStartCase{"Ending", "{}"},
                                          SocialStartCase{"StartedAtTheLaunch", R"({"IsInitializedAtLaunch": true})"},
-                                         SocialStartCase{"NeverEnding", R"({"Init": {"Kind": "Silence"}})"}),
+                                         SocialStartCase{"NeverEnding", R"({"Init": {"Kind": "Silence"}})", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(AnalyticsTest, OnAnIphoneTrackingThatThePlayerRefusedStaysOffForTheSocialService) {
