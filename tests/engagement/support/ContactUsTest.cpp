@@ -162,6 +162,26 @@ TEST_F(ContactUs, ATicketThatSupportNeverAnswersFailsAtTheLimit) {
     EXPECT_EQ(TicketCount(), 0);
 }
 
+TEST_F(ContactUs, ATicketThatSupportWouldTakeOnlyAfterTheLimitIsEndedThere) {
+    SteerService(R"({"Tickets": {"DelayMilliseconds": 12000}})");
+    Open();
+    FillAll();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        Tap("Send");
+        RunFor(OutsideWait::Limit.TotalSeconds() + 0.5);
+        EXPECT_TRUE(IsVisible(Unreachable)) << attempt;
+        RunFor(3);
+        EXPECT_EQ(TicketCount(), 0) << attempt << ": it is not sent once the player has been told that it failed";
+        Tap("Try again");
+    }
+
+    std::optional<bool> filed;
+    Services::CustomerSupport()->SendAppRatingMessage("Fine", Handler<bool>([&](bool isFiled) { filed = isFiled; }));
+    RunFor(OutsideWait::Limit.TotalSeconds() + 3);
+    EXPECT_EQ(filed, false);
+    EXPECT_EQ(TicketCount(), 0);
+}
+
 TEST_F(ContactUs, AHelpCentreThatSupportNeverSendsFailsAtTheLimit) {
     SteerService(R"({"Articles": {"Kind": "Silence"}})");
     ShowCategories({1});
