@@ -1,4 +1,5 @@
 #include "engagement/support/SupportTest.h"
+#include "engagement/support/ZendeskCore.h"
 #include "engagement/support/form/FormField.h"
 #include "engagement/support/helpcenter/HtmlText.h"
 #include "engine/tasks/OutsideWait.h"
@@ -221,10 +222,12 @@ TEST_F(ContactUs, StartThatNeverAnswersIsGivenUpAndTheNextTryStartsAgain) {
     SteerService(R"({"Starts": [{"Kind": "Silence"}, {"Kind": "Failure", "DelayMilliseconds": 12000}]})");
     const auto& errors = Record<Mediator::LogException>();
     Services::CustomerSupport()->OpenContactUs();
-    RunFor(5.4);
+    RunFor(0.5 + Zendesk::ZendeskCore::StartLimit.TotalSeconds() - 0.1);  // after the creation's half second
     EXPECT_TRUE(IsVisible("Loading…"));
-    RunFor(1.2);
+    RunFor(0.2);
     EXPECT_EQ(errors.size(), 1);
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                ElementsAre(HasSubstr("Customer support's start did not answer within 5 s")));
     EXPECT_FALSE(IsVisible("Loading…"));
     EXPECT_TRUE(IsVisible(Unreachable));
     Tap("Close");
