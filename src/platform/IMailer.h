@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 
 #include "base/time/TimeSpan.h"
@@ -47,8 +48,9 @@ public:
 
     virtual ~IMailer() = default;
 
-    /// Ends once the server has taken the mail. Logs in only over TLS, with the host's certificate verified.
-    virtual Task<> Send(MailServer server, Mail mail) = 0;
+    /// Ends once the server has taken the mail. Logs in only over TLS, with the host's certificate verified. Once the
+    /// token is cancelled it ends soon, with a failure unless the server has taken the mail by then.
+    virtual Task<> Send(MailServer server, Mail mail, std::stop_token ending) = 0;
 };
 
 }  // namespace Platform

@@ -73,6 +73,10 @@ protected:
         Profile.Services.erase("Mail");
     }
 
+    static double MailLimit() {
+        return Platform::IMailer::SendLimit.TotalSeconds() + OutsideWait::Limit.TotalSeconds();
+    }
+
     fs::path WipeFile() const { return Folder.Path() / "device" / Desktop::DataFolder::WipeFile; }
     fs::path RequestFile() const { return Folder.Path() / "device" / Desktop::DataFolder::RequestFile; }
 };
@@ -168,6 +172,58 @@ TEST_F(AccountDeletionTest, AServerThatTakesTheMailLateHasItTakenAsSent) {
     Worker::HoldClockForRequests(true);
     WaitFor("Account deleted");
     EXPECT_EQ(slow.Mails().size(), 1U);
+}
+
+TEST_F(AccountDeletionTest, AMailThatTheServerWouldTakeOnlyAfterTheWaitIsEndedBeforeTheFailureIsShown) {
+    MailPeer slow(MailPeer::Manner::HoldsMail);
+    WriteSettings(WithLogin(slow.Settings()));
+    OpenPopup();
+    Worker::HoldClockForRequests(false);
+    Tap("Delete");
+    RunFor(MailLimit() + 0.1);
+    // Once the player is told, the server may take the mail at any moment.
+    const bool isToldAtOnce = IsVisible("Deletion failed");
+    if (isToldAtOnce) slow.Release();
+    Worker::HoldClockForRequests(true);  // from here on the clock waits for the transfer to end
+    RunFor(1);
+    EXPECT_TRUE(IsVisible("Deletion failed"));
+    EXPECT_FALSE(exists(WipeFile()));
+    if (!isToldAtOnce) slow.Release();
+    RunFor(2);
+    EXPECT_TRUE(slow.Mails().empty()) << "the send ended before the player was told";
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+    Tap("Try again later");
+    Tap("Delete Account");
+    Tap("Delete");
+    WaitFor("Account deleted");
+    EXPECT_EQ(slow.Mails().size(), 1U);
+}
+
+TEST_F(AccountDeletionTest, AMailThatTheDeviceWouldKeepOnlyAfterTheWaitIsEndedThereAtTheTapAndAtTheLaunch) {
+    const int afterTheWait = static_cast<int>(MailLimit() + 2) * 1000;
+    Profile.Services["Mail"]["Outbox"]["DelayMilliseconds"] = afterTheWait;
+    Relaunch();
+    RunFor(3);
+    Services::DeleteAccount()->ShowPopup();
+    RunFrames();
+    Tap("Delete");
+    RunFor(MailLimit() + 1);
+    EXPECT_TRUE(IsVisible("Deletion failed"));
+    RunFor(3);
+    EXPECT_TRUE(Journalled("mail", "send").empty());
+    EXPECT_FALSE(exists(WipeFile()));
+
+    // A request that an earlier run left unsent, sent again at the launch.
+    QuitWhileTheRequestGoes();
+    Profile.Services["Mail"]["Outbox"]["DelayMilliseconds"] = afterTheWait;
+    Relaunch();
+    RunFor(MailLimit() + 4);
+    EXPECT_TRUE(Journalled("mail", "send").empty());
+    EXPECT_TRUE(fs::exists(RequestFile()));
+    Profile.Services.erase("Mail");
+    Relaunch();
+    RunFor(2);
+    EXPECT_EQ(Journalled("mail", "send").size(), 1U);
 }
 
 TEST_F(AccountDeletionTest, AMailServiceThatNeverAnswersEndsLikeAFailedMail) {

@@ -25,14 +25,14 @@ std::size_t TakeFromText(char* buffer, std::size_t size, std::size_t count, void
 
 }  // namespace
 
-Task<> Mailer::Send(MailServer server, Mail mail) {
+Task<> Mailer::Send(MailServer server, Mail mail, std::stop_token ending) {
     const std::string text = MailText(mail, Clock::UtcNow());
     if (server.Host.empty()) {
-        co_await Await(_behaviour.Outbox);
+        co_await Await(_behaviour.Outbox, ending);
         co_return KeepInOutbox(mail.Subject, text);
     }
     if (IsOffline()) throw MailError(OfflineReason);
-    co_await OnWorker([=, this] { Transfer(server, mail, text); });
+    co_await OnWorker([=, this] { Transfer(server, mail, text, ending); });
 }
 
 Task<> Mailer::OnWorker(std::function<void()> transfer) {
@@ -57,7 +57,8 @@ void Mailer::KeepInOutbox(const std::string& subject, std::string_view text) con
     _device.Journal.Record("mail", "send", {{"subject", subject}, {"file", file.filename().string()}});
 }
 
-void Mailer::Transfer(const MailServer& server, const Mail& mail, std::string_view text) const {
+void Mailer::Transfer(const MailServer& server, const Mail& mail, std::string_view text,
+                      const std::stop_token& ending) const {
     const std::string port = _device.Folder.Text("mail.port");
     const std::string url = fmt::format("smtp://{}:{}", server.Host, port.empty() ? std::to_string(server.Port) : port);
     CurlTransfer transfer("smtp", url, _device.Folder.Text("mail.ca_file"), _behaviour.TimeoutMilliseconds);
@@ -70,7 +71,11 @@ void Mailer::Transfer(const MailServer& server, const Mail& mail, std::string_vi
     transfer.Set(CURLOPT_UPLOAD, 1L);
     transfer.Set(CURLOPT_READFUNCTION, TakeFromText);
     transfer.Set(CURLOPT_READDATA, &text);
-    transfer.Perform(Application::ExitToken());
+    std::stop_source ended;
+    const auto end = [&ended] { ended.request_stop(); };
+    const std::stop_callback onEnding(ending, end);
+    const std::stop_callback onExit(Application::ExitToken(), end);
+    transfer.Perform(ended.get_token());
 }
 
 }  // namespace Desktop

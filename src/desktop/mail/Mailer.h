@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,7 @@ public:
 
     Mailer(const Device& device, Behaviour behaviour) : _device(device), _behaviour(behaviour) {}
 
-    Task<> Send(Platform::MailServer server, Platform::Mail mail) override;
+    Task<> Send(Platform::MailServer server, Platform::Mail mail, std::stop_token ending) override;
 
     /// Runs a blocking transfer on a worker. Whatever it throws fails the task with a MailError, and nothing escapes
     /// the worker's thread.
@@ -37,8 +38,9 @@ public:
 
 private:
     void KeepInOutbox(const std::string& subject, std::string_view text) const;
-    /// Blocks.
-    void Transfer(const Platform::MailServer& server, const Platform::Mail& mail, std::string_view text) const;
+    /// Blocks until the server has answered, or the token or the app's exit ends it.
+    void Transfer(const Platform::MailServer& server, const Platform::Mail& mail, std::string_view text,
+                  const std::stop_token& ending) const;
 
     const Device& _device;
     const Behaviour _behaviour;

@@ -1,5 +1,7 @@
 #include "desktop/services/CurlTransfer.h"
 
+#include <sys/socket.h>
+
 #include "base/ScopeExit.h"
 #include "engine/tasks/Worker.h"
 
@@ -7,6 +9,11 @@ namespace Desktop {
 namespace {
 
 constexpr int PollMilliseconds = 1000;
+
+/// Also looked at while the library waits within a step, as for the server's last word on a mail.
+int AbortIfStopped(void* token, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::stop_token*>(token)->stop_requested() ? 1 : 0;
+}
 
 template <class T, class Result>
 auto Own(T* resource, Result (*release)(T*)) {
@@ -40,8 +47,15 @@ void CurlTransfer::SetList(CURLoption option, const std::vector<std::string>& it
 int CurlTransfer::Perform(const std::stop_token& token) {
     const Worker::Request inFlight;
     const auto loop = Own(curl_multi_init(), curl_multi_cleanup);
+    Set(CURLOPT_XFERINFOFUNCTION, AbortIfStopped);
+    Set(CURLOPT_XFERINFODATA, &token);
+    Set(CURLOPT_NOPROGRESS, 0L);
     curl_multi_add_handle(loop.get(), _transfer.get());
-    const ScopeExit detach([&] { curl_multi_remove_handle(loop.get(), _transfer.get()); });
+    const ScopeExit detach([&] {
+        if (token.stop_requested()) Sever();
+        curl_multi_remove_handle(loop.get(), _transfer.get());
+        curl_easy_setopt(_transfer.get(), CURLOPT_NOPROGRESS, 1L);  // the token is the caller's
+    });
     const std::stop_callback wake(token, [&] { curl_multi_wakeup(loop.get()); });
 
     while (!token.stop_requested()) {
@@ -55,6 +69,12 @@ int CurlTransfer::Perform(const std::stop_token& token) {
         if (result != CURLM_OK) throw CurlError(curl_multi_strerror(result));
     }
     throw CurlError("The app is quitting.", CURLE_ABORTED_BY_CALLBACK);
+}
+
+void CurlTransfer::Sever() {
+    curl_socket_t socket = CURL_SOCKET_BAD;
+    curl_easy_getinfo(_transfer.get(), CURLINFO_ACTIVESOCKET, &socket);
+    if (socket != CURL_SOCKET_BAD) shutdown(socket, SHUT_RDWR);
 }
 
 int CurlTransfer::Status() const {

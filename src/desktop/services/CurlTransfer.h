@@ -31,13 +31,16 @@ public:
     }
     void SetList(CURLoption option, const std::vector<std::string>& items);
 
-    /// Blocks, but ends as soon as the token is cancelled. Gives the server's last status code.
+    /// Blocks, but ends as soon as the token is cancelled, or within a second where the library itself waits. Gives the
+    /// server's last status code.
     int Perform(const std::stop_token& token);
     /// The server's last status code, once its headers have come; 0 before.
     int Status() const;
 
 private:
     static void Check(CURLcode result);
+    /// Says nothing more on the connection, not even goodbye, for which a server that keeps silent would be waited on.
+    void Sever();
 
     std::vector<std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>> _lists;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _transfer;

@@ -1,7 +1,6 @@
 #include "desktop/services/Reply.h"
 
 #include "engine/app/Application.h"
-#include "engine/tasks/Completion.h"
 #include "engine/tasks/Wait.h"
 
 namespace Desktop {
@@ -10,9 +9,9 @@ bool IsOffline() {
     return Application::Reachability() == NetworkReachability::NotReachable;
 }
 
-Task<> Await(Reply reply) {
-    if (reply.Kind == ReplyKind::Silence) co_await Completion<>().AsTask();
-    if (reply.DelayMilliseconds > 0) co_await Delay(reply.Delay());
+Task<> Await(Reply reply, std::stop_token token) {
+    if (reply.Kind == ReplyKind::Silence) co_await WaitUntil([] { return false; }, token);
+    if (reply.DelayMilliseconds > 0) co_await Delay(reply.Delay(), token);
     if (reply.Kind == ReplyKind::Failure) throw ServiceError(ScriptedFailureReason);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <stop_token>
 
 #include "base/Describe.h"
 #include "base/time/TimeSpan.h"
@@ -31,8 +32,9 @@ inline constexpr const char* ScriptedFailureReason = "The device's profile makes
 
 bool IsOffline();
 
-/// Ends after the reply's delay, with ServiceError for a failure, and never for silence.
-Task<> Await(Reply reply);
+/// Ends after the reply's delay, with ServiceError for a failure, and never for silence; or with OperationCancelled
+/// once the token is cancelled.
+Task<> Await(Reply reply, std::stop_token token = {});
 /// The same for a request that goes to a server, and so also fails while the device is offline.
 Task<> AwaitServer(Reply reply);
 

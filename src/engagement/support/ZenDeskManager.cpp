@@ -10,12 +10,12 @@
 #include "base/text/Format.h"
 #include "core/localization/LocalizationController.h"
 #include "core/native/Native.h"
-#include "core/threading/TaskExtensions.h"
 #include "core/utilities/app/BuildNumber.h"
 #include "engagement/support/ZendeskMainVariant.h"
 #include "engagement/support/screens/ZendeskUIVariant.h"
 #include "engine/app/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/tasks/Wait.h"
 #include "framework/bus/MediatorExtensions.h"
 #include "framework/contracts/support/CustomerSupportConfiguration.h"
 #include "framework/modules/Services.h"
@@ -26,7 +26,6 @@ using TessoraCore::CoreConfigurations::CoreConfiguration;
 using TessoraCore::CustomerSupport::CustomerSupportConfiguration;
 using TessoraCore::Mediator::MediatorExtensions;
 using TessoraCore::Utilities::Native;
-using TessoraCore::Utilities::Extensions::TaskExtensions;
 using Trelvok::Localization::Core::LocalizationController;
 using Zendesk::UI::InitialisationStatus;
 
@@ -34,7 +33,6 @@ namespace {
 
 /// Lets the loading screen be seen before the work of building the support object.
 constexpr std::chrono::milliseconds CreationDelay{500};
-constexpr int StatusTestMilliseconds = 1000;
 
 struct State {
     const CustomerSupportConfiguration* _config = nullptr;
@@ -157,8 +155,8 @@ Task<> ZenDeskManager::StartSupport(Caller caller) {
     if (!main) co_await Delay(CreationDelay);
     if (isStarted()) co_return;  // by a call that came a moment earlier
     main ? main->Init() : CreateZenDeskObject();
-    // The start itself is bounded, so it settles.
-    co_await TaskExtensions::WaitUntil(main->SettledTest(), StatusTestMilliseconds);
+    // The start itself is bounded, so it settles; looked at every frame, so that it is given up at its limit.
+    co_await WaitUntil(main->SettledTest());
     if (!isStarted()) throw std::runtime_error("Customer support could not start.");
 }
 

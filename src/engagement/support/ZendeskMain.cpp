@@ -1,11 +1,26 @@
 #include "engagement/support/ZendeskMain.h"
 
+#include <exception>
 #include <utility>
 
 #include "base/Errors.h"
 #include "base/Log.h"
 
 namespace Zendesk::UI {
+namespace {
+
+/// A start that ran out of time, which its wait has logged already.
+bool IsSilence(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const TimedOut&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
 
 ZendeskMain::~ZendeskMain() {
     InitialisationStatus inProgress = InitialisationStatus::InProgress;
@@ -33,7 +48,7 @@ void ZendeskMain::CoreInitCallback(const ZendeskCore::Outcome& outcome) {
 
 void ZendeskMain::CoreInitImmediateCallback(const ZendeskCore::Outcome& outcome) {
     if (outcome.Error) {
-        Log::Warning("Customer support could not start: {}", MessageOf(outcome.Error));
+        if (!IsSilence(outcome.Error)) Log::Warning("Customer support could not start: {}", MessageOf(outcome.Error));
         return SetStatus(InitialisationStatus::Failed);
     }
     _settings = outcome.Settings;

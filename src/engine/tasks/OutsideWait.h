@@ -1,9 +1,12 @@
 // The one bound on every wait for something outside the app: a platform service, a stand-in, a server or a lock.
 #pragma once
 
+#include <concepts>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -27,8 +30,14 @@ inline constexpr TimeSpan Limit = TimeSpan::FromSeconds(10);
 /// before it goes on and tries again later. The waiting thread is blocked, so this is shorter.
 inline constexpr TimeSpan LockLimit = TimeSpan::FromSeconds(5);
 
-/// What a late answer finds: it is dropped, or still taken where the caller takes one.
-enum class Late { Drop, Take };
+/// What becomes of what was asked once its limit has passed. Never does it go on unseen: it ends there, or it goes on
+/// and what it does later counts.
+enum class Late {
+    /// A late answer is ignored; work that is awaited is stopped at the limit, so nothing of it comes later.
+    Drop,
+    /// A late answer still reaches the asker; work that is awaited goes on, and what it does then is the service's own.
+    Take,
+};
 
 /// What a limit counts: all time, or only the app's time in the foreground, for a wait on something that a person
 /// looks at in the app (an ad on screen), which nobody does while the app is in the background.
@@ -67,7 +76,6 @@ public:
     }
 
     bool IsOpen() const { return !_state->IsSettled; }
-    bool HasTimedOut() const { return _state->HasTimedOut; }
 
 private:
     struct State {
@@ -107,45 +115,88 @@ private:
 
 namespace Racing {
 
-/// Settles `outcome` with the task's end, or with `onTimeOut()` once the limit has passed, whichever comes first.
-template <class T, class Outcome, class OnEnd, class OnTimeOut>
-Task<Outcome> Race(Task<T> task, std::string what, TimeSpan limit, OnEnd onEnd, OnTimeOut onTimeOut) {
-    Completion<Outcome> outcome;
-    TaskScope::App().Start([task, outcome, onEnd]() -> Task<> {
+template <class T>
+using Answer = std::conditional_t<std::is_void_v<T>, bool, std::optional<T>>;
+
+template <class T>
+Answer<T> AnswerOf(const Task<T>& task) {
+    if constexpr (std::is_void_v<T>) {
+        task.Result();
+        return true;
+    } else {
+        return task.Result();
+    }
+}
+
+/// Whether the task ended, well or not, within the limit. If it did not, that is logged once.
+template <class T>
+Task<bool> EndsWithin(Task<T> task, std::string what, TimeSpan limit) {
+    const Completion<bool> inTime;
+    TaskScope::App().Start([task, inTime]() -> Task<> {
         try {
-            if constexpr (std::is_void_v<T>) {
-                co_await task;
-                outcome.Set(onEnd());
-            } else {
-                outcome.Set(onEnd(co_await task));
-            }
+            co_await task;
         } catch (...) {
-            outcome.Fail(std::current_exception());
+            // its outcome is read where it is awaited
         }
+        inTime.Set(true);
     });
-    TaskScope::App().Start([task, outcome, what = std::move(what), limit, onTimeOut]() -> Task<> {
+    TaskScope::App().Start([task, inTime, what = std::move(what), limit]() -> Task<> {
         co_await Delay(limit);
         if (task.IsDone()) co_return;
         LogSilence(what, limit);
-        outcome.Set(onTimeOut());
+        inTime.Set(false);
     });
-    co_return co_await outcome.AsTask();
+    co_return co_await inTime.AsTask();
+}
+
+/// The task's answer if it ends within the limit, its failure thrown. Otherwise `end` is called, unless it is empty,
+/// and the task is awaited to its end: a success then still counts, and anything else is no answer.
+template <class T>
+Task<Answer<T>> Await(Task<T> task, std::string what, TimeSpan limit, std::function<void()> end) {
+    if (co_await EndsWithin(task, what, limit)) co_return AnswerOf(task);
+    if (!end) co_return Answer<T>();
+    end();
+    try {
+        co_await task;
+    } catch (const std::exception&) {
+        co_return Answer<T>();
+    }
+    Log::Info("{} answered after all.", what);
+    co_return AnswerOf(task);
+}
+
+/// What the limit does to a task that is still going: it stops it, or leaves it be.
+template <class T>
+std::function<void()> AtLimit(const Task<T>& task, Late late) {
+    if (late == Late::Take) return nullptr;
+    return [task] { task.Stop(); };
 }
 
 }  // namespace Racing
 
 /// Awaits an outside answer for at most the limit: its value, or nothing once the limit has passed, which is logged
-/// once with `what`. The task itself is left to end in its own time. Its failure is thrown, if it comes in time.
+/// once with `what`. Its failure is thrown, if it comes in time. With `Late::Drop` the task is stopped at the limit,
+/// which ends work that is stepped on the main thread, as every stand-in's is; with `Late::Take` it is left to end in
+/// its own time, for a service that keeps what it finishes late.
 template <class T>
-Task<std::optional<T>> Within(Task<T> task, std::string what, TimeSpan limit = Limit) {
-    return Racing::Race<T, std::optional<T>>(
-        std::move(task), std::move(what), limit, [](T value) { return std::optional<T>(std::move(value)); },
-        [] { return std::optional<T>(); });
+Task<std::optional<T>> Within(Task<T> task, std::string what, TimeSpan limit = Limit, Late late = Late::Take) {
+    return Racing::Await(task, std::move(what), limit, Racing::AtLimit(task, late));
 }
 
 /// Whether the outside work ended within the limit.
-inline Task<bool> Within(Task<> task, std::string what, TimeSpan limit = Limit) {
-    return Racing::Race<void, bool>(std::move(task), std::move(what), limit, [] { return true; }, [] { return false; });
+inline Task<bool> Within(Task<> task, std::string what, TimeSpan limit = Limit, Late late = Late::Take) {
+    return Racing::Await(task, std::move(what), limit, Racing::AtLimit(task, late));
+}
+
+/// For outside work that stopping its task cannot end, such as a transfer on another thread: `start` is handed a token
+/// that is cancelled at the limit, and the work must then end soon. The wait lasts until it has, so that nothing of it
+/// comes after; if it succeeds even so, its answer counts. Otherwise as `Within` for a task.
+template <class Start>
+    requires std::invocable<Start&, std::stop_token>
+auto WithinEnding(Start start, std::string what, TimeSpan limit = Limit) {
+    std::stop_source ending;
+    auto task = start(ending.get_token());
+    return Racing::Await(std::move(task), std::move(what), limit, [ending]() mutable { ending.request_stop(); });
 }
 
 }  // namespace OutsideWait

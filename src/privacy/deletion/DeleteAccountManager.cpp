@@ -152,13 +152,17 @@ Task<> DeleteAccountManager::SendRequest(Request request) {
 Task<> DeleteAccountManager::MailRequest(Request request) const {
     // Longer than the transfer's own time-out, which starts later, so that the mail's own answer comes first.
     const TimeSpan mailLimit = Platform::IMailer::SendLimit + OutsideWait::Limit;
-    if (!co_await OutsideWait::Within(SendFarrowbyMail(std::move(request)), "The mail service", mailLimit)) {
+    const auto send = [this, request = std::move(request)](std::stop_token ending) {
+        return SendFarrowbyMail(request, std::move(ending));
+    };
+    if (!co_await OutsideWait::WithinEnding(send, "The mail service", mailLimit)) {
         throw Platform::MailError("The mail service did not answer.");
     }
 }
 
-Task<> DeleteAccountManager::SendFarrowbyMail(Request request) const {
-    return _emailUtility.SendAccountDeletionEmail(std::move(request.PlayerId), std::move(request.BundleId));
+Task<> DeleteAccountManager::SendFarrowbyMail(Request request, std::stop_token ending) const {
+    return _emailUtility.SendAccountDeletionEmail(std::move(request.PlayerId), std::move(request.BundleId),
+                                                  std::move(ending));
 }
 
 Task<> DeleteAccountManager::WipeLocalData() {

@@ -1,6 +1,7 @@
 // The module that deletes the player's account: it mails the request, then wipes the app and offers only to quit.
 #pragma once
 
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -51,9 +52,10 @@ private:
     /// Throws when the server has not taken it. Until it has, the device keeps the promise of the deletion for a launch
     /// to carry out; one that fails is taken back.
     Task<> SendRequest(Request request);
-    /// Throws when the server has not taken it, within the one wait for the mail.
+    /// Throws when the server has not taken it, within the one wait for the mail. At the limit the send is ended, and
+    /// this ends with it: a mail that the server takes even so has gone.
     Task<> MailRequest(Request request) const;
-    Task<> SendFarrowbyMail(Request request) const;
+    Task<> SendFarrowbyMail(Request request, std::stop_token ending = {}) const;
     Task<> WipeLocalData();
     void DestroyEverythingAndGoToQuitScene();
 

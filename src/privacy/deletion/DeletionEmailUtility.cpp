@@ -24,14 +24,17 @@ std::string BytesOfSetting(std::string_view name) {
 DeletionEmailUtility::DeletionEmailUtility()
     : _encryption(BytesOfSetting("mail.cipher_key"), BytesOfSetting("mail.cipher_iv")) {}
 
-Task<> DeletionEmailUtility::SendAccountDeletionEmail(std::string accountToDeletePlayerId, std::string bundleId) const {
+Task<> DeletionEmailUtility::SendAccountDeletionEmail(std::string accountToDeletePlayerId, std::string bundleId,
+                                                      std::stop_token ending) const {
     co_await SendEmail(
         Deciphered("mail.receiver"), "[" + bundleId + "] account deletion request",
-        "Hello,\nPlease delete this account from [" + bundleId + "]\n-------------\n" + accountToDeletePlayerId);
+        "Hello,\nPlease delete this account from [" + bundleId + "]\n-------------\n" + accountToDeletePlayerId, {},
+        std::move(ending));
 }
 
 Task<> DeletionEmailUtility::SendEmail(std::string receiverEmail, std::string subject, std::string body,
-                                       std::optional<Platform::MailAttachment> attachment) const {
+                                       std::optional<Platform::MailAttachment> attachment,
+                                       std::stop_token ending) const {
     Platform::MailServer server{.Host = Platform::Setting("mail.host"),
                                 .Port = Port,
                                 .UserName = Deciphered("mail.user"),
@@ -42,7 +45,7 @@ Task<> DeletionEmailUtility::SendEmail(std::string receiverEmail, std::string su
                         .Subject = std::move(subject),
                         .Body = std::move(body),
                         .Attachment = std::move(attachment)};
-    co_await Platform::Get<Platform::IMailer>().Send(std::move(server), std::move(mail));
+    co_await Platform::Get<Platform::IMailer>().Send(std::move(server), std::move(mail), std::move(ending));
 }
 
 std::string DeletionEmailUtility::Deciphered(std::string_view setting) const {

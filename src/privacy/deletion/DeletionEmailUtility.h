@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -20,9 +21,11 @@ public:
 
     DeletionEmailUtility();
 
-    Task<> SendAccountDeletionEmail(std::string accountToDeletePlayerId, std::string bundleId) const;
+    /// Once `ending` is cancelled the send ends soon, as `IMailer::Send` says.
+    Task<> SendAccountDeletionEmail(std::string accountToDeletePlayerId, std::string bundleId,
+                                    std::stop_token ending = {}) const;
     Task<> SendEmail(std::string receiverEmail, std::string subject, std::string body,
-                     std::optional<Platform::MailAttachment> attachment = {}) const;
+                     std::optional<Platform::MailAttachment> attachment = {}, std::stop_token ending = {}) const;
 
 private:
     std::string Deciphered(std::string_view setting) const;

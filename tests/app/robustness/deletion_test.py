@@ -175,6 +175,17 @@ class KilledDeletion(RobustnessTest):
                     unfinished, (call, number), mails)
         self.check_all(self.check_finishing, cases)
 
+    def test_a_mail_that_would_go_only_after_its_wait_is_ended_there_so_a_kill_later_finds_nothing_sent(self):
+        """The phone would keep the mail in its outbox 2 s after the app's wait for it has ended in the failure panel."""
+        with DataFolder(self.start) as folder:
+            slow = folder.path / "slow-mail.json"
+            slow.write_text(json.dumps({"Country": "DE", "Services": {"Mail": {"Outbox": {"DelayMilliseconds": 42000}}}}))
+            with suppress(Ended), App(folder, device=slow) as app:
+                app.do(*"\n".join(TO_DELETE[:4]).split("\n"), "until Deletion failed", "wait 5")
+                app.process.kill()
+            self.assertEqual(app.process.returncode, -signal.SIGKILL)
+            self.assert_kept(folder)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,6 +1,7 @@
 #include "base/Files.h"
 #include "desktop/mail/Mailer.h"
 #include "desktop/services/CurlTransfer.h"
+#include "engine/tasks/Worker.h"
 #include "platform/Platform.h"
 #include "support/DesktopTest.h"
 #include "support/MailPeer.h"
@@ -17,7 +18,7 @@ class MailerTest : public DesktopTest {
 protected:
     /// The reason for a failure; empty for a success.
     std::string Send() {
-        const Task<> task = Get<IMailer>().Send(Server, Letter);
+        const Task<> task = Get<IMailer>().Send(Server, Letter, {});
         EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }));
         return MessageOf(task.Error());
     }
@@ -89,6 +90,30 @@ TEST_F(MailerTest, AnyFaultOfTheTransferFailsTheSendAndNotItsThread) {
         EXPECT_THROW(task.Result(), MailError);
         EXPECT_EQ(MessageOf(task.Error()), c.reason);
     }
+}
+
+TEST_F(MailerTest, ASendThatIsEndedEndsAtOnceWithoutItsMail) {
+    const MailPeer held(HoldsMail);
+    for (const bool hasServer : {true, false}) {
+        if (hasServer) {
+            Use(held.Settings());
+        } else {
+            Server.Host.clear();
+            Profile.Services["Mail"]["Outbox"]["Kind"] = "Silence";
+            Restart();
+        }
+        Worker::HoldClockForRequests(false);  // the server holds the mail until it is let go, which it never is
+        std::stop_source ending;
+        const Task<> task = Get<IMailer>().Send(Server, Letter, ending.get_token());
+        RunFor(1);
+        EXPECT_FALSE(task.IsDone()) << hasServer;
+        ending.request_stop();
+        EXPECT_TRUE(RunUntil([&] { return task.IsDone(); })) << hasServer;
+        Worker::HoldClockForRequests(true);
+        EXPECT_NE(task.Status(), TaskStatus::Succeeded) << hasServer;
+    }
+    EXPECT_TRUE(held.Mails().empty());
+    EXPECT_TRUE(is_empty(Device().Folder.Outbox()));
 }
 
 TEST_F(MailerTest, WithNoHostEachMailIsKeptInTheOutbox) {

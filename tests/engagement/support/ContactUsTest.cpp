@@ -1,4 +1,5 @@
 #include "engagement/support/SupportTest.h"
+#include "engagement/support/ZendeskCore.h"
 #include "engagement/support/form/FormField.h"
 #include "engagement/support/helpcenter/HtmlText.h"
 #include "engine/tasks/OutsideWait.h"
@@ -162,6 +163,26 @@ TEST_F(ContactUs, ATicketThatSupportNeverAnswersFailsAtTheLimit) {
     EXPECT_EQ(TicketCount(), 0);
 }
 
+TEST_F(ContactUs, ATicketThatSupportWouldTakeOnlyAfterTheLimitIsEndedThere) {
+    SteerService(R"({"Tickets": {"DelayMilliseconds": 12000}})");
+    Open();
+    FillAll();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        Tap("Send");
+        RunFor(OutsideWait::Limit.TotalSeconds() + 0.5);
+        EXPECT_TRUE(IsVisible(Unreachable)) << attempt;
+        RunFor(3);
+        EXPECT_EQ(TicketCount(), 0) << attempt << ": it is not sent once the player has been told that it failed";
+        Tap("Try again");
+    }
+
+    std::optional<bool> filed;
+    Services::CustomerSupport()->SendAppRatingMessage("Fine", Handler<bool>([&](bool isFiled) { filed = isFiled; }));
+    RunFor(OutsideWait::Limit.TotalSeconds() + 3);
+    EXPECT_EQ(filed, false);
+    EXPECT_EQ(TicketCount(), 0);
+}
+
 TEST_F(ContactUs, AHelpCentreThatSupportNeverSendsFailsAtTheLimit) {
     SteerService(R"({"Articles": {"Kind": "Silence"}})");
     ShowCategories({1});
@@ -201,10 +222,12 @@ TEST_F(ContactUs, StartThatNeverAnswersIsGivenUpAndTheNextTryStartsAgain) {
     SteerService(R"({"Starts": [{"Kind": "Silence"}, {"Kind": "Failure", "DelayMilliseconds": 12000}]})");
     const auto& errors = Record<Mediator::LogException>();
     Services::CustomerSupport()->OpenContactUs();
-    RunFor(5.4);
+    RunFor(0.5 + Zendesk::ZendeskCore::StartLimit.TotalSeconds() - 0.1);  // after the creation's half second
     EXPECT_TRUE(IsVisible("Loading…"));
-    RunFor(1.2);
+    RunFor(0.2);
     EXPECT_EQ(errors.size(), 1);
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                ElementsAre(HasSubstr("Customer support's start did not answer within 5 s")));
     EXPECT_FALSE(IsVisible("Loading…"));
     EXPECT_TRUE(IsVisible(Unreachable));
     Tap("Close");

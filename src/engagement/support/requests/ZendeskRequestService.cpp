@@ -50,8 +50,10 @@ Task<> ZendeskRequestService::Deliver(Callback callback, Models::CreateRequestWr
         for (const std::filesystem::path& file : attachments) CheckAttachment(file);
         Json ticket = ToJson(wrapper);
         ticket["identity"] = ToJson(_authHandler.User());
-        std::optional<Platform::TicketReceipt> receipt = co_await OutsideWait::Within(
-            Platform::Get<Platform::ISupportService>().SendTicket(ticket, attachments), "Customer support's ticket");
+        // Ended at the limit, so that a ticket that the player is told has failed is not taken later.
+        std::optional<Platform::TicketReceipt> receipt =
+            co_await OutsideWait::Within(Platform::Get<Platform::ISupportService>().SendTicket(ticket, attachments),
+                                         "Customer support's ticket", OutsideWait::Limit, OutsideWait::Late::Drop);
         if (!receipt) throw std::runtime_error(LocalizationController::Get("ts_support_unreachable"));
         response.Receipt = std::move(*receipt);
         Store({.Id = response.Receipt.Id, .Subject = wrapper.request.subject});
