@@ -12,13 +12,28 @@
 /// place of one neither stalls the reader nor fills the memory. A refusal is logged.
 inline constexpr std::size_t MaxFileBytes = 64 << 20;
 
-std::string ReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
+/// Whether a link in the file's place is followed. A file that the app keeps refuses one, so that no file of another
+/// stands in for it; only a file that the user or the system names (an asset, a font, a profile, an attachment) may
+/// be reached through a link.
+enum class Links { Refuse, Follow };
+
+std::string ReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes,
+                     Links links = Links::Refuse);
 
 /// Gives the size of a file that `ReadFile` would read, for a reader that opens it by itself; throws and logs as it.
-std::size_t RequireReadable(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
+std::size_t RequireReadable(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes,
+                            Links links = Links::Refuse);
 
 /// Nothing when the file is missing or cannot be read.
-std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
+std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes,
+                                       Links links = Links::Refuse);
+
+/// The last `count` bytes of the file, or all of it when it is shorter, without reading the rest, which may be far
+/// larger. It is refused as `ReadFile` refuses one, whatever its size.
+std::string ReadFileEnd(const std::filesystem::path& path, std::size_t count);
+
+/// Cuts the file back to its first `size` bytes; a link in its place is refused.
+void CutFile(const std::filesystem::path& path, std::size_t size);
 
 /// Renames a damaged file to the first free name NAME.damaged-N beside it, where it is kept, and gives that name.
 std::filesystem::path SetAsideFile(const std::filesystem::path& path);

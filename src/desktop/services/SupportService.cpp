@@ -52,7 +52,8 @@ void AddFileList(SceneObject& column, const std::vector<fs::path>& files,
 void WriteTicket(const fs::path& folder, const Json& ticket, const std::vector<fs::path>& attachments) {
     try {
         CreatePrivateFolders(attachments.empty() ? folder : folder / "attachments");
-        for (const fs::path& file : attachments) WriteFile(folder / "attachments" / file.filename(), ReadFile(file));
+        for (const fs::path& file : attachments)
+            WriteFile(folder / "attachments" / file.filename(), ReadFile(file, MaxFileBytes, Links::Follow));
         WriteFile(folder / "ticket.json", WriteJson(ticket, JsonLayout::Pretty));
     } catch (const fs::filesystem_error& error) {
         Log::Warning(error.what());

@@ -136,6 +136,25 @@ TEST(DataFolder, WhatTheStandInsKeepForTheAppGoesWithTheAppsData) {
     EXPECT_TRUE(fs::exists(device / "remote-config.json"));
 }
 
+TEST(DataFolder, AStandInsRecordReadsAsNewThroughALinkAndItsChangeLeavesWhatTheLinkPointsTo) {
+    for (const std::string_view name : {DataFolder::AttributionFile, DataFolder::RemoteConfigCacheFile}) {
+        const TemporaryFolder home;
+        const fs::path root = home.Path() / "euchre";
+        const fs::path outside = home.Path() / "elsewhere.json";
+        WriteFile(outside, R"({"HasConsented": true})");
+        fs::create_directories(root / "device");
+        fs::create_directories(root / "app/files");  // else the records go with the app's data
+        fs::create_symlink(outside, root / "device" / name);
+
+        const DataFolder folder(root);
+        SavedState<Choice> state(folder, name);
+        EXPECT_FALSE(state->HasConsented) << name;
+        state.Change([](Choice& choice) { choice.HasConsented = false; });
+        EXPECT_FALSE(fs::is_symlink(root / "device" / name)) << name;
+        EXPECT_EQ(ReadFile(outside), R"({"HasConsented": true})") << name;
+    }
+}
+
 TEST(DataFolder, APromisedWipeIsMadeByTheNextLaunchBeforeAnythingIsRead) {
     const TemporaryFolder root;
     const fs::path device = root.Path() / "device";
