@@ -170,11 +170,8 @@ bool IsDraft(const std::filesystem::path& file, DraftForms forms) {
 bool IsDraftOf(const std::filesystem::path& draft, const std::filesystem::path& file) {
     const std::string name = draft.filename();
     const std::string base = file.filename();
-    const auto isFormOf = [&](std::string_view mark) {
-        return name.size() == base.size() + mark.size() + DraftRandomSize && name.starts_with(base) &&
-               name.compare(base.size(), mark.size(), mark) == 0;
-    };
-    return IsDraft(draft, DraftForms::Any) && (isFormOf(DraftMark) || isFormOf("."));
+    return name.size() == base.size() + DraftMark.size() + DraftRandomSize && name.starts_with(base) &&
+           IsDraft(draft, DraftForms::Current);
 }
 
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes) {

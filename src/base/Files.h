@@ -47,7 +47,8 @@ enum class DraftForms { Current, Any };
 
 /// Whether the file is what a `WriteFile` that was cut short left beside the file that it was to replace.
 bool IsDraft(const std::filesystem::path& file, DraftForms forms);
-/// Whether the file is a draft, of either form, of that one.
+/// Whether the file has the exact name that a `WriteFile` of that one gives its draft now. A draft of the earlier form
+/// cannot be told from a name of the user's, such as "settings.json.before", so it is not one.
 bool IsDraftOf(const std::filesystem::path& draft, const std::filesystem::path& file);
 
 /// Adds all of the bytes or, when the disk is full or the file is no regular one, none of them. A link in the file's

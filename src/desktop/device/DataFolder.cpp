@@ -56,7 +56,7 @@ void RemoveDrafts(const fs::path& folder, bool withSubfolders, DraftForms forms)
     if (error) throw SetupError(fmt::format("cannot read the folder {:?}: {}", reading.string(), error.message()));
 }
 
-/// The drafts of one file of the app's, of either form, beside it.
+/// The drafts of one file of the app's beside it, known by their exact name, as the user's files may be there too.
 void RemoveDraftsOf(const fs::path& file) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {

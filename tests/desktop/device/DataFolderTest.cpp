@@ -334,10 +334,10 @@ TEST(DataFolder, RefusesACertificateFileThatIsNoRegularFile) {
 
 TEST(DataFolder, RemovesTheDraftsOfInterruptedWritesWhereItWritesThem) {
     const TemporaryFolder root;
-    const fs::path drafts[] = {
-        "settings.json.draft-a1B2c3",          "settings.json.Zx81Ab",
-        "app/files/Wendrix.data.draft-XyZ123", "device/outbox/ticket.json.draft-000000",
-        "device/consent.json.Qw3rT9",          "device/outbox/ticket-2/attachments/log.txt.draft-abcdef"};
+    const fs::path drafts[] = {"settings.json.draft-a1B2c3", "app/files/Wendrix.data.draft-XyZ123",
+                               "device/outbox/ticket.json.draft-000000",
+                               "device/consent.json.Qw3rT9",  // of the earlier form, where every name is the app's
+                               "device/outbox/ticket-2/attachments/log.txt.draft-abcdef"};
     const fs::path kept[] = {"app/files/notes.draft-1",
                              "app/files/draft-abcdef",
                              "device/consent.json",
@@ -348,7 +348,11 @@ TEST(DataFolder, RemovesTheDraftsOfInterruptedWritesWhereItWritesThem) {
                              "device/outbox/ticket-2/attachments/report.backup",
                              "device/outbox/shared.photos",
                              "notes.backup",  // the folder may be one of the user's, named with --data-dir
-                             "photos.sqlite"};
+                             "photos.sqlite",
+                             "settings.json.before",  // as a draft of the earlier form was named
+                             "settings.json.Zx81Ab",
+                             "settings.json.draft-a1B2c3d",
+                             "settings.jsonx.draft-a1B2c3"};
     const auto place = [&](const fs::path& file) {
         fs::create_directories((root.Path() / file).parent_path());
         WriteFile(root.Path() / file, "{}");
