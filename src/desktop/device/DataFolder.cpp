@@ -249,29 +249,46 @@ bool DataFolder::Promise(std::string_view promise, std::string_view what) {
 }
 
 void DataFolder::CreateContents() {
-    // Nothing is read or removed in a folder of the app's own before it is known to be no link.
-    const auto createAll = [this](std::initializer_list<fs::path> folders) {
-        for (const fs::path& folder : folders) {
-            CreateFolder(folder);
-            RequireWritable(folder);
-        }
-    };
-    createAll({DeviceFiles(), Outbox()});
-    const fs::path wipe = DeviceFiles() / WipeFile;
-    const fs::path request = DeviceFiles() / RequestFile;
-    // Only a request's promise has text, and it is written whole. One that cannot be read may be a request's: it is
-    // kept as a request without its ids, which then goes with the app's own.
-    std::optional<std::string> promise;
-    bool isUnreadable = false;
-    if (fs::exists(fs::symlink_status(wipe))) {
-        const auto text = TryReadFile(wipe);
-        promise = text.value_or("");
-        isUnreadable = !text;
+    CreateOwnFolders({DeviceFiles(), Outbox()});
+    const FoundPromise promise = ReadPromise();
+    CreateAppFolders(promise.What != FoundPromise::Kind::None);
+    RequireRegularStore();
+    if (!fs::exists(SettingsFile())) {
+        WriteFile(SettingsFile(), "{}\n");
+        _made.Add(SettingsFile());
     }
-    if (promise) fs::remove_all(_root / "app");
+    _deviceId = ReadOrMakeId(DeviceFiles() / "id");
+    _appId = ReadOrMakeId(DeviceFiles() / AppIdFile);
+    KeepPromise(promise);
+    // One that cannot be read still asks for a deletion, and goes with the app's own ids.
+    const fs::path request = DeviceFiles() / RequestFile;
+    if (fs::exists(request)) _pendingRequest = TryReadFile(request).value_or("");
+}
+
+void DataFolder::CreateOwnFolders(std::initializer_list<fs::path> folders) {
+    // Nothing is read or removed in a folder of the app's own before it is known to be no link.
+    for (const fs::path& folder : folders) {
+        CreateFolder(folder);
+        RequireWritable(folder);
+    }
+}
+
+DataFolder::FoundPromise DataFolder::ReadPromise() const {
+    const fs::path wipe = DeviceFiles() / WipeFile;
+    if (!fs::exists(fs::symlink_status(wipe))) return {};
+    const auto text = TryReadFile(wipe);
+    if (!text) return {.What = FoundPromise::Kind::Request};
+    return {.What = text->empty() ? FoundPromise::Kind::Wipe : FoundPromise::Kind::Request, .Request = *text};
+}
+
+void DataFolder::CreateAppFolders(bool isWipePromised) {
+    if (isWipePromised) fs::remove_all(_root / "app");
     const bool isAppDataGone = !fs::exists(AppFiles());
-    createAll({_root / "app", AppFiles(), AppCache()});
+    CreateOwnFolders({_root / "app", AppFiles(), AppCache()});
     if (isAppDataGone) RemoveAppState();
+}
+
+void DataFolder::RequireRegularStore() const {
     // The store opens whatever stands there, and would wait for ever on a pipe, or write through a link.
     for (const fs::path& file : {Preferences(), fs::path(Preferences().string() + "-journal")}) {
         std::error_code isMissing;
@@ -280,19 +297,12 @@ void DataFolder::CreateContents() {
             throw SetupError(fmt::format("{:?} is not a regular file", file.string()));
         }
     }
-    if (!fs::exists(SettingsFile())) {
-        WriteFile(SettingsFile(), "{}\n");
-        _made.Add(SettingsFile());
-    }
+}
 
-    _deviceId = ReadOrMakeId(DeviceFiles() / "id");
-    _appId = ReadOrMakeId(DeviceFiles() / AppIdFile);
-    if (promise) {
-        if (!promise->empty() || isUnreadable) WriteFile(request, *promise);
-        fs::remove_all(wipe);  // last, so that a launch that ends before this wipes again
-    }
-    // One that cannot be read still asks for a deletion, and goes with the app's own ids.
-    if (fs::exists(request)) _pendingRequest = TryReadFile(request).value_or("");
+void DataFolder::KeepPromise(const FoundPromise& promise) {
+    if (promise.What == FoundPromise::Kind::None) return;
+    if (promise.What == FoundPromise::Kind::Request) WriteFile(DeviceFiles() / RequestFile, promise.Request);
+    fs::remove_all(DeviceFiles() / WipeFile);  // last, so that a launch that ends before this wipes again
 }
 
 void DataFolder::CreateFolder(const fs::path& folder) {
