@@ -115,6 +115,14 @@ bool IsHost(std::string_view text, bool followsKey, bool mayHavePort) {
     return text.size() <= 253 && std::ranges::all_of(Split(text, '.'), IsDnsLabel);
 }
 
+/// The digits of an id as the app writes it, on a line of its own.
+constexpr std::size_t IdSize = 32;
+
+bool IsIdText(std::string_view text) {
+    const auto isDigit = [](char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); };
+    return text.size() == IdSize + 1 && text.back() == '\n' && std::ranges::all_of(text.substr(0, IdSize), isDigit);
+}
+
 }  // namespace
 
 DataFolder::Lock::Lock(const fs::path& folder) {
@@ -309,12 +317,18 @@ void DataFolder::CreateFolder(const fs::path& folder) {
     for (fs::path& made : CreatePrivateFolders(folder)) _made.Add(std::move(made));
 }
 
-/// Not from the app's generators: installations that share a seed are still different devices.
+/// Not from the app's generators: installations that share a seed are still different devices. Any other text in the
+/// file, or a link in its place, is no id of this installation's, and is set aside as a damaged record is.
 std::string DataFolder::ReadOrMakeId(const fs::path& file) {
-    std::string id = Trim(TryReadFile(file).value_or(""));
-    if (!id.empty()) return id;
+    if (fs::exists(fs::symlink_status(file))) {
+        const auto text = TryReadFile(file);
+        if (text && IsIdText(*text)) return text->substr(0, IdSize);
+        const fs::path aside = SetAsideFile(file);
+        Log::Warning("{} held no id of the form that the app writes; it is kept as {}, and a new id is made.",
+                     Log::Quote(file.filename().string()), Log::Quote(aside.filename().string()));
+    }
     std::random_device source;
-    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
+    std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
     WriteFile(file, id + "\n");
     _made.Add(file);
     return id;

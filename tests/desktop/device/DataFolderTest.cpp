@@ -136,6 +136,48 @@ TEST(DataFolder, WhatTheStandInsKeepForTheAppGoesWithTheAppsData) {
     EXPECT_TRUE(fs::exists(device / "remote-config.json"));
 }
 
+TEST(DataFolder, AnIdFileThatHoldsNoIdOfItsFormIsSetAsideAndANewIdMade) {
+    const std::string wellFormed = "0123456789abcdef0123456789abcdef\n";
+    const struct {
+        const char* what;
+        std::string text;
+        bool isLink = false;
+    } cases[] = {
+        {"a link to a file with an id", wellFormed, true},
+        {"no hexadecimal id", "not an id of this installation's\n"},
+        {"an id cut short", wellFormed.substr(0, 16) + "\n"},
+        {"an id in capitals", "0123456789ABCDEF0123456789ABCDEF\n"},
+        {"two lines", wellFormed + wellFormed},
+        {"nothing", ""},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : {"id", "app-id"}) {
+            const TemporaryFolder home;
+            const fs::path root = home.Path() / "euchre";
+            const fs::path file = root / "device" / name;
+            const fs::path outside = home.Path() / "elsewhere";
+            fs::create_directories(file.parent_path());
+            fs::create_directories(root / "app/files");  // else the app's id goes with the app's data
+            WriteFile(outside, c.text);
+            if (c.isLink) {
+                fs::create_symlink(outside, file);
+            } else {
+                WriteFile(file, c.text);
+            }
+
+            const DataFolder folder(root);
+            const std::string& id = name == std::string_view("id") ? folder.DeviceId() : folder.AppId();
+            EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}")) << c.what << " in " << name;
+            EXPECT_NE(id + "\n", c.text) << c.what << " in " << name;
+            EXPECT_EQ(ReadFile(file), id + "\n") << c.what << " in " << name;
+            const fs::path aside = file.string() + ".damaged-1";
+            EXPECT_EQ(fs::is_symlink(aside), c.isLink) << c.what << " in " << name;
+            EXPECT_EQ(TryReadFile(aside, MaxFileBytes, Links::Follow), c.text) << c.what << " in " << name;
+            EXPECT_EQ(ReadFile(outside), c.text) << c.what << " in " << name;
+        }
+    }
+}
+
 TEST(DataFolder, AStandInsRecordReadsAsNewThroughALinkAndItsChangeLeavesWhatTheLinkPointsTo) {
     for (const std::string_view name : {DataFolder::AttributionFile, DataFolder::RemoteConfigCacheFile}) {
         const TemporaryFolder home;
