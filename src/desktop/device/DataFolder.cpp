@@ -43,7 +43,8 @@ void RequireWritable(const fs::path& folder) {
 
 /// What a write that was cut short left behind; `WriteFile` made it, and nothing else reads it. A folder that cannot be
 /// read could hide one, and the app's own files may be among them, so it stops the start.
-void RemoveDrafts(const fs::path& folder, bool withSubfolders, DraftForms forms) {
+void RemoveDrafts(const fs::path& folder, bool withSubfolders, DraftForms forms,
+                  bool (*isKept)(const fs::path&) = nullptr) {
     std::error_code error;
     fs::path reading = folder;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
@@ -51,9 +52,20 @@ void RemoveDrafts(const fs::path& folder, bool withSubfolders, DraftForms forms)
         std::error_code ignored;
         // Only a folder that the walk enters can fail it; links are not entered.
         reading = fs::is_directory(entry->symlink_status(ignored)) ? entry->path() : entry->path().parent_path();
-        if (entry->is_regular_file(ignored) && IsDraft(entry->path(), forms)) fs::remove(entry->path(), ignored);
+        if (entry->is_regular_file(ignored) && IsDraft(entry->path(), forms) && !(isKept && isKept(entry->path()))) {
+            fs::remove(entry->path(), ignored);
+        }
     }
     if (error) throw SetupError(fmt::format("cannot read the folder {:?}: {}", reading.string(), error.message()));
+}
+
+/// A support ticket keeps the names of the player's files among its attachments, and any of them may end as a draft's
+/// does. Its `TicketFile` is written once they are whole, so only a ticket without one can hold a draft of them.
+bool IsAttachmentOfAWholeTicket(const fs::path& file) {
+    const fs::path folder = file.parent_path();
+    std::error_code ignored;
+    return folder.filename() == DataFolder::AttachmentsFolder &&
+           fs::exists(fs::symlink_status(folder.parent_path() / DataFolder::TicketFile, ignored));
 }
 
 /// The drafts of one file of the app's beside it, known by their exact name, as the user's files may be there too.
@@ -167,7 +179,7 @@ DataFolder::DataFolder(const fs::path& root) : _root(fs::absolute(root)) {
         }
         MakeSubfoldersPrivate(Outbox());
         // What the outbox holds keeps the names that the player gave it, which may end like a draft of the old form.
-        RemoveDrafts(Outbox(), true, DraftForms::Current);
+        RemoveDrafts(Outbox(), true, DraftForms::Current, IsAttachmentOfAWholeTicket);
     } catch (const fs::filesystem_error& error) {
         ThrowUnwritable(_root, error.code());
     }

@@ -53,6 +53,10 @@ public:
     static constexpr std::string_view RequestFile = "deletion-request";
     /// For what a phone would have sent to somebody.
     std::filesystem::path Outbox() const { return DeviceFiles() / "outbox"; }
+    /// Each support ticket in the outbox has a folder, which holds its attachments, under the names of the player's
+    /// files, in `AttachmentsFolder`, and then its `TicketFile`.
+    static constexpr std::string_view AttachmentsFolder = "attachments";
+    static constexpr std::string_view TicketFile = "ticket.json";
     std::filesystem::path JournalFile() const { return DeviceFiles() / "journal.jsonl"; }
 
     /// One JSON object of texts, read once.

@@ -408,6 +408,8 @@ TEST(DataFolder, RemovesTheDraftsOfInterruptedWritesWhereItWritesThem) {
                              "app/files/photo.png",
                              "app/files/.abcdef",
                              "device/outbox/ticket-2/attachments/report.backup",
+                             "device/outbox/ticket-3/ticket.json",  // written once its attachments are whole
+                             "device/outbox/ticket-3/attachments/notes.draft-better",  // named by the player
                              "device/outbox/shared.photos",
                              "notes.backup",  // the folder may be one of the user's, named with --data-dir
                              "photos.sqlite",
