@@ -20,6 +20,11 @@ namespace {
 constexpr std::string_view DraftMark = ".draft-";
 constexpr std::size_t DraftRandomSize = 6;
 
+[[noreturn]] void Refuse(const std::filesystem::path& path, std::string_view reason, std::errc code) {
+    Log::Warning("Refusing the file {}: {}", Log::Quote(path.string()), reason);
+    throw std::filesystem::filesystem_error("Refused", path, std::make_error_code(code));
+}
+
 /// An open file whose every failure throws.
 class File {
 public:
@@ -34,9 +39,9 @@ public:
     std::size_t CheckRegular(std::size_t maxBytes) const {
         struct stat facts{};
         Check(fstat(_descriptor, &facts), "Cannot read");
-        if (!S_ISREG(facts.st_mode)) Refuse("not a regular file", std::errc::invalid_argument);
+        if (!S_ISREG(facts.st_mode)) Refuse(_path, "not a regular file", std::errc::invalid_argument);
         const auto size = static_cast<std::size_t>(facts.st_size);
-        if (size > maxBytes) Refuse("too large", std::errc::file_too_large);
+        if (size > maxBytes) Refuse(_path, "too large", std::errc::file_too_large);
         return size;
     }
 
@@ -45,9 +50,23 @@ public:
         std::string bytes;
         char buffer[16384];
         while (const auto count = Check(TEMP_FAILURE_RETRY(read(_descriptor, buffer, sizeof buffer)), "Cannot read")) {
-            if (bytes.size() + count > maxBytes) Refuse("too large", std::errc::file_too_large);
+            if (bytes.size() + count > maxBytes) Refuse(_path, "too large", std::errc::file_too_large);
             bytes.append(buffer, count);
         }
+        return bytes;
+    }
+
+    /// Up to `count` bytes from `offset` on: fewer once the file ends there.
+    std::string ReadAt(std::size_t offset, std::size_t count) const {
+        std::string bytes(count, '\0');
+        std::size_t done = 0;
+        while (done < count) {
+            const auto got = TEMP_FAILURE_RETRY(
+                pread(_descriptor, bytes.data() + done, count - done, static_cast<off_t>(offset + done)));
+            if (Check(got, "Cannot read") == 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        bytes.resize(done);
         return bytes;
     }
 
@@ -69,34 +88,50 @@ private:
         throw std::filesystem::filesystem_error(failure, _path, error);
     }
 
-    [[noreturn]] void Refuse(std::string_view reason, std::errc code) const {
-        Log::Warning("Refusing the file {}: {}", Log::Quote(_path.string()), reason);
-        throw std::filesystem::filesystem_error("Refused", _path, std::make_error_code(code));
-    }
-
     int _descriptor;
     const std::filesystem::path& _path;
 };
 
+/// The one way in which the app opens a file that may be there already: without blocking on a pipe, and through a
+/// link only where the caller says that a link is the user's or the system's.
+File OpenFile(const std::filesystem::path& path, int flags, Links links) {
+    const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+    const int descriptor = open(path.c_str(), flags | noFollow | O_CLOEXEC | O_NONBLOCK, S_IRUSR | S_IWUSR);
+    if (descriptor < 0 && errno == ELOOP && noFollow) Refuse(path, "a link", std::errc::too_many_symbolic_link_levels);
+    return File(descriptor, path);
+}
+
 }  // namespace
 
-std::string ReadFile(const std::filesystem::path& path, std::size_t maxBytes) {
-    const File file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path);
+std::string ReadFile(const std::filesystem::path& path, std::size_t maxBytes, Links links) {
+    const File file = OpenFile(path, O_RDONLY, links);
     file.CheckRegular(maxBytes);
     return file.ReadAll(maxBytes);
 }
 
-std::size_t RequireReadable(const std::filesystem::path& path, std::size_t maxBytes) {
-    const File file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path);
-    return file.CheckRegular(maxBytes);
+std::size_t RequireReadable(const std::filesystem::path& path, std::size_t maxBytes, Links links) {
+    return OpenFile(path, O_RDONLY, links).CheckRegular(maxBytes);
 }
 
-std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::size_t maxBytes) {
+std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::size_t maxBytes, Links links) {
     try {
-        return ReadFile(path, maxBytes);
+        return ReadFile(path, maxBytes, links);
     } catch (const std::filesystem::filesystem_error&) {
         return std::nullopt;
     }
+}
+
+std::string ReadFileEnd(const std::filesystem::path& path, std::size_t count) {
+    const File file = OpenFile(path, O_RDONLY, Links::Refuse);
+    const std::size_t size = file.CheckRegular(std::numeric_limits<std::size_t>::max());
+    const std::size_t start = size - std::min(size, count);
+    return file.ReadAt(start, size - start);
+}
+
+void CutFile(const std::filesystem::path& path, std::size_t size) {
+    const File file = OpenFile(path, O_WRONLY, Links::Refuse);
+    file.CheckRegular(std::numeric_limits<std::size_t>::max());
+    file.CutBack(size);
 }
 
 std::filesystem::path SetAsideFile(const std::filesystem::path& path) {
@@ -135,16 +170,12 @@ bool IsDraft(const std::filesystem::path& file, DraftForms forms) {
 bool IsDraftOf(const std::filesystem::path& draft, const std::filesystem::path& file) {
     const std::string name = draft.filename();
     const std::string base = file.filename();
-    const auto isFormOf = [&](std::string_view mark) {
-        return name.size() == base.size() + mark.size() + DraftRandomSize && name.starts_with(base) &&
-               name.compare(base.size(), mark.size(), mark) == 0;
-    };
-    return IsDraft(draft, DraftForms::Any) && (isFormOf(DraftMark) || isFormOf("."));
+    return name.size() == base.size() + DraftMark.size() + DraftRandomSize && name.starts_with(base) &&
+           IsDraft(draft, DraftForms::Current);
 }
 
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
-    const File file(open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0600),
-                    path);
+    const File file = OpenFile(path, O_WRONLY | O_APPEND | O_CREAT, Links::Refuse);
     const std::size_t size = file.CheckRegular(std::numeric_limits<std::size_t>::max());
     try {
         file.WriteAll(bytes);

@@ -12,13 +12,28 @@
 /// place of one neither stalls the reader nor fills the memory. A refusal is logged.
 inline constexpr std::size_t MaxFileBytes = 64 << 20;
 
-std::string ReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
+/// Whether a link in the file's place is followed. A file that the app keeps refuses one, so that no file of another
+/// stands in for it; only a file that the user or the system names (an asset, a font, a profile, an attachment) may
+/// be reached through a link.
+enum class Links { Refuse, Follow };
+
+std::string ReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes,
+                     Links links = Links::Refuse);
 
 /// Gives the size of a file that `ReadFile` would read, for a reader that opens it by itself; throws and logs as it.
-std::size_t RequireReadable(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
+std::size_t RequireReadable(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes,
+                            Links links = Links::Refuse);
 
 /// Nothing when the file is missing or cannot be read.
-std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes);
+std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::size_t maxBytes = MaxFileBytes,
+                                       Links links = Links::Refuse);
+
+/// The last `count` bytes of the file, or all of it when it is shorter, without reading the rest, which may be far
+/// larger. It is refused as `ReadFile` refuses one, whatever its size.
+std::string ReadFileEnd(const std::filesystem::path& path, std::size_t count);
+
+/// Cuts the file back to its first `size` bytes; a link in its place is refused.
+void CutFile(const std::filesystem::path& path, std::size_t size);
 
 /// Renames a damaged file to the first free name NAME.damaged-N beside it, where it is kept, and gives that name.
 std::filesystem::path SetAsideFile(const std::filesystem::path& path);
@@ -32,7 +47,8 @@ enum class DraftForms { Current, Any };
 
 /// Whether the file is what a `WriteFile` that was cut short left beside the file that it was to replace.
 bool IsDraft(const std::filesystem::path& file, DraftForms forms);
-/// Whether the file is a draft, of either form, of that one.
+/// Whether the file has the exact name that a `WriteFile` of that one gives its draft now. A draft of the earlier form
+/// cannot be told from a name of the user's, such as "settings.json.before", so it is not one.
 bool IsDraftOf(const std::filesystem::path& draft, const std::filesystem::path& file);
 
 /// Adds all of the bytes or, when the disk is full or the file is no regular one, none of them. A link in the file's

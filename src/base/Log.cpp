@@ -33,23 +33,47 @@ spdlog::level::level_enum TerminalLevel(LogLevel level) {
 
 constexpr std::size_t MostEntryBytes = 16 << 10;
 
-bool IsControl(char c) {
-    return (static_cast<unsigned char>(c) < ' ' && c != '\n' && c != '\t') || c == '\x7f';
+/// The size of the control character that starts the text, or 0: one of C0 and DEL, or one of C1 in UTF-8, which a
+/// terminal may take for the start of a command.
+std::size_t ControlSize(std::string_view text) {
+    const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    if (byte(0) < ' ' || byte(0) == 0x7f) return 1;
+    return text.size() > 1 && byte(0) == 0xc2 && byte(1) >= 0x80 && byte(1) <= 0x9f ? 2 : 0;
 }
 
-/// Whatever an entry quotes, it reaches the terminal without the characters that would steer it, and at a size that
-/// leaves the log readable.
-std::string Tidy(std::string_view text) {
-    const std::string_view kept = text.substr(0, MostEntryBytes);
-    std::string tidy;
-    for (const char c : kept) {
-        if (IsControl(c)) {
-            tidy += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
-        } else {
-            tidy += c;
-        }
+bool HasControl(std::string_view text) {
+    for (; !text.empty(); text.remove_prefix(1)) {
+        if (ControlSize(text) > 0) return true;
     }
-    if (kept.size() < text.size()) tidy += fmt::format("... ({} bytes)", text.size());
+    return false;
+}
+
+/// As a quoted value shows it.
+std::string Escaped(unsigned char code) {
+    switch (code) {
+        case '\n': return "\\n";
+        case '\r': return "\\r";
+        case '\t': return "\\t";
+        default: return code < 0x80 ? fmt::format("\\x{:02x}", code) : fmt::format("\\u{{{:x}}}", code);
+    }
+}
+
+/// Every entry is one line: whatever text it carries, from the app or from outside, reaches every sink without the
+/// characters that would end the line or steer the terminal, and at a size that leaves the log readable.
+std::string Tidy(std::string_view text) {
+    std::string_view rest = text.substr(0, MostEntryBytes);
+    const std::size_t keptSize = rest.size();
+    std::string tidy;
+    while (!rest.empty()) {
+        const std::size_t size = ControlSize(rest);
+        if (size == 0) {
+            tidy += rest[0];
+        } else {
+            tidy += Escaped(static_cast<unsigned char>(rest[size - 1]));
+        }
+        rest.remove_prefix(std::max<std::size_t>(size, 1));
+    }
+    if (keptSize < text.size()) tidy += fmt::format("... ({} bytes)", text.size());
     return tidy;
 }
 
@@ -57,7 +81,7 @@ std::string Tidy(std::string_view text) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     std::string tidy;
-    if (text.size() > MostEntryBytes || std::ranges::any_of(text, IsControl)) text = tidy = Tidy(text);
+    if (text.size() > MostEntryBytes || HasControl(text)) text = tidy = Tidy(text);
     auto& state = Global<LogState>::Get();
     state.Terminal.log(TerminalLevel(level), text);
 

@@ -19,7 +19,8 @@ struct LogEntry {
     std::string Text;
 };
 
-/// Each level takes either a finished text or a format and its arguments. The terminal stays quiet unless the
+/// Each level takes either a finished text or a format and its arguments, and writes it as one line to the terminal and
+/// to every listener, its line feeds and other control characters escaped. The terminal stays quiet unless the
 /// environment variable EUCHRE_LOG names the lowest level to print: "info", "warning" or "error".
 namespace Log {
 
@@ -44,7 +45,7 @@ void Exception(const std::exception& error);
 void Exception(const std::exception_ptr& error);
 
 /// A value from outside as a line may hold it: quoted, its control characters escaped, and a long one cut short, so
-/// that it can neither forge a line nor bury the log.
+/// that where it starts and ends is plain to read. The log itself keeps every entry on one line, quoted or not.
 std::string Quote(std::string_view value);
 
 template <class First, class... Rest>

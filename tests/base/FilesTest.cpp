@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -57,6 +58,34 @@ TEST(Files, ReadOnlyRegularFilesUnderTheCapAndSayWhyNot) {
     EXPECT_THROW(AppendToFile(folder / "pipe", "x"), fs::filesystem_error);
     EXPECT_EQ(log.Texts.size(), 6u);
     EXPECT_THAT(log.Texts, Each(HasSubstr("Refusing the file")));
+}
+
+TEST(Files, AFileOfTheAppsRefusesALinkInItsPlaceAndLeavesWhatItPointsTo) {
+    std::string name = fs::temp_directory_path() / "files-XXXXXX";
+    const fs::path folder = mkdtemp(name.data());
+    const ScopeExit cleanUp([&] { fs::remove_all(folder); });
+    WriteFile(folder / "elsewhere", "another's\n");
+    fs::create_symlink(folder / "elsewhere", folder / "link");
+    const fs::path link = folder / "link";
+
+    const LogLines log;
+    const std::function<void()> uses[] = {
+        [&] { ReadFile(link); },          [&] { RequireReadable(link); }, [&] { ReadFileEnd(link, 4); },
+        [&] { AppendToFile(link, "x"); }, [&] { CutFile(link, 0); },
+    };
+    for (const auto& use : uses) EXPECT_THROW(use(), fs::filesystem_error);
+    EXPECT_FALSE(TryReadFile(link));
+    EXPECT_EQ(log.Texts.size(), 6u);
+    EXPECT_THAT(log.Texts, Each(HasSubstr("a link")));
+
+    EXPECT_EQ(ReadFile(folder / "elsewhere"), "another's\n");
+    EXPECT_EQ(ReadFile(link, MaxFileBytes, Links::Follow), "another's\n");  // one that the user or the system names
+    WriteFile(link, "the app's");
+    EXPECT_FALSE(fs::is_symlink(link)) << "a write replaces the link";
+    EXPECT_EQ(ReadFile(folder / "elsewhere"), "another's\n");
+    EXPECT_EQ(ReadFileEnd(link, 5), "app's");
+    CutFile(link, 3);
+    EXPECT_EQ(ReadFileEnd(link, 100), "the");
 }
 
 TEST(Files, AnAppendThatTheDiskCannotHoldLeavesNothing) {

@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/Global.h"
 #include "base/Log.h"
+#include "base/ScopeExit.h"
 
 namespace {
 
@@ -19,18 +24,39 @@ TEST(Log, QuotesOutsideValuesSoThatTheyStayOnTheirLine) {
     for (const auto& c : cases) EXPECT_EQ(Log::Quote(c.value), c.quoted);
 }
 
-TEST(Log, AnEntryReachesItsListenersWithoutControlCharactersAndWithinASize) {
+TEST(Log, EachEntryIsOneLineForEverySinkWhateverItCarriesAndWithinASize) {
+    const struct {
+        std::string text;
+        std::string written;
+    } cases[] = {
+        {"plain, with \"quotes\" and \u00e9", "plain, with \"quotes\" and \u00e9"},
+        {"Cannot read \"x\nWarning forged\"", R"(Cannot read "x\nWarning forged")"},  // a stored text in a message
+        {"back\rover\ttab", R"(back\rover\ttab)"},
+        {"\x1b[2Ja bell\a\x7f", R"(\x1b[2Ja bell\x07\x7f)"},
+        {"c1 \u009b31m and \u0085", R"(c1 \u{9b}31m and \u{85})"},
+        {std::string(100'000, 'x'), std::string(16 << 10, 'x') + "... (100000 bytes)"},
+    };
+    // The terminal prints only when asked to, from its first use.
+    setenv("EUCHRE_LOG", "info", 1);
+    GlobalSlots::Clear();
+    const ScopeExit quiet([] {
+        unsetenv("EUCHRE_LOG");
+        GlobalSlots::Clear();
+    });
     struct : Trackable {
         std::vector<std::string> Texts;
     } log;
     Log::OnWritten().Add(&log, [&](const LogEntry& entry) { log.Texts.push_back(entry.Text); });
-    Log::Warning("two\nlines\tand \x1b[2Ja bell\a\x7f");
-    Log::Error(std::string(100'000, 'x'));
-
-    ASSERT_EQ(log.Texts.size(), 2u);
-    EXPECT_EQ(log.Texts[0], R"(two
-lines	and \x1b[2Ja bell\x07\x7f)");
-    EXPECT_EQ(log.Texts[1], std::string(16 << 10, 'x') + "... (100000 bytes)");
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        Log::Warning(c.text);
+        const std::string terminal = testing::internal::GetCapturedStderr();
+        ASSERT_FALSE(log.Texts.empty());
+        EXPECT_EQ(log.Texts.back(), c.written);
+        EXPECT_TRUE(terminal.ends_with(" " + c.written + "\n")) << terminal;
+        EXPECT_EQ(std::ranges::count(terminal, '\n'), 1) << terminal;
+    }
+    EXPECT_EQ(log.Texts.size(), std::size(cases));
 }
 
 }  // namespace

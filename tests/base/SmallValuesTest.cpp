@@ -67,7 +67,10 @@ TEST(HandledException, LogsAMessageMadeOfThePartsItWasGiven) {
 
     EXPECT_STREQ(bare.what(), "Handled Exception: ");
     EXPECT_STREQ(full.what(), "Handled Exception: Version\nMessage: Cannot save\nInnerException: Disk full");
-    EXPECT_THAT(log.Lines, ElementsAre(bare.what(), full.what()));
+    // The log keeps each entry on its line.
+    EXPECT_THAT(
+        log.Lines,
+        ElementsAre(bare.what(), R"(Handled Exception: Version\nMessage: Cannot save\nInnerException: Disk full)"));
 }
 
 TEST(OneOf, ActsOnWhicheverItHolds) {

@@ -43,7 +43,8 @@ void RequireWritable(const fs::path& folder) {
 
 /// What a write that was cut short left behind; `WriteFile` made it, and nothing else reads it. A folder that cannot be
 /// read could hide one, and the app's own files may be among them, so it stops the start.
-void RemoveDrafts(const fs::path& folder, bool withSubfolders, DraftForms forms) {
+void RemoveDrafts(const fs::path& folder, bool withSubfolders, DraftForms forms,
+                  bool (*isKept)(const fs::path&) = nullptr) {
     std::error_code error;
     fs::path reading = folder;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
@@ -51,12 +52,23 @@ void RemoveDrafts(const fs::path& folder, bool withSubfolders, DraftForms forms)
         std::error_code ignored;
         // Only a folder that the walk enters can fail it; links are not entered.
         reading = fs::is_directory(entry->symlink_status(ignored)) ? entry->path() : entry->path().parent_path();
-        if (entry->is_regular_file(ignored) && IsDraft(entry->path(), forms)) fs::remove(entry->path(), ignored);
+        if (entry->is_regular_file(ignored) && IsDraft(entry->path(), forms) && !(isKept && isKept(entry->path()))) {
+            fs::remove(entry->path(), ignored);
+        }
     }
     if (error) throw SetupError(fmt::format("cannot read the folder {:?}: {}", reading.string(), error.message()));
 }
 
-/// The drafts of one file of the app's, of either form, beside it.
+/// A support ticket keeps the names of the player's files among its attachments, and any of them may end as a draft's
+/// does. Its `TicketFile` is written once they are whole, so only a ticket without one can hold a draft of them.
+bool IsAttachmentOfAWholeTicket(const fs::path& file) {
+    const fs::path folder = file.parent_path();
+    std::error_code ignored;
+    return folder.filename() == DataFolder::AttachmentsFolder &&
+           fs::exists(fs::symlink_status(folder.parent_path() / DataFolder::TicketFile, ignored));
+}
+
+/// The drafts of one file of the app's beside it, known by their exact name, as the user's files may be there too.
 void RemoveDraftsOf(const fs::path& file) {
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
@@ -115,6 +127,14 @@ bool IsHost(std::string_view text, bool followsKey, bool mayHavePort) {
     return text.size() <= 253 && std::ranges::all_of(Split(text, '.'), IsDnsLabel);
 }
 
+/// The digits of an id as the app writes it, on a line of its own.
+constexpr std::size_t IdSize = 32;
+
+bool IsIdText(std::string_view text) {
+    const auto isDigit = [](char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); };
+    return text.size() == IdSize + 1 && text.back() == '\n' && std::ranges::all_of(text.substr(0, IdSize), isDigit);
+}
+
 }  // namespace
 
 DataFolder::Lock::Lock(const fs::path& folder) {
@@ -159,7 +179,7 @@ DataFolder::DataFolder(const fs::path& root) : _root(fs::absolute(root)) {
         }
         MakeSubfoldersPrivate(Outbox());
         // What the outbox holds keeps the names that the player gave it, which may end like a draft of the old form.
-        RemoveDrafts(Outbox(), true, DraftForms::Current);
+        RemoveDrafts(Outbox(), true, DraftForms::Current, IsAttachmentOfAWholeTicket);
     } catch (const fs::filesystem_error& error) {
         ThrowUnwritable(_root, error.code());
     }
@@ -249,29 +269,46 @@ bool DataFolder::Promise(std::string_view promise, std::string_view what) {
 }
 
 void DataFolder::CreateContents() {
-    // Nothing is read or removed in a folder of the app's own before it is known to be no link.
-    const auto createAll = [this](std::initializer_list<fs::path> folders) {
-        for (const fs::path& folder : folders) {
-            CreateFolder(folder);
-            RequireWritable(folder);
-        }
-    };
-    createAll({DeviceFiles(), Outbox()});
-    const fs::path wipe = DeviceFiles() / WipeFile;
-    const fs::path request = DeviceFiles() / RequestFile;
-    // Only a request's promise has text, and it is written whole. One that cannot be read may be a request's: it is
-    // kept as a request without its ids, which then goes with the app's own.
-    std::optional<std::string> promise;
-    bool isUnreadable = false;
-    if (fs::exists(fs::symlink_status(wipe))) {
-        const auto text = TryReadFile(wipe);
-        promise = text.value_or("");
-        isUnreadable = !text;
+    CreateOwnFolders({DeviceFiles(), Outbox()});
+    const FoundPromise promise = ReadPromise();
+    CreateAppFolders(promise.What != FoundPromise::Kind::None);
+    RequireRegularStore();
+    if (!fs::exists(SettingsFile())) {
+        WriteFile(SettingsFile(), "{}\n");
+        _made.Add(SettingsFile());
     }
-    if (promise) fs::remove_all(_root / "app");
+    _deviceId = ReadOrMakeId(DeviceFiles() / "id");
+    _appId = ReadOrMakeId(DeviceFiles() / AppIdFile);
+    KeepPromise(promise);
+    // One that cannot be read still asks for a deletion, and goes with the app's own ids.
+    const fs::path request = DeviceFiles() / RequestFile;
+    if (fs::exists(request)) _pendingRequest = TryReadFile(request).value_or("");
+}
+
+void DataFolder::CreateOwnFolders(std::initializer_list<fs::path> folders) {
+    // Nothing is read or removed in a folder of the app's own before it is known to be no link.
+    for (const fs::path& folder : folders) {
+        CreateFolder(folder);
+        RequireWritable(folder);
+    }
+}
+
+DataFolder::FoundPromise DataFolder::ReadPromise() const {
+    const fs::path wipe = DeviceFiles() / WipeFile;
+    if (!fs::exists(fs::symlink_status(wipe))) return {};
+    const auto text = TryReadFile(wipe);
+    if (!text) return {.What = FoundPromise::Kind::Request};
+    return {.What = text->empty() ? FoundPromise::Kind::Wipe : FoundPromise::Kind::Request, .Request = *text};
+}
+
+void DataFolder::CreateAppFolders(bool isWipePromised) {
+    if (isWipePromised) fs::remove_all(_root / "app");
     const bool isAppDataGone = !fs::exists(AppFiles());
-    createAll({_root / "app", AppFiles(), AppCache()});
+    CreateOwnFolders({_root / "app", AppFiles(), AppCache()});
     if (isAppDataGone) RemoveAppState();
+}
+
+void DataFolder::RequireRegularStore() const {
     // The store opens whatever stands there, and would wait for ever on a pipe, or write through a link.
     for (const fs::path& file : {Preferences(), fs::path(Preferences().string() + "-journal")}) {
         std::error_code isMissing;
@@ -280,31 +317,30 @@ void DataFolder::CreateContents() {
             throw SetupError(fmt::format("{:?} is not a regular file", file.string()));
         }
     }
-    if (!fs::exists(SettingsFile())) {
-        WriteFile(SettingsFile(), "{}\n");
-        _made.Add(SettingsFile());
-    }
+}
 
-    _deviceId = ReadOrMakeId(DeviceFiles() / "id");
-    _appId = ReadOrMakeId(DeviceFiles() / AppIdFile);
-    if (promise) {
-        if (!promise->empty() || isUnreadable) WriteFile(request, *promise);
-        fs::remove_all(wipe);  // last, so that a launch that ends before this wipes again
-    }
-    // One that cannot be read still asks for a deletion, and goes with the app's own ids.
-    if (fs::exists(request)) _pendingRequest = TryReadFile(request).value_or("");
+void DataFolder::KeepPromise(const FoundPromise& promise) {
+    if (promise.What == FoundPromise::Kind::None) return;
+    if (promise.What == FoundPromise::Kind::Request) WriteFile(DeviceFiles() / RequestFile, promise.Request);
+    fs::remove_all(DeviceFiles() / WipeFile);  // last, so that a launch that ends before this wipes again
 }
 
 void DataFolder::CreateFolder(const fs::path& folder) {
     for (fs::path& made : CreatePrivateFolders(folder)) _made.Add(std::move(made));
 }
 
-/// Not from the app's generators: installations that share a seed are still different devices.
+/// Not from the app's generators: installations that share a seed are still different devices. Any other text in the
+/// file, or a link in its place, is no id of this installation's, and is set aside as a damaged record is.
 std::string DataFolder::ReadOrMakeId(const fs::path& file) {
-    std::string id = Trim(TryReadFile(file).value_or(""));
-    if (!id.empty()) return id;
+    if (fs::exists(fs::symlink_status(file))) {
+        const auto text = TryReadFile(file);
+        if (text && IsIdText(*text)) return text->substr(0, IdSize);
+        const fs::path aside = SetAsideFile(file);
+        Log::Warning("{} held no id of the form that the app writes; it is kept as {}, and a new id is made.",
+                     Log::Quote(file.filename().string()), Log::Quote(aside.filename().string()));
+    }
     std::random_device source;
-    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
+    std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
     WriteFile(file, id + "\n");
     _made.Add(file);
     return id;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -52,6 +53,10 @@ public:
     static constexpr std::string_view RequestFile = "deletion-request";
     /// For what a phone would have sent to somebody.
     std::filesystem::path Outbox() const { return DeviceFiles() / "outbox"; }
+    /// Each support ticket in the outbox has a folder, which holds its attachments, under the names of the player's
+    /// files, in `AttachmentsFolder`, and then its `TicketFile`.
+    static constexpr std::string_view AttachmentsFolder = "attachments";
+    static constexpr std::string_view TicketFile = "ticket.json";
     std::filesystem::path JournalFile() const { return DeviceFiles() / "journal.jsonl"; }
 
     /// One JSON object of texts, read once.
@@ -102,10 +107,27 @@ private:
         std::vector<std::filesystem::path> _paths;
     };
 
+    /// What an earlier run left in `WipeFile`: no promise, a bare wipe, or a wipe for a request. Only a request's
+    /// promise has text, and it is written whole, so one that cannot be read may be a request's: it stands for a
+    /// request without its ids, which then goes with the app's own.
+    struct FoundPromise {
+        enum class Kind { None, Wipe, Request };
+        Kind What = Kind::None;
+        std::string Request;
+    };
+
     void ReadSettings();
     bool Promise(std::string_view promise, std::string_view what);
     void RemoveAppState();
+    /// The steps of a start, in this order.
     void CreateContents();
+    void CreateOwnFolders(std::initializer_list<std::filesystem::path> folders);
+    FoundPromise ReadPromise() const;
+    /// Makes a promised wipe first. A launch that finds the app's files gone forgets what the stand-ins keep for it.
+    void CreateAppFolders(bool isWipePromised);
+    void RequireRegularStore() const;
+    /// Keeps the request of a promise found at the start, and then lets the promise go.
+    void KeepPromise(const FoundPromise& promise);
     void CreateFolder(const std::filesystem::path& folder);
     std::string ReadOrMakeId(const std::filesystem::path& file);
 

@@ -70,7 +70,7 @@ fs::path FindProfile(const std::string& nameOrFile, const fs::path& assets) {
 }  // namespace
 
 DeviceProfile LoadDeviceProfile(const std::string& nameOrFile, const fs::path& assets) {
-    const auto text = TryReadFile(FindProfile(nameOrFile, assets));
+    const auto text = TryReadFile(FindProfile(nameOrFile, assets), MaxFileBytes, Links::Follow);
     if (!text) throw SetupError(fmt::format("cannot read the device profile {:?}", nameOrFile));
     try {
         DeviceProfile profile = FromStrictJson<DeviceProfile>(ParseJson(*text));

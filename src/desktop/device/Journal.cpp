@@ -1,7 +1,6 @@
 #include "desktop/device/Journal.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -22,17 +21,6 @@ std::string_view LastLines(std::string_view text, std::size_t size) {
     if (text.size() <= size) return text;
     const auto lineEnd = text.find('\n', text.size() - size - 1);
     return lineEnd == std::string_view::npos ? "" : text.substr(lineEnd + 1);
-}
-
-/// The last `count` bytes of a regular file of that size, without reading the rest, which may be far larger.
-std::string TailOf(const std::filesystem::path& path, std::uintmax_t size, std::size_t count) {
-    std::ifstream file(path, std::ios::binary);
-    std::string tail(std::min<std::uintmax_t>(count, size), '\0');
-    file.seekg(static_cast<std::streamoff>(size - tail.size()));
-    if (!file.read(tail.data(), static_cast<std::streamsize>(tail.size()))) {
-        throw std::filesystem::filesystem_error("Cannot read", path, std::make_error_code(std::errc::io_error));
-    }
-    return tail;
 }
 
 }  // namespace
@@ -61,7 +49,7 @@ void Journal::Append(std::string_view line) {
     std::error_code isMissing;
     const auto size = std::filesystem::file_size(_file, isMissing);
     if (!isMissing && size + line.size() > _capacity) {
-        WriteFile(_file, LastLines(TailOf(_file, size, _capacity / 2 + 1), _capacity / 2));
+        WriteFile(_file, LastLines(ReadFileEnd(_file, _capacity / 2 + 1), _capacity / 2));
     }
     AppendToFile(_file, line);
 }
@@ -71,10 +59,10 @@ void Journal::CutPartialLine() {
     std::error_code isMissing;
     const auto size = std::filesystem::file_size(_file, isMissing);
     if (!isMissing && size > 0) {
-        const std::string tail = TailOf(_file, size, _capacity);
-        if (tail.back() != '\n') {
+        const std::string tail = ReadFileEnd(_file, _capacity);
+        if (!tail.empty() && tail.back() != '\n') {
             const auto lineEnd = tail.rfind('\n');
-            std::filesystem::resize_file(_file, lineEnd == std::string::npos ? 0 : size - tail.size() + lineEnd + 1);
+            CutFile(_file, lineEnd == std::string::npos ? 0 : size - tail.size() + lineEnd + 1);
         }
     }
     _isLastLineWhole = true;

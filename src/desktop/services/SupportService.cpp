@@ -51,9 +51,13 @@ void AddFileList(SceneObject& column, const std::vector<fs::path>& files,
 /// Leaves nothing behind when it fails.
 void WriteTicket(const fs::path& folder, const Json& ticket, const std::vector<fs::path>& attachments) {
     try {
-        CreatePrivateFolders(attachments.empty() ? folder : folder / "attachments");
-        for (const fs::path& file : attachments) WriteFile(folder / "attachments" / file.filename(), ReadFile(file));
-        WriteFile(folder / "ticket.json", WriteJson(ticket, JsonLayout::Pretty));
+        const fs::path attached = folder / DataFolder::AttachmentsFolder;
+        CreatePrivateFolders(attachments.empty() ? folder : attached);
+        // The player's files may be links to theirs.
+        for (const fs::path& file : attachments) {
+            WriteFile(attached / file.filename(), ReadFile(file, MaxFileBytes, Links::Follow));
+        }
+        WriteFile(folder / DataFolder::TicketFile, WriteJson(ticket, JsonLayout::Pretty));  // last
     } catch (const fs::filesystem_error& error) {
         Log::Warning(error.what());
         std::error_code ignored;

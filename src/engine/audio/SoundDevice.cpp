@@ -65,7 +65,7 @@ std::optional<TimeSpan> SoundDevice::LengthOf(const std::filesystem::path& file)
     SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 byteCount = 0;
-    const std::string bytes = TryReadFile(file).value_or("");
+    const std::string bytes = TryReadFile(file, MaxFileBytes, Links::Follow).value_or("");  // an asset
     SDL_RWops* stream = StreamOf(bytes);
     if (!stream || !SDL_LoadWAV_RW(stream, 1, &format, &samples, &byteCount)) return std::nullopt;
     SDL_FreeWAV(samples);
@@ -83,7 +83,7 @@ void SoundDevice::Play(int channel, std::filesystem::path file, float volume, bo
         if (!Open()) return;
         auto& chunk = _chunks[file];
         if (!chunk) {
-            const std::string bytes = TryReadFile(file).value_or("");
+            const std::string bytes = TryReadFile(file, MaxFileBytes, Links::Follow).value_or("");  // an asset
             if (SDL_RWops* stream = StreamOf(bytes)) chunk.reset(Mix_LoadWAV_RW(stream, 1), Mix_FreeChunk);
         }
         Mix_Volume(channel, MixVolume(volume));

@@ -27,7 +27,7 @@ bool Exists(std::string_view path) {
 }
 
 std::string LoadBytes(std::string_view path) {
-    return ReadFile(PathOf(path));
+    return ReadFile(PathOf(path), MaxFileBytes, Links::Follow);
 }
 
 std::string LoadText(std::string_view path) {

@@ -31,7 +31,9 @@ using FontPtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 /// Read from its file, a font costs several system calls for each glyph. Only a huge fallback font is left there, once
 /// it has passed the checks of every read.
 std::string ReadIfSmall(const std::string& file) {
-    return RequireReadable(file) <= MostBytesInMemory ? ReadFile(file) : std::string();
+    // The system's fonts are often links to where a package keeps them.
+    const std::size_t size = RequireReadable(file, MaxFileBytes, Links::Follow);
+    return size <= MostBytesInMemory ? ReadFile(file, MaxFileBytes, Links::Follow) : std::string();
 }
 
 /// `bytes`, unless empty, are the file's, and must outlive the font.

@@ -85,8 +85,9 @@ TEST_F(AnalyticsPages, TheTokenAppearsOnceItHasComeAndStaysOutOfTheLog) {
     const std::string token = Clipboard::Text();
     Tap("Copy Id");
     ASSERT_THAT(token, Not(IsEmpty()));
-    EXPECT_THAT(Logged(LogLevel::Info),
-                AllOf(Contains(EndsWith("\n\nId:\n" + Clipboard::Text())).Times(1), Not(Contains(HasSubstr(token)))));
+    // The log keeps the entry on one line.
+    EXPECT_THAT(Logged(LogLevel::Info), AllOf(Contains(EndsWith(R"(\n\nId:\n)" + Clipboard::Text())).Times(1),
+                                              Not(Contains(HasSubstr(token)))));
 }
 
 TEST_F(AnalyticsPages, WhatTheServiceCouldNotGiveIsNoDataToShow) {

@@ -198,5 +198,29 @@ class InPlaceOfFiles(RobustnessTest):
         self.check_all(self.check, cases)
 
 
+class LinkInPlaceOfTheAppsId(RobustnessTest):
+    """The crash reporter gets the installation's own id, never the text of a file that a link in its place names."""
+
+    def test_the_link_is_set_aside_and_left_unread(self):
+        another_id = "feedface" * 4 + "\n"
+        with DataFolder() as folder, DataFolder() as elsewhere:
+            with App(folder, device="tester") as app:
+                app.do("wait 2", "pause")
+            own, another = folder.path / "device/app-id", elsewhere.path / "app-id"
+            another.write_text(another_id)
+            own.unlink()
+            own.symlink_to(another)
+            (folder.path / "device/journal.jsonl").unlink()
+            with App(folder, device="tester") as app:
+                app.do("wait 2", "pause")
+            calls = [json.loads(line) for line in (folder.path / "device/journal.jsonl").read_text().splitlines()]
+            ids = [call["details"]["value"] for call in calls
+                   if call["call"] == "set_custom_key" and call["details"]["key"] == "firebase-installation-id"]
+            self.assertNotIn(f"installation-{another_id.strip()}", ids)
+            self.assertEqual(ids, [f"installation-{own.read_text().strip()}"])
+            self.assertTrue((folder.path / "device/app-id.damaged-1").is_symlink())
+            self.assertEqual(another.read_text(), another_id)
+
+
 if __name__ == "__main__":
     unittest.main()

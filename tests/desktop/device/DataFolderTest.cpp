@@ -136,6 +136,67 @@ TEST(DataFolder, WhatTheStandInsKeepForTheAppGoesWithTheAppsData) {
     EXPECT_TRUE(fs::exists(device / "remote-config.json"));
 }
 
+TEST(DataFolder, AnIdFileThatHoldsNoIdOfItsFormIsSetAsideAndANewIdMade) {
+    const std::string wellFormed = "0123456789abcdef0123456789abcdef\n";
+    const struct {
+        const char* what;
+        std::string text;
+        bool isLink = false;
+    } cases[] = {
+        {"a link to a file with an id", wellFormed, true},
+        {"no hexadecimal id", "not an id of this installation's\n"},
+        {"an id cut short", wellFormed.substr(0, 16) + "\n"},
+        {"an id in capitals", "0123456789ABCDEF0123456789ABCDEF\n"},
+        {"two lines", wellFormed + wellFormed},
+        {"nothing", ""},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : {"id", "app-id"}) {
+            const TemporaryFolder home;
+            const fs::path root = home.Path() / "euchre";
+            const fs::path file = root / "device" / name;
+            const fs::path outside = home.Path() / "elsewhere";
+            fs::create_directories(file.parent_path());
+            fs::create_directories(root / "app/files");  // else the app's id goes with the app's data
+            WriteFile(outside, c.text);
+            if (c.isLink) {
+                fs::create_symlink(outside, file);
+            } else {
+                WriteFile(file, c.text);
+            }
+
+            const DataFolder folder(root);
+            const std::string& id = name == std::string_view("id") ? folder.DeviceId() : folder.AppId();
+            EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}")) << c.what << " in " << name;
+            EXPECT_NE(id + "\n", c.text) << c.what << " in " << name;
+            EXPECT_EQ(ReadFile(file), id + "\n") << c.what << " in " << name;
+            const fs::path aside = file.string() + ".damaged-1";
+            EXPECT_EQ(fs::is_symlink(aside), c.isLink) << c.what << " in " << name;
+            EXPECT_EQ(TryReadFile(aside, MaxFileBytes, Links::Follow), c.text) << c.what << " in " << name;
+            EXPECT_EQ(ReadFile(outside), c.text) << c.what << " in " << name;
+        }
+    }
+}
+
+TEST(DataFolder, AStandInsRecordReadsAsNewThroughALinkAndItsChangeLeavesWhatTheLinkPointsTo) {
+    for (const std::string_view name : {DataFolder::AttributionFile, DataFolder::RemoteConfigCacheFile}) {
+        const TemporaryFolder home;
+        const fs::path root = home.Path() / "euchre";
+        const fs::path outside = home.Path() / "elsewhere.json";
+        WriteFile(outside, R"({"HasConsented": true})");
+        fs::create_directories(root / "device");
+        fs::create_directories(root / "app/files");  // else the records go with the app's data
+        fs::create_symlink(outside, root / "device" / name);
+
+        const DataFolder folder(root);
+        SavedState<Choice> state(folder, name);
+        EXPECT_FALSE(state->HasConsented) << name;
+        state.Change([](Choice& choice) { choice.HasConsented = false; });
+        EXPECT_FALSE(fs::is_symlink(root / "device" / name)) << name;
+        EXPECT_EQ(ReadFile(outside), R"({"HasConsented": true})") << name;
+    }
+}
+
 TEST(DataFolder, APromisedWipeIsMadeByTheNextLaunchBeforeAnythingIsRead) {
     const TemporaryFolder root;
     const fs::path device = root.Path() / "device";
@@ -201,16 +262,36 @@ TEST(DataFolder, APromisedRequestIsWipedForByTheNextLaunchUnlessItWasTakenBack) 
 }
 
 TEST(DataFolder, APromiseThatCannotBeReadIsWipedForAndStillAsksForTheDeletion) {
-    const TemporaryFolder root;
-    {
+    // What the app's own reading refuses, whoever runs the test.
+    const struct {
+        const char* what;
+        void (*place)(const fs::path& wipe);
+    } cases[] = {
+        {"a regular file too large to read",
+         [](const fs::path& wipe) {
+             WriteFile(wipe, "");
+             fs::resize_file(wipe, MaxFileBytes + 1);  // sparse
+         }},
+        {"a link",
+         [](const fs::path& wipe) {
+             WriteFile(wipe.string() + ".elsewhere", "another request");
+             fs::create_symlink(wipe.string() + ".elsewhere", wipe);
+         }},
+    };
+    for (const auto& [what, place] : cases) {
+        const TemporaryFolder root;
+        {
+            const DataFolder folder(root.Path());
+            WriteFile(folder.Preferences(), "kept");
+        }
+        const fs::path wipe = root.Path() / "device" / DataFolder::WipeFile;
+        place(wipe);
+        ASSERT_FALSE(TryReadFile(wipe)) << what;
         const DataFolder folder(root.Path());
-        WriteFile(folder.Preferences(), "kept");
+        EXPECT_FALSE(fs::exists(folder.Preferences())) << what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(wipe))) << what;
+        EXPECT_EQ(folder.PendingRequest(), std::optional<std::string>("")) << what;  // to go with the app's own ids
     }
-    fs::create_directories(root.Path() / "device" / DataFolder::WipeFile / "unreadable");
-    const DataFolder folder(root.Path());
-    EXPECT_FALSE(fs::exists(folder.Preferences()));
-    EXPECT_FALSE(fs::exists(root.Path() / "device" / DataFolder::WipeFile));
-    EXPECT_EQ(folder.PendingRequest(), std::optional<std::string>(""));  // to go with the app's own ids
 }
 
 TEST(DataFolder, APendingRequestOutlastsItsWipeUntilItIsDroppedAndIsWipedForOnce) {
@@ -315,10 +396,10 @@ TEST(DataFolder, RefusesACertificateFileThatIsNoRegularFile) {
 
 TEST(DataFolder, RemovesTheDraftsOfInterruptedWritesWhereItWritesThem) {
     const TemporaryFolder root;
-    const fs::path drafts[] = {
-        "settings.json.draft-a1B2c3",          "settings.json.Zx81Ab",
-        "app/files/Wendrix.data.draft-XyZ123", "device/outbox/ticket.json.draft-000000",
-        "device/consent.json.Qw3rT9",          "device/outbox/ticket-2/attachments/log.txt.draft-abcdef"};
+    const fs::path drafts[] = {"settings.json.draft-a1B2c3", "app/files/Wendrix.data.draft-XyZ123",
+                               "device/outbox/ticket.json.draft-000000",
+                               "device/consent.json.Qw3rT9",  // of the earlier form, where every name is the app's
+                               "device/outbox/ticket-2/attachments/log.txt.draft-abcdef"};
     const fs::path kept[] = {"app/files/notes.draft-1",
                              "app/files/draft-abcdef",
                              "device/consent.json",
@@ -327,9 +408,15 @@ TEST(DataFolder, RemovesTheDraftsOfInterruptedWritesWhereItWritesThem) {
                              "app/files/photo.png",
                              "app/files/.abcdef",
                              "device/outbox/ticket-2/attachments/report.backup",
+                             "device/outbox/ticket-3/ticket.json",  // written once its attachments are whole
+                             "device/outbox/ticket-3/attachments/notes.draft-better",  // named by the player
                              "device/outbox/shared.photos",
                              "notes.backup",  // the folder may be one of the user's, named with --data-dir
-                             "photos.sqlite"};
+                             "photos.sqlite",
+                             "settings.json.before",  // as a draft of the earlier form was named
+                             "settings.json.Zx81Ab",
+                             "settings.json.draft-a1B2c3d",
+                             "settings.jsonx.draft-a1B2c3"};
     const auto place = [&](const fs::path& file) {
         fs::create_directories((root.Path() / file).parent_path());
         WriteFile(root.Path() / file, "{}");
