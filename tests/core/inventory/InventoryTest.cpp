@@ -155,6 +155,36 @@ TEST_F(InventoryTest, ABadCountLosesOnlyItsItemAndGrantsNothingTwice) {
     EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
 }
 
+TEST_F(InventoryTest, AMarkOfTheInitialItemsThatIsMissingOrUnreadableGrantsNothingAgain) {
+    constexpr std::string_view Legacy = "data-cloud-cache";
+    const struct {
+        std::string_view key;
+        const char* stored;  // none: never stored
+        int coins;
+        bool isTold;
+    } cases[] = {
+        {Inventory::DataKey, nullptr, 100, false},
+        {Inventory::DataKey, R"({"InitialItemsAdded": false, "Items": []})", 100, false},
+        {Inventory::DataKey, R"({"Items": [{"ItemId": "item_coin", "Count": 100}]})", 100, true},
+        {Inventory::DataKey, R"({"InitialItemsAdded": "no", "Items": [{"ItemId": "item_coin", "Count": 100}]})", 100,
+         true},
+        {Inventory::DataKey, R"([{"ItemId": "item_coin", "Count": 100}])", 0, true},
+        {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data", "Data": {"Items": []}}]})", 0, true},
+        {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data"}]})", 100, false},
+        {Legacy, "{ damaged", 0, true},
+    };
+    const std::string config = R"({"InitialItems": [{"ItemId": "item_coin", "Count": 100}]})";
+    for (const auto& c : cases) {
+        const std::string label = c.stored ? c.stored : "never stored";
+        PreferenceStore::DeleteAll();
+        if (c.stored) DataCache::SaveString(c.key, c.stored);
+        const std::size_t logged = Logged(LogLevel::Warning).size() + Logged(LogLevel::Error).size();
+        EXPECT_EQ(InventoryCoinsExtension::GetCoins(Launch(config)), c.coins) << label;
+        EXPECT_EQ(InventoryCoinsExtension::GetCoins(Launch(config)), c.coins) << label;
+        EXPECT_EQ(Logged(LogLevel::Warning).size() + Logged(LogLevel::Error).size() > logged, c.isTold) << label;
+    }
+}
+
 TEST_F(InventoryTest, ARecordThatCannotBeReadAtAllStartsEmptyAndIsKeptAside) {
     DataCache::SaveString(Inventory::DataKey, R"([{"ItemId": "gem", "Count": 3}])");
     EXPECT_THAT(Launch().Items(), IsEmpty());
@@ -167,9 +197,9 @@ TEST_F(InventoryTest, StoredEntriesWithoutAnIdAreDroppedForGood) {
                                                             {"ItemId": "gem", "Count": 2}]})");
     EXPECT_THAT(Launch().Items(), ElementsAre(Item{"gem", 2}));
     EXPECT_EQ(DataCache::LoadString(Inventory::DataKey),
-              R"({"InitialItemsAdded":false,"Items":[{"ItemId":"gem","Count":2}]})");
+              R"({"InitialItemsAdded":true,"Items":[{"ItemId":"gem","Count":2}]})");
     EXPECT_THAT(Launch().Items(), ElementsAre(Item{"gem", 2}));
-    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("Dropped 3 ")));
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("initial items"), HasSubstr("Dropped 3 ")));
 }
 
 TEST(InventoryLists, EntriesOfOneIdAreMerged) {
