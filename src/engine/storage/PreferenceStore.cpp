@@ -14,6 +14,7 @@
 #include "engine/storage/PreferenceFile.h"
 #include "engine/tasks/MainThread.h"
 #include "engine/tasks/OutsideWait.h"
+#include "engine/tasks/Wait.h"
 #include "engine/tasks/Worker.h"
 #include "engine/time/Clock.h"
 
@@ -253,6 +254,16 @@ bool PreferenceStore::Save() {
     if (store->Disk->Write(number, entries)) return true;
     store->IsChanged = true;
     return false;
+}
+
+Task<bool> PreferenceStore::Kept() {
+    const std::shared_ptr<Disk> disk = Current().Disk;
+    if (!disk) co_return false;
+    // The state of now is the snapshot of that number, or is held by any later one.
+    const std::uint64_t number = Current().Number + (Current().IsChanged ? 1 : 0);
+    const auto isOver = [disk, number] { return Current().Disk != disk || disk->Written >= number; };
+    co_await WaitUntil(isOver);
+    co_return Current().Disk == disk;
 }
 
 int PreferenceStore::WriteCount() {
