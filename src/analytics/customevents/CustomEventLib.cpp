@@ -156,12 +156,25 @@ void CustomEventLib::DropFiredRules() {
 void CustomEventLib::SendWaitingEvents() {
     if (_data.WaitingToBeSentEvents.empty()) return;
     // Each event's debt is settled before any is sent: a listener may count something, and so start another pass.
-    std::vector<std::pair<std::string, Owed>> due;
     for (std::string& name : std::exchange(_data.WaitingToBeSentEvents, {})) {
         const Owed owed = IsListed(_data.TriggeredConditions, name) ? Owed::AnalyticsOnly : Owed::EveryService;
         if (owed == Owed::EveryService) _data.TriggeredConditions.push_back(name);
-        due.emplace_back(std::move(name), owed);
+        _due.emplace_back(std::move(name), owed);
     }
+    Save();
+    if (_sending.IsDone()) _sending = SendOnceMarked();
+}
+
+Task<> CustomEventLib::SendOnceMarked() {
+    while (!_due.empty()) {
+        const auto due = std::exchange(_due, {});
+        // Marked on disk first, so that no kill sends one twice; a run that cannot keep the marks sends none.
+        if (!co_await PreferenceStore::Kept()) co_return;
+        SendDue(due);
+    }
+}
+
+void CustomEventLib::SendDue(const std::vector<std::pair<std::string, Owed>>& due) {
     for (const auto& [name, owed] : due) {
         try {
             SendAnalyticsEvent(name);
@@ -173,7 +186,6 @@ void CustomEventLib::SendWaitingEvents() {
             Log::Exception(error);
         }
     }
-    Save();
 }
 
 void CustomEventLib::SendAnalyticsEvent(const std::string& name) {

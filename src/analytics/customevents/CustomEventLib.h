@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ads/statistics/AdsStats.h"
 #include "analytics/customevents/rules/CustomEventsRcData.h"
@@ -81,12 +83,17 @@ private:
     /// Every service's copy goes at once: each provider keeps what it hears until its service may have it, so none
     /// waits here, and none for a service that is switched off.
     void SendWaitingEvents();
+    Task<> SendOnceMarked();
+    void SendDue(const std::vector<std::pair<std::string, Owed>>& due);
     void SendAnalyticsEvent(const std::string& name);
 
     Record _data;
     CustomEventsRcData _configuration;
     const Modules::Advertisement::AdsStats& _adsStats;
     TessoraCore::Mediator::IMediator& _mediator;
+    /// Marked as sent, and waiting for the marks to be on disk.
+    std::vector<std::pair<std::string, Owed>> _due;
+    Task<> _sending;
 };
 
 }  // namespace Tessora::CustomEvents
