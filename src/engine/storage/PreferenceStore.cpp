@@ -108,6 +108,7 @@ struct Store {
     TimeSpan LastTryAt;
     bool HasTold = false;
     Event<> CannotKeep;
+    Event<> Writing;
     Worker Writer;  // last, so that it stops before the rest goes
 };
 
@@ -156,6 +157,7 @@ void TryToRead(Store& store) {
 }
 
 void TryToWrite(Store& store) {
+    UncaughtErrors::RaiseGuarded(store.Writing);
     store.Writer.Post([disk = store.Disk, snapshot = store.Snapshot()] {
         disk->Write(snapshot.first, snapshot.second);
         disk->IsBusy = false;
@@ -249,6 +251,7 @@ bool PreferenceStore::Save() {
     if (!store || !store->Disk) return false;
     if (store->FramesRunning > 0 || store->IsUnread) return !store->IsUnread && store->IsOnDisk();
     if (store->IsOnDisk()) return true;
+    if (store->IsChanged) UncaughtErrors::RaiseGuarded(store->Writing);
     // Unchanged since the frame's end, whose write may be under way: that same state, written once.
     const auto [number, entries] = store->IsChanged ? store->Snapshot() : std::pair(store->Number, store->Entries);
     if (store->Disk->Write(number, entries)) return true;
@@ -269,6 +272,10 @@ Task<bool> PreferenceStore::Kept() {
 int PreferenceStore::WriteCount() {
     const Store& store = Current();
     return store.Disk ? store.Disk->WriteCount.load() : 0;
+}
+
+Event<>& PreferenceStore::Writing() {
+    return Current().Writing;
 }
 
 Event<>& PreferenceStore::CannotKeep() {

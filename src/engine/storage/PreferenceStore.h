@@ -49,6 +49,10 @@ public:
     /// How many saves of this run have reached the disk.
     static int WriteCount();
 
+    /// Raised on the main thread just before what has changed is handed to the disk. A value that is not worth a write
+    /// of its own, such as a counter that changes every few seconds, may be set then, and goes with the rest.
+    static Event<>& Writing();
+
     /// Raised once in a run, on the main thread, when a change could not reach the disk or the file could not be read.
     static Event<>& CannotKeep();
 

@@ -178,6 +178,23 @@ TEST_F(PreferenceStoreTest, WhatIsKeptIsToldOnceItIsOnDiskAndNeverWhenItCannotBe
     EXPECT_FALSE(PreferenceStore::Kept().Result());
 }
 
+TEST_F(PreferenceStoreTest, AValueSetJustBeforeAWriteGoesWithItAndCostsNoWriteOfItsOwn) {
+    int counter = 0;
+    PreferenceStore::Writing().Add([&counter] { PreferenceStore::SetInt("counter", counter); });
+    counter = 5;
+    RunFrames(3);
+    EXPECT_EQ(PreferenceStore::WriteCount(), 0);
+
+    PreferenceStore::SetInt("other", 1);
+    RunFrames(2);
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("counter", 5), Pair("other", 1)));
+    counter = 6;
+    PreferenceStore::SetInt("other", 2);
+    EXPECT_TRUE(PreferenceStore::Save());
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("counter", 6), Pair("other", 2)));
+    EXPECT_EQ(PreferenceStore::WriteCount(), 2);
+}
+
 TEST_F(PreferenceStoreTest, AFailedWriteKeepsTheOldStateIsTriedAgainAndIsToldOnce) {
     int told = 0;
     PreferenceStore::CannotKeep().Add([&told] { ++told; });
