@@ -93,6 +93,20 @@ void CustomEventLib::IncreaseEventInternal(CustomEventTrigger trigger, int amoun
     if (check) CheckTriggers();
 }
 
+void CustomEventLib::IncreasePlaytime(int seconds) {
+    const auto trigger = CustomEventTrigger::SecondsPlayed;
+    _data.Events.insert_or_assign(trigger, SaturatingAdd(CountOf(trigger), seconds));
+    _isPlaytimeUnsaved = true;
+}
+
+void CustomEventLib::SavePlaytime() {
+    if (_isPlaytimeUnsaved) Save();
+}
+
+void CustomEventLib::OnPauseChanged(bool isPaused) {
+    if (isPaused) SavePlaytime();
+}
+
 void CustomEventLib::ClearData() {
     _data = Record();
     Save();
@@ -127,6 +141,8 @@ void CustomEventLib::StartTracker() {
     object.KeepAcrossScenes();
     auto& tracker = object.Add<PlaytimeTracker>();
     tracker.Initialize({this, &CustomEventLib::IncreasePlaytime});
+    PreferenceStore::Writing().Add(this, &CustomEventLib::SavePlaytime);
+    Application::Events().PauseChanged.Add(this, &CustomEventLib::OnPauseChanged);
     tracker.StartRoutine(CheckPeriodically());
 }
 

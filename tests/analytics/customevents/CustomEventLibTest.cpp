@@ -171,6 +171,36 @@ TEST_F(CustomEventLibTest, PlayTimeSkipsStallsAndIsCheckedEveryMinute) {
     EXPECT_EQ(Sent().size(), 2u);
 }
 
+TEST_F(CustomEventLibTest, PlayTimeAtRestWritesNothingAndGoesWithTheNextWriteAndAtEveryPause) {
+    const auto& library = Launch();
+    const auto isOnDisk = [this] {
+        const auto onDisk = PreferenceFile(Options.App.PreferencesPath).Read();
+        const auto stored = onDisk.find(CustomEventLib::DataKey);
+        return stored != onDisk.end() &&
+               std::get<std::string>(stored->second) == PreferenceStore::GetString(CustomEventLib::DataKey);
+    };
+    const auto storedSeconds = [] {
+        const auto events = DataCache::LoadData<CustomEventLib::Record>(CustomEventLib::DataKey)->Events;
+        const auto found = events.find(CustomEventTrigger::SecondsPlayed);
+        return found == events.end() ? -1 : found->second;
+    };
+    RunFrames(2);
+    const int writes = PreferenceStore::WriteCount();
+    RunFor(60);
+    EXPECT_EQ(PreferenceStore::WriteCount() - writes, 0) << "writes in a minute at rest";
+    EXPECT_EQ(library.TotalMinutesPlayed(), 1);
+
+    PreferenceStore::SetInt("other", 1);
+    RunFrames(2);
+    EXPECT_TRUE(isOnDisk());
+    EXPECT_EQ(storedSeconds(), 60);
+
+    RunFor(10);
+    Running().SendToBackground();
+    EXPECT_TRUE(isOnDisk());
+    EXPECT_EQ(storedSeconds(), 70);
+}
+
 TEST_F(CustomEventLibTest, EachNewDateCountsADayEvenTheSameOneAYearLater) {
     Launch();
     EXPECT_EQ(Launch().TotalDailySessions(), 1);
