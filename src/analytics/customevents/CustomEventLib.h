@@ -87,8 +87,8 @@ private:
     /// the analytics service only.
     enum class Owed { EveryService, AnalyticsOnly };
 
-    /// Every service's copy goes at once: each provider keeps what it hears until its service may have it, so none
-    /// waits here, and none for a service that is switched off.
+    /// Every service's copy goes as soon as the marks are on disk: each provider keeps what it hears until its service
+    /// may have it, so none waits here for a service, and none for a service that is switched off.
     void SendWaitingEvents();
     Task<> SendOnceMarked();
     void SendDue(const std::vector<std::pair<std::string, Owed>>& due);
