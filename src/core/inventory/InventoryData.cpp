@@ -73,7 +73,9 @@ InventoryData ReadLegacy() {
 }  // namespace
 
 InventoryData InventoryData::Load() {
-    const bool migrates = PreferenceStore::HasKey(LegacyKey) && !PreferenceStore::HasKey(LegacyMigratedKey);
+    // A record of its own means that the earlier one has been taken over, whatever became of the mark that says so.
+    const bool migrates = PreferenceStore::HasKey(LegacyKey) && !PreferenceStore::HasKey(LegacyMigratedKey) &&
+                          !DataCache::HasData(DataKey);
     InventoryData data;
     try {
         data = migrates ? ReadLegacy() : ReadStored();

@@ -147,6 +147,14 @@ TEST_F(InventoryTest, TheOldCloudCacheIsTakenOverOnce) {
     EXPECT_THAT(Logged(LogLevel::Error), SizeIs(1));
 }
 
+TEST_F(InventoryTest, AnInventoryOfItsOwnIsNeverReplacedByTheOldCloudCacheThoughTheMarkOfTheTakeOverIsLost) {
+    DataCache::SaveString("data-cloud-cache", R"({"CloudContent": [{"Id": "tessora-inventory-data",
+                                                   "Data": {"Items": [{"ItemId": "gem", "Count": 4}]}}]})");
+    Launch().AddItem("gem", 6);
+    PreferenceStore::DeleteKey("data-cloud-cache-migrated");
+    EXPECT_EQ(Launch().GetItemsCount("gem"), 10);
+}
+
 TEST_F(InventoryTest, ABadCountLosesOnlyItsItemAndGrantsNothingTwice) {
     DataCache::SaveString(Inventory::DataKey, R"({"InitialItemsAdded": true, "Items": [{"ItemId": "gem", "Count": "3"},
                                                  {"ItemId": "item_coin", "Count": 40}, 7]})");
