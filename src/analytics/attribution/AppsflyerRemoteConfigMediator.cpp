@@ -3,19 +3,13 @@
 #include <utility>
 
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tasks/OutsideWait.h"
 #include "engine/tasks/Wait.h"
+#include "engine/time/Clock.h"
 
 namespace Tessora::Modules::ApssflyerRemoteConfigMediator {
 
 using namespace TessoraCore;
-
-namespace {
-
-// The time is counted, not measured: a round lasts a frame at least.
-constexpr int TimeoutMilliseconds = 7000;
-constexpr int RoundMilliseconds = 10;
-
-}  // namespace
 
 AppsflyerRemoteConfigMediator::AppsflyerRemoteConfigMediator(Att::IAtt&, Mediator::IMediator& mediator)
     : _mediator(mediator) {
@@ -31,9 +25,9 @@ AppsflyerRemoteConfigMediator::AppsflyerRemoteConfigMediator(Att::IAtt&, Mediato
 }
 
 Task<> AppsflyerRemoteConfigMediator::AwaitOrTimeout(std::stop_token exitToken) {
-    for (int waited = 0; !_isAppsFlyerDataAcquired && waited < TimeoutMilliseconds; waited += RoundMilliseconds) {
-        co_await Delay(TimeSpan::FromMilliseconds(RoundMilliseconds), exitToken);
-    }
+    const TimeSpan end = Clock::Monotonic() + Timeout;
+    co_await WaitUntil([this, end] { return _isAppsFlyerDataAcquired || Clock::Monotonic() >= end; }, exitToken);
+    if (!_isAppsFlyerDataAcquired) OutsideWait::LogSilence("The attribution data", Timeout);
 }
 
 void AppsflyerRemoteConfigMediator::OnDataReceived(const AppsFlyer::AppsFlyerDataReceivedEvent& message) {
@@ -42,8 +36,13 @@ void AppsflyerRemoteConfigMediator::OnDataReceived(const AppsFlyer::AppsFlyerDat
 }
 
 void AppsflyerRemoteConfigMediator::SendCategory(std::string category) {
-    _mediator.Send(Analytics::UserProperty("ua_cat", std::move(category)));
     PreferenceStore::SetInt(SetupKey, 1);
+    _sending = SendOnceMarked(std::move(category));
+}
+
+Task<> AppsflyerRemoteConfigMediator::SendOnceMarked(std::string category) {
+    // Marked on disk first, so that no kill sends it twice; a run that cannot keep the mark does not send it.
+    if (co_await PreferenceStore::Kept()) _mediator.Send(Analytics::UserProperty("ua_cat", std::move(category)));
     _isAppsFlyerDataAcquired = true;
 }
 

@@ -93,6 +93,20 @@ void CustomEventLib::IncreaseEventInternal(CustomEventTrigger trigger, int amoun
     if (check) CheckTriggers();
 }
 
+void CustomEventLib::IncreasePlaytime(int seconds) {
+    const auto trigger = CustomEventTrigger::SecondsPlayed;
+    _data.Events.insert_or_assign(trigger, SaturatingAdd(CountOf(trigger), seconds));
+    _isPlaytimeUnsaved = true;
+}
+
+void CustomEventLib::SavePlaytime() {
+    if (_isPlaytimeUnsaved) Save();
+}
+
+void CustomEventLib::OnPauseChanged(bool isPaused) {
+    if (isPaused) SavePlaytime();
+}
+
 void CustomEventLib::ClearData() {
     _data = Record();
     Save();
@@ -127,6 +141,8 @@ void CustomEventLib::StartTracker() {
     object.KeepAcrossScenes();
     auto& tracker = object.Add<PlaytimeTracker>();
     tracker.Initialize({this, &CustomEventLib::IncreasePlaytime});
+    PreferenceStore::Writing().Add(this, &CustomEventLib::SavePlaytime);
+    Application::Events().PauseChanged.Add(this, &CustomEventLib::OnPauseChanged);
     tracker.StartRoutine(CheckPeriodically());
 }
 
@@ -156,12 +172,25 @@ void CustomEventLib::DropFiredRules() {
 void CustomEventLib::SendWaitingEvents() {
     if (_data.WaitingToBeSentEvents.empty()) return;
     // Each event's debt is settled before any is sent: a listener may count something, and so start another pass.
-    std::vector<std::pair<std::string, Owed>> due;
     for (std::string& name : std::exchange(_data.WaitingToBeSentEvents, {})) {
         const Owed owed = IsListed(_data.TriggeredConditions, name) ? Owed::AnalyticsOnly : Owed::EveryService;
         if (owed == Owed::EveryService) _data.TriggeredConditions.push_back(name);
-        due.emplace_back(std::move(name), owed);
+        _due.emplace_back(std::move(name), owed);
     }
+    Save();
+    if (_sending.IsDone()) _sending = SendOnceMarked();
+}
+
+Task<> CustomEventLib::SendOnceMarked() {
+    while (!_due.empty()) {
+        const auto due = std::exchange(_due, {});
+        // Marked on disk first, so that no kill sends one twice; a run that cannot keep the marks sends none.
+        if (!co_await PreferenceStore::Kept()) co_return;
+        SendDue(due);
+    }
+}
+
+void CustomEventLib::SendDue(const std::vector<std::pair<std::string, Owed>>& due) {
     for (const auto& [name, owed] : due) {
         try {
             SendAnalyticsEvent(name);
@@ -173,7 +202,6 @@ void CustomEventLib::SendWaitingEvents() {
             Log::Exception(error);
         }
     }
-    Save();
 }
 
 void CustomEventLib::SendAnalyticsEvent(const std::string& name) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "ads/statistics/AdsStats.h"
 #include "analytics/customevents/rules/CustomEventsRcData.h"
@@ -60,10 +62,15 @@ public:
     void CheckTriggers();
     /// Saves the new count and, with `check`, checks the rules.
     void IncreaseEventInternal(CustomEventTrigger trigger, int amount, bool check);
-    void IncreasePlaytime(int seconds) { IncreaseEventInternal(CustomEventTrigger::SecondsPlayed, seconds, false); }
+    /// Play time changes every few seconds, at rest too, so it is not worth a write of its own: it goes with the
+    /// store's next write, and at every pause.
+    void IncreasePlaytime(int seconds);
     /// Rules that have fired stay out until the remote settings are next applied.
     void ClearData();
-    void Save() const { SaveData(_data); }
+    void Save() const {
+        SaveData(_data);
+        _isPlaytimeUnsaved = false;
+    }
 
 private:
     std::int64_t CountOf(CustomEventTrigger trigger) const;
@@ -71,6 +78,8 @@ private:
     void ApplyRemoteConfig(const CustomEventsRcData& configuration);
     void CountRounds();
     void StartTracker();
+    void SavePlaytime();
+    void OnPauseChanged(bool isPaused);
     Task<> CheckPeriodically();
     void CountSessionStart();
     void DropFiredRules();
@@ -78,15 +87,21 @@ private:
     /// the analytics service only.
     enum class Owed { EveryService, AnalyticsOnly };
 
-    /// Every service's copy goes at once: each provider keeps what it hears until its service may have it, so none
-    /// waits here, and none for a service that is switched off.
+    /// Every service's copy goes as soon as the marks are on disk: each provider keeps what it hears until its service
+    /// may have it, so none waits here for a service, and none for a service that is switched off.
     void SendWaitingEvents();
+    Task<> SendOnceMarked();
+    void SendDue(const std::vector<std::pair<std::string, Owed>>& due);
     void SendAnalyticsEvent(const std::string& name);
 
     Record _data;
     CustomEventsRcData _configuration;
     const Modules::Advertisement::AdsStats& _adsStats;
     TessoraCore::Mediator::IMediator& _mediator;
+    mutable bool _isPlaytimeUnsaved = false;
+    /// Marked as sent, and waiting for the marks to be on disk.
+    std::vector<std::pair<std::string, Owed>> _due;
+    Task<> _sending;
 };
 
 }  // namespace Tessora::CustomEvents

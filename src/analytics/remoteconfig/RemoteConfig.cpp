@@ -78,12 +78,10 @@ Platform::RemoteValue RemoteConfig::GetValue(std::string_view key) const {
 Task<> RemoteConfig::FetchAndActivate() {
     // A step that runs out of time has failed for this run, and the listeners are told now. Whatever the service still
     // finishes is read from then on, and by a later launch.
-    const TimeSpan fetchTimeout = _service.Settings().FetchTimeout;
     try {
         _status = FetchStatus::Fetching;
         if (!co_await OutsideWait::Within(_service.FetchAsync(ConfigCache()),
-                                          "The remote settings service, asked to fetch,",
-                                          fetchTimeout > TimeSpan::Zero() ? fetchTimeout : OutsideWait::Limit)) {
+                                          "The remote settings service, asked to fetch,", FetchLimit)) {
             _status = FetchStatus::FetchingError;
             co_return;
         }

@@ -22,6 +22,9 @@ public:
 
     static constexpr TimeSpan ProductionConfigCache = TimeSpan::FromHours(8);
     static constexpr TimeSpan DebugConfigCache = TimeSpan::Zero();
+    /// How long a fetch is waited for: the service's own time-out as it ships, whatever the service says of its
+    /// settings, so that no setting of the service makes the wait longer, shorter or unbounded.
+    static constexpr TimeSpan FetchLimit = TimeSpan::FromSeconds(60);
 
     RemoteConfig(TessoraCore::Configuration::IConfigurationManager& configurations,
                  TessoraCore::DebugSystem::IDebugMenuController& testApp, TessoraCore::Firebase::Core::IFirebaseCore&);

@@ -52,7 +52,9 @@ Task<> RemoteConfigVariation::ReportVariants() {
     while (!_unreported.empty()) {
         const std::string variant = _unreported.front();
         _unreported.erase(_unreported.begin());
+        // Marked on disk first, so that no kill sends it twice; a run that cannot keep the mark sends none.
         SaveVariant(variant);
+        if (!co_await PreferenceStore::Kept()) co_return;
         _mediator.Send(AnalyticsEvent(BuildEventName(variant), TargetProviders::Firebase));
     }
 }

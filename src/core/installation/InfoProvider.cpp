@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include "base/Log.h"
+#include "base/json/Serialization.h"
 #include "base/text/Format.h"
 #include "core/installation/FirstInstallationTimeMigrator.h"
 #include "core/storage/DataCache.h"
@@ -32,9 +34,9 @@ struct FirstRun {
 /// One stored list, whose entries are written as `Stored`.
 template <class Entry, class Stored>
 struct History {
-    /// Keeps the entries that read. A list that cannot be read at all is set aside, and counts as empty. Says in
-    /// `isDamaged` whether anything was lost.
-    std::vector<Entry> Load(IMediator& mediator, bool& isDamaged) const {
+    /// Each entry, or none where it cannot be read. A list that cannot be read at all is set aside, and counts as
+    /// empty. Says in `isDamaged` whether anything was lost.
+    std::vector<std::optional<Entry>> Load(IMediator& mediator, bool& isDamaged) const {
         std::string text;
         try {
             text = DataCache::LoadString(Key).value_or("");
@@ -43,16 +45,25 @@ struct History {
         }
         MediatorExtensions::LogCrashlytics(
             mediator, Format("Loaded {0}: `{1}` | hasKey: {2}", Name, text, DataCache::HasData(Key)));
-        std::vector<Stored> stored;
-        JsonSkipped skipped;
+        std::vector<Json> stored;
         try {
-            stored = DataCache::LoadData(Key, stored, &skipped).value_or(stored);
+            stored = DataCache::LoadData(Key, stored).value_or(stored);
         } catch (const FormatError& error) {
             Log::Error("The stored {} is unreadable and counts as empty: {}", Name, error.what());
             isDamaged = true;
         }
-        isDamaged = isDamaged || !skipped.empty();
-        return {stored.begin(), stored.end()};
+        std::vector<std::optional<Entry>> entries;
+        for (const Json& item : stored) {
+            try {
+                entries.emplace_back(FromJson<Stored>(item));
+            } catch (const FormatError& error) {
+                Log::Warning("An entry of the stored {} is unreadable and goes, with its partner: {}", Name,
+                             error.what());
+                entries.emplace_back();
+                isDamaged = true;
+            }
+        }
+        return entries;
     }
 
     void Save(IMediator& mediator, const std::vector<Entry>& entries) const {
@@ -65,6 +76,15 @@ struct History {
     std::string_view Name;
     std::string_view Key;
 };
+
+template <class Entry>
+std::vector<Entry> Readable(const std::vector<std::optional<Entry>>& entries) {
+    std::vector<Entry> readable;
+    for (const auto& entry : entries) {
+        if (entry) readable.push_back(*entry);
+    }
+    return readable;
+}
 
 constexpr History<Version, Version> StoredVersions{"VersionHistory", InfoProvider::VersionHistoryKey};
 constexpr History<DateTime, FirstRun> StoredFirstRuns{"FirstRunHistory", InfoProvider::FirstRunHistoryKey};
@@ -158,8 +178,8 @@ void InfoProvider::UpdateVersionInfo() {
 
 void InfoProvider::CheckSavedData() const {
     bool isDamaged = false;
-    const auto versions = StoredVersions.Load(_mediator, isDamaged);
-    const auto firstRuns = StoredFirstRuns.Load(_mediator, isDamaged);
+    const auto versions = Readable(StoredVersions.Load(_mediator, isDamaged));
+    const auto firstRuns = Readable(StoredFirstRuns.Load(_mediator, isDamaged));
     if (versions.size() == Versions().size() && firstRuns.size() == FirstRuns().size()) return;
 
     MediatorExtensions::LogCrashlytics(
@@ -174,13 +194,34 @@ void InfoProvider::CheckSavedData() const {
 }
 
 std::vector<Version>& InfoProvider::Versions() const {
-    if (!_versionHistory) _versionHistory = StoredVersions.Load(_mediator, _isVersionHistoryDamaged);
+    if (!_versionHistory) LoadHistories();
     return *_versionHistory;
 }
 
 std::vector<DateTime>& InfoProvider::FirstRuns() const {
-    if (!_firstRunHistory) _firstRunHistory = StoredFirstRuns.Load(_mediator, _isFirstRunHistoryDamaged);
+    if (!_firstRunHistory) LoadHistories();
     return *_firstRunHistory;
+}
+
+void InfoProvider::LoadHistories() const {
+    const auto versions = StoredVersions.Load(_mediator, _isVersionHistoryDamaged);
+    const auto firstRuns = StoredFirstRuns.Load(_mediator, _isFirstRunHistoryDamaged);
+    _versionHistory.emplace();
+    _firstRunHistory.emplace();
+    // An entry that cannot be read takes the one at its place in the other list with it, which no longer belongs to
+    // anything; both lists are then written anew.
+    bool isPairLost = false;
+    for (std::size_t i = 0; i < std::max(versions.size(), firstRuns.size()); ++i) {
+        const bool hasVersion = i < versions.size(), hasFirstRun = i < firstRuns.size();
+        if ((hasVersion && !versions[i]) || (hasFirstRun && !firstRuns[i])) {
+            isPairLost = true;
+            continue;
+        }
+        if (hasVersion) _versionHistory->push_back(*versions[i]);
+        if (hasFirstRun) _firstRunHistory->push_back(*firstRuns[i]);
+    }
+    _isVersionHistoryDamaged = _isVersionHistoryDamaged || isPairLost;
+    _isFirstRunHistoryDamaged = _isFirstRunHistoryDamaged || isPairLost;
 }
 
 }  // namespace TessoraCore::InstallationInfo

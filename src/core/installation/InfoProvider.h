@@ -13,9 +13,9 @@
 
 namespace TessoraCore::InstallationInfo {
 
-/// All is decided in the constructor. A history keeps the entries that read, and one that cannot be read at all is
-/// logged and counts as empty. Histories whose lengths differ are reported, and the shorter is filled in, before the
-/// launch adds to them; damaged ones are written anew at once.
+/// All is decided in the constructor. A history keeps the entries that read, less those whose partner in the other
+/// cannot be read, and one that cannot be read at all is logged and counts as empty. Histories whose lengths differ are
+/// reported, and the shorter is filled in, before the launch adds to them; damaged ones are written anew at once.
 class InfoProvider {
 public:
     static constexpr std::string_view InstalledVersionKey = "inst_info_installed_version";
@@ -43,6 +43,8 @@ private:
 
     std::vector<Version>& Versions() const;
     std::vector<DateTime>& FirstRuns() const;
+    /// Both at once, as their entries go in pairs.
+    void LoadHistories() const;
 
     Mediator::IMediator& _mediator;
     Version _currentVersion;

@@ -15,8 +15,32 @@ namespace {
 constexpr std::string_view LegacyKey = "data-cloud-cache";
 constexpr std::string_view LegacyMigratedKey = "data-cloud-cache-migrated";
 
+/// The mark of the initial items fails safe: a record that lacks it, or whose mark cannot be read, has had them, and
+/// so does one that cannot be read at all. Only an inventory that has never been stored is granted them.
+InventoryData Granted() {
+    InventoryData data;
+    data.InitialItemsAdded = true;
+    return data;
+}
+
+void WarnIfUnmarked(const Json& record) {
+    if (record.is_object() && !record.contains("InitialItemsAdded")) {
+        Log::Warning(
+            "[INV] The stored inventory does not say whether it has had its initial items; it counts as having "
+            "had them.");
+    }
+}
+
 InventoryData ReadStored() {
-    return DataCache::LoadData<InventoryData>(InventoryData::DataKey).value_or(InventoryData());
+    Json stored;
+    try {
+        stored = ParseJson(DataCache::LoadString(InventoryData::DataKey).value_or(""));
+    } catch (const FormatError&) {
+        // set aside and logged by the reading
+    }
+    auto data = DataCache::LoadData<InventoryData>(InventoryData::DataKey, Granted()).value_or(InventoryData());
+    WarnIfUnmarked(stored);
+    return data;
 }
 
 /// No operation accepts an empty id, so such an entry, a null one included, could never be used or removed.
@@ -34,8 +58,9 @@ InventoryData ReadLegacy() {
         if (!entry.is_object() || entry.value("Id", Json()) != Json(InventoryData::DataKey)) continue;
         Json data = entry.value("Data", Json());
         if (data.is_string()) data = data.get<std::string>().empty() ? Json() : ParseJson(data.get<std::string>());
-        InventoryData read;
-        if (data.is_null()) return read;
+        if (data.is_null()) return {};
+        InventoryData read = Granted();
+        WarnIfUnmarked(data);
         // Member by member, as every stored record: one bad count loses only its item.
         JsonSkipped skipped;
         FromStoredJson(data, read, skipped);
@@ -48,12 +73,15 @@ InventoryData ReadLegacy() {
 }  // namespace
 
 InventoryData InventoryData::Load() {
-    const bool migrates = PreferenceStore::HasKey(LegacyKey) && !PreferenceStore::HasKey(LegacyMigratedKey);
+    // A record of its own means that the earlier one has been taken over, whatever became of the mark that says so.
+    const bool migrates = PreferenceStore::HasKey(LegacyKey) && !PreferenceStore::HasKey(LegacyMigratedKey) &&
+                          !DataCache::HasData(DataKey);
     InventoryData data;
     try {
         data = migrates ? ReadLegacy() : ReadStored();
     } catch (const FormatError& error) {
         Log::Error("The stored inventory is unreadable and starts empty: {}", error.what());
+        data = Granted();
     }
     const bool isCleaned = DropEntriesWithoutAnId(data);
     if (migrates) PreferenceStore::SetString(LegacyMigratedKey, "true");

@@ -14,6 +14,7 @@
 #include "engine/storage/PreferenceFile.h"
 #include "engine/tasks/MainThread.h"
 #include "engine/tasks/OutsideWait.h"
+#include "engine/tasks/Wait.h"
 #include "engine/tasks/Worker.h"
 #include "engine/time/Clock.h"
 
@@ -107,6 +108,7 @@ struct Store {
     TimeSpan LastTryAt;
     bool HasTold = false;
     Event<> CannotKeep;
+    Event<> Writing;
     Worker Writer;  // last, so that it stops before the rest goes
 };
 
@@ -155,6 +157,7 @@ void TryToRead(Store& store) {
 }
 
 void TryToWrite(Store& store) {
+    UncaughtErrors::RaiseGuarded(store.Writing);
     store.Writer.Post([disk = store.Disk, snapshot = store.Snapshot()] {
         disk->Write(snapshot.first, snapshot.second);
         disk->IsBusy = false;
@@ -248,6 +251,7 @@ bool PreferenceStore::Save() {
     if (!store || !store->Disk) return false;
     if (store->FramesRunning > 0 || store->IsUnread) return !store->IsUnread && store->IsOnDisk();
     if (store->IsOnDisk()) return true;
+    if (store->IsChanged) UncaughtErrors::RaiseGuarded(store->Writing);
     // Unchanged since the frame's end, whose write may be under way: that same state, written once.
     const auto [number, entries] = store->IsChanged ? store->Snapshot() : std::pair(store->Number, store->Entries);
     if (store->Disk->Write(number, entries)) return true;
@@ -255,9 +259,23 @@ bool PreferenceStore::Save() {
     return false;
 }
 
+Task<bool> PreferenceStore::Kept() {
+    const std::shared_ptr<Disk> disk = Current().Disk;
+    if (!disk) co_return false;
+    // The state of now is the snapshot of that number, or is held by any later one.
+    const std::uint64_t number = Current().Number + (Current().IsChanged ? 1 : 0);
+    const auto isOver = [disk, number] { return Current().Disk != disk || disk->Written >= number; };
+    co_await WaitUntil(isOver);
+    co_return Current().Disk == disk;
+}
+
 int PreferenceStore::WriteCount() {
     const Store& store = Current();
     return store.Disk ? store.Disk->WriteCount.load() : 0;
+}
+
+Event<>& PreferenceStore::Writing() {
+    return Current().Writing;
 }
 
 Event<>& PreferenceStore::CannotKeep() {

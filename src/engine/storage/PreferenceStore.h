@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "engine/tasks/Task.h"
 
 /// What changes in a frame is written at its end in one transaction, on a thread of the store's own, so that a kill at
 /// any moment finds on disk the state of some frame's end. A write that fails, as on a full disk or against a file that
@@ -41,8 +42,16 @@ public:
     /// Writes all changes or none, at once, or, during a frame, with the rest of the frame's at its end. Gives whether
     /// every change is on disk now. A failure is logged once until a write succeeds, and is tried again.
     static bool Save();
+    /// Ends once everything changed so far is on disk, and gives true; a write that fails keeps it waiting until one
+    /// succeeds. Gives false, at once or when it comes to that, when it never can be in this run: without a file, with
+    /// one given up on, and once sealed. What is done once only, and must not be done again, waits for its mark so.
+    static Task<bool> Kept();
     /// How many saves of this run have reached the disk.
     static int WriteCount();
+
+    /// Raised on the main thread just before what has changed is handed to the disk. A value that is not worth a write
+    /// of its own, such as a counter that changes every few seconds, may be set then, and goes with the rest.
+    static Event<>& Writing();
 
     /// Raised once in a run, on the main thread, when a change could not reach the disk or the file could not be read.
     static Event<>& CannotKeep();

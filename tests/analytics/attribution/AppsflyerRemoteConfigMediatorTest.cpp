@@ -1,5 +1,6 @@
 #include "analytics/attribution/AppsFlyerCallbackReceiver.h"
 #include "analytics/attribution/AppsflyerRemoteConfigMediator.h"
+#include "engine/storage/PreferenceFile.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/contracts/tracking/PlaceholderAtt.h"
 #include "support/ServiceTest.h"
@@ -78,7 +79,7 @@ TEST_F(AppsflyerRemoteConfigMediatorTest, TheCategoryEndsTheWaitAndIsSentOnceAnI
     RunFor(1);
     Receive("UACAT12");
     Receive("UACAT13");
-    RunFrames(2);
+    RunFrames(3);  // once its mark is on disk
     EXPECT_TRUE(wait.IsDone());
     EXPECT_THAT(first, IsOnlyCategory("12"));
 
@@ -86,28 +87,46 @@ TEST_F(AppsflyerRemoteConfigMediatorTest, TheCategoryEndsTheWaitAndIsSentOnceAnI
     const auto& second = Record<UserProperty>();
     EXPECT_TRUE(Launch().IsDone());
     Receive("UACAT14");
+    RunFrames(2);
     EXPECT_THAT(second, IsEmpty());
 }
 
-TEST_F(AppsflyerRemoteConfigMediatorTest, TheWaitEndsAfter700RoundsAndALateCategoryIsStillSent) {
+TEST_F(AppsflyerRemoteConfigMediatorTest, TheWaitEndsAfterItsTimeOnTheClockIsToldOnceAndALateCategoryIsStillSent) {
     const auto& properties = Record<UserProperty>();
     const Task<> wait = Launch();
-    RunFrames(699);
+    RunFor(AppsflyerRemoteConfigMediator::Timeout.TotalSeconds() - 0.1);
     EXPECT_FALSE(wait.IsDone());
-    RunFrames(2);
+    RunFor(0.2);
     EXPECT_TRUE(wait.IsDone());
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre("The attribution data did not answer within 7 s; going on "
+                                                       "without it."));
 
     Receive("UACAT5");
+    RunFrames(2);
     EXPECT_THAT(properties, IsOnlyCategory("5"));
 }
 
-TEST_F(AppsflyerRemoteConfigMediatorTest, ACategoryLeftByAnEarlierLaunchIsSentAtOnce) {
+TEST_F(AppsflyerRemoteConfigMediatorTest, ACategoryLeftByAnEarlierLaunchIsSentOnceItsMarkIsOnDisk) {
     PreferenceStore::SetString("appsflyer-rc-campaign", "9");
+    std::vector<PreferenceFile::Entries> onDiskAtTheSend;
+    Bus().Listen(
+        [&](const UserProperty&) { onDiskAtTheSend.push_back(PreferenceFile(Options.App.PreferencesPath).Read()); });
+    const Task<> wait = Launch();
+    RunFrames(2);
+    EXPECT_TRUE(wait.IsDone());
+    ASSERT_THAT(onDiskAtTheSend, SizeIs(1));
+    EXPECT_TRUE(onDiskAtTheSend[0].contains("appsflyer-rc-setup"));
+    EXPECT_FALSE(onDiskAtTheSend[0].contains("appsflyer-rc-campaign"));
+}
+
+TEST_F(AppsflyerRemoteConfigMediatorTest, ARunThatCannotKeepTheMarkSendsNoCategoryAndWaitsNoLonger) {
     const auto& properties = Record<UserProperty>();
-    EXPECT_TRUE(Launch().IsDone());
-    EXPECT_THAT(properties, IsOnlyCategory("9"));
-    EXPECT_FALSE(PreferenceStore::HasKey("appsflyer-rc-campaign"));
-    EXPECT_TRUE(PreferenceStore::HasKey("appsflyer-rc-setup"));
+    const Task<> wait = Launch();
+    PreferenceStore::Seal();  // as when the stored records have been given up on
+    Receive("UACAT12");
+    RunFrames(2);
+    EXPECT_TRUE(wait.IsDone());
+    EXPECT_THAT(properties, IsEmpty());
 }
 
 }  // namespace

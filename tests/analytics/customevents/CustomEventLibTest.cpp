@@ -3,6 +3,7 @@
 #include "analytics/customevents/CustomEventLib.h"
 #include "base/text/Strings.h"
 #include "core/storage/DataCache.h"
+#include "engine/storage/PreferenceFile.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/time/Clock.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
@@ -45,6 +46,12 @@ protected:
                       Join(",", rules));
     }
 
+    /// A rule's events go once it is marked as sent on disk, a frame or two after it is met.
+    std::vector<std::string> Sent() {
+        RunFrames(2);
+        return TakeLines(*Events);
+    }
+
     std::vector<AnalyticsEvent>* Events = nullptr;
     std::vector<TessoraCore::Mediator::LogCrashlytics>* Breadcrumbs = nullptr;
     AdsStats* Stats = nullptr;
@@ -76,7 +83,7 @@ TEST_F(CustomEventLibTest, ARuleNeedsItsNameItsLimitAndOneWholeList) {
         {"Name": "past_limit", "Limit": {"MaxValue": 1}, "Conditions": [[]]},
         {"Name": "half_a_list", "Limit": {}, "Conditions": [[{}, {"MinValue": 2}]]},
         {"Name": "second_list", "Limit": {}, "Conditions": [[{"MinValue": 2}], []]}]})");
-    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase second_list", "Facebook, AppsFlyer second_list"));
+    EXPECT_THAT(Sent(), ElementsAre("Firebase second_list", "Facebook, AppsFlyer second_list"));
 }
 
 TEST_F(CustomEventLibTest, ARuleFiresOnceOnTheEventThatMeetsItAndNeverAgain) {
@@ -87,17 +94,16 @@ TEST_F(CustomEventLibTest, ARuleFiresOnceOnTheEventThatMeetsItAndNeverAgain) {
     Stats->SetCumulativeLtv(1'234'567);
     Bus().Send(RoundStarted("classic"));
     Bus().Send(RoundFinished("classic", 0));
-    EXPECT_THAT(*Events, IsEmpty());
+    EXPECT_THAT(Sent(), IsEmpty());
 
     Bus().Send(RoundStarted("classic"));
-    EXPECT_THAT(TakeLines(*Events),
-                ElementsAre("Firebase " + name + " value=1234567 currency=USD", "Facebook, AppsFlyer " + name));
+    EXPECT_THAT(Sent(), ElementsAre("Firebase " + name + " value=1234567 currency=USD", "Facebook, AppsFlyer " + name));
     Bus().Send(RoundStarted("classic"));
     Remote().EndFetch();
-    EXPECT_THAT(*Events, IsEmpty());
+    EXPECT_THAT(Sent(), IsEmpty());
 
     const auto& library = Launch(config);
-    EXPECT_THAT(*Events, IsEmpty());
+    EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_EQ(library.TotalEndGame(), 3);
     EXPECT_EQ(library.TotalStartGame(), 1);
 }
@@ -106,10 +112,10 @@ TEST_F(CustomEventLibTest, ARuleOwesNothingOnceItHasGoneThoughNoProviderListens)
     // The providers keep what comes before their services may have it; one that is switched off hears nothing.
     const std::string config = ConfigOf({RuleOf("launched", "EndGameScreen", 0)});
     const auto& library = Launch(config);
-    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase launched", "Facebook, AppsFlyer launched"));
+    EXPECT_THAT(Sent(), ElementsAre("Firebase launched", "Facebook, AppsFlyer launched"));
     EXPECT_THAT(library.Data().WaitingToBeSentEvents, IsEmpty());
     Launch(config);
-    EXPECT_THAT(*Events, IsEmpty());
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST_F(CustomEventLibTest, AListenerThatFailsCostsOnlyThatRulesEvents) {
@@ -119,7 +125,7 @@ TEST_F(CustomEventLibTest, AListenerThatFailsCostsOnlyThatRulesEvents) {
     });
     Bus().Send(RoundStarted("classic"));
     Bus().Send(RoundStarted("classic"));
-    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase first", "Firebase second", "Facebook, AppsFlyer second"));
+    EXPECT_THAT(Sent(), ElementsAre("Firebase first", "Firebase second", "Facebook, AppsFlyer second"));
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(R"([CEL] F. e "first")"));
 }
 
@@ -130,8 +136,28 @@ TEST_F(CustomEventLibTest, APassThatAListenerStartsSendsNoEventTwice) {
             Bus().Send(RoundFinished("classic", 0));
     });
     Bus().Send(RoundStarted("classic"));
-    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase first", "Facebook, AppsFlyer first", "Firebase second",
-                                                "Facebook, AppsFlyer second"));
+    EXPECT_THAT(Sent(), ElementsAre("Firebase first", "Facebook, AppsFlyer first", "Firebase second",
+                                    "Facebook, AppsFlyer second"));
+}
+
+TEST_F(CustomEventLibTest, ARulesEventsGoOnlyOnceItIsMarkedOnDiskAndNotInARunThatCannotKeepIt) {
+    const std::string config = ConfigOf({RuleOf("launched", "EndGameScreen", 0)});
+    std::vector<bool> wasMarkedOnDisk;
+    const auto& library = Launch(config);
+    Bus().Listen([&](const AnalyticsEvent&) {
+        const auto onDisk = PreferenceFile(Options.App.PreferencesPath).Read();
+        const auto stored = onDisk.find(CustomEventLib::DataKey);
+        wasMarkedOnDisk.push_back(stored != onDisk.end() && std::get<std::string>(stored->second) ==
+                                                                PreferenceStore::GetString(CustomEventLib::DataKey));
+    });
+    EXPECT_THAT(library.Data().TriggeredConditions, ElementsAre("launched"));
+    EXPECT_THAT(Sent(), ElementsAre("Firebase launched", "Facebook, AppsFlyer launched"));
+    EXPECT_THAT(wasMarkedOnDisk, ElementsAre(true, true));
+
+    PreferenceStore::DeleteAll();
+    Launch(config);
+    PreferenceStore::Seal();  // as when the stored records have been given up on
+    EXPECT_THAT(Sent(), IsEmpty());
 }
 
 TEST_F(CustomEventLibTest, PlayTimeSkipsStallsAndIsCheckedEveryMinute) {
@@ -140,9 +166,39 @@ TEST_F(CustomEventLibTest, PlayTimeSkipsStallsAndIsCheckedEveryMinute) {
     EXPECT_EQ(library.Data().Events.at(CustomEventTrigger::SecondsPlayed), 5);
 
     library.IncreasePlaytime(60);
-    EXPECT_THAT(*Events, IsEmpty());
+    EXPECT_THAT(Sent(), IsEmpty());
     Running().Step(TimeSpan::FromSeconds(46));
-    EXPECT_EQ(Events->size(), 2u);
+    EXPECT_EQ(Sent().size(), 2u);
+}
+
+TEST_F(CustomEventLibTest, PlayTimeAtRestWritesNothingAndGoesWithTheNextWriteAndAtEveryPause) {
+    const auto& library = Launch();
+    const auto isOnDisk = [this] {
+        const auto onDisk = PreferenceFile(Options.App.PreferencesPath).Read();
+        const auto stored = onDisk.find(CustomEventLib::DataKey);
+        return stored != onDisk.end() &&
+               std::get<std::string>(stored->second) == PreferenceStore::GetString(CustomEventLib::DataKey);
+    };
+    const auto storedSeconds = [] {
+        const auto events = DataCache::LoadData<CustomEventLib::Record>(CustomEventLib::DataKey)->Events;
+        const auto found = events.find(CustomEventTrigger::SecondsPlayed);
+        return found == events.end() ? -1 : found->second;
+    };
+    RunFrames(2);
+    const int writes = PreferenceStore::WriteCount();
+    RunFor(60);
+    EXPECT_EQ(PreferenceStore::WriteCount() - writes, 0) << "writes in a minute at rest";
+    EXPECT_EQ(library.TotalMinutesPlayed(), 1);
+
+    PreferenceStore::SetInt("other", 1);
+    RunFrames(2);
+    EXPECT_TRUE(isOnDisk());
+    EXPECT_EQ(storedSeconds(), 60);
+
+    RunFor(10);
+    Running().SendToBackground();
+    EXPECT_TRUE(isOnDisk());
+    EXPECT_EQ(storedSeconds(), 70);
 }
 
 TEST_F(CustomEventLibTest, EachNewDateCountsADayEvenTheSameOneAYearLater) {
@@ -185,7 +241,7 @@ TEST_F(CustomEventLibTest, ARecordWithABrokenDateKeepsTheRestAndAHopelessOneStar
     EXPECT_EQ(fixed.TotalEndGame(), 7);
     EXPECT_EQ(fixed.NumDaysSinceInstallation(), 0);
     // "old" has reached the other services, and owes the analytics service only.
-    EXPECT_THAT(TakeLines(*Events), ElementsAre("Firebase old", "Firebase owed", "Facebook, AppsFlyer owed"));
+    EXPECT_THAT(Sent(), ElementsAre("Firebase old", "Firebase owed", "Facebook, AppsFlyer owed"));
     EXPECT_TRUE(WasRecordFixed());
     Launch();
     EXPECT_FALSE(WasRecordFixed()) << "it was fixed once";
@@ -226,7 +282,7 @@ TEST_F(CustomEventLibTest, ACounterOrRuleThatCannotBeReadLosesOnlyItself) {
         const auto& library = Launch(config);
         EXPECT_EQ(library.TotalEndGame(), 7);
         EXPECT_EQ(library.NumDaysSinceInstallation(), 3);
-        EXPECT_THAT(*Events, IsEmpty());
+        EXPECT_THAT(Sent(), IsEmpty());
     }
 }
 

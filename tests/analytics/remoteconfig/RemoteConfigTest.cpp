@@ -6,9 +6,11 @@
 #include "analytics/remoteconfig/RemoteConfigDefaultsJson.h"
 #include "base/Files.h"
 #include "base/json/Serialization.h"
+#include "engine/tasks/Wait.h"
 #include "engine/time/Clock.h"
 #include "framework/contracts/deleteaccount/LocalDataWiped.h"
 #include "framework/contracts/firebase/PlaceholderFirebaseCore.h"
+#include "platform/Platform.h"
 #include "support/ServiceTest.h"
 
 namespace {
@@ -190,6 +192,39 @@ TEST_F(RemoteConfigTest, AStepThatNeverEndsHoldsTheStartOnlyForItsTime) {
     EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("set its defaults, did not answer within 10 s"),
                                                        HasSubstr("fetch, did not answer within 60 s"),
                                                        HasSubstr("activate, did not answer within 10 s")));
+}
+
+/// Never ends a fetch, whatever time-out it says that it has.
+struct SilentService final : Platform::IRemoteConfigService {
+    explicit SilentService(TimeSpan fetchTimeout) : FetchTimeout(fetchTimeout) {}
+
+    Task<> SetDefaultsAsync(OrderedMap<std::string, std::string>) override { co_return; }
+    Task<> FetchAsync(TimeSpan) override {
+        co_await WaitUntil([] { return false; });
+    }
+    Task<bool> ActivateAsync() override { co_return true; }
+    Platform::RemoteValue GetValue(std::string_view) const override { return {}; }
+    std::vector<std::string> Keys() const override { return {}; }
+    std::optional<Platform::FetchInfo> Info() const override { return std::nullopt; }
+    Platform::FetchSettings Settings() const override { return {FetchTimeout, {}}; }
+
+    TimeSpan FetchTimeout;
+};
+
+TEST_F(RemoteConfigTest, AFetchIsWaitedForItsOneLengthWhateverTheServiceSaysOfItsTimeOut) {
+    for (const TimeSpan said : {TimeSpan::Zero(), TimeSpan::FromSeconds(30), TimeSpan::FromHours(1)}) {
+        Restart();
+        Platform::Install<Platform::IRemoteConfigService>(std::make_shared<SilentService>(said));
+        Configure<TessoraCore::Firebase::RemoteConfigConfiguration>();
+        auto& config = Create<RemoteConfig>(Configurations(), Menu, Core);
+        Finish(config.IsModuleReady({}));
+        EXPECT_NEAR(SecondsUntilDone(config.PostInit({})), RemoteConfig::FetchLimit.TotalSeconds(), 0.5)
+            << said.TotalSeconds();
+        EXPECT_EQ(config.Status(), Status::FetchingError);
+    }
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("fetch, did not answer within 60 s"),
+                                                       HasSubstr("fetch, did not answer within 60 s"),
+                                                       HasSubstr("fetch, did not answer within 60 s")));
 }
 
 TEST_F(RemoteConfigTest, NeitherAFileErrorNorAThrowingHandlerKeepsTheOthersFromTheirSettings) {

@@ -1,5 +1,7 @@
 #include "analytics/variation/RemoteConfigVariation.h"
 #include "analytics/variation/StepIdLong.h"
+#include "engine/storage/PreferenceFile.h"
+#include "engine/storage/PreferenceStore.h"
 #include "support/AnalyticsProvider.h"
 #include "support/AnalyticsText.h"
 #include "support/ServiceTest.h"
@@ -19,6 +21,7 @@ TEST_F(RemoteConfigVariationTest, EachNewVariantIsAnEventAndEachReadingAProperty
     Create<RemoteConfigVariation>(Remote(), Bus());
     Remote().Values["variation_id"] = "3";
     Remote().EndFetch();
+    RunFrames(4);  // each once its mark is on disk
     EXPECT_THAT(TakeLines(events), ElementsAre("Firebase rcid_0", "Firebase rcid_3"));
 
     Restart();
@@ -27,6 +30,7 @@ TEST_F(RemoteConfigVariationTest, EachNewVariantIsAnEventAndEachReadingAProperty
     const auto& properties = Record<UserProperty>();
     Remote().Values["variation_id"] = "3";
     Create<RemoteConfigVariation>(Remote(), Bus());
+    RunFrames(2);
     EXPECT_TRUE(laterEvents.empty());
     EXPECT_THAT(properties, ElementsAre(Field(&UserProperty::Value, "rcid_3")));
 }
@@ -41,7 +45,7 @@ TEST_F(RemoteConfigVariationTest, EachVariantIsMarkedAsSentInItsOrderOnlyOnceThe
     Bus().Send(AnalyticsEvent("later"));  // the bus keeps what came within two minutes of it
 
     const auto heard = StartAnalyticsProvider(Bus());
-    RunFrames(3);
+    RunFrames(7);  // each once its mark is on disk
     EXPECT_THAT(TakeLines(*heard),
                 ElementsAre("Firebase later", "Firebase rcid_0", "Firebase rcid_3", "Firebase rcid_5"));
 
@@ -50,7 +54,25 @@ TEST_F(RemoteConfigVariationTest, EachVariantIsMarkedAsSentInItsOrderOnlyOnceThe
     const auto& events = Record<AnalyticsEvent>();
     Remote().Values["variation_id"] = "5";
     Create<RemoteConfigVariation>(Remote(), Bus());
+    RunFrames(2);
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(RemoteConfigVariationTest, AVariantIsSentOnlyOnceItsMarkIsOnDiskAndNotInARunThatCannotKeepIt) {
+    AnnounceAnalyticsProvider(Bus());
+    std::vector<PreferenceFile::Entries> onDiskAtTheSend;
+    Bus().Listen(
+        [&](const AnalyticsEvent&) { onDiskAtTheSend.push_back(PreferenceFile(Options.App.PreferencesPath).Read()); });
+    Create<RemoteConfigVariation>(Remote(), Bus());
+    RunFrames(2);
+    ASSERT_THAT(onDiskAtTheSend, testing::SizeIs(1));
+    EXPECT_EQ(std::get<std::string>(onDiskAtTheSend[0].at("remote_config_variant")), "0");
+
+    PreferenceStore::Seal();  // as when the stored records have been given up on
+    Remote().Values["variation_id"] = "3";
+    Remote().EndFetch();
+    RunFrames(3);
+    EXPECT_THAT(onDiskAtTheSend, testing::SizeIs(1));
 }
 
 TEST(StepIdLong, NamesOnlyItsOwnSteps) {

@@ -4,9 +4,11 @@ EUCHRE_BIN is the folder of the programs. EUCHRE_SOAK is the size of the run, in
 """
 
 import base64
+import ctypes
 import json
 import math
 import os
+import select
 import shutil
 import sqlite3
 import subprocess
@@ -14,7 +16,7 @@ import tempfile
 import threading
 import unittest
 from concurrent.futures import ThreadPoolExecutor
-from contextlib import closing
+from contextlib import closing, suppress
 from pathlib import Path
 
 ROOT = Path(__file__).parents[3]
@@ -46,9 +48,11 @@ def decode(stored):
     return json.loads(base64.b64decode(stored))
 
 
-def traced(log, calls, inject=None):
-    """The words before a command that log its system calls, and may make one of them fail or bring a signal."""
+def traced(log, calls, inject=None, path=None):
+    """The words before a command that log its system calls, and may make one of them fail or bring a signal. With a
+    path, only the calls on that file."""
     words = ["strace", "-qq", "-f", "-o", log, "-e", f"trace={calls}"]  # the preferences are written on a thread
+    words += ["-P", path] if path else []
     words += ["-E", "ASAN_OPTIONS=detect_leaks=0"]  # the leak check cannot run under a tracer
     return words + (["-e", f"inject={inject}"] if inject else ["--seccomp-bpf"])
 
@@ -77,10 +81,40 @@ class DataFolder:
             database.text_factory = lambda text: text.decode("latin-1")
             return dict(database.execute("SELECT key, value FROM preferences"))
 
+    def journal(self):
+        """The calls to outside services, in order; a line that a kill cut short is left out."""
+        path = self.path / "device/journal.jsonl"
+        lines = path.read_text(errors="replace").splitlines() if path.exists() else []
+        calls = []
+        for line in lines:
+            with suppress(json.JSONDecodeError):
+                calls.append(json.loads(line))
+        return calls
+
     def store(self, entries):
         with closing(sqlite3.connect(self.path / "app/preferences.db")) as database, database:
             database.execute("PRAGMA synchronous = OFF")
             database.executemany("REPLACE INTO preferences VALUES (?, ?)", entries.items())
+
+
+def kill_when(app, folder, condition):
+    """Kills the app as soon as its journal meets the condition, woken by each change to the device's folder."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    device = folder.path / "device"
+    device.mkdir(mode=0o700, exist_ok=True)
+    watch = libc.inotify_init1(os.O_CLOEXEC)
+    libc.inotify_add_watch(watch, bytes(device), 0x2 | 0x100)  # a file written or made
+
+    def run():
+        with open(watch, "rb", buffering=0) as changes:
+            while app.process.poll() is None and not condition(folder):
+                if select.select([changes], [], [], 1)[0]:
+                    changes.read(4096)
+            app.process.kill()
+
+    watcher = threading.Thread(target=run)
+    watcher.start()
+    return watcher
 
 
 class Ended(AssertionError):

@@ -10,7 +10,7 @@ import time
 import unittest
 from contextlib import suppress
 
-from harness import GAME, SETTINGS, STATISTICS, App, DataFolder, Ended, RobustnessTest, decode, size, traced
+from harness import GAME, SETTINGS, STATISTICS, App, DataFolder, Ended, RobustnessTest, decode, kill_when, size, traced
 
 WRITING_CALLS = ["pwrite64", "fsync", "fdatasync", "unlink", "rename"]
 
@@ -271,6 +271,73 @@ class Locking(InterruptionTest):
             self.assert_statistics_kept(before, stored)
             self.assert_counts_agree_with_the_game(stored)
             self.assertGreater(hands(stored), hands(before))
+
+
+class SentOnce(InterruptionTest):
+    """What goes once for each installation goes once, however the app is killed, and not again from a run that has
+    given up on its stored records."""
+
+    # The call to an outside service that each of them is.
+    SENDS = {
+        "the attribution login": ("attribution", "log_event", "af_login"),
+        "the variant's event": ("analytics", "log_event", "rcid_0"),
+        "the attribution category": ("analytics", "set_user_property", "ua_cat"),
+    }
+
+    @staticmethod
+    def sent(folder, send):
+        service, call, name = send
+        return sum(1 for entry in folder.journal()
+                   if (entry["service"], entry["call"], entry["details"].get("name")) == (service, call, name))
+
+    def settle(self, folder):
+        """A later launch that has the time to send whatever is owed."""
+        with App(folder, seed=2) as app:
+            app.do("play-taps 6", "wait 12")
+
+    def assert_each_sent_once(self, folder):
+        self.assertEqual({what: self.sent(folder, send) for what, send in self.SENDS.items()},
+                         dict.fromkeys(self.SENDS, 1))
+
+    def assert_none_sent_twice(self, folder):
+        self.assertEqual([what for what, send in self.SENDS.items() if self.sent(folder, send) > 1], [])
+
+    def kill_at(self, send):
+        """Kills the first launch as soon as the journal shows the send."""
+        with DataFolder() as folder:
+            with suppress(Ended), App(folder) as app:
+                watcher = kill_when(app, folder, lambda folder: self.sent(folder, send))
+                app.do("play-taps 6", "wait 12")
+            watcher.join()
+            self.settle(folder)
+            # Another whose mark was on disk but not yet sent at the kill is lost: none goes twice.
+            self.assertEqual(self.sent(folder, send), 1)
+            self.assert_none_sent_twice(folder)
+
+    def test_a_kill_just_after_a_send_does_not_send_it_again(self):
+        self.check_all(self.kill_at, self.SENDS)
+
+    def kill_at_random(self, seed):
+        with DataFolder() as folder:
+            with suppress(Ended), App(folder, seed) as app:
+                threading.Timer(random.Random(seed).uniform(0, 0.5), app.process.kill).start()
+                app.do("play-taps 6", "wait 12")
+            self.settle(folder)
+            self.assert_none_sent_twice(folder)
+
+    def test_a_kill_in_the_first_half_second_sends_nothing_twice(self):
+        self.check_all(self.kill_at_random, {f"seed {seed}": seed for seed in range(size(4, 120))})
+
+    def test_a_run_without_its_stored_records_sends_none_of_them_again(self):
+        with DataFolder() as folder:
+            self.settle(folder)
+            self.assert_each_sent_once(folder)
+            # A file that can never be opened, so that the launch gives up on it.
+            unreadable = traced(folder.path / "calls", "openat", "openat:error=EACCES", folder.path / "app/preferences.db")
+            with App(folder, seed=3, under=unreadable) as app:
+                app.do("wait 12", "play-taps 6", "wait 12")
+            self.assertIn("(INJECTED)", (folder.path / "calls").read_text())
+            self.assert_each_sent_once(folder)
 
 
 if __name__ == "__main__":

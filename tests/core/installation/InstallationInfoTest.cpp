@@ -109,19 +109,21 @@ TEST_F(InstallationInfoTest, HistoriesOutOfStepAreReportedAndFilledInOnce) {
         std::string_view firstRuns;
         DateTime installedAt;
     } cases[] = {
-        {InfoProvider::VersionHistoryKey, R"(["one"])", "1.2.1", R"(["1.2.1","1.2.1"])", "[1772971200,1773057600]",
-         DateTime(2026, 3, 8, 12)},
-        {InfoProvider::VersionHistoryKey, R"(["one"])", "1.3", R"(["1.2.1","1.2.1","1.3"])",
+        {InfoProvider::VersionHistoryKey, R"(["1.2"])", "1.3", R"(["1.2","1.2.1","1.3"])",
          "[1772971200,1773057600,1773144000]", DateTime(2026, 3, 8, 12)},
         {InfoProvider::FirstRunHistoryKey, "[1772971200]", "1.3", R"(["1.2","1.2.1","1.3"])",
          "[1772971200,1773144000,1773144000]", DateTime(2026, 3, 8, 12)},
-        {InfoProvider::FirstRunHistoryKey, R"(["x"])", "1.2.1", R"(["1.2","1.2.1"])", "[1773144000,1773144000]",
+        // An entry that cannot be read costs itself and its partner; the list that is then the shorter is filled in.
+        {InfoProvider::VersionHistoryKey, R"(["one"])", "1.2.1", R"(["1.2.1"])", "[1773057600]",
+         DateTime(2026, 3, 9, 12)},
+        {InfoProvider::VersionHistoryKey, R"(["one"])", "1.3", R"(["1.2.1","1.3"])", "[1773057600,1773144000]",
+         DateTime(2026, 3, 9, 12)},
+        {InfoProvider::FirstRunHistoryKey, R"(["x"])", "1.2.1", R"(["1.2.1"])", "[1773144000]",
          DateTime(2026, 3, 10, 12)},
-        // An entry that cannot be read costs only itself.
-        {InfoProvider::VersionHistoryKey, R"(["1.2",""])", "1.2.1", R"(["1.2","1.2.1"])", "[1772971200,1773057600]",
+        {InfoProvider::VersionHistoryKey, R"(["1.2",""])", "1.2.1", R"(["1.2"])", "[1772971200]",
          DateTime(2026, 3, 8, 12)},
-        {InfoProvider::FirstRunHistoryKey, "[1772971200,1e15]", "1.2.1", R"(["1.2","1.2.1"])",
-         "[1772971200,1773144000]", DateTime(2026, 3, 8, 12)},
+        {InfoProvider::FirstRunHistoryKey, "[1772971200,1e15]", "1.2.1", R"(["1.2"])", "[1772971200]",
+         DateTime(2026, 3, 8, 12)},
     };
     for (const auto& c : cases) {
         const std::string label = Format("{0} {1} at {2}", c.key, c.stored, c.version);
@@ -141,6 +143,40 @@ TEST_F(InstallationInfoTest, HistoriesOutOfStepAreReportedAndFilledInOnce) {
 
         Launch(c.version);
         EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), testing::IsEmpty()) << label;
+    }
+}
+
+TEST_F(InstallationInfoTest, AnEntryThatCannotBeReadTakesItsPartnerWithIt) {
+    // The 6th, 7th and 8th of March; launched on the 10th.
+    const struct {
+        const char* versions;
+        const char* firstRuns;
+        std::string_view keptVersions;
+        std::string_view keptFirstRuns;
+        const char* firstVersion;
+    } cases[] = {
+        {R"(["0.8","","0.9"])", "[1772798400,1772884800,1772971200]", R"(["0.8","0.9","1.0.0"])",
+         "[1772798400,1772971200,1773144000]", "0.8"},
+        {R"(["0.8","0.8.5","0.9"])", R"([1772798400,"x",1772971200])", R"(["0.8","0.9","1.0.0"])",
+         "[1772798400,1772971200,1773144000]", "0.8"},
+        {R"(["","0.9"])", "[1772798400,1772971200]", R"(["0.9","1.0.0"])", "[1772971200,1773144000]", "0.9"},
+        // Beyond the end of the shorter list, the longer one's entry is kept or lost alone.
+        {R"(["0.8",7,"0.9"])", "[1772798400,1772884800]", R"(["0.8","0.9","1.0.0"])",
+         "[1772798400,1773144000,1773144000]", "0.8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.versions);
+        PreferenceStore::DeleteAll();
+        DataCache::SaveString(InfoProvider::InstalledVersionKey, "0.9");
+        DataCache::SaveString(InfoProvider::VersionHistoryKey, c.versions);
+        DataCache::SaveString(InfoProvider::FirstRunHistoryKey, c.firstRuns);
+        Clock::SetNow(DateTime(2026, 3, 10, 12));
+
+        EXPECT_EQ(Launch("1.0.0").LaunchType(), LaunchTypes::Updated);
+        EXPECT_EQ(DataCache::LoadString(InfoProvider::VersionHistoryKey), c.keptVersions);
+        EXPECT_EQ(DataCache::LoadString(InfoProvider::FirstRunHistoryKey), c.keptFirstRuns);
+        EXPECT_EQ(Sent["first_install_version"], c.firstVersion);
+        EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), SizeIs(1)) << "the damage is reported";
     }
 }
 

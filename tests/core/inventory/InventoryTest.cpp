@@ -147,12 +147,50 @@ TEST_F(InventoryTest, TheOldCloudCacheIsTakenOverOnce) {
     EXPECT_THAT(Logged(LogLevel::Error), SizeIs(1));
 }
 
+TEST_F(InventoryTest, AnInventoryOfItsOwnIsNeverReplacedByTheOldCloudCacheThoughTheMarkOfTheTakeOverIsLost) {
+    DataCache::SaveString("data-cloud-cache", R"({"CloudContent": [{"Id": "tessora-inventory-data",
+                                                   "Data": {"Items": [{"ItemId": "gem", "Count": 4}]}}]})");
+    Launch().AddItem("gem", 6);
+    PreferenceStore::DeleteKey("data-cloud-cache-migrated");
+    EXPECT_EQ(Launch().GetItemsCount("gem"), 10);
+}
+
 TEST_F(InventoryTest, ABadCountLosesOnlyItsItemAndGrantsNothingTwice) {
     DataCache::SaveString(Inventory::DataKey, R"({"InitialItemsAdded": true, "Items": [{"ItemId": "gem", "Count": "3"},
                                                  {"ItemId": "item_coin", "Count": 40}, 7]})");
     Inventory& inventory = Launch(R"({"InitialItems": [{"ItemId": "item_coin", "Count": 100}]})");
     EXPECT_THAT(inventory.Items(), ElementsAre(Item{"gem", 0}, Item{"item_coin", 40}));
     EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
+}
+
+TEST_F(InventoryTest, AMarkOfTheInitialItemsThatIsMissingOrUnreadableGrantsNothingAgain) {
+    constexpr std::string_view Legacy = "data-cloud-cache";
+    const struct {
+        std::string_view key;
+        const char* stored;  // none: never stored
+        int coins;
+        bool isTold;
+    } cases[] = {
+        {Inventory::DataKey, nullptr, 100, false},
+        {Inventory::DataKey, R"({"InitialItemsAdded": false, "Items": []})", 100, false},
+        {Inventory::DataKey, R"({"Items": [{"ItemId": "item_coin", "Count": 100}]})", 100, true},
+        {Inventory::DataKey, R"({"InitialItemsAdded": "no", "Items": [{"ItemId": "item_coin", "Count": 100}]})", 100,
+         true},
+        {Inventory::DataKey, R"([{"ItemId": "item_coin", "Count": 100}])", 0, true},
+        {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data", "Data": {"Items": []}}]})", 0, true},
+        {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data"}]})", 100, false},
+        {Legacy, "{ damaged", 0, true},
+    };
+    const std::string config = R"({"InitialItems": [{"ItemId": "item_coin", "Count": 100}]})";
+    for (const auto& c : cases) {
+        const std::string label = c.stored ? c.stored : "never stored";
+        PreferenceStore::DeleteAll();
+        if (c.stored) DataCache::SaveString(c.key, c.stored);
+        const std::size_t logged = Logged(LogLevel::Warning).size() + Logged(LogLevel::Error).size();
+        EXPECT_EQ(InventoryCoinsExtension::GetCoins(Launch(config)), c.coins) << label;
+        EXPECT_EQ(InventoryCoinsExtension::GetCoins(Launch(config)), c.coins) << label;
+        EXPECT_EQ(Logged(LogLevel::Warning).size() + Logged(LogLevel::Error).size() > logged, c.isTold) << label;
+    }
 }
 
 TEST_F(InventoryTest, ARecordThatCannotBeReadAtAllStartsEmptyAndIsKeptAside) {
@@ -167,9 +205,9 @@ TEST_F(InventoryTest, StoredEntriesWithoutAnIdAreDroppedForGood) {
                                                             {"ItemId": "gem", "Count": 2}]})");
     EXPECT_THAT(Launch().Items(), ElementsAre(Item{"gem", 2}));
     EXPECT_EQ(DataCache::LoadString(Inventory::DataKey),
-              R"({"InitialItemsAdded":false,"Items":[{"ItemId":"gem","Count":2}]})");
+              R"({"InitialItemsAdded":true,"Items":[{"ItemId":"gem","Count":2}]})");
     EXPECT_THAT(Launch().Items(), ElementsAre(Item{"gem", 2}));
-    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("Dropped 3 ")));
+    EXPECT_THAT(Logged(LogLevel::Warning), ElementsAre(HasSubstr("initial items"), HasSubstr("Dropped 3 ")));
 }
 
 TEST(InventoryLists, EntriesOfOneIdAreMerged) {

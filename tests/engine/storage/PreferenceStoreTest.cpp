@@ -148,6 +148,53 @@ TEST_F(PreferenceStoreTest, WhatAFrameChangesReachesTheDiskAtItsEndInOneWrite) {
     EXPECT_EQ(PreferenceStore::WriteCount(), 1) << "a frame that changes nothing writes nothing";
 }
 
+TEST_F(PreferenceStoreTest, WhatIsKeptIsToldOnceItIsOnDiskAndNeverWhenItCannotBe) {
+    PreferenceStore::SetInt("mark", 1);
+    const Task<bool> kept = PreferenceStore::Kept();
+    EXPECT_FALSE(kept.IsDone());
+    RunFrames(2);  // written at the first one's end
+    ASSERT_TRUE(kept.IsDone());
+    EXPECT_TRUE(kept.Result());
+    EXPECT_TRUE(OnDisk().contains("mark"));
+    EXPECT_TRUE(PreferenceStore::Kept().IsDone()) << "nothing has changed since";
+
+    PreferenceStore::SetString("big", std::string(1'000'000, 'x'));
+    const Task<bool> late = PreferenceStore::Kept();
+    {
+        const FileSizeLimit full(100'000);
+        RunFor(3);
+        EXPECT_FALSE(late.IsDone()) << "not while the write fails";
+    }
+    RunFor(1);
+    ASSERT_TRUE(late.IsDone());
+    EXPECT_TRUE(late.Result());
+
+    PreferenceStore::SetInt("mark", 2);
+    const Task<bool> sealed = PreferenceStore::Kept();
+    PreferenceStore::Seal();
+    RunFrames();
+    ASSERT_TRUE(sealed.IsDone());
+    EXPECT_FALSE(sealed.Result());
+    EXPECT_FALSE(PreferenceStore::Kept().Result());
+}
+
+TEST_F(PreferenceStoreTest, AValueSetJustBeforeAWriteGoesWithItAndCostsNoWriteOfItsOwn) {
+    int counter = 0;
+    PreferenceStore::Writing().Add([&counter] { PreferenceStore::SetInt("counter", counter); });
+    counter = 5;
+    RunFrames(3);
+    EXPECT_EQ(PreferenceStore::WriteCount(), 0);
+
+    PreferenceStore::SetInt("other", 1);
+    RunFrames(2);
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("counter", 5), Pair("other", 1)));
+    counter = 6;
+    PreferenceStore::SetInt("other", 2);
+    EXPECT_TRUE(PreferenceStore::Save());
+    EXPECT_THAT(OnDisk(), ElementsAre(Pair("counter", 6), Pair("other", 2)));
+    EXPECT_EQ(PreferenceStore::WriteCount(), 2);
+}
+
 TEST_F(PreferenceStoreTest, AFailedWriteKeepsTheOldStateIsTriedAgainAndIsToldOnce) {
     int told = 0;
     PreferenceStore::CannotKeep().Add([&told] { ++told; });
@@ -227,8 +274,10 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeReadWithinTheWaitIsGivenUpAndNothin
 
     PreferenceStore::SetInt("new", 1);
     BringBackIntoReach();
+    const Task<bool> kept = PreferenceStore::Kept();
     RunFor(2);
     EXPECT_FALSE(PreferenceStore::Save());
+    EXPECT_FALSE(kept.Result());
     Quit();
     EXPECT_THAT(OnDisk(), ElementsAre(Pair("old", 1)));
     EXPECT_EQ(told, 1);
