@@ -1,12 +1,9 @@
 #include "table/layout/SpriteTransformHelper.h"
 
-#include <algorithm>
-
 #include "base/Errors.h"
 #include "base/Global.h"
 #include "base/Maths.h"
 #include "core/utilities/ui/CameraExtensions.h"
-#include "engine/app/Screen.h"
 
 namespace EuchreGame::SpriteTransformHelper {
 
@@ -15,19 +12,21 @@ using TessoraCore::Utilities::CameraHelper;
 namespace {
 
 struct Margins {
-    int BottomInPixels = 0;
+    float TableScale = 1;
 };
 
 }  // namespace
 
-float AdsHeight() {
-    // The screen may have turned since the footer's height came: the strip never takes more than all of it.
-    const int pixels = std::min(Global<Margins>::Get().BottomInPixels, Screen::Height());
-    return pixels > 0 ? WorldSizeHeight() * static_cast<float>(pixels) / static_cast<float>(Screen::Height()) : 0;
+float TableScale() {
+    return Global<Margins>::Get().TableScale;
 }
 
-void SetAdsHeightInPixels(int height) {
-    Global<Margins>::Get().BottomInPixels = height;
+void SetTableScale(float scale) {
+    Global<Margins>::Get().TableScale = scale;
+}
+
+Rect ScreenView() {
+    return CameraHelper::Main()->View();
 }
 
 float Aspect() {
@@ -35,11 +34,11 @@ float Aspect() {
 }
 
 float Up() {
-    return CameraHelper::Main()->OrthographicSize();
+    return CameraHelper::Main()->OrthographicSize() * TableScale();
 }
 
 float Down() {
-    return AdsHeight() - Up();
+    return -Up();
 }
 
 float Left() {
@@ -89,6 +88,11 @@ float WorldPos(float anchor, float pivot, float min, float max, float size) {
 
 Vec2 WorldPos(Vec2 anchor) {
     return {AnchoredPos(anchor.X, Left(), Right()), AnchoredPos(anchor.Y, Down(), Up())};
+}
+
+Vec2 ScreenPos(Vec2 anchor) {
+    const Rect view = ScreenView();
+    return {AnchoredPos(anchor.X, view.Min().X, view.Max().X), AnchoredPos(anchor.Y, view.Min().Y, view.Max().Y)};
 }
 
 Vec2 AnchoredHorisontal(const SpriteRenderer& renderer, float anchor, float pivot) {
