@@ -28,7 +28,7 @@ void FooterMargin::OnLateFrame() {
     const float scale = ScaleFor(_halfHeight, pivotY);
 
     // The camera's view grows about the pivot, which so stays where it lies on the screen.
-    SpriteTransformHelper::SetTableScale(scale);
+    SpriteTransformHelper::SetTableScale(camera, scale);
     _appliedSize = _halfHeight / scale;
     camera.SetOrthographicSize(_appliedSize);
     const Vec3 position = Pose().Position();

@@ -12,17 +12,19 @@ using TessoraCore::Utilities::CameraHelper;
 namespace {
 
 struct Margins {
+    Handle<const Camera> ScaledBy;
     float TableScale = 1;
 };
 
 }  // namespace
 
 float TableScale() {
-    return Global<Margins>::Get().TableScale;
+    const Margins& margins = Global<Margins>::Get();
+    return margins.ScaledBy && margins.ScaledBy == CameraHelper::Main().Get() ? margins.TableScale : 1;
 }
 
-void SetTableScale(float scale) {
-    Global<Margins>::Get().TableScale = scale;
+void SetTableScale(const Camera& camera, float scale) {
+    Global<Margins>::Get() = {.ScaledBy = &camera, .TableScale = scale};
 }
 
 Rect ScreenView() {

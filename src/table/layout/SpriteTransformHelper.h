@@ -1,6 +1,7 @@
 // The edges of the main camera's view, and where a sprite lies that is pinned to a fraction of it.
 #pragma once
 
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 
 /// World units, measured from the origin, on which the camera is centred while the table is drawn at its usual size.
@@ -10,7 +11,8 @@ namespace EuchreGame::SpriteTransformHelper {
 /// How much smaller than usual the table is drawn, so that it fits above the footer banner's strip (`FooterMargin`); 1
 /// for not at all. The camera then shows more than the table's view, to whose edges the ones below keep.
 float TableScale();
-void SetTableScale(float scale);
+/// For the main camera only: a table made anew, with a camera of its own, starts at its usual size.
+void SetTableScale(const Camera& camera, float scale);
 /// All that the camera shows.
 Rect ScreenView();
 
