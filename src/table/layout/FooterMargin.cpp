@@ -1,6 +1,7 @@
 #include "table/layout/FooterMargin.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "base/Maths.h"
@@ -17,6 +18,11 @@ void FooterMargin::OnCreate() {
     if (const auto bus = TessoraCore::Services::Mediator()) {
         bus->InvokeAndListen(this, &FooterMargin::OnFooterHeightChanged);
     }
+}
+
+void FooterMargin::OnFooterHeightChanged(const TessoraCore::Mediator::FooterHeightChanged& footer) {
+    const std::int64_t usual = TruncateToInt(TessoraCore::Utilities::Native::AdDefaultHeightInPx());
+    _excess = static_cast<float>(std::max<std::int64_t>(std::int64_t{footer.NewHeight} - usual, 0));
 }
 
 void FooterMargin::OnLateFrame() {
@@ -45,13 +51,12 @@ float FooterMargin::PivotY(float halfHeight) const {
 float FooterMargin::ScaleFor(float halfHeight, float pivotY) const {
     const auto height = static_cast<float>(Screen::Height());
     if (halfHeight <= 0 || height <= 0) return 1;
-    const std::int64_t usual = TruncateToInt(TessoraCore::Utilities::Native::AdDefaultHeightInPx());
-    const auto excess = static_cast<float>(std::max<std::int64_t>(std::int64_t{_footerHeight} - usual, 0));
+    const float usual = std::floor(TessoraCore::Utilities::Native::AdDefaultHeightInPx());
     // What the usual layout fills below the pivot, down to the usual strip.
     const float pivotFromTop = (halfHeight - pivotY) * height / (2 * halfHeight);
-    const float below = height - Screen::SafeArea().Y - static_cast<float>(usual) - pivotFromTop;
-    if (excess <= 0 || below <= 0) return 1;
-    return std::max(SmallestScale, (below - excess) / below);
+    const float below = height - Screen::SafeArea().Y - usual - pivotFromTop;
+    if (_excess <= 0 || below <= 0) return 1;
+    return std::max(SmallestScale, (below - _excess) / below);
 }
 
 }  // namespace EuchreGame

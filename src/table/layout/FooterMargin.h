@@ -25,14 +25,14 @@ protected:
     void OnLateFrame() override;
 
 private:
-    void OnFooterHeightChanged(const TessoraCore::Mediator::FooterHeightChanged& footer) {
-        _footerHeight = footer.NewHeight;
-    }
+    void OnFooterHeightChanged(const TessoraCore::Mediator::FooterHeightChanged& footer);
     /// For a view of that half height, in world units.
     float PivotY(float halfHeight) const;
     float ScaleFor(float halfHeight, float pivotY) const;
 
-    int _footerHeight = 0;
+    /// Beyond the usual banner of the screen on which the footer's height came, in pixels, which hold through a turn or
+    /// a change of the screen, as the footer's height does.
+    float _excess = 0;
     /// The half height of the table's view, as the camera's zoom sets it.
     float _halfHeight = 0;
     /// The camera's size as this component last set it.
