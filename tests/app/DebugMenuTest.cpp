@@ -152,8 +152,7 @@ TEST_F(DebugMenu, TheGestureNeedsThreeQuickLowTapsAndAHold) {
 
 TEST_F(DebugMenu, APageThatFailsOrLacksAModuleCostsOnlyItself) {
     LaunchOn("tester");
-    EXPECT_THAT(Menu().PageTitles(), ElementsAre("Counter", "Main", "Broken"));
-    EXPECT_THAT(Logged(LogLevel::Error), Contains(testing::StartsWith("Error while creating page NeedyDebugPage.")));
+    EXPECT_THAT(Menu().PageTitles(), ElementsAre("Counter", "Main", "Broken", "Needy"));
 
     Open();
     Tap("DebugTabs");
@@ -194,7 +193,6 @@ TEST_F(DebugMenu, AMenuWhoseSetUpFailedIsGoneWithItsPages) {
         std::string_view error;
     } cases[] = {
         {DebugPage<CounterDebugPage>().DependsOn<Absent>(), "Absent must be marked with the Module attribute."},
-        {DebugPage<UnbuildableDebugPage>(), "unbuildable"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
@@ -223,6 +221,38 @@ TEST_F(DebugMenu, EqualKeysKeepTheCatalogueOrderAndTheTabColourGoesToItsToggle) 
     ASSERT_EQ(tabs.size(), pages.size());
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         EXPECT_EQ(tabs[i]->Object().Get<Image>().Shade(), pages[i].TabColor) << i;
+    }
+}
+
+TEST_F(DebugMenu, APageThatCannotBeMadeIsUnavailableWithOneLineInTheLog) {
+    const struct {
+        const char* device;
+        DebugPageDeclaration page;
+        std::string_view reason;
+    } cases[] = {
+        {"tester", DebugPage<UnbuildableDebugPage>().Order(1).Production(), "unbuildable"},
+        {"phone", DebugPage<UnbuildableDebugPage>().Order(1).Production(), "unbuildable"},  // made at the 20th opening
+        {"tester", DebugPage<NeedyDebugPage>().Order(1), "One of its arguments does not exist in the module map."},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.device) + " " + std::string(c.page.Type.Name());
+        const std::size_t earlier = Logged(LogLevel::Error).size();
+        LaunchOn(c.device, {DebugPage<CounterDebugPage>().Order(0).Production(), c.page});
+        if (!Scenes::Find<DebugMenuSystem>()) {
+            ADD_FAILURE() << name << ": the menu is gone";
+            continue;
+        }
+        for (int i = 0; i <= DebugMenuSystem::ProductionBuildAttemptsCount; ++i) Open();
+        EXPECT_TRUE(Menu().IsOpened()) << name;
+        Tap("DebugTabs");
+        Tap(Menu().PageTitles().back());
+        EXPECT_TRUE(IsVisible("Unavailable")) << name;
+        EXPECT_TRUE(IsVisible(std::string(c.reason))) << name;
+
+        std::vector<std::string> errors = Logged(LogLevel::Error);
+        errors.erase(errors.begin(), errors.begin() + static_cast<std::ptrdiff_t>(earlier));
+        EXPECT_THAT(errors, ElementsAre(fmt::format("Error while creating page {}. {}", c.page.Type.Name(), c.reason)))
+            << name;
     }
 }
 

@@ -6,6 +6,8 @@
 #include "app/PlayTest.h"
 #include "drive/Autoplay.h"
 #include "engine/app/Screen.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tasks/OutsideWait.h"
 #include "engine/time/Time.h"
@@ -13,14 +15,17 @@
 #include "engine/ui/Inspection.h"
 #include "engine/ui/UiGroup.h"
 #include "framework/contracts/ads/AdsConfiguration.h"
+#include "screens/topbar/TopHUD.h"
 #include "support/Shot.h"
 #include "table/cards/CardView.h"
+#include "table/hands/HandRegistry.h"
 
 namespace {
 
 class PlayingWithAds : public PlayTest {
 protected:
-    /// Notes the ad, and the controls and cards that a finger could reach if it were not there.
+    /// Notes the ad, the controls and cards that a finger could reach if it were not there, and the cards of the
+    /// hands that lie under it or under the top bar.
     void LookBehind(const std::string& adName) {
         SceneObject* ad = Scenes::FindObject(adName);
         if (!ad || !ad->IsActive()) return;
@@ -32,6 +37,17 @@ protected:
             if (isBackdrop || (card && !card->IsInteractable())) continue;  // a won trick flies off the screen
             if (item.TapPoint && item.Bounds.Overlaps(Canvas::ScreenRect(*ad))) {
                 Covered.insert(adName + " over " + item.Name);
+            }
+        }
+        const auto* hud = Scenes::Find<EuchreGame::UI::TopHUD>();
+        for (const auto seat : EnumValues<EuchreGame::Seat>) {
+            for (const auto& card : EuchreGame::HandRegistry::Instance()->GetHandView(seat)->Cards()) {
+                const Rect place =
+                    BoundsOf(card->Object().Get<SpriteRenderer>().Bounds(), Camera::Main()->WorldToScreen());
+                if (place.Overlaps(Canvas::ScreenRect(*ad))) Covered.insert(adName + " over a card in hand");
+                if (hud && place.Overlaps(Canvas::ScreenRect(hud->m_TopHudBackground->Object()))) {
+                    Covered.insert("the top bar over a card in hand");
+                }
             }
         }
     }
@@ -76,7 +92,7 @@ TEST_F(PlayingWithAds, TheRectangleWaitsForThePlayersNamesOpenedDuringTheEndOfAH
 class PlayingUnderATallBanner : public PlayingWithAds, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PlayingUnderATallBanner, NoCardOrControlIsInItsStrip) {
-    for (const int height : {0, 90, 120}) {  // in dp; 0 for the device's usual banner
+    for (const int height : {0, 120, 200, 250}) {  // in dp; 0 for the device's usual banner
         const std::string name = DeviceTestName({GetParam(), 0}) + "-" + std::to_string(height);
         UseDevice(GetParam());
         Profile.Services["Ads"] = {{"HasFill", true}, {"BannerHeight", height}};

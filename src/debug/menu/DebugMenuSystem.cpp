@@ -25,7 +25,9 @@ using Pages::DebugPageRefs;
 
 namespace {
 
-/// Stands in for a page that needs a module that has not started, and says so.
+constexpr std::string_view NotInTheMap = "One of its arguments does not exist in the module map.";
+
+/// Stands in for a page that cannot be made, as when it needs a module that has not started, and says why.
 class UnavailablePage final : public Pages::DebugMenuPage {
 public:
     UnavailablePage(DebugMenuSystem& menu, DebugPageRefs& refs, std::string reason)
@@ -164,30 +166,27 @@ void DebugMenuSystem::CreatePage(const DebugPageDeclaration& declaration) {
     refs.RcViewKeys = declaration.RcViewKeys;
 
     std::vector<void*> arguments;
-    std::vector<std::string> notStarted;
+    std::vector<std::string> lacks;
     for (const TypeId parameter : declaration.Parameters) {
         arguments.push_back(Resolve(parameter, refs));
-        if (!arguments.back() && FindRecord(parameter)) notStarted.push_back(WhyMissing(parameter));
-    }
-    if (std::ranges::count(arguments, nullptr) > std::ssize(notStarted)) {
-        Log::Error("Error while creating page {}. One of its arguments does not exist in the module map.",
-                   declaration.Type.Name());
-        view.Destroy();
-        return;
+        if (arguments.back()) continue;
+        std::string lack = FindRecord(parameter) ? WhyMissing(parameter) : std::string(NotInTheMap);
+        if (std::ranges::find(lacks, lack) == lacks.end()) lacks.push_back(std::move(lack));
     }
 
+    // Whatever keeps the page from being made, it is told once and the page says so, as for a module not started.
+    std::string reason = Join(" ", lacks);
     std::unique_ptr<Pages::DebugMenuPage> page;
-    try {
-        if (notStarted.empty()) {
+    if (reason.empty()) {
+        try {
             page = declaration.Create(arguments);
-        } else {
-            const std::string reason = Join(" ", notStarted);
-            Pages::DebugMenuPage::LogUnavailable(declaration.Type.Name(), reason);
-            page = std::make_unique<UnavailablePage>(*this, refs, reason);
+        } catch (...) {
+            reason = MessageOf(std::current_exception());
         }
-    } catch (...) {
-        view.Destroy();
-        throw;
+    }
+    if (!page) {
+        Pages::DebugMenuPage::LogUnavailable(declaration.Type.Name(), reason);
+        page = std::make_unique<UnavailablePage>(*this, refs, reason);
     }
     // A stand-in is named after the page that it stands in for.
     page->_typeName = declaration.Type.Name();

@@ -102,6 +102,7 @@ Task<> ModuleStarter::InitializeModule(Record module) {
     } catch (...) {
         _failedCreations.insert(module.get());
         LogFailure(*module, " initialization failed.");
+        OnModuleFailed.Raise(*module);
         co_return;
     }
     module->InitializationTime = Lap(stopwatch);
@@ -159,6 +160,7 @@ Task<> ModuleStarter::RunPostInit(Record module) {
     } catch (...) {
         LogFailure(*module, " post-init failed.");
         module->PostInitStatus = PostInitStatus::Error;
+        OnModuleFailed.Raise(*module);
     }
 }
 
@@ -234,6 +236,28 @@ std::string ModuleStarter::WhatItWaitsFor(const ModuleInitInfo& module) const {
         return other.PostInitStatus != PostInitStatus::Done;
     });
     return dependencies.empty() ? "its own post-init step" : "the post-init steps of " + dependencies;
+}
+
+bool ModuleStarter::HasFailed(const ModuleInitInfo& module) const {
+    std::map<const ModuleInitInfo*, bool> known;
+    return HasFailed(module, known);
+}
+
+/// A cycle of dependencies is not counted: it is logged as such.
+bool ModuleStarter::HasFailed(const ModuleInitInfo& module, std::map<const ModuleInitInfo*, bool>& known) const {
+    if (const auto found = known.find(&module); found != known.end()) return found->second;
+    known[&module] = false;  // while its dependencies are looked at
+    const auto anyHasFailed = [&](const std::vector<TypeId>& keys) {
+        return std::ranges::any_of(keys, [&](TypeId key) {
+            const auto found = _map.find(key);
+            return found != _map.end() && HasFailed(*found->second, known);
+        });
+    };
+    const bool hasFailed = _failedCreations.contains(&module) || module.PostInitStatus == PostInitStatus::Error ||
+                           (module.Status != ModuleStatus::Initialized && anyHasFailed(module.Dependencies)) ||
+                           (module.PostInitMethod && module.PostInitStatus != PostInitStatus::Done &&
+                            anyHasFailed(module.PostInitDependencies));
+    return known[&module] = hasFailed;
 }
 
 bool ModuleStarter::HasReached(Attributes::ModuleLoadPhase phase) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <map>
 #include <memory>
 #include <set>
 #include <stop_token>
@@ -38,6 +39,11 @@ public:
     void FreeModules();
 
     Event<const ModuleInitInfo&> OnModuleInitialized;
+    /// Its creation or its post-init step has failed.
+    Event<const ModuleInitInfo&> OnModuleFailed;
+
+    /// Whether the module has failed, or waits for one that has, so that it will never finish its start-up.
+    bool HasFailed(const ModuleInitInfo& module) const;
 
 private:
     void CheckDependenciesExist(const ModuleInitInfo& module) const;
@@ -52,6 +58,7 @@ private:
     /// Empty once the module has finished its start-up or has failed.
     std::string WhatItWaitsFor(const ModuleInitInfo& module) const;
 
+    bool HasFailed(const ModuleInitInfo& module, std::map<const ModuleInitInfo*, bool>& known) const;
     bool HasReached(Attributes::ModuleLoadPhase phase) const;
     void ThrowIfCancelled() const;
     /// For the error being handled.

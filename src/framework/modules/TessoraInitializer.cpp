@@ -1,11 +1,16 @@
 #include "framework/modules/TessoraInitializer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "base/Errors.h"
 #include "base/Global.h"
+#include "base/Log.h"
+#include "base/text/Format.h"
 #include "engine/time/Clock.h"
 #include "framework/bus/IMediator.h"
 #include "framework/modules/InitializerModule.h"
@@ -22,6 +27,8 @@ struct StartUp {
     OrderedMap<std::string, std::int64_t> TimePerProcess;
     ModuleStarter Starter{Map, Application::ExitToken()};
     TaskScope Tasks;
+    /// The requests that the bus has been told nothing answers, since each of their answerers has failed.
+    std::set<TypeId> LeftByFailures;
 };
 
 StartUp& State() {
@@ -53,11 +60,40 @@ ModuleCatalogue GetAllModules(const ModuleCatalogue& catalogue) {
 /// The bus is a module too, so it is told once it exists.
 void TellTheBus(std::vector<TypeId> unanswered) {
     if (unanswered.empty()) return;
-    State().Starter.OnModuleInitialized.Add([unanswered = std::move(unanswered)](const ModuleInitInfo& module) {
-        auto* bus = module.InstanceAs<Mediator::IMediator>();
-        if (!bus) return;
-        for (const TypeId request : unanswered) bus->MarkUnanswered(request);
+    const auto tell = [unanswered](Mediator::IMediator& bus) {
+        for (const TypeId request : unanswered) bus.MarkUnanswered(request);
+    };
+    const auto found = State().Map.find(TypeId::Of<Mediator::IMediator>());
+    if (auto* bus = found == State().Map.end() ? nullptr : found->second->InstanceAs<Mediator::IMediator>()) {
+        return tell(*bus);
+    }
+    State().Starter.OnModuleInitialized.Add([tell](const ModuleInitInfo& module) {
+        if (auto* bus = module.InstanceAs<Mediator::IMediator>()) tell(*bus);
     });
+}
+
+/// A request whose every answerer has failed, or waits for one that has, will never be answered: it ends with nothing,
+/// and the log says so once.
+void TellOfFailedAnswerers() {
+    std::vector<TypeId> unanswered;
+    const auto modules = DistinctModules(State().Map);
+    for (const auto& module : modules) {
+        for (const TypeId request : module->Answers) {
+            std::vector<std::shared_ptr<ModuleInitInfo>> answerers;
+            std::ranges::copy_if(modules, std::back_inserter(answerers), [request](const auto& other) {
+                return std::ranges::find(other->Answers, request) != other->Answers.end();
+            });
+            const bool canBeAnswered = std::ranges::any_of(
+                answerers, [](const auto& answerer) { return !State().Starter.HasFailed(*answerer); });
+            if (canBeAnswered || !State().LeftByFailures.insert(request).second) continue;
+            std::vector<std::string> names;
+            for (const auto& answerer : answerers) names.push_back(answerer->ToString());
+            Log::Warning("Nothing will answer {}, since {} cannot start; its requests end with nothing.",
+                         request.Name(), Join(", ", names));
+            unanswered.push_back(request);
+        }
+    }
+    TellTheBus(std::move(unanswered));
 }
 
 enum class Group { Main, Debug };
@@ -88,6 +124,7 @@ Task<> Run(Catalogues catalogues) {
     const ModuleCatalogue modules = GetAllModules(catalogues.Modules);
     State().Map = DiscoverModules(modules, catalogues.Configurations.Load());
     TellTheBus(UnansweredRequests(modules, State().Map));
+    State().Starter.OnModuleFailed.Add([](const ModuleInitInfo&) { TellOfFailedAnswerers(); });
     State().TimePerProcess["Generate Info Map"] = stopwatch.ElapsedMilliseconds();
 
     co_await InitializeGroup(Group::Main, "Initialize Modules");

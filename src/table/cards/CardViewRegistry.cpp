@@ -24,9 +24,8 @@ void CardViewRegistry::TakeBack(CardView& view) {
     Tween::CancelAll(view.Object());
     view.SetInteractable(false, false);
     view.SetColor(Color::White());
-    view.PutOn(Object());
+    view.PutOn(*startPosition);  // which moves with the edge of the screen
     view.TurnFaceDown(true);
-    view.Pose().SetPosition(startPosition->Pose().Position());
 }
 
 void CardViewRegistry::OnStart() {
@@ -39,12 +38,11 @@ void CardViewRegistry::OnStart() {
 void CardViewRegistry::CreateCardViews() {
     for (const Suit suit : SuitHelper::GetAllSuits()) {
         for (const Rank rank : RankHelper::GetAllRanks()) {
-            auto& view =
-                SceneObject::Instantiate(std::string(CardView::Name), cardViewTemplate, &Object()).Get<CardView>();
+            auto& view = SceneObject::Instantiate(std::string(CardView::Name), cardViewTemplate, startPosition.Get())
+                             .Get<CardView>();
             view.SetRank(rank);
             view.SetSuit(suit);
             view.UpdateView();
-            view.Pose().SetPosition(startPosition->Pose().Position());
             _cards.emplace_back(view);
         }
     }

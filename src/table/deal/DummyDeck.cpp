@@ -31,9 +31,11 @@ void DummyDeck::OnStart() {
 
 void DummyDeck::Leave() {
     const float seconds = AnimationHelper::AnimationConfig().TimeForDummyDeckToLeave;
-    Tween::Move(Object(), m_TargetForDummyDeckLeave->Pose().Position(), seconds).SetDelay(LeaveDelay).OnStart([] {
-        Sounds::Instance()->PlayCardMove();
-    });
+    // Out of sight, it is put away, or a wider view would show it where it lies.
+    Tween::Move(Object(), m_TargetForDummyDeckLeave->Pose().Position(), seconds)
+        .SetDelay(LeaveDelay)
+        .OnStart([] { Sounds::Instance()->PlayCardMove(); })
+        .OnComplete(this, [this] { SetVisibilityOfDummyDeck(false); });
 }
 
 }  // namespace EuchreGame

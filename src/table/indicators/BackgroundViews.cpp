@@ -22,7 +22,10 @@ void TableBackgroundChanger::OnFrame() {
     using namespace SpriteTransformHelper;
     if (!m_TableTexture->GetSprite()) return;
     const Vec2 size = m_TableTexture->Size();
-    const float scale = std::max({1.0f, WorldSizeWidth() / size.X, WorldSizeHeight() / size.Y});
+    // The cloth lies on the origin, which the camera leaves while the table is drawn smaller.
+    const Rect view = ScreenView();
+    const Vec2 reach{std::max(-view.Min().X, view.Max().X), std::max(-view.Min().Y, view.Max().Y)};
+    const float scale = std::max({1.0f, 2 * reach.X / size.X, 2 * reach.Y / size.Y});
     m_TableTexture->Pose().SetLocalScale(Vec3::All(scale));
 }
 

@@ -12,10 +12,13 @@ public:
     /// From the bottom left.
     Vec2 Anchor;
     Vec2 Offset;
+    /// Pins to all that the camera shows rather than to the table's view, as a place off the screen must.
+    bool FollowsScreen = false;
 
 protected:
     void OnFrame() override {
-        SpriteTransformHelper::ApplyPosition(*this, SpriteTransformHelper::WorldPos(Anchor) + Offset);
+        using namespace SpriteTransformHelper;
+        ApplyPosition(*this, (FollowsScreen ? ScreenPos(Anchor) : WorldPos(Anchor)) + Offset);
     }
 };
 

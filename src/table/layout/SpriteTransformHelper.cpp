@@ -1,12 +1,9 @@
 #include "table/layout/SpriteTransformHelper.h"
 
-#include <algorithm>
-
 #include "base/Errors.h"
 #include "base/Global.h"
 #include "base/Maths.h"
 #include "core/utilities/ui/CameraExtensions.h"
-#include "engine/app/Screen.h"
 
 namespace EuchreGame::SpriteTransformHelper {
 
@@ -15,19 +12,23 @@ using TessoraCore::Utilities::CameraHelper;
 namespace {
 
 struct Margins {
-    int BottomInPixels = 0;
+    Handle<const Camera> ScaledBy;
+    float TableScale = 1;
 };
 
 }  // namespace
 
-float AdsHeight() {
-    // The screen may have turned since the footer's height came: the strip never takes more than all of it.
-    const int pixels = std::min(Global<Margins>::Get().BottomInPixels, Screen::Height());
-    return pixels > 0 ? WorldSizeHeight() * static_cast<float>(pixels) / static_cast<float>(Screen::Height()) : 0;
+float TableScale() {
+    const Margins& margins = Global<Margins>::Get();
+    return margins.ScaledBy && margins.ScaledBy == CameraHelper::Main().Get() ? margins.TableScale : 1;
 }
 
-void SetAdsHeightInPixels(int height) {
-    Global<Margins>::Get().BottomInPixels = height;
+void SetTableScale(const Camera& camera, float scale) {
+    Global<Margins>::Get() = {.ScaledBy = &camera, .TableScale = scale};
+}
+
+Rect ScreenView() {
+    return CameraHelper::Main()->View();
 }
 
 float Aspect() {
@@ -35,11 +36,11 @@ float Aspect() {
 }
 
 float Up() {
-    return CameraHelper::Main()->OrthographicSize();
+    return CameraHelper::Main()->OrthographicSize() * TableScale();
 }
 
 float Down() {
-    return AdsHeight() - Up();
+    return -Up();
 }
 
 float Left() {
@@ -89,6 +90,11 @@ float WorldPos(float anchor, float pivot, float min, float max, float size) {
 
 Vec2 WorldPos(Vec2 anchor) {
     return {AnchoredPos(anchor.X, Left(), Right()), AnchoredPos(anchor.Y, Down(), Up())};
+}
+
+Vec2 ScreenPos(Vec2 anchor) {
+    const Rect view = ScreenView();
+    return {AnchoredPos(anchor.X, view.Min().X, view.Max().X), AnchoredPos(anchor.Y, view.Min().Y, view.Max().Y)};
 }
 
 Vec2 AnchoredHorisontal(const SpriteRenderer& renderer, float anchor, float pivot) {

@@ -1,16 +1,20 @@
 // The edges of the main camera's view, and where a sprite lies that is pinned to a fraction of it.
 #pragma once
 
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 
-/// World units, measured from the origin, on which the camera is centred. Anchors and pivots are kept within 0 to 1.
+/// World units, measured from the origin, on which the camera is centred while the table is drawn at its usual size.
+/// Anchors and pivots are kept within 0 to 1.
 namespace EuchreGame::SpriteTransformHelper {
 
-/// A margin that raises the bottom edge: what the layout does not leave free of the footer banner's strip by itself,
-/// in world units.
-float AdsHeight();
-/// In the screen's pixels, which hold through a turn of the screen.
-void SetAdsHeightInPixels(int height);
+/// How much smaller than usual the table is drawn, so that it fits above the footer banner's strip (`FooterMargin`); 1
+/// for not at all. The camera then shows more than the table's view, to whose edges the ones below keep.
+float TableScale();
+/// For the main camera only: a table made anew, with a camera of its own, starts at its usual size.
+void SetTableScale(const Camera& camera, float scale);
+/// All that the camera shows.
+Rect ScreenView();
 
 float Aspect();
 float Up();
@@ -59,6 +63,8 @@ float AnchoredPos(float anchor, float min, float max);
 float WorldPos(float anchor, float pivot, float min, float max, float size);
 /// From the bottom left.
 Vec2 WorldPos(Vec2 anchor);
+/// From the bottom left of all that the camera shows.
+Vec2 ScreenPos(Vec2 anchor);
 
 /// These three count from the top left.
 Vec2 AnchoredHorisontal(const SpriteRenderer& renderer, float anchor, float pivot);

@@ -3,6 +3,7 @@
 #include "core/utilities/screen/DeviceData.h"
 #include "core/utilities/screen/OrientationManager.h"
 #include "engine/graphics/Camera.h"
+#include "table/layout/SpriteTransformHelper.h"
 #include "table/orientation/ScreenTraits.h"
 
 namespace EuchreGame {
@@ -10,7 +11,9 @@ namespace EuchreGame {
 void CameraZoom::DefineZoomAccordingAspect() {
     const float portrait = IsNarrow() ? narrowZoom : baseZoom;
     const float landscape = IsSafeAreaRaised() ? tabletWithNotchZoom : tabletZoom;
-    Object().Get<Camera>().SetOrthographicSize(DeviceData::IsPortrait() ? portrait : landscape);
+    const float zoom = DeviceData::IsPortrait() ? portrait : landscape;
+    Object().Get<Camera>().SetOrthographicSize(zoom /
+                                               SpriteTransformHelper::TableScale());  // as `FooterMargin` keeps it
 }
 
 bool CameraZoom::IsNarrow() const {

@@ -39,7 +39,7 @@ SceneObject& AddPlaceOffScreen(SceneObject& parent, std::string name, Seat side)
     const Vec2 outwards = Outwards.at(static_cast<std::size_t>(side));
     // Far out until the anchor has had its first frame.
     SceneObject& place = AddPlace(parent, std::move(name), Vec3::From(outwards * 100));
-    place.Add<AnchorTransform>(Vec2{0.5f, 0.5f} + outwards / 2, outwards * OffScreenDistance);
+    place.Add<AnchorTransform>(Vec2{0.5f, 0.5f} + outwards / 2, outwards * OffScreenDistance).FollowsScreen = true;
     return place;
 }
 

@@ -16,12 +16,12 @@ using namespace TableParts;
 
 namespace {
 
-void AddCamera(SceneObject& root, float halfHeight) {
+FooterMargin& AddCamera(SceneObject& root, float halfHeight) {
     SceneObject& camera = root.AddChild("Camera");
     camera.Add<Camera>(halfHeight);
-    camera.Add<FooterMargin>();
     auto& zoom = camera.Add<CameraZoom>();
     zoom.baseZoom = zoom.narrowZoom = zoom.tabletZoom = zoom.tabletWithNotchZoom = halfHeight;
+    return camera.Add<FooterMargin>();
 }
 
 /// A phone's background is made to fill its screen. A tablet's is a large cloth, of which it sees the middle.
@@ -54,7 +54,7 @@ SceneObject& AddGameCanvas() {
 TableScene BuildTable(const std::shared_ptr<const Configurations>& configurations) {
     const TableLayout layout = TableLayout::Load();
     SceneObject& root = SceneObject::Create("Table");
-    AddCamera(root, layout.Zoom);
+    FooterMargin& margin = AddCamera(root, layout.Zoom);
     AddBackground(root);
 
     TableScene table{.GameCanvas = AddGameCanvas()};
@@ -62,6 +62,7 @@ TableScene BuildTable(const std::shared_ptr<const Configurations>& configuration
     AddDeal(cards, layout.Deck, configurations, table);
     AddSeatLabels(root, layout, table);
     PlaceSeats(table, layout);
+    margin.TopHand = table.Seats.at(Seat::Top).Hand;
     AddIntroduction(layout, table);
     return table;
 }

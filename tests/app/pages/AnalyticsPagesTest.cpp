@@ -57,6 +57,28 @@ TEST_F(AnalyticsPages, TheSamplingCanBeOverriddenAndTheEventsSearched) {
                                   ContainsRegex("this session needle\n-[0-9:]+\n\n $")));
 }
 
+TEST_F(AnalyticsPages, ASamplingFieldReadsWhatIsTypedAsItsCheckDoes) {
+    using TessoraCore::DebugSystem::Controls::InputControl;
+    const struct {
+        std::string typed;
+        bool isValid;
+        float threshold;
+    } cases[] = {{"1.5e3", true, 1500}, {"1,5", false, 2}, {"0.5.1", false, 2}};
+    Start();
+    OpenPage("Analytics");
+    InputControl& field = *Page().FindAllBelow<InputControl>().front();
+    auto& sampling = Module<TessoraCore::Analytics::SampleFiltering>();
+    for (const auto& c : cases) {
+        field.SetValue("2");
+        field.SetValue("");
+        field.Object().FindBelow<TextInput>()->BeginEdit();
+        Type(c.typed);
+        EXPECT_EQ(field.Value(), c.typed);
+        EXPECT_EQ(field.FrameColor(), (c.isValid ? Color{0, 1, 0, 1} : Color{1, 0, 0, 1})) << c.typed;
+        EXPECT_EQ(sampling.DeviceSamplingThreshold(), c.threshold) << c.typed;
+    }
+}
+
 TEST_F(AnalyticsPages, CustomEventsShowTheRulesThatArriveLaterAndCountOnDemand) {
     DelayTheFetch();
     Serve({{"custom_events_config", {{"Conditions", {{{"Name", "late_rule"}}}}}}});

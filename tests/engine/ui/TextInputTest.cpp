@@ -43,9 +43,9 @@ TEST_F(TextInputTest, ContentTypeAndLimitFilterWhatIsTyped) {
         std::string typed;
         std::string shown;
     } cases[] = {
-        {ContentType::Integer, 0, "-1a-2.5", "-125"}, {ContentType::Decimal, 0, "1.5.2e", "1.52"},
-        {ContentType::Email, 0, "a b@c@d", "ab@cd"},  {ContentType::Password, 0, "añ", "••"},
-        {ContentType::Standard, 0, "a\nb", "a b"},    {ContentType::Standard, 3, "ab😀c", "ab"},
+        {ContentType::Integer, 0, "-1a-2.5", "-1-2.5"}, {ContentType::Decimal, 0, "1.5e+3, x1,5", "1.5e+3,1,5"},
+        {ContentType::Email, 0, "a b@c@d", "ab@cd"},    {ContentType::Password, 0, "añ", "••"},
+        {ContentType::Standard, 0, "a\nb", "a b"},      {ContentType::Standard, 3, "ab😀c", "ab"},
     };
     TextInput& field = Edit();
     for (const auto& c : cases) {

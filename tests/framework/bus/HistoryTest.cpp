@@ -72,6 +72,17 @@ TEST_F(HistoryTest, AClockSetBackKeepsNoMessageOverTwoMinutesOld) {
     EXPECT_THAT(Heights(), ElementsAre(100, 120, 121));
 }
 
+TEST_F(HistoryTest, AClockSetBackAndForwardLeavesNoOldMessageBehindAYoungerOne) {
+    Bus().Send(FooterHeightChanged(0));
+    Running().Step(TimeSpan::FromSeconds(5));
+    Clock::SetNow(Clock::UtcNow().AddSeconds(-3600));
+    Bus().Send(FooterHeightChanged(5));  // an hour older than the first by its stamp
+    Running().Step(TimeSpan::FromSeconds(5));
+    Clock::SetNow(Clock::UtcNow().AddSeconds(3600));
+    Bus().Send(FooterHeightChanged(10));
+    EXPECT_THAT(Heights(), ElementsAre(0, 10));
+}
+
 TEST_F(HistoryTest, AnUntrackedTypeLeavesNoTraceAndWarnsWhenRead) {
     Bus().Send(RoundStarted("classic"));
     EXPECT_THAT(Bus().GetCompleteHistory(), IsEmpty());

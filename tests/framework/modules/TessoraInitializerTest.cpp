@@ -235,29 +235,52 @@ TEST_F(InitializerTest, AModuleThatHasNotFinishedInTimeIsLoggedOnceWithWhatItWai
     }
 }
 
-TEST_F(InitializerTest, ARequestIsAnsweredAsAbsentOnlyWhileNoModuleThatAnswersItIsOn) {
+TEST_F(InitializerTest, ARequestIsAnsweredAsAbsentOnlyWhileNoModuleThatAnswersItIsOnAndCanStart) {
     using TessoraCore::Mediator::IMediator;
     const ModuleDeclaration answerer = Module<Real>().EnabledBy<Switch>().Answers<Asked>();
+    const ModuleDeclaration broken = Module<Broken, IService>().Answers<Asked>();
+    const std::string told = "Nothing will answer Asked, since {} cannot start; its requests end with nothing.";
     const struct {
         const char* name;
         ModuleCatalogue modules;
         bool isSwitchedOn;
         bool isAbsent;
+        std::string failure;  // the answerers that the log names
     } cases[] = {
-        {"switched off", {answerer}, false, true},
-        {"switched on", {answerer}, true, false},
-        {"another answers", {answerer, Module<Plain>().Answers<Asked>()}, false, false},
-        {"not on this platform", {Module<Rival>().OnlyOn(PlatformConfigurations::Ios).Answers<Asked>()}, true, true},
+        {"switched off", {answerer}, false, true, {}},
+        {"switched on", {answerer}, true, false, {}},
+        {"another answers", {answerer, Module<Plain>().Answers<Asked>()}, false, false, {}},
+        {"not on this platform",
+         {Module<Rival>().OnlyOn(PlatformConfigurations::Ios).Answers<Asked>()},
+         true,
+         true,
+         {}},
+        {"its creation failed", {broken}, true, true, "Broken"},
+        {"another that failed answers too", {broken, Module<Plain>().Answers<Asked>()}, true, false, {}},
+        {"it waits for one that failed",
+         {Module<Broken, IService>(), Module<Client>().Answers<Asked>(), Module<Plain>()},
+         true,
+         true,
+         "Client"},
     };
     for (const auto& c : cases) {
         Restart();
+        const std::size_t earlier = Logged(LogLevel::Warning).size();
         ModuleCatalogue modules = c.modules;
         modules.push_back(Module<TessoraCore::Mediator::Mediator, IMediator>());
         Launch(modules, c.isSwitchedOn);
         const Task<std::optional<Asked>> request = TessoraInitializer::Find<IMediator>()->Request<Asked>();
         RunFor(1);
         EXPECT_EQ(request.IsDone(), c.isAbsent) << c.name;
-        if (c.isAbsent) EXPECT_EQ(request.Result().has_value(), false) << c.name;
+        if (c.isAbsent && request.IsDone()) EXPECT_EQ(request.Result().has_value(), false) << c.name;
+        std::vector<std::string> lines = Logged(LogLevel::Warning);
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(earlier));
+        std::erase_if(lines, [](const std::string& line) { return !line.starts_with("Nothing will answer"); });
+        if (c.failure.empty()) {
+            EXPECT_THAT(lines, IsEmpty()) << c.name;
+        } else {
+            EXPECT_THAT(lines, ElementsAre(fmt::format(fmt::runtime(told), c.failure))) << c.name;
+        }
     }
 }
 

@@ -1,11 +1,6 @@
-#include <limits>
-
-#include "engine/app/Screen.h"
 #include "engine/graphics/Camera.h"
 #include "support/EngineTest.h"
-#include "support/ServiceTest.h"
 #include "table/layout/AnchorTransform.h"
-#include "table/layout/FooterMargin.h"
 #include "table/layout/SpriteAxisLayout.h"
 #include "table/layout/SpriteSorting.h"
 
@@ -92,32 +87,6 @@ TEST_F(SpriteLayoutTest, TheTwoPinsCountTheirHeightFromOppositeEdges) {
     RunFrames();
     pinned.SetEnabled(false);
     EXPECT_THAT(TakeUncaught(), testing::ElementsAre(testing::HasSubstr("Set a sprite to the SpriteRenderer Card")));
-}
-
-class FooterMarginTest : public PhoneServiceTest {
-protected:
-    void OnEngineStarted() override {
-        PhoneServiceTest::OnEngineStarted();
-        SceneObject::Create("Camera").Add<Camera>(6).Object().Add<FooterMargin>();
-    }
-};
-
-TEST_F(FooterMarginTest, KeepsTheStripWithinTheScreenWhateverHeightTheFooterReports) {
-    using enum ScreenOrientation;
-    constexpr int Most = std::numeric_limits<int>::max();
-    constexpr int Least = std::numeric_limits<int>::min();
-    const struct {
-        int reported;
-        ScreenOrientation heldAs;  // after the height came
-    } cases[] = {{5000, Portrait}, {Most, Portrait}, {Least, Portrait}, {5000, LandscapeLeft}, {Most, LandscapeLeft}};
-    for (const auto& c : cases) {
-        Screen::SetOrientation(Portrait);
-        Bus().Send(TessoraCore::Mediator::FooterHeightChanged(c.reported));
-        Screen::SetOrientation(c.heldAs);
-        EXPECT_GE(SpriteTransformHelper::AdsHeight(), 0) << c.reported;
-        EXPECT_LE(SpriteTransformHelper::AdsHeight(), SpriteTransformHelper::WorldSizeHeight())
-            << c.reported << " held as " << EnumName(c.heldAs);
-    }
 }
 
 }  // namespace

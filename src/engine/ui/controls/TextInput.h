@@ -9,7 +9,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Control.h"
 
-/// What may be typed or pasted. A password is shown as dots.
+/// What may be typed or pasted. A number takes the characters of numbers of its kind in any order, and leaves it to
+/// whoever reads the field to judge them. A password is shown as dots.
 enum class ContentType { Standard, Integer, Decimal, Alphanumeric, Email, Password };
 
 class TextInput : public Control, public KeyListener {

@@ -1,6 +1,8 @@
 // A history that forgets a type's old messages when a newer one of that type is recorded.
 #pragma once
 
+#include <set>
+
 #include "framework/bus/history/HistoryTracker.h"
 
 namespace TessoraCore::Mediator::HistoryTracking {
@@ -13,7 +15,7 @@ public:
     int CleanupIntervalInSeconds() const { return _cleanupIntervalInSeconds; }
 
     std::span<const TypeHistory> GetCompleteHistory() const override { return _historyTracker.GetCompleteHistory(); }
-    void ClearData() override { _historyTracker.ClearData(); }
+    void ClearData() override;
     const HistoryEntries& EntriesOf(const MessageType& type) const override { return _historyTracker.EntriesOf(type); }
     bool HasHistoryBeenErased() const override { return _hasHistoryBeenErased; }
     void Record(const MessageType& type, std::any message) override;
@@ -22,6 +24,8 @@ private:
     bool _hasHistoryBeenErased = false;
     int _cleanupIntervalInSeconds;
     HistoryTracker _historyTracker;
+    /// The types whose entries are not in the order of their stamps, since the clock was set back.
+    std::set<TypeId> _outOfOrder;
 };
 
 }  // namespace TessoraCore::Mediator::HistoryTracking
