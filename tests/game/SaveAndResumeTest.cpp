@@ -17,6 +17,13 @@ using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
+// Everyone reads the game through its data; only the game's own code, and the fixtures, reach it changeable.
+template <class Data>
+constexpr bool HandsOutChangeableGame =
+    requires(Data& data) { data.MutableCurrentGame(); } || requires(Data& data) { data.game; };
+static_assert(!HandsOutChangeableGame<GameData>);
+static_assert(std::is_const_v<decltype(GameData::Instance()->GetGame())::element_type>);
+
 class SaveAndResume : public GameTest {
 protected:
     SaveAndResume() {
@@ -115,7 +122,7 @@ TEST_F(SaveAndResume, QuittingBeforeTheGateOpensKeepsTheGameAndItsRules) {
     StartPlaying();
     SkipUntil([] { return CurrentGame().IsTrickInProgress(); });
     Settings().ApplyStickToTheDealerNextRound = true;
-    const GamePtr before = GameData::Instance()->game;
+    const auto before = GameData::Instance()->GetGame();
 
     Restart();
     AddGameLogic(SceneObject::Create("Game"), {});  // quits before its first frame
