@@ -31,9 +31,11 @@ void DummyDeck::OnStart() {
 
 void DummyDeck::Leave() {
     const float seconds = AnimationHelper::AnimationConfig().TimeForDummyDeckToLeave;
-    Tween::Move(Object(), m_TargetForDummyDeckLeave->Pose().Position(), seconds).SetDelay(LeaveDelay).OnStart([] {
-        Sounds::Instance()->PlayCardMove();
-    });
+    // Where it stops is off the table only for the screen of the moment: a wider one would bring it back into view.
+    Tween::Move(Object(), m_TargetForDummyDeckLeave->Pose().Position(), seconds)
+        .SetDelay(LeaveDelay)
+        .OnStart([] { Sounds::Instance()->PlayCardMove(); })
+        .OnComplete(this, [this] { SetVisibilityOfDummyDeck(false); });
 }
 
 }  // namespace EuchreGame
