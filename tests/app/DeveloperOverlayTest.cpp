@@ -164,7 +164,9 @@ TEST_F(DeveloperOverlay, InTheEditorAScriptDealsExactlyItsHands) {
     Launch();
     SceneObject::Create("Ticket").Add<TicketDummy>(settings);
     Random chance;
-    Drive::Autoplay(Running(), chance).PlayUntil([] { return GameData::Instance() && GameData::Instance()->game; });
+    Drive::Autoplay(Running(), chance).PlayUntil([] {
+        return GameData::Instance() && GameData::Instance()->GetGame();
+    });
     RunFrames(5);
 
     const char* hands[] = {"JH JD AH KH AD", "9D TH 9C QS TS", "TD QH TC 9S KC", "QD KD QC KS AS"};

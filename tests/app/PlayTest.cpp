@@ -10,7 +10,9 @@ void PlayTest::SitDown(const std::string& device) {
     UseDevice(device);
     Relaunch();
     Random chance;
-    Drive::Autoplay(Running(), chance).PlayUntil([] { return GameData::Instance() && GameData::Instance()->game; });
+    Drive::Autoplay(Running(), chance).PlayUntil([] {
+        return GameData::Instance() && GameData::Instance()->GetGame();
+    });
 }
 
 void PlayTest::DealHearts(Seat dealer) {

@@ -8,6 +8,7 @@
 #include "game/GameController.h"
 #include "game/data/GameData.h"
 #include "rules/configs/Configurations.h"
+#include "support/GameDataAccess.h"
 
 class PlayTest : public AppTest {
 protected:
@@ -21,7 +22,7 @@ protected:
     void WaitFor(std::string_view textOrName);
 
     static EuchreGame::GameController& Controller() { return *EuchreGame::GameController::Instance(); }
-    static EuchreGame::Game& CurrentGame() { return EuchreGame::GameData::Instance()->MutableCurrentGame(); }
+    static EuchreGame::Game& CurrentGame() { return EuchreGame::GameDataAccess::MutableCurrentGame(); }
     static const EuchreGame::Round& CurrentRound() { return CurrentGame().CurrentRound(); }
     static EuchreGame::Configurations& Settings() { return *Controller().configurations; }
 };

@@ -118,7 +118,7 @@ TEST_F(PlayingWithAds, AnInterstitialThatNeverOpensHoldsTheWindowsOnlyForTheShar
     Relaunch();
     Random chance(1);
     Drive::Autoplay(Running(), chance).PlayUntil([] {
-        return EuchreGame::GameData::Instance() && EuchreGame::GameData::Instance()->game;
+        return EuchreGame::GameData::Instance() && EuchreGame::GameData::Instance()->GetGame();
     });
     Do("play-hands 1");
     const std::size_t hands = CurrentGame().History().Rounds().size();

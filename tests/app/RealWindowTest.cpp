@@ -99,7 +99,8 @@ TEST_F(RealWindow, AWholeHandIsPlayedWithTheMouse) {
     using EuchreGame::GameData;
     const auto isScored = [] {
         const auto data = GameData::Instance();
-        return data && data->game && data->game->History().Size() > 0 && data->game->CurrentRound().Winner;
+        return data && data->GetGame() && data->GetGame()->History().Size() > 0 &&
+               data->GetGame()->CurrentRound().Winner;
     };
 
     Random chance;
@@ -112,7 +113,7 @@ TEST_F(RealWindow, AWholeHandIsPlayedWithTheMouse) {
         })) << Drive::Player::DescribeScreen();
         if (answer) ClickAt(*answer);
     }
-    EXPECT_EQ(GameData::Instance()->game->CurrentRound().TrickCount(), 5);
+    EXPECT_EQ(GameData::Instance()->GetGame()->CurrentRound().TrickCount(), 5);
 }
 
 TEST_F(RealWindow, ATerminationSignalClosesIt) {

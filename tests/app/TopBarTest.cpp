@@ -138,11 +138,11 @@ TEST_F(TopBar, ANewGameWaitsForItsInterstitialAndGivesTheBarBackAfterTheIntroduc
     Ads->Withholds = true;
     OpenNewGameWindow();
     ASSERT_TRUE(Ads->Mrec);
-    const GamePtr oldGame = GameData::Instance()->game;
+    const auto oldGame = GameData::Instance()->GetGame();
     TapAndBounce("StartNewGame");
     EXPECT_THAT(Ads->Moments, ElementsAre("NewGame"));
     EXPECT_FALSE(Ads->Mrec) << "wanted still, it would come back for a frame as the ad closes";
-    EXPECT_EQ(GameData::Instance()->game, oldGame);
+    EXPECT_EQ(GameData::Instance()->GetGame(), oldGame);
     EXPECT_EQ(Time::Scale(), 0);
 
     Ads->Answer();
@@ -159,11 +159,11 @@ TEST_F(TopBar, AGameThatStartsWhileTheNewGameInterstitialIsUpIsTheOneToPlay) {
     OpenNewGameWindow();
     TapAndBounce("StartNewGame");
     Controller().StartNewGame(false);
-    const GamePtr started = GameData::Instance()->game;
+    const auto started = GameData::Instance()->GetGame();
 
     Ads->Answer();
     RunFor(0.5);
-    EXPECT_EQ(GameData::Instance()->game, started);
+    EXPECT_EQ(GameData::Instance()->GetGame(), started);
     EXPECT_THAT(Sent("tk_game_started"), ElementsAre(StartsWith("false")));
     ExpectGameRunning();
 }

@@ -173,7 +173,7 @@ TEST_F(GameFlow, NewGameDuringAnyWaitLetsNoOldAnswerThrough) {
 TEST_F(GameFlow, NewGameMayStartInsideTheOldOnesLastAnswer) {
     Arrange = SeatComputers;
     StartPlaying();
-    const std::weak_ptr<Game> old = GameData::Instance()->game;
+    const std::weak_ptr<const Game> old = GameData::Instance()->GetGame();
     EuchreGameEvents::Instance()->OnFinishRound.Add([](const IGame&) { Controller().StartNewGame(false); });
     SkipUntil([&] { return old.expired(); });
     SkipToBidding();

@@ -17,6 +17,13 @@ using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
+// Everyone reads the game through its data; only the game's own code, and the fixtures, reach it changeable.
+template <class Data>
+constexpr bool HandsOutChangeableGame =
+    requires(Data& data) { data.MutableCurrentGame(); } || requires(Data& data) { data.game; };
+static_assert(!HandsOutChangeableGame<GameData>);
+static_assert(std::is_const_v<decltype(GameData::Instance()->GetGame())::element_type>);
+
 class SaveAndResume : public GameTest {
 protected:
     SaveAndResume() {
@@ -115,7 +122,7 @@ TEST_F(SaveAndResume, QuittingBeforeTheGateOpensKeepsTheGameAndItsRules) {
     StartPlaying();
     SkipUntil([] { return CurrentGame().IsTrickInProgress(); });
     Settings().ApplyStickToTheDealerNextRound = true;
-    const GamePtr before = GameData::Instance()->game;
+    const auto before = GameData::Instance()->GetGame();
 
     Restart();
     AddGameLogic(SceneObject::Create("Game"), {});  // quits before its first frame
@@ -151,6 +158,7 @@ TEST_F(SaveAndResume, ADamagedGameIsLoggedWithTheCheckItFailsAndANewOneStarts) {
     StartPlaying();
     SkipToBidding();
     const Json sound = ToJson(CurrentGame());
+    const Json missing = "(this member left out)";
     const auto cardAt = [&sound](const char* path) {
         const Json& card = sound[Json::json_pointer(path)];
         return Json{{"Suit", card["Suit"]}, {"Rank", card["Rank"]}};
@@ -176,10 +184,25 @@ TEST_F(SaveAndResume, ADamagedGameIsLoggedWithTheCheckItFailsAndANewOneStarts) {
         {"/History/Rounds/0/Discard/0", cardAt("/Hands/3/Cards/4"), "the round in progress."},
         // The up card stands for a card in a hand, and is itself nowhere.
         {"/History/Rounds/0/TrumpInfo/Candidate", cardAt("/Hands/2/Cards/2"), "is missing from the round in progress."},
+        // A member that is not there takes no default, at any depth, nor one that is null.
+        {"/DealerLogic", missing, R"(Expected the member "DealerLogic" at the top level.)"},
+        {"/IsTurnInProgress", missing, R"(Expected the member "IsTurnInProgress")"},
+        {"/GoingUnderCount", missing, R"(Expected the member "GoingUnderCount")"},
+        {"/IsGameInProgress", missing, R"(Expected the member "IsGameInProgress")"},  // not a new game without a word
+        {"/History/Rounds/0/Dealer", missing, R"(Expected the member "Dealer" at History.Rounds.)"},
+        {"/Hands/2/Cards/1/Rank", missing, R"(Expected the member "Rank")"},  // not a second nine
+        {"/DealerLogic", nullptr, "Expected an object at DealerLogic."},
+        {"/GoingUnderCount", -1, "Expected a value in range at GoingUnderCount."},
+        {"/OpponentDoubleJackCount", -1, "Expected a value in range at OpponentDoubleJackCount."},
     };
     for (std::size_t logged = 0; const auto& c : damages) {
         Json damaged = sound;
-        damaged[Json::json_pointer(c.path)] = c.value;
+        const Json::json_pointer path(c.path);
+        if (c.value == missing) {
+            damaged[path.parent_pointer()].erase(path.back());
+        } else {
+            damaged[path] = c.value;
+        }
         Relaunch(damaged.dump());
         SCOPED_TRACE(Format("{0} {1}", c.path, c.value.dump()));
         EXPECT_TRUE(CurrentGame().IsRoundInShufflingState());

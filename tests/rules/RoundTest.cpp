@@ -141,6 +141,11 @@ static_assert(PointsToReadOnly<decltype(std::declval<const Trick&>().Turns.front
 static_assert(HoldsReadOnly<decltype(std::declval<const Trick&>().GetCards())>);
 static_assert(HoldsReadOnly<decltype(std::declval<const Round&>().Discard)>);
 static_assert(PointsToReadOnly<decltype(std::declval<const Round&>().TrumpInfo.Candidate())>);
+// Nor through a copy of them, which would share their cards and hand those out changeable: none can be made.
+template <class Part>
+constexpr bool CopiesRead = std::is_constructible_v<Part, const Part&> || std::is_assignable_v<Part&, const Part&>;
+static_assert(!CopiesRead<Pile> && !CopiesRead<Hand> && !CopiesRead<std::optional<Pile>>);
+static_assert(!CopiesRead<TrumpInfo> && !CopiesRead<Round>);
 // Its events hand the listeners, the views among them, read-only seats, cards, tricks and hands.
 template <class Event, class... Parts>
 constexpr bool CanListenFor = std::is_constructible_v<typename Event::HandlerType, void (*)(Parts...)>;

@@ -13,6 +13,7 @@
 #include "rules/EuchreGameEvents.h"
 #include "rules/hooks/Wiring.h"
 #include "support/CardText.h"
+#include "support/GameDataAccess.h"
 #include "support/ScriptedDeal.h"
 #include "support/ServiceTest.h"
 
@@ -26,7 +27,7 @@ protected:
     }
 
     static GameController& Controller() { return *GameController::Instance(); }
-    static Game& CurrentGame() { return GameData::Instance()->MutableCurrentGame(); }
+    static Game& CurrentGame() { return GameDataAccess::MutableCurrentGame(); }
     static EuchreGame::Configurations& Settings() { return *Controller().configurations; }
 
     virtual void BuildScene() {
@@ -47,7 +48,7 @@ protected:
         using TessoraCore::Initialization::CanProceedToGameplay;
         Bus().RegisterResponse<CanProceedToGameplay>([] { return CanProceedToGameplay(); });
         LoadScene();
-        ASSERT_TRUE(RunUntil([] { return GameData::Instance()->game != nullptr; }));
+        ASSERT_TRUE(RunUntil([] { return GameData::Instance()->GetGame() != nullptr; }));
     }
 
     /// One frame, long enough to end whatever the game is waiting for.

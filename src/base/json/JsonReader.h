@@ -102,7 +102,11 @@ private:
     template <class Record, class T>
     void ReadMember(const Json& object, const FieldNote& note, T& value) {
         const Json* member = EnterMember(object, note.Name);
-        if (!member) return;
+        if (!member) {
+            // A record read whole needs all its parts: a default in place of one would not agree with the rest.
+            if (_isWhole) Fail("the member \"" + std::string(note.Name) + "\"");
+            return;
+        }
         Tolerating(value, [&] {
             Read(*member, value);
             if constexpr (requires { Record::Accepts(note, value); }) {
@@ -114,10 +118,20 @@ private:
 
     template <class T>
     void ReadRecord(const Json& json, T& record) {
-        if (!HoldsRecord(json)) return;
+        if (!HoldsRecord(json)) {
+            if (_isWhole || JsonShapes::ReadWhole<T>) Fail("an object");
+            return;
+        }
         JsonSkipped* const skipped = _skipped;
-        if constexpr (JsonShapes::ReadWhole<T>) _skipped = nullptr;
-        const ScopeExit restore([this, skipped] { _skipped = skipped; });
+        const bool isWhole = _isWhole;
+        if constexpr (JsonShapes::ReadWhole<T>) {
+            _skipped = nullptr;
+            _isWhole = true;
+        }
+        const ScopeExit restore([this, skipped, isWhole] {
+            _skipped = skipped;
+            _isWhole = isWhole;
+        });
         ForEachStoredField(record, [&](const FieldNote& note, auto& field) { ReadMember<T>(json, note, field); });
         if constexpr (requires { record.OnAfterRead(); }) InRange([&] { record.OnAfterRead(); });
     }
@@ -238,6 +252,8 @@ private:
     const Json& _document;
     const JsonEnums _enums;
     JsonSkipped* _skipped;
+    /// Within a record that is read whole, and so needs each of its members and those of its parts.
+    bool _isWhole = false;
     std::vector<std::string_view> _path;
     std::map<std::string, SharedObject> _shared;
 };

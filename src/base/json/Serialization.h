@@ -1,7 +1,8 @@
 // Described records, and the values they are made of, to and from JSON. Include it from source files only.
 //
-// - A record is an object of its stored fields, in order. On reading, a missing member keeps its default, an unknown
-//   one is ignored, and the record's `void OnAfterRead()` runs last if it has one.
+// - A record is an object of its stored fields, in order. On reading, a missing member keeps its default (but within a
+//   record that is read whole), an unknown one is ignored, and the record's `void OnAfterRead()` runs last if it has
+//   one.
 // - An enumerator is its name and a flag set its names joined by ","; numbers are read too.
 // - An empty optional or pointer is null. Null empties a text, list or map, and leaves a nested record as it is.
 // - An object behind several shared pointers is written once with an "$id", and elsewhere as a "$ref".
@@ -41,8 +42,9 @@ T FromJson(const Json& json, JsonEnums enums = JsonEnums::NamesOrNumbers) {
 
 /// Reads a stored record member by member, over what `value` holds: a member that cannot be read keeps its value, and
 /// an entry of a list or map that cannot be read is left out, each with a sentence in `skipped`. A type whose parts
-/// must agree says `static constexpr bool IsReadWhole = true;`, and is read all or nothing. Throws FormatError when the
-/// document as a whole cannot be read, or such a type cannot.
+/// must agree says `static constexpr bool IsReadWhole = true;`, and is read all or nothing: each of its members, and of
+/// the records within it, must be there and readable. Throws FormatError when the document as a whole cannot be read,
+/// or such a type cannot.
 template <class T>
 void FromStoredJson(const Json& json, T& value, JsonSkipped& skipped) {
     JsonReader(json, JsonEnums::NamesOrNumbers, &skipped).ReadDocument(value);

@@ -32,9 +32,8 @@ public:
     /// Null before the first game.
     std::shared_ptr<const Game> GetGame() const { return game; }
     /// For callers that need a game: throws InvalidOperation before the first. Views read it; only the game's own code
-    /// changes it, through `MutableCurrentGame`.
+    /// changes it.
     const Game& CurrentGame() const { return MutableCurrentGame(); }
-    Game& MutableCurrentGame() const;
     AiType CurrentAiDifficulty() { return DifficultyManager().CurrentDifficulty(); }
 
     /// Never overwrites a record that this run has not yet had the chance to take up.
@@ -49,14 +48,17 @@ public:
     /// True when the two have the same stored form.
     static bool ValidateData(const Game& game1, const Game& game2);
 
-    GamePtr game;
-
 protected:
     void OnStart() override;
     void OnPauseChanged(bool isPaused) override;
     void OnQuit() override { Save(); }
 
 private:
+    /// The game's own code, which plays the game, and the tests' fixtures, which set one up.
+    friend class GameController;
+    friend struct GameDataAccess;
+
+    Game& MutableCurrentGame() const;
     void SetGame(GamePtr current);
     void RestorePreferences();
     void ApplyAdaptiveLevel();
@@ -65,6 +67,7 @@ private:
     std::shared_ptr<Configurations> m_ConfigurationData;
     std::optional<Ai::AiDifficultyManager> m_AiDifficultyManager;
     bool _hasRestoredPreferences = false;
+    GamePtr game;
 };
 
 }  // namespace EuchreGame

@@ -21,8 +21,6 @@ struct Hand : Pile {
     /// The marked cards; all of them when none is marked.
     ConstCardList GetPlayableCardsForThisTurn() const;
 
-    Hand Clone() const { return *this; }
-
     EuchreGame::Seat Seat = Seat::Bottom;
     int Id = 0;
 };

@@ -11,11 +11,15 @@
 
 namespace EuchreGame {
 
-/// A copy shares the card objects. Every suit that is asked about is the printed suit. Read through a const reference,
-/// it hands out only read-only cards.
+/// Every suit that is asked about is the printed suit. Read through a const reference, it hands out only read-only
+/// cards; it cannot be copied, since a copy would share the card objects and hand them out changeable.
 struct Pile {
     Pile() = default;
     explicit Pile(CardList cards) : _cards(std::move(cards)) {}
+    Pile(const Pile&) = delete;
+    Pile& operator=(const Pile&) = delete;
+    Pile(Pile&&) = default;
+    Pile& operator=(Pile&&) = default;
 
     int Size() const { return static_cast<int>(_cards.size()); }
     /// The first is the top card.

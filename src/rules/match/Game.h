@@ -1,6 +1,7 @@
 // The state of one game to ten points: the one object that is saved and resumed.
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +80,9 @@ public:
     /// For how many more deals the user is spared a weak hand, and an opponent with both bowers.
     int GoingUnderCount = 0;
     int OpponentDoubleJackCount = 0;
+
+    /// The two counts above stop at 0: a stored one below it is damage.
+    static bool Accepts(const FieldNote& /*note*/, std::same_as<int> auto count) { return count >= 0; }
 
     static constexpr FieldNote FieldNotes[] = {
         {.Member = "_currentStateId", .Name = "CurrentStateId"},

@@ -51,8 +51,15 @@ struct BidInfo {
 BOOST_DESCRIBE_STRUCT(BidInfo, (),
                       (HasAskedTrumpChoice, HasAskedOrderedUpChoice, IsAlone, Id, Seat, BidDecision, TrumpDecision))
 
-/// Read through a const reference, it hands out the up card read-only.
+/// Read through a const reference, it hands out the up card read-only; it cannot be copied, as a copy would hand it
+/// out changeable.
 struct TrumpInfo {
+    TrumpInfo() = default;
+    TrumpInfo(const TrumpInfo&) = delete;
+    TrumpInfo& operator=(const TrumpInfo&) = delete;
+    TrumpInfo(TrumpInfo&&) = default;
+    TrumpInfo& operator=(TrumpInfo&&) = default;
+
     void SetCandidate(CardPtr candidate);
     void ElectTrumpSuit(Suit trumpSuit);
 

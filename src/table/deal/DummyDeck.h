@@ -5,7 +5,7 @@
 
 namespace EuchreGame {
 
-/// Leaves the table when the up card is ordered up, and vanishes when that is turned down.
+/// Leaves the table when the up card is ordered up, and vanishes once it is off it or when that is turned down.
 class DummyDeck final : public Component {
 public:
     void SetVisibilityOfDummyDeck(bool visibility);

@@ -5,6 +5,7 @@
 #include "base/text/Format.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "framework/contracts/consent/IConsent.h"
 #include "screens/menus/legal/LegalUi.h"
 #include "screens/topbar/TopHUD.h"
@@ -104,6 +105,33 @@ TEST_F(SettingsTest, APanelThatIsOpenWhenTheScreenWidensCoversTheTable) {
         Do("resize 2560 1600\nwait 0.1");
         TapOutside();
         ExpectBackAtTheTable();
+    }
+}
+
+TEST_F(SettingsTest, OnALandscapeScreenEveryPanelLeavesTheTopBarAndItsScoresInView) {
+    SitAtTable("tablet");
+    const auto screenRect = [](const char* name) { return Canvas::ScreenRect(*Scenes::FindObject(name)); };
+    const auto card = [](const char* panel) {
+        return Canvas::ScreenRect(*Scenes::FindObject(panel)->FindDescendant("Content"));
+    };
+    const std::pair<std::vector<std::string_view>, const char*> pages[] = {
+        {{"Settings"}, "SettingsPanel"},
+        {{"Settings", "Rules"}, "SettingsPanel"},
+        {{"Settings", "Legal"}, "SettingsPanel"},
+        {{"Stats"}, "StatisticsPanel"},
+    };
+    for (const char* screen : {"2560 1600", "2048 1536", "3200 1600"}) {
+        Do(Format("resize {0}\nwait 0.1", screen));
+        for (const auto& [path, panel] : pages) {
+            SCOPED_TRACE(Format("{0}: {1}", screen, Join(" > ", path)));
+            Follow(path);
+            const Rect bar = Canvas::ScreenRect(Scenes::Find<TopHUD>()->m_TopHudBackground->Object());
+            EXPECT_LE(card(panel).Max().Y, bar.Min().Y);
+            EXPECT_FALSE(card(panel).Overlaps(screenRect("ScoreUs")) || card(panel).Overlaps(screenRect("ScoreThem")));
+            EXPECT_GE(card(panel).Height, 400) << "room for the list";
+            TapOutside();
+            ExpectBackAtTheTable();
+        }
     }
 }
 

@@ -133,6 +133,30 @@ TEST_P(TableOnDevices, AnotherScreenLeavesNoTraceEvenDuringTheIntroduction) {
     EXPECT_LT(Table.Seats.at(Seat::Left).Label->Pose().Position().X, -1);
 }
 
+TEST_P(TableOnDevices, AWiderScreenDuringTheDiscardBringsBackNothingThatLeftTheTable) {
+    Arrange = [](auto& settings) { settings.DealerSeat = Seat::Bottom; };
+    const ScreenShape own = Profile.Screen;
+    ScriptSuits();
+    StartBidding();
+    OrderUp();
+    RunFor(2.5);  // the undealt cards have left, and the dealer is asked to discard
+    SceneObject::Create("OrientationManager").Add<OrientationManager>();
+    Screen::SetShape({own.Width * 3 / 2, own.Height, own.Dpi, {}});
+    RunFor(1);
+    for (const SpriteRenderer* sprite : Table.Deck->Object().FindAllBelow<SpriteRenderer>()) {
+        EXPECT_FALSE(IsInSight(*sprite)) << sprite->Object().Name();
+    }
+    ExpectTidy("discard-wider");
+
+    // So too the discard and a trick once they have gone to their places off the table.
+    Discard("JD");
+    Play("AS 9D 9C 9H");
+    RunFor(3);
+    Screen::SetShape({own.Width * 2, own.Height, own.Dpi, {}});
+    RunFor(1);
+    ExpectTidy("trick-wider");
+}
+
 INSTANTIATE_TEST_SUITE_P(, TableOnDevices,
                          testing::Values(DeviceShape{"Phone", "phone"}, DeviceShape{"PhoneNotch", "phone-notch"},
                                          DeviceShape{"Tablet", "tablet"}, DeviceShape{"TabletSmall", "tablet-small"},

@@ -46,7 +46,8 @@ TEST_F(ThemesTest, DamagedRecordsFallBackAndKeepWhatIsSound) {
     DataCache::SaveString("cards-back-theme", R"({"id":-1})");
     DataCache::SaveString("cards-front-theme", "{");
     DataCache::SaveString("players-names", R"({"entries":[{"seat":"Top","name":"Bartholomew III"},
-                                                          {"seat":"Left","name":null},{"seat":9,"name":"X"}]})");
+                                                          {"seat":"Left","name":null},{"seat":9,"name":"X"},
+                                                          {"name":"Nobody's"}]})");  // for no seat, not the first
     Load();
 
     EXPECT_EQ(BackgroundTheme::Instance()->GetIndex(), 0);

@@ -1,12 +1,16 @@
 #include "screens/menus/panel/PanelLayout.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/utilities/screen/DeviceData.h"
 #include "core/utilities/screen/OrientationManager.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiGroup.h"
 #include "kit/Surfaces.h"
 #include "screens/adaptation/SettingsFixers.h"
+#include "screens/topbar/TopHUD.h"
 
 namespace EuchreGame::UI {
 
@@ -18,7 +22,10 @@ constexpr float CardMargin = 32;
 
 /// Shapes the panel's surface for the screen.
 class SurfaceFit final : public Component {
-    void OnEnable() override { OnFrame(); }
+    void OnEnable() override {
+        if (!_topBar) _topBar = Scenes::Find<TopHUD>();
+        OnFrame();
+    }
     void OnFrame() override { DeviceData::IsPortrait() ? FitPortrait() : FitLandscape(); }
 
     void FitPortrait() const {
@@ -26,11 +33,25 @@ class SurfaceFit final : public Component {
         Box().Fill({-1, -1});  // the shape's smoothed edge stays off the screen
     }
 
+    /// A card between the top bar and the bottom of the screen, which leaves the scores in view.
     void FitLandscape() const {
         Object().Get<Image>().SetShape(Kit::Shapes::Panel);
-        const float room = Object().Parent()->Box().Size().Y - 2 * CardMargin;
-        Box().Place({0.5f, 0.5f}, {}, {LargestCard.X, std::min(LargestCard.Y, room)});
+        SceneObject& parent = *Object().Parent();
+        const Rect area = parent.Box().Local();
+        const float top = std::min(area.Max().Y, TopBarBottom(parent));
+        const float room = top - area.Y - 2 * CardMargin;
+        const float middle = (top + area.Y) / 2 - area.Center().Y;
+        Box().Place({0.5f, 0.5f}, {0, middle}, {LargestCard.X, std::min(LargestCard.Y, room)});
     }
+
+    /// In the space of `parent`; beyond its top when there is no bar.
+    float TopBarBottom(const SceneObject& parent) const {
+        if (!_topBar) return std::numeric_limits<float>::infinity();
+        SceneObject& bar = _topBar->m_TopHudBackground->Object();
+        return Canvas::ToLocal(parent, Canvas::ScreenRect(bar).Min()).Y;
+    }
+
+    Handle<TopHUD> _topBar;
 };
 
 /// A panel that is open when the screen turns to landscape becomes a card, and must not leave the table bare to taps.
