@@ -22,7 +22,9 @@ using Packages = std::vector<std::vector<int>>;
 class GroupClient : public GroupTest {
 protected:
     Packages Sent() const { return NumbersIn(Service->Bodies()); }
-    std::size_t CountInFile() const { return QueueFile::Deserialize(ReadFile(AppFile("Wendrix.data")), Keys).size(); }
+    std::size_t CountInFile() const {
+        return QueueFile::Deserialize(ReadFile(AppFile("Wendrix.data")), Keys).events.size();
+    }
 
     /// Runs the action while the next package is on its way, and then answers it, by default with a failure. The
     /// package leaves on a tick unless `send` sends it.
@@ -95,6 +97,30 @@ TEST_F(GroupClient, APackageFromBeforeTheUserIdGoesBackWhileItIsPendingAndTheLog
     Transmission(Client(), queue, package, nullptr, Keys).Run();
     EXPECT_THAT(Logged(LogLevel::Info), Contains(EndsWith(R"(because userId is pending: ["match" "{\"n\":0}"])")));
     EXPECT_EQ(queue.Extract(20), package);
+}
+
+TEST_F(GroupClient, AnEventThatIsNotOneObjectCostsOnlyItselfWhetherStoredOrQueued) {
+    const auto element = [](std::string_view json) {
+        return Json{{"globalParametersJson", R"({"user_id":"u1","session_id":"s1"})"},
+                    {"type", "match"},
+                    {"json", json},
+                    {"timeCreated", 1}}
+            .dump();
+    };
+    // The body takes an event's members as they stand: these would leave it unreadable, or end it early.
+    const std::string_view damaged[] = {"x{", R"({"a":1}]}}junk)", R"({"a":x})"};
+    std::string file = "[" + element(R"({"n":0})");
+    for (const std::string_view json : damaged) file += "," + element(json);
+    WriteFile(AppFile("Wendrix.data"), file + "," + element(R"({"n":1})") + "]");
+    StartClient();
+    for (const std::string_view json : damaged) EXPECT_FALSE(Client().Queue("match", json)) << json;
+    QueueNumbered(1, 2);
+    Tick();
+    EXPECT_EQ(Sent(), (Packages{{0, 1, 2}}));
+    EXPECT_THAT(
+        Logged(LogLevel::Error),
+        AllOf(Contains("Wendrix: 3 stored events cannot be sent and have been dropped"),
+              Contains(R"(Wendrix: Failed to create event "match". The event does not contain a JSON object)")));
 }
 
 TEST_F(GroupClient, AnEventCreatedWithoutAnHmacKeyIsSignedWithTheOneSetUpSince) {

@@ -88,6 +88,7 @@ void EventQueue::Store() {
 void EventQueue::Restore(const EnvironmentProperties& keys, bool mayBeMissing) {
     _logger.Info(fmt::format("Deserializing events from {}", Log::Quote(_savePath.string())));
     bool isMissing = false;
+    std::size_t droppedCount = 0;
     const std::size_t count = Change([&] {
         // The events that were in the file are still here, and newer than the file if a write failed.
         if (std::exchange(_place, Place::Memory) == Place::File) return;
@@ -98,10 +99,13 @@ void EventQueue::Restore(const EnvironmentProperties& keys, bool mayBeMissing) {
         _isFileUnreadable = !text && std::filesystem::exists(std::filesystem::symlink_status(_savePath, ignored));
         _hasReadFile = !_isFileUnreadable;
         if (!text) return;
-        std::vector<QueuedEvent> stored = QueueFile::Deserialize(*text, keys);
-        _fileHoldsEvents = !stored.empty();
-        std::ranges::move(stored, std::back_inserter(_events));
+        QueueFile::Contents stored = QueueFile::Deserialize(*text, keys);
+        droppedCount = stored.droppedCount;
+        _fileHoldsEvents = !stored.events.empty();
+        std::ranges::move(stored.events, std::back_inserter(_events));
     });
+    if (droppedCount > 0)
+        _logger.Error(fmt::format("{} stored events cannot be sent and have been dropped", droppedCount));
     if (isMissing && !mayBeMissing) {
         _logger.Warning(fmt::format("Failed to deserialize: File not found at {}", Log::Quote(_savePath.string())));
     }

@@ -37,7 +37,7 @@ std::optional<QueuedEvent> ReadEvent(const Json& element, const EnvironmentPrope
     const std::string* json = FindText(element, "json");
     const auto timeCreated = ReadTimeCreated(element);
     if (!globalParameters || !type || !json || !timeCreated) return std::nullopt;
-    if (!Contains(*json, "{") || !Core::Json::Deserialize(*globalParameters).is_object()) return std::nullopt;
+    if (!IsOneObject(*json) || !IsOneObject(*globalParameters)) return std::nullopt;
     return QueuedEvent{*globalParameters, *type, *json, ReadKeys(element).value_or(keys), *timeCreated};
 }
 
@@ -54,16 +54,20 @@ std::string Serialize(std::span<const QueuedEvent> events) {
     return Core::Json::Serialize(elements);
 }
 
-std::vector<QueuedEvent> Deserialize(std::string_view text, const EnvironmentProperties& keys) {
+Contents Deserialize(std::string_view text, const EnvironmentProperties& keys) {
     // The queue is ours and has no bound of its own: while the service cannot be reached it grows past what a text from
     // outside may be, and whatever the file's own cap lets through is read.
     const Json elements = Core::Json::Deserialize(text, MaxFileBytes);
-    std::vector<QueuedEvent> events;
-    if (!elements.is_array()) return events;
+    Contents contents;
+    if (!elements.is_array()) return contents;
     for (const Json& element : elements) {
-        if (auto event = ReadEvent(element, keys)) events.push_back(*std::move(event));
+        if (auto event = ReadEvent(element, keys)) {
+            contents.events.push_back(*std::move(event));
+        } else {
+            ++contents.droppedCount;
+        }
     }
-    return events;
+    return contents;
 }
 
 }  // namespace Farrowby::QueueFile
