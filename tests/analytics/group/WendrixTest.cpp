@@ -269,6 +269,43 @@ TEST_F(GroupClient, AKillInTheForegroundLosesNoEventThatWasQueued) {
     EXPECT_EQ(Sent(), (Packages{{0, 1}}));
 }
 
+TEST_F(GroupClient, TheFileIsWrittenSoonAfterAChangeButNotByItsCaller) {
+    StartClient();
+    RunFrames();
+    QueueNumbered(3);
+    EXPECT_EQ(CountInFile(), 0u);
+    RunFrames();
+    EXPECT_EQ(CountInFile(), 3u);
+}
+
+TEST_F(GroupClient, AQueueAtItsBoundDropsItsOldestEventsAndSaysSoOnce) {
+    const auto event = [](int n) { return QueuedEvent{"{}", "match", Json{{"n", n}}.dump(), Keys, n}; };
+    const auto numbers = [](const Package& package) {
+        std::vector<int> numbers;
+        for (const QueuedEvent& event : package) numbers.push_back(Json::parse(event.json).at("n"));
+        return numbers;
+    };
+    const std::size_t threeEvents = 1 + 3 * (QueueFile::SerializeElement(event(0)).size() + 1);
+    const std::filesystem::path file = AppFile("bounded.data");
+    {
+        EventQueue queue(file, Client().Logger(), threeEvents);
+        queue.Restore(Keys, /*mayBeMissing=*/true);
+        for (int n = 0; n < 6; ++n) queue.Append(event(n));
+        RunFrames();
+        EXPECT_EQ(ReadFile(file).size(), threeEvents);
+        EXPECT_THAT(numbers(queue.Extract(20)), ElementsAre(3, 4, 5));
+    }
+    // A file from before the bound, at the launch.
+    std::vector<QueuedEvent> events;
+    for (int n = 0; n < 6; ++n) events.push_back(event(n));
+    WriteFile(file, QueueFile::Serialize(events));
+    EventQueue queue(file, Client().Logger(), threeEvents);
+    queue.Restore(Keys, /*mayBeMissing=*/false);
+    EXPECT_THAT(numbers(queue.Extract(20)), ElementsAre(3, 4, 5));
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                ElementsAre(HasSubstr("its oldest events are dropped"), HasSubstr("its oldest events are dropped")));
+}
+
 TEST_F(GroupClient, AFileThatCannotBeWrittenCostsNoEventOfThisRun) {
     StartClient();
     std::filesystem::remove(AppFile("Wendrix.data"));
@@ -327,6 +364,7 @@ TEST_F(GroupClient, AFileTooLargeEverToBeReadIsSetAsideAndTheQueueHasAFileOfItsO
     StartClient();
     QueueNumbered(1);
     Client().Stop();
+    RunFrames();
     EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged-1"), MaxFileBytes + 1);
     EXPECT_EQ(CountInFile(), 1u);
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("has been set aside as")));

@@ -44,14 +44,29 @@ std::optional<QueuedEvent> ReadEvent(const Json& element, const EnvironmentPrope
 }  // namespace
 
 std::string Serialize(std::span<const QueuedEvent> events) {
-    Json elements = Json::array();
-    for (const QueuedEvent& event : events) {
-        elements.push_back({{"globalParametersJson", event.globalParametersJson},
-                            {"type", event.type},
-                            {"json", event.json},
-                            {"timeCreated", event.timeCreated}});
+    std::vector<std::string> elements;
+    for (const QueuedEvent& event : events) elements.push_back(SerializeElement(event));
+    return JoinElements(std::vector<std::string_view>(elements.begin(), elements.end()));
+}
+
+std::string SerializeElement(const QueuedEvent& event) {
+    return Core::Json::Serialize({{"globalParametersJson", event.globalParametersJson},
+                                  {"type", event.type},
+                                  {"json", event.json},
+                                  {"timeCreated", event.timeCreated}});
+}
+
+std::string JoinElements(std::span<const std::string_view> elements) {
+    std::size_t length = 2 + elements.size();
+    for (const std::string_view element : elements) length += element.size();
+    std::string text;
+    text.reserve(length);
+    text += '[';
+    for (const std::string_view& element : elements) {
+        if (&element != &elements.front()) text += ',';
+        text += element;
     }
-    return Core::Json::Serialize(elements);
+    return text + ']';
 }
 
 Contents Deserialize(std::string_view text, const EnvironmentProperties& keys) {

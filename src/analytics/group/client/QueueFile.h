@@ -14,6 +14,11 @@ namespace Farrowby::QueueFile {
 /// Leaves out the keys.
 std::string Serialize(std::span<const QueuedEvent> events);
 
+/// One element of the text that `Serialize` writes, and the text from such elements, in their order: a queue that
+/// keeps each event's element writes the file without serializing it again.
+std::string SerializeElement(const QueuedEvent& event);
+std::string JoinElements(std::span<const std::string_view> elements);
+
 struct Contents {
     std::vector<QueuedEvent> events;
     /// The elements that could not be sent, and have been left out.
