@@ -163,6 +163,20 @@ TEST_F(GroupClient, TheAnswerDecidesWhatIsReportedAndWhetherThePackageGoesAgain)
     EXPECT_THAT(Outcomes, ElementsAre(FailedToCreateEventBeforeTransmitting));
 }
 
+TEST_F(GroupClient, ATransferThatRunsOutIsLoggedOnceAndItsPackageGoesAgain) {
+    StartClient();
+    Service->Then([]() -> Platform::HttpsResponse {
+        throw Platform::AnswerTooLate("Timeout was reached", Platform::IHttpsClient::TransferLimit);
+    });
+    QueueNumbered(1);
+    Tick(2);
+    EXPECT_EQ(Sent(), (Packages{{0}, {0}}));
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                Contains("The group events service, sent a package, did not answer within 30 s; going on without it.")
+                    .Times(1));
+    EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
+}
+
 TEST_F(GroupClient, TheServersAnswerReachesTheLogQuotedSoThatItCannotForgeALine) {
     StartClient();
     for (const int status : {200, 404}) {
