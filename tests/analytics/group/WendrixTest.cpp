@@ -163,17 +163,24 @@ TEST_F(GroupClient, TheAnswerDecidesWhatIsReportedAndWhetherThePackageGoesAgain)
     EXPECT_THAT(Outcomes, ElementsAre(FailedToCreateEventBeforeTransmitting));
 }
 
-TEST_F(GroupClient, ATransferThatRunsOutIsLoggedOnceAndItsPackageGoesAgain) {
-    StartClient();
-    Service->Then([]() -> Platform::HttpsResponse {
+TEST_F(GroupClient, ATransferThatRunsOutIsLoggedOnceAndAPackageGoesAgain) {
+    const auto runsOut = []() -> Platform::HttpsResponse {
         throw Platform::AnswerTooLate("Timeout was reached", Platform::IHttpsClient::TransferLimit);
-    });
+    };
+    StartClient();
+    Service->Then(runsOut);
+    Service->Then(runsOut, "group_metrics");
     QueueNumbered(1);
+    WendrixHealthMetricsReporter::SendCounterMetric("any", SampleRate::HundredPercent);
     Tick(2);
     EXPECT_EQ(Sent(), (Packages{{0}, {0}}));
     EXPECT_THAT(Logged(LogLevel::Warning),
-                Contains("The group events service, sent a package, did not answer within 30 s; going on without it.")
-                    .Times(1));
+                AllOf(Contains("The group events service, sent a package, did not answer within 30 s; going on without "
+                               "it.")
+                          .Times(1),
+                      Contains("The group's health metrics service, sent a metric, did not answer within 30 s; going "
+                               "on without it.")
+                          .Times(1)));
     EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
 }
 
