@@ -56,7 +56,7 @@ void EventQueue::Write() {
     std::vector<std::string_view> elements;
     elements.reserve(count);
     for (const Entries* entries : {&_inFlight, &_events}) {
-        for (const auto& entry : *entries) elements.emplace_back(entry->element);
+        for (const Held& held : *entries) elements.push_back(held.element);
     }
     _isWriting = true;
     lock.unlock();
@@ -77,21 +77,22 @@ void EventQueue::Write() {
     if (isStore) _logger.Info(fmt::format("{} events serialized", failure ? 0 : count));
 }
 
-void EventQueue::Retire(std::shared_ptr<const Entry>& entry) {
-    if (_isWriting) _retired.push_back(std::move(entry));
+void EventQueue::Retire(Held& held) {
+    if (_isWriting) _retired.push_back(std::move(held));
 }
 
 EventQueue::Entries EventQueue::MakeEntries(std::vector<QueuedEvent> events) {
     Entries entries;
     for (QueuedEvent& event : events) {
         std::string element = QueueFile::SerializeElement(event);
-        entries.push_back(std::make_shared<const Entry>(std::move(event), std::move(element)));
+        auto entry = std::make_shared<const Entry>(std::move(event), std::move(element));
+        entries.push_back({entry, entry->element});
     }
     return entries;
 }
 
 void EventQueue::Add(Entries& entries, Entries added, bool atFront) {
-    for (const auto& entry : added) _length += entry->element.size() + 1;
+    for (const Held& held : added) _length += held.element.size() + 1;
     entries.insert(atFront ? entries.begin() : entries.end(), std::make_move_iterator(added.begin()),
                    std::make_move_iterator(added.end()));
 }
@@ -99,9 +100,9 @@ void EventQueue::Add(Entries& entries, Entries added, bool atFront) {
 void EventQueue::Land(const Package& package) {
     for (const QueuedEvent& event : package) {
         const auto found =
-            std::ranges::find(_inFlight, event, [](const auto& entry) -> const QueuedEvent& { return entry->event; });
+            std::ranges::find(_inFlight, event, [](const Held& held) -> const QueuedEvent& { return held->event; });
         if (found == _inFlight.end()) continue;
-        _length -= (*found)->element.size() + 1;
+        _length -= found->element.size() + 1;
         Retire(*found);
         _inFlight.erase(found);
     }
@@ -110,7 +111,7 @@ void EventQueue::Land(const Package& package) {
 bool EventQueue::MakeRoom() {
     const bool wasFull = std::exchange(_isFull, _length + 1 > _longestFile);
     while (_length + 1 > _longestFile && !_events.empty()) {
-        _length -= _events.front()->element.size() + 1;
+        _length -= _events.front().element.size() + 1;
         Retire(_events.front());
         _events.pop_front();
     }
@@ -132,13 +133,13 @@ void EventQueue::Append(QueuedEvent event) {
 Package EventQueue::Extract(std::size_t limit) {
     const std::scoped_lock lock(_mutex);
     if (_place != Place::Memory) return {};
-    const auto differsFromFirst = [this](const auto& entry) {
-        return entry->event.globalParametersJson != _events.front()->event.globalParametersJson ||
-               entry->event.keys.ApiKey != _events.front()->event.keys.ApiKey;
+    const auto differsFromFirst = [this](const Held& held) {
+        return held->event.globalParametersJson != _events.front()->event.globalParametersJson ||
+               held->event.keys.ApiKey != _events.front()->event.keys.ApiKey;
     };
     const auto end = std::find_if(_events.begin(), _events.begin() + std::min(limit, _events.size()), differsFromFirst);
     Package package;
-    for (auto entry = _events.begin(); entry != end; ++entry) package.push_back((*entry)->event);
+    for (auto held = _events.begin(); held != end; ++held) package.push_back((*held)->event);
     _inFlight.insert(_inFlight.end(), _events.begin(), end);
     _events.erase(_events.begin(), end);
     return package;
@@ -233,7 +234,7 @@ void EventQueue::Close() {
         const std::scoped_lock lock(_mutex);
         _place = Place::Nowhere;
         for (Entries* entries : {&_inFlight, &_events}) {
-            for (auto& entry : *entries) Retire(entry);
+            for (Held& held : *entries) Retire(held);
             entries->clear();
         }
         _length = 0;

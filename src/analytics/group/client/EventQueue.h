@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analytics/group/client/Package.h"
@@ -57,7 +58,14 @@ private:
         QueuedEvent event;
         std::string element;
     };
-    using Entries = std::deque<std::shared_ptr<const Entry>>;
+    struct Held {
+        const Entry* operator->() const { return entry.get(); }
+
+        std::shared_ptr<const Entry> entry;
+        /// The entry's, at hand, so that the writer's lock is not held while it visits every entry.
+        std::string_view element;
+    };
+    using Entries = std::deque<Held>;
 
     /// Gives the number of events that there are afterwards, those in flight included.
     template <class Edit>
@@ -67,7 +75,7 @@ private:
     static Entries MakeEntries(std::vector<QueuedEvent> events);
     void Add(Entries& entries, Entries added, bool atFront = false);
     /// Keeps an entry that leaves the queue until the write that may be reading it is over.
-    void Retire(std::shared_ptr<const Entry>& entry);
+    void Retire(Held& held);
     /// Takes each of the package's events out of those in flight, where it is there.
     void Land(const Package& package);
     /// Whether it has dropped events while there was room before.
