@@ -20,8 +20,9 @@ namespace Farrowby {
 /// Once the file has been read, it holds every event that has not been answered for, those on their way included, so
 /// that a kill, in the background or in the foreground, sends again at most what was in flight. The file is written on
 /// a thread of the queue's own, soon after each change and with all the changes made meanwhile, so that a change costs
-/// its caller the same whatever the queue holds. A file that is there but cannot be read is never written over, in the
-/// background either: the events then stay in memory only. Usable from any thread.
+/// its caller the same whatever the queue holds; a kill loses only the changes that the writer has not reached. A file
+/// that is there but cannot be read is never written over, in the background either: the events then stay in memory
+/// only. Usable from any thread.
 class EventQueue {
 public:
     /// The most that the file may hold: well within what its reader takes, so that a long time offline costs the oldest
