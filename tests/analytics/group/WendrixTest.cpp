@@ -293,10 +293,21 @@ TEST_F(GroupClient, AKillInTheForegroundLosesNoEventThatWasQueued) {
 TEST_F(GroupClient, TheFileIsWrittenSoonAfterAChangeButNotByItsCaller) {
     StartClient();
     RunFrames();
+    // A write that fails tells where it was made.
+    std::filesystem::remove(AppFile("Wendrix.data"));
+    std::filesystem::create_directory(AppFile("Wendrix.data"));
+    std::vector<bool> onMainThread;
+    const auto listener = Client().Logger().OnLogErrorReceived.Add(
+        [&](std::string_view) { onMainThread.push_back(MainThread::IsCurrent()); });
     QueueNumbered(3);
-    EXPECT_EQ(CountInFile(), 0u);
     RunFrames();
-    EXPECT_EQ(CountInFile(), 3u);
+    Client().Logger().OnLogErrorReceived.Remove(listener);
+    EXPECT_THAT(onMainThread, ElementsAre(false));
+
+    std::filesystem::remove(AppFile("Wendrix.data"));
+    QueueNumbered(1, 3);
+    RunFrames();
+    EXPECT_EQ(CountInFile(), 4u);
 }
 
 TEST_F(GroupClient, AQueueAtItsBoundDropsItsOldestEventsAndSaysSoOnce) {
