@@ -70,8 +70,8 @@ std::string JoinElements(std::span<const std::string_view> elements) {
 }
 
 Contents Deserialize(std::string_view text, const EnvironmentProperties& keys) {
-    // The queue is ours and has no bound of its own: while the service cannot be reached it grows past what a text from
-    // outside may be, and whatever the file's own cap lets through is read.
+    // The queue is ours: its bound lies beyond what a text from outside may be, and a file written before it had one
+    // may be larger still, so whatever the file's own cap lets through is read.
     const Json elements = Core::Json::Deserialize(text, MaxFileBytes);
     Contents contents;
     if (!elements.is_array()) return contents;
