@@ -322,8 +322,10 @@ TEST_F(GroupClient, AQueueAtItsBoundDropsItsOldestEventsAndSaysSoOnce) {
     {
         EventQueue queue(file, Client().Logger(), threeEvents);
         queue.Restore(Keys, /*mayBeMissing=*/true);
-        for (int n = 0; n < 6; ++n) queue.Append(event(n));
-        RunFrames();
+        for (int n = 0; n < 6; ++n) {
+            queue.Append(event(n));
+            RunFrames();
+        }
         EXPECT_EQ(ReadFile(file).size(), threeEvents);
         EXPECT_THAT(numbers(queue.Extract(20)), ElementsAre(3, 4, 5));
     }

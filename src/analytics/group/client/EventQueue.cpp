@@ -28,38 +28,58 @@ EventQueue::EventQueue(std::filesystem::path savePath, const WendrixLogger& logg
 template <class Edit>
 std::size_t EventQueue::Change(Edit edit, bool eventsLeave) {
     std::unique_lock lock(_mutex);
+    TakeIncoming();
     if (_place == Place::Nowhere) return 0;
     edit();
+    const bool isNowFull = MakeRoom();
     _haveEventsLeft = _haveEventsLeft || eventsLeave;
     const std::size_t count = _inFlight.size() + _events.size();
-    const bool isWritePosted = std::exchange(_isWriteDue, true);
     lock.unlock();
-    if (!isWritePosted) _writer.Post([this] { Write(); });
+    PostWrite();
+    if (isNowFull) _logger.Warning(FullQueueMessage);
     return count;
+}
+
+void EventQueue::PostWrite() {
+    if (!_isWriteDue.exchange(true)) _writer.Post([this] { Write(); });
+}
+
+void EventQueue::TakeIncoming() {
+    Entries incoming;
+    {
+        const std::scoped_lock lock(_incomingMutex);
+        incoming.swap(_incoming);
+    }
+    if (_place != Place::Nowhere) Add(_events, std::move(incoming));
 }
 
 void EventQueue::Write() {
     const std::scoped_lock file(_fileMutex);
     std::unique_lock lock(_mutex);
-    _isWriteDue = false;
+    _isWriteDue = false;  // before the appends are taken in, so that a later one asks for a write of its own
+    TakeIncoming();
+    const bool isNowFull = MakeRoom();
     const bool haveEventsLeft = std::exchange(_haveEventsLeft, false);
     const bool isStore = std::exchange(_isStoreDue, false);
     const std::size_t count = _inFlight.size() + _events.size();
     // Before the file has been read, writing it would lose what it holds; one that cannot be read is never written.
-    if (_place == Place::Nowhere || _isFileUnreadable ||
-        (_place != Place::File && !_hasReadFile && !(haveEventsLeft && _fileHoldsEvents))) {
-        lock.unlock();
+    const bool mayWrite = _place != Place::Nowhere && !_isFileUnreadable &&
+                          (_place == Place::File || _hasReadFile || (haveEventsLeft && _fileHoldsEvents));
+    // Views only, so that the lock is held briefly: the entries stay until the write is over.
+    std::vector<std::string_view> elements;
+    if (mayWrite) {
+        elements.reserve(count);
+        for (const Entries* entries : {&_inFlight, &_events}) {
+            for (const Held& held : *entries) elements.push_back(held.element);
+        }
+        _isWriting = true;
+    }
+    lock.unlock();
+    if (isNowFull) _logger.Warning(FullQueueMessage);
+    if (!mayWrite) {
         if (isStore) _logger.Info(fmt::format("{} events serialized", count));
         return;
     }
-    // Views only, so that the lock is held briefly: the entries stay until the write is over.
-    std::vector<std::string_view> elements;
-    elements.reserve(count);
-    for (const Entries* entries : {&_inFlight, &_events}) {
-        for (const Held& held : *entries) elements.push_back(held.element);
-    }
-    _isWriting = true;
-    lock.unlock();
 
     std::optional<std::string> failure;
     try {
@@ -109,30 +129,36 @@ void EventQueue::Land(const Package& package) {
 }
 
 bool EventQueue::MakeRoom() {
-    const bool wasFull = std::exchange(_isFull, _length + 1 > _longestFile);
+    bool hasDropped = false;
     while (_length + 1 > _longestFile && !_events.empty()) {
         _length -= _events.front().element.size() + 1;
         Retire(_events.front());
         _events.pop_front();
+        hasDropped = true;
     }
-    return _isFull && !wasFull;
+    return hasDropped && !std::exchange(_isFull, true);
 }
 
 void EventQueue::Append(QueuedEvent event) {
     std::vector<QueuedEvent> events;
     events.push_back(std::move(event));
     Entries entries = MakeEntries(std::move(events));
-    bool isNowFull = false;
-    Change([&] {
-        Add(_events, std::move(entries));
-        isNowFull = MakeRoom();
-    });
-    if (isNowFull) _logger.Warning(FullQueueMessage);
+    {
+        const std::scoped_lock lock(_incomingMutex);
+        _incoming.push_back(std::move(entries.front()));
+    }
+    PostWrite();
 }
 
 Package EventQueue::Extract(std::size_t limit) {
-    const std::scoped_lock lock(_mutex);
-    if (_place != Place::Memory) return {};
+    std::unique_lock lock(_mutex);
+    TakeIncoming();
+    if (MakeRoom()) {
+        lock.unlock();
+        _logger.Warning(FullQueueMessage);
+        lock.lock();
+    }
+    if (_place != Place::Memory || _events.empty()) return {};
     const auto differsFromFirst = [this](const Held& held) {
         return held->event.globalParametersJson != _events.front()->event.globalParametersJson ||
                held->event.keys.ApiKey != _events.front()->event.keys.ApiKey;
@@ -151,7 +177,12 @@ void EventQueue::Launch(const Package& package) {
 }
 
 void EventQueue::Settle(const Package& package) {
-    Change([&] { Land(package); }, /*eventsLeave=*/true);
+    Change(
+        [&] {
+            Land(package);
+            _isFull = false;  // the service is within reach again
+        },
+        /*eventsLeave=*/true);
 }
 
 void EventQueue::PutBack(const Package& package) {
@@ -193,13 +224,11 @@ void EventQueue::Restore(const EnvironmentProperties& keys, bool mayBeMissing) {
     file.unlock();
     const std::size_t droppedCount = stored.droppedCount;
     Entries entries = MakeEntries(std::move(stored.events));
-    bool isNowFull = false;
     const std::size_t count = Change([&] {
         _isFileUnreadable = isUnreadable;
         _hasReadFile = !isUnreadable;
         _fileHoldsEvents = !entries.empty();
         Add(_events, std::move(entries));
-        isNowFull = MakeRoom();
     });
     if (!text && !mayBeMissing) {
         _logger.Warning(fmt::format("Failed to deserialize: File not found at {}", Log::Quote(_savePath.string())));
@@ -207,7 +236,6 @@ void EventQueue::Restore(const EnvironmentProperties& keys, bool mayBeMissing) {
     if (droppedCount > 0) {
         _logger.Error(fmt::format("{} stored events cannot be sent and have been dropped", droppedCount));
     }
-    if (isNowFull) _logger.Warning(FullQueueMessage);
     _logger.Info(fmt::format("{} events deserialized", count));
 }
 
@@ -233,6 +261,7 @@ void EventQueue::Close() {
     {
         const std::scoped_lock lock(_mutex);
         _place = Place::Nowhere;
+        TakeIncoming();
         for (Entries* entries : {&_inFlight, &_events}) {
             for (Held& held : *entries) Retire(held);
             entries->clear();

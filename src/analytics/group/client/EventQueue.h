@@ -1,6 +1,7 @@
 // The events that have not been sent yet, in memory and in the queue file.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <filesystem>
@@ -31,7 +32,7 @@ public:
 
     EventQueue(std::filesystem::path savePath, const WendrixLogger& logger, std::size_t longestFile = LongestFile);
 
-    /// Makes room by dropping the oldest events that are not in flight, which is logged once until there is room again.
+    /// Makes room by dropping the oldest events that are not in flight, which is logged once until the service answers.
     void Append(QueuedEvent event);
     /// The oldest events, as many as can share a package, now in flight. Empty when there are none, or they are in the
     /// file.
@@ -71,6 +72,9 @@ private:
     /// Gives the number of events that there are afterwards, those in flight included.
     template <class Edit>
     std::size_t Change(Edit edit, bool eventsLeave = false);
+    void PostWrite();
+    /// Under the lock: what has been appended since the last time, at the end.
+    void TakeIncoming();
     /// On the writer's thread: what the queue holds now, in the file.
     void Write();
     static Entries MakeEntries(std::vector<QueuedEvent> events);
@@ -79,7 +83,7 @@ private:
     void Retire(Held& held);
     /// Takes each of the package's events out of those in flight, where it is there.
     void Land(const Package& package);
-    /// Whether it has dropped events while there was room before.
+    /// Whether it has dropped events for the first time since the service last answered.
     bool MakeRoom();
     /// Nothing when the file is missing or cannot be read; one too large to be read is set aside.
     std::optional<std::string> ReadQueueFile() const;
@@ -96,8 +100,6 @@ private:
     /// What the file takes for the events here.
     std::size_t _length = 0;
     bool _isFull = false;
-    /// A write has been asked for and has not begun.
-    bool _isWriteDue = false;
     bool _isWriting = false;
     Entries _retired;
     /// Whether events have left since the last write began, and whether a store is among the changes.
@@ -110,6 +112,12 @@ private:
     bool _isFileUnreadable = false;
     /// Logged once, until a write succeeds again.
     bool _isWriteFailing = false;
+
+    /// Taken after the others, and only to hand over what it guards: an append waits for no write.
+    std::mutex _incomingMutex;
+    Entries _incoming;
+    /// A write has been asked for and has not begun.
+    std::atomic<bool> _isWriteDue = false;
 
     Worker _writer;  // last, so that it stops before the rest goes
 };
