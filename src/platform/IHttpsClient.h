@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/OrderedMap.h"
+#include "base/time/TimeSpan.h"
 
 namespace Platform {
 
@@ -37,12 +38,23 @@ public:
     using HttpsError::HttpsError;
 };
 
+/// The answer had not come by the end of the time that the request may take.
+class AnswerTooLate : public HttpsError {
+public:
+    AnswerTooLate(const std::string& text, TimeSpan limit) : HttpsError(text), Limit(limit) {}
+
+    TimeSpan Limit;
+};
+
 class IHttpsClient {
 public:
+    /// How long a request may take, from its start to the end of the answer. Its caller waits no longer for it.
+    static constexpr TimeSpan TransferLimit = TimeSpan::FromSeconds(30);
+
     virtual ~IHttpsClient() = default;
 
     /// Blocks, so call it from a worker's job. Verifies the host's certificate and follows no redirect. Throws
-    /// HttpsError, also when the answer takes too long and when the app quits meanwhile.
+    /// HttpsError, also when the app quits meanwhile, and AnswerTooLate when the answer takes too long.
     virtual HttpsResponse Post(const HttpsRequest& request) = 0;
 };
 

@@ -24,7 +24,7 @@ void ReadServerAnswers(std::string_view bytes) {
 }
 
 void ReadQueueFile(std::string_view bytes) {
-    Farrowby::QueueFile::Serialize(Farrowby::QueueFile::Deserialize(bytes, {}));
+    Farrowby::QueueFile::Serialize(Farrowby::QueueFile::Deserialize(bytes, {}).events);
 }
 
 void ReadInter25Files(std::string_view bytes) {

@@ -53,6 +53,9 @@ HttpsResponse HttpsClient::Post(const HttpsRequest& request) {
         if (error.Code == CURLE_COULDNT_RESOLVE_HOST || error.Code == CURLE_COULDNT_CONNECT) {
             throw HostUnreachable(error.what());
         }
+        if (error.Code == CURLE_OPERATION_TIMEDOUT) {
+            throw AnswerTooLate(error.what(), TimeSpan::FromMilliseconds(_behaviour.TimeoutMilliseconds));
+        }
         throw HttpsError(error.what());
     }
 }

@@ -21,7 +21,7 @@ public:
         std::string Body = "{}";
 
         /// For a real request, from its start to the end of the answer.
-        int TimeoutMilliseconds = 30'000;
+        int TimeoutMilliseconds = static_cast<int>(TransferLimit.TotalMilliseconds());
 
         BOOST_DESCRIBE_CLASS(Behaviour, (), (Status, Body, TimeoutMilliseconds), (), ())
     };

@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,14 +17,14 @@
 #include "platform/Platform.h"
 #include "support/ServiceTest.h"
 
-/// Once its script has run out it answers 200 "{}", as it does to every health metric.
+/// Each service has a script of its own. Once it has run out, the service answers 200 "{}".
 class ScriptedService final : public Platform::IHttpsClient {
 public:
     using Answer = std::function<Platform::HttpsResponse()>;
 
-    void Then(Answer answer) {
+    void Then(Answer answer, const std::string& service = "group_events") {
         const std::scoped_lock lock(_mutex);
-        _script.push_back(std::move(answer));
+        _scripts[service].push_back(std::move(answer));
     }
     void Then(int status, const std::string& body = "{}") {
         Then([=] { return Platform::HttpsResponse{status, body}; });
@@ -47,16 +48,17 @@ public:
     Platform::HttpsResponse Post(const Platform::HttpsRequest& request) override {
         std::unique_lock lock(_mutex);
         _requests.push_back(request);
-        if (request.Service != "group_events" || _script.empty()) return {200, "{}"};
-        const Answer answer = std::move(_script.front());
-        _script.pop_front();
+        std::deque<Answer>& script = _scripts[request.Service];
+        if (script.empty()) return {200, "{}"};
+        const Answer answer = std::move(script.front());
+        script.pop_front();
         lock.unlock();
         return answer();
     }
 
 private:
     mutable std::mutex _mutex;
-    std::deque<Answer> _script;
+    std::map<std::string, std::deque<Answer>> _scripts;
     std::vector<Platform::HttpsRequest> _requests;
 };
 

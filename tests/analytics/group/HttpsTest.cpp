@@ -190,6 +190,7 @@ TEST_F(GroupOverHttps, TriesAgainAfterATimeOutOrWhenNobodyListens) {
     QueueNumbered(1);
     Tick(2);
     EXPECT_EQ(Arrived(), (Packages{{0}, {0}}));
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("did not answer within 1 s")).Times(1));
 
     Peer.reset();
     QueueNumbered(1);

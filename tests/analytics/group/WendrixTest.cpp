@@ -22,7 +22,9 @@ using Packages = std::vector<std::vector<int>>;
 class GroupClient : public GroupTest {
 protected:
     Packages Sent() const { return NumbersIn(Service->Bodies()); }
-    std::size_t CountInFile() const { return QueueFile::Deserialize(ReadFile(AppFile("Wendrix.data")), Keys).size(); }
+    std::size_t CountInFile() const {
+        return QueueFile::Deserialize(ReadFile(AppFile("Wendrix.data")), Keys).events.size();
+    }
 
     /// Runs the action while the next package is on its way, and then answers it, by default with a failure. The
     /// package leaves on a tick unless `send` sends it.
@@ -97,6 +99,30 @@ TEST_F(GroupClient, APackageFromBeforeTheUserIdGoesBackWhileItIsPendingAndTheLog
     EXPECT_EQ(queue.Extract(20), package);
 }
 
+TEST_F(GroupClient, AnEventThatIsNotOneObjectCostsOnlyItselfWhetherStoredOrQueued) {
+    const auto element = [](std::string_view json) {
+        return Json{{"globalParametersJson", R"({"user_id":"u1","session_id":"s1"})"},
+                    {"type", "match"},
+                    {"json", json},
+                    {"timeCreated", 1}}
+            .dump();
+    };
+    // The body takes an event's members as they stand: these would leave it unreadable, or end it early.
+    const std::string_view damaged[] = {"x{", R"({"a":1}]}}junk)", R"({"a":x})"};
+    std::string file = "[" + element(R"({"n":0})");
+    for (const std::string_view json : damaged) file += "," + element(json);
+    WriteFile(AppFile("Wendrix.data"), file + "," + element(R"({"n":1})") + "]");
+    StartClient();
+    for (const std::string_view json : damaged) EXPECT_FALSE(Client().Queue("match", json)) << json;
+    QueueNumbered(1, 2);
+    Tick();
+    EXPECT_EQ(Sent(), (Packages{{0, 1, 2}}));
+    EXPECT_THAT(
+        Logged(LogLevel::Error),
+        AllOf(Contains("Wendrix: 3 stored events cannot be sent and have been dropped"),
+              Contains(R"(Wendrix: Failed to create event "match". The event does not contain a JSON object)")));
+}
+
 TEST_F(GroupClient, AnEventCreatedWithoutAnHmacKeyIsSignedWithTheOneSetUpSince) {
     StartClient();
     Client().Setup({Keys.ApiKey, ""});
@@ -135,6 +161,27 @@ TEST_F(GroupClient, TheAnswerDecidesWhatIsReportedAndWhetherThePackageGoesAgain)
     }
     Transmit("no object");
     EXPECT_THAT(Outcomes, ElementsAre(FailedToCreateEventBeforeTransmitting));
+}
+
+TEST_F(GroupClient, ATransferThatRunsOutIsLoggedOnceAndAPackageGoesAgain) {
+    const auto runsOut = []() -> Platform::HttpsResponse {
+        throw Platform::AnswerTooLate("Timeout was reached", Platform::IHttpsClient::TransferLimit);
+    };
+    StartClient();
+    Service->Then(runsOut);
+    Service->Then(runsOut, "group_metrics");
+    QueueNumbered(1);
+    WendrixHealthMetricsReporter::SendCounterMetric("any", SampleRate::HundredPercent);
+    Tick(2);
+    EXPECT_EQ(Sent(), (Packages{{0}, {0}}));
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                AllOf(Contains("The group events service, sent a package, did not answer within 30 s; going on without "
+                               "it.")
+                          .Times(1),
+                      Contains("The group's health metrics service, sent a metric, did not answer within 30 s; going "
+                               "on without it.")
+                          .Times(1)));
+    EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
 }
 
 TEST_F(GroupClient, TheServersAnswerReachesTheLogQuotedSoThatItCannotForgeALine) {
@@ -243,6 +290,56 @@ TEST_F(GroupClient, AKillInTheForegroundLosesNoEventThatWasQueued) {
     EXPECT_EQ(Sent(), (Packages{{0, 1}}));
 }
 
+TEST_F(GroupClient, TheFileIsWrittenSoonAfterAChangeButNotByItsCaller) {
+    StartClient();
+    RunFrames();
+    // A write that fails tells where it was made.
+    std::filesystem::remove(AppFile("Wendrix.data"));
+    std::filesystem::create_directory(AppFile("Wendrix.data"));
+    std::vector<bool> onMainThread;
+    const auto listener = Client().Logger().OnLogErrorReceived.Add(
+        [&](std::string_view) { onMainThread.push_back(MainThread::IsCurrent()); });
+    QueueNumbered(3);
+    RunFrames();
+    Client().Logger().OnLogErrorReceived.Remove(listener);
+    EXPECT_THAT(onMainThread, ElementsAre(false));
+
+    std::filesystem::remove(AppFile("Wendrix.data"));
+    QueueNumbered(1, 3);
+    RunFrames();
+    EXPECT_EQ(CountInFile(), 4u);
+}
+
+TEST_F(GroupClient, AQueueAtItsBoundDropsItsOldestEventsAndSaysSoOnce) {
+    const auto event = [](int n) { return QueuedEvent{"{}", "match", Json{{"n", n}}.dump(), Keys, n}; };
+    const auto numbers = [](const Package& package) {
+        std::vector<int> numbers;
+        for (const QueuedEvent& event : package) numbers.push_back(Json::parse(event.json).at("n"));
+        return numbers;
+    };
+    const std::size_t threeEvents = 1 + 3 * (QueueFile::SerializeElement(event(0)).size() + 1);
+    const std::filesystem::path file = AppFile("bounded.data");
+    {
+        EventQueue queue(file, Client().Logger(), threeEvents);
+        queue.Restore(Keys, /*mayBeMissing=*/true);
+        for (int n = 0; n < 6; ++n) {
+            queue.Append(event(n));
+            RunFrames();
+        }
+        EXPECT_EQ(ReadFile(file).size(), threeEvents);
+        EXPECT_THAT(numbers(queue.Extract(20)), ElementsAre(3, 4, 5));
+    }
+    // A file from before the bound, at the launch.
+    std::vector<QueuedEvent> events;
+    for (int n = 0; n < 6; ++n) events.push_back(event(n));
+    WriteFile(file, QueueFile::Serialize(events));
+    EventQueue queue(file, Client().Logger(), threeEvents);
+    queue.Restore(Keys, /*mayBeMissing=*/false);
+    EXPECT_THAT(numbers(queue.Extract(20)), ElementsAre(3, 4, 5));
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                ElementsAre(HasSubstr("its oldest events are dropped"), HasSubstr("its oldest events are dropped")));
+}
+
 TEST_F(GroupClient, AFileThatCannotBeWrittenCostsNoEventOfThisRun) {
     StartClient();
     std::filesystem::remove(AppFile("Wendrix.data"));
@@ -301,6 +398,7 @@ TEST_F(GroupClient, AFileTooLargeEverToBeReadIsSetAsideAndTheQueueHasAFileOfItsO
     StartClient();
     QueueNumbered(1);
     Client().Stop();
+    RunFrames();
     EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged-1"), MaxFileBytes + 1);
     EXPECT_EQ(CountInFile(), 1u);
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("has been set aside as")));

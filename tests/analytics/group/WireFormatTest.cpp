@@ -37,7 +37,7 @@ TEST(GroupQueueFile, HoldsEverythingButTheKeys) {
     const std::string text = QueueFile::Serialize({&event, 1});
     EXPECT_EQ(text,
               R"([{"globalParametersJson":"{}","type":"match","json":"{\"n\":1}","timeCreated":638712864000000001}])");
-    EXPECT_THAT(QueueFile::Deserialize(text, Keys), ElementsAre(event));
+    EXPECT_THAT(QueueFile::Deserialize(text, Keys).events, ElementsAre(event));
     EXPECT_EQ(QueueFile::Serialize({}), "[]");
 
     // A queue that grew while the service was out of reach is longer than any text from outside may be.
@@ -46,7 +46,7 @@ TEST(GroupQueueFile, HoldsEverythingButTheKeys) {
     std::string longQueue = "[" + element;
     for (std::size_t i = 1; i < count; ++i) longQueue += "," + element;
     longQueue += "]";
-    EXPECT_EQ(QueueFile::Deserialize(longQueue, Keys).size(), count);
+    EXPECT_EQ(QueueFile::Deserialize(longQueue, Keys).events.size(), count);
 }
 
 /// A sound element, in which the given members come last and so prevail.
@@ -54,15 +54,18 @@ std::string ElementWith(std::string_view members) {
     return R"({"globalParametersJson":"{}","type":"t","json":"{}","timeCreated":5,)" + std::string(members) + "}";
 }
 
-TEST(GroupQueueFile, SkipsWhatCouldNeverBeSent) {
+TEST(GroupQueueFile, DropsWhatCouldNeverBeSentAndCountsIt) {
     for (const std::string_view damage :
-         {R"("json":null)", R"("json":"no brace")", R"("type":3)", R"("globalParametersJson":{})",
-          R"("globalParametersJson":"")", R"("timeCreated":"5")", R"("timeCreated":-9e99)", R"("timeCreated":9e99)"}) {
-        const auto events =
+         {R"("json":null)", R"("json":"no brace")", R"("json":"x{")", R"("json":"{\"a\":1}]}}junk")",
+          R"("json":"{\"a\":x}")", R"("json":"[{}]")", R"("type":3)", R"("globalParametersJson":{})",
+          R"("globalParametersJson":"")", R"("globalParametersJson":"{\"user_id\":\"u\"}}")", R"("timeCreated":"5")",
+          R"("timeCreated":-9e99)", R"("timeCreated":9e99)"}) {
+        const auto [events, droppedCount] =
             QueueFile::Deserialize("[" + ElementWith(damage) + ",7,{}," + ElementWith(R"("type":"sound")") + "]", Keys);
         EXPECT_THAT(events, ElementsAre(testing::Field(&QueuedEvent::type, "sound"))) << damage;
+        EXPECT_EQ(droppedCount, 3u) << damage;
     }
-    EXPECT_THAT(QueueFile::Deserialize(R"({"a":)" + ElementWith(R"("n":1)") + "}", Keys), testing::IsEmpty());
+    EXPECT_THAT(QueueFile::Deserialize(R"({"a":)" + ElementWith(R"("n":1)") + "}", Keys).events, testing::IsEmpty());
 }
 
 TEST(GroupQueueFile, TakesKeysOnlyAsAPairAndOnlyOneLabel) {
@@ -74,7 +77,7 @@ TEST(GroupQueueFile, TakesKeysOnlyAsAPairAndOnlyOneLabel) {
         {R"("apiKey":"","hmacKey":"h")", Keys},
     };
     for (const auto& [members, keys] : cases) {
-        EXPECT_EQ(QueueFile::Deserialize("[" + ElementWith(members) + "]", Keys).at(0).keys, keys) << members;
+        EXPECT_EQ(QueueFile::Deserialize("[" + ElementWith(members) + "]", Keys).events.at(0).keys, keys) << members;
     }
 }
 

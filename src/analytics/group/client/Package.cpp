@@ -49,6 +49,10 @@ void AppendEvents(std::string& body, const std::vector<const QueuedEvent*>& even
 
 }  // namespace
 
+bool IsOneObject(std::string_view text) {
+    return TrimStart(text).starts_with('{') && Json::accept(text);
+}
+
 std::string Describe(const Package& package) {
     std::string text = "[";
     for (const QueuedEvent& event : package) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analytics/group/client/EnvironmentProperties.h"
@@ -16,7 +17,7 @@ struct QueuedEvent {
     /// A JSON object, as of the event's creation.
     std::string globalParametersJson;
     std::string type;
-    /// The event's own JSON object. Whatever comes before its first brace is ignored.
+    /// The event's own JSON object.
     std::string json;
     EnvironmentProperties keys;
     /// In ticks, UTC.
@@ -27,6 +28,10 @@ struct QueuedEvent {
 
 /// Events that share their global parameters and their API key.
 using Package = std::vector<QueuedEvent>;
+
+/// Whether the text is one JSON object and nothing more, white space aside. A body takes the members of the event's own
+/// object and of the global parameters as they stand, so one that is not would make the whole package unreadable.
+bool IsOneObject(std::string_view text);
 
 /// Each event's type and JSON, quoted for the log. The keys are left out.
 std::string Describe(const Package& package);

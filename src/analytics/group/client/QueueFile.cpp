@@ -37,33 +37,52 @@ std::optional<QueuedEvent> ReadEvent(const Json& element, const EnvironmentPrope
     const std::string* json = FindText(element, "json");
     const auto timeCreated = ReadTimeCreated(element);
     if (!globalParameters || !type || !json || !timeCreated) return std::nullopt;
-    if (!Contains(*json, "{") || !Core::Json::Deserialize(*globalParameters).is_object()) return std::nullopt;
+    if (!IsOneObject(*json) || !IsOneObject(*globalParameters)) return std::nullopt;
     return QueuedEvent{*globalParameters, *type, *json, ReadKeys(element).value_or(keys), *timeCreated};
 }
 
 }  // namespace
 
 std::string Serialize(std::span<const QueuedEvent> events) {
-    Json elements = Json::array();
-    for (const QueuedEvent& event : events) {
-        elements.push_back({{"globalParametersJson", event.globalParametersJson},
-                            {"type", event.type},
-                            {"json", event.json},
-                            {"timeCreated", event.timeCreated}});
-    }
-    return Core::Json::Serialize(elements);
+    std::vector<std::string> elements;
+    for (const QueuedEvent& event : events) elements.push_back(SerializeElement(event));
+    return JoinElements(std::vector<std::string_view>(elements.begin(), elements.end()));
 }
 
-std::vector<QueuedEvent> Deserialize(std::string_view text, const EnvironmentProperties& keys) {
-    // The queue is ours and has no bound of its own: while the service cannot be reached it grows past what a text from
-    // outside may be, and whatever the file's own cap lets through is read.
-    const Json elements = Core::Json::Deserialize(text, MaxFileBytes);
-    std::vector<QueuedEvent> events;
-    if (!elements.is_array()) return events;
-    for (const Json& element : elements) {
-        if (auto event = ReadEvent(element, keys)) events.push_back(*std::move(event));
+std::string SerializeElement(const QueuedEvent& event) {
+    return Core::Json::Serialize({{"globalParametersJson", event.globalParametersJson},
+                                  {"type", event.type},
+                                  {"json", event.json},
+                                  {"timeCreated", event.timeCreated}});
+}
+
+std::string JoinElements(std::span<const std::string_view> elements) {
+    std::size_t length = 2 + elements.size();
+    for (const std::string_view element : elements) length += element.size();
+    std::string text;
+    text.reserve(length);
+    text += '[';
+    for (const std::string_view& element : elements) {
+        if (&element != &elements.front()) text += ',';
+        text += element;
     }
-    return events;
+    return text + ']';
+}
+
+Contents Deserialize(std::string_view text, const EnvironmentProperties& keys) {
+    // The queue is ours: its bound lies beyond what a text from outside may be, and a file written before it had one
+    // may be larger still, so whatever the file's own cap lets through is read.
+    const Json elements = Core::Json::Deserialize(text, MaxFileBytes);
+    Contents contents;
+    if (!elements.is_array()) return contents;
+    for (const Json& element : elements) {
+        if (auto event = ReadEvent(element, keys)) {
+            contents.events.push_back(*std::move(event));
+        } else {
+            ++contents.droppedCount;
+        }
+    }
+    return contents;
 }
 
 }  // namespace Farrowby::QueueFile

@@ -1,6 +1,7 @@
 // The text of "Wendrix.data", in which events wait while the client is stopped.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,7 +14,18 @@ namespace Farrowby::QueueFile {
 /// Leaves out the keys.
 std::string Serialize(std::span<const QueuedEvent> events);
 
-/// Takes any text, and skips what could not be sent. An event gets the given keys unless it has a usable pair.
-std::vector<QueuedEvent> Deserialize(std::string_view text, const EnvironmentProperties& keys);
+/// One element of the text that `Serialize` writes, and the text from such elements, in their order: a queue that
+/// keeps each event's element writes the file without serializing it again.
+std::string SerializeElement(const QueuedEvent& event);
+std::string JoinElements(std::span<const std::string_view> elements);
+
+struct Contents {
+    std::vector<QueuedEvent> events;
+    /// The elements that could not be sent, and have been left out.
+    std::size_t droppedCount = 0;
+};
+
+/// Takes any text. An event gets the given keys unless it has a usable pair.
+Contents Deserialize(std::string_view text, const EnvironmentProperties& keys);
 
 }  // namespace Farrowby::QueueFile

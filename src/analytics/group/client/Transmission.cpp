@@ -15,6 +15,7 @@
 #include "base/Log.h"
 #include "base/text/Encoding.h"
 #include "base/text/Strings.h"
+#include "engine/tasks/OutsideWait.h"
 #include "engine/time/Clock.h"
 #include "platform/Settings.h"
 
@@ -76,6 +77,9 @@ void Transmission::Run() {
         if (HandleResponse(Post())) _queue.Settle(_package);
     } catch (const Platform::HostUnreachable&) {
         _logger.Info(UnreachableMessage(_body));
+        Requeue();
+    } catch (const Platform::AnswerTooLate& error) {
+        OutsideWait::LogSilence("The group events service, sent a package,", error.Limit);
         Requeue();
     } catch (const std::exception& error) {
         _logger.Error(

@@ -168,7 +168,7 @@ std::optional<QueuedEvent> Wendrix::CreateEvent(std::string_view eventType, std:
         _logger.Error(fmt::format("Failed to create event {}. Api key was not set", Log::Quote(eventType)));
         return std::nullopt;
     }
-    if (!Contains(json, "{")) {
+    if (!IsOneObject(json)) {
         _logger.Error(
             fmt::format("Failed to create event {}. The event does not contain a JSON object", Log::Quote(eventType)));
         return std::nullopt;

@@ -10,6 +10,8 @@
 #include "analytics/group/core/Json.h"
 #include "base/Log.h"
 #include "base/text/Unicode.h"
+#include "engine/tasks/OutsideWait.h"
+#include "platform/IHttpsClient.h"
 
 namespace Farrowby {
 namespace {
@@ -41,6 +43,8 @@ void WendrixHealthMetrics::SendEvent(std::string_view eventName, MetricType metr
         if (client.IsClosed()) return;
         try {
             PostAndPublish({.Service = "group_metrics", .Url = _configuration.endpoint, .Body = payload});
+        } catch (const Platform::AnswerTooLate& error) {
+            OutsideWait::LogSilence("The group's health metrics service, sent a metric,", error.Limit);
         } catch (const std::exception& error) {
             client.Logger().Verbose(fmt::format("A health metric was lost: {}", Log::Quote(error.what())));
         }
