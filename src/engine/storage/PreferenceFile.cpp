@@ -114,10 +114,10 @@ void WriteEntries(const fs::path& path, TimeSpan lockPatience, const PreferenceF
 
 PreferenceFile::PreferenceFile(fs::path path) : PreferenceFile(std::move(path), OutsideWait::LockLimit) {}
 
-PreferenceFile::Entries PreferenceFile::Read() const {
+PreferenceFile::Entries PreferenceFile::Read(TimeSpan lockPatience) const {
     if (!fs::exists(_path)) return {};
     try {
-        return ReadEntries(_path, _lockPatience);
+        return ReadEntries(_path, lockPatience);
     } catch (const Damaged& damage) {
         SetAside(damage);
         return {};

@@ -22,7 +22,9 @@ public:
         : _path(std::move(path)), _lockPatience(lockPatience) {}
 
     /// Nothing when the file is missing or damaged. Throws when it is out of reach, as when it stays locked.
-    Entries Read() const;
+    Entries Read() const { return Read(_lockPatience); }
+    /// The same, waiting for a lock for as long as given.
+    Entries Read(TimeSpan lockPatience) const;
 
     /// Replaces all entries in one transaction. Throws when that fails, and the old ones are then still there.
     void Write(const Entries& entries) const;

@@ -24,8 +24,8 @@ public:
 
     /// False while a file that could not be read at the launch, one that another program holds locked, say, has not
     /// been read since; it is tried again every second. What is changed until then gives way to what the file holds.
-    /// After `OutsideWait::Limit` it is given up: the run goes on without it, and nothing of the run is written over
-    /// it.
+    /// After `OutsideWait::Limit` in all, counted from the first reading and only while the app is in the foreground,
+    /// it is given up: the run goes on without it, and nothing of the run is written over it.
     static bool IsRead();
 
     static bool HasKey(std::string_view key);
@@ -44,7 +44,8 @@ public:
     /// How many saves of this run have reached the disk.
     static int WriteCount();
 
-    /// Raised once in a run, on the main thread, when a change could not reach the disk or the file could not be read.
+    /// Raised on the main thread when a change could not reach the disk or the file could not be read: once, and once
+    /// again for each later failure after progress has been kept since.
     static Event<>& CannotKeep();
 
     /// For the rest of this run nothing is written, so a data folder that has been wiped stays empty.

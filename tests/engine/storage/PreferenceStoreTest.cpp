@@ -172,6 +172,31 @@ TEST_F(PreferenceStoreTest, AFailedWriteKeepsTheOldStateIsTriedAgainAndIsToldOnc
     EXPECT_EQ(told, 1);
 }
 
+TEST_F(PreferenceStoreTest, TroubleIsToldAgainOnceProgressHasBeenKeptSince) {
+    PreferenceStore::SetInt("old", 1);
+    Quit();
+    MoveOutOfReach();
+    Restart();
+    int told = 0;
+    PreferenceStore::CannotKeep().Add([&told] { ++told; });
+    RunFor(1);
+    EXPECT_EQ(told, 1) << "at the launch";
+    BringBackIntoReach();
+    RunFor(2);
+    ASSERT_TRUE(PreferenceStore::IsRead());
+
+    for (const char filler : {'x', 'y'}) {
+        {
+            const FileSizeLimit full(100'000);
+            PreferenceStore::SetString("game", std::string(1'000'000, filler));
+            RunFor(3);
+        }
+        RunFor(1.5);
+        EXPECT_EQ(std::get<std::string>(OnDisk().at("game")).front(), filler);
+    }
+    EXPECT_EQ(told, 3) << "at the launch, and at each full disk during play";
+}
+
 TEST_F(PreferenceStoreTest, AFileLockedAtTheLaunchHoldsTheStartUntilItIsReadAndIsNeverWrittenOver) {
     PreferenceStore::SetInt("old", 1);
     Quit();
@@ -253,6 +278,51 @@ TEST_F(PreferenceStoreTest, TheWaitIsGivenUpOnlyAfterAReadingBegunPastItHasFaile
     EXPECT_THAT(starts, ElementsAre(ElementsAre("old")));
 }
 
+TEST_F(PreferenceStoreTest, TimeInTheBackgroundCostsTheStartsWaitNothing) {
+    PreferenceStore::SetInt("old", 1);
+    Quit();
+    MoveOutOfReach();
+    Restart();
+    std::vector<std::vector<std::string>> starts;
+    Running().Launch({
+        .Hooks = {{StartupPhase::SubsystemRegistration, [&starts] { starts.push_back(PreferenceStore::Keys()); }}},
+    });
+    const double beforeTheBackground = OutsideWait::Limit.TotalSeconds() - 3;
+    RunFor(beforeTheBackground);
+    Running().SendToBackground();
+    RunFor(OutsideWait::Limit.TotalSeconds() + 5);
+    Running().BringToForeground();
+    RunFor(2);
+    EXPECT_THAT(starts, IsEmpty()) << "the wait has a second left";
+    RunFor(1.5);
+    EXPECT_THAT(starts, ElementsAre(IsEmpty()));
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("nothing of this run can be kept")));
+}
+
+TEST_F(PreferenceStoreTest, AFileLockedForGoodHoldsTheStartForTheSharedWaitInAll) {
+    PreferenceStore::SetInt("old", 1);
+    Quit();
+    auto lock = Lock();
+    Options.SteppedFrom.reset();
+    const auto launched = std::chrono::steady_clock::now();
+    Restart();  // whose first reading waits for the lock
+    std::vector<std::vector<std::string>> starts;
+    Running().Launch({
+        .Hooks = {{StartupPhase::SubsystemRegistration, [&starts] { starts.push_back(PreferenceStore::Keys()); }}},
+    });
+    const auto giveUp = launched + std::chrono::seconds(30);
+    while (starts.empty() && std::chrono::steady_clock::now() < giveUp) {
+        Running().RunFrame();
+        std::this_thread::yield();
+    }
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - launched;
+    EXPECT_THAT(starts, ElementsAre(IsEmpty()));
+    EXPECT_GE(waited.count(), OutsideWait::Limit.TotalSeconds());
+    EXPECT_LT(waited.count(), OutsideWait::Limit.TotalSeconds() + 2);
+    EXPECT_THAT(Logged(LogLevel::Error),
+                ElementsAre(HasSubstr("cannot be read yet"), HasSubstr("could not be read in")));
+}
+
 TEST_F(PreferenceStoreTest, ASaveWhileAFramesWriteIsUnderWayWritesThatStateOnce) {
     ASSERT_TRUE(BeginALongWrite());
     EXPECT_TRUE(PreferenceStore::Save());
@@ -290,7 +360,9 @@ TEST_F(PreferenceStoreTest, NothingComesBackOnceSealed) {
 TEST_F(PreferenceStoreTest, SealingWaitsForAWriteThatHasBegun) {
     ASSERT_TRUE(BeginALongWrite());
     PreferenceStore::Seal();
-    EXPECT_FALSE(fs::exists(Journal()));
+    const auto sealed = std::pair(ReadFile(Path), fs::exists(Journal()));
+    Quit();  // which waits for the store's thread
+    EXPECT_TRUE(sealed == std::pair(ReadFile(Path), false)) << "the write went on after the seal";
     EXPECT_TRUE(OnDisk().contains("long"));
 }
 
