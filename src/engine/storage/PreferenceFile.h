@@ -1,6 +1,7 @@
 // The preferences on disk: one SQLite database.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -13,7 +14,9 @@
 /// The file is open only during a call. One that is damaged is renamed to NAME.damaged-N and kept.
 class PreferenceFile {
 public:
-    using Value = std::variant<int, float, std::string>;
+    /// An integer at the full width that SQLite keeps, so that one that another program wrote is neither cut nor
+    /// changed on its way back.
+    using Value = std::variant<std::int64_t, float, std::string>;
     using Entries = std::map<std::string, Value, std::less<>>;
 
     /// Waits for a lock that another program holds for as long as the shared limit on locks.

@@ -128,7 +128,14 @@ struct Store {
 
     void TakeUp(PreferenceFile::Entries stored) {
         Entries = std::move(stored);
-        for (const auto& [key, value] : Entries) KeysAtLaunch.insert(key);
+        for (const auto& [key, value] : Entries) {
+            KeysAtLaunch.insert(key);
+            const auto* number = std::get_if<std::int64_t>(&value);
+            if (number && !std::in_range<int>(*number)) {
+                Log::Warning("The stored \"{}\" holds {}, beyond the range of an integer, and reads as its fallback.",
+                             key, *number);
+            }
+        }
     }
 
     /// A snapshot of everything that has changed, under a new number.
@@ -252,7 +259,8 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) {
-    return Get(key, fallback);
+    const std::int64_t value = Get<std::int64_t>(key, fallback);
+    return std::in_range<int>(value) ? static_cast<int>(value) : fallback;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) {
@@ -264,7 +272,7 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
-    Set(key, value);
+    Set(key, std::int64_t(value));
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {

@@ -11,7 +11,8 @@
 /// any moment finds on disk the state of some frame's end. A write that fails, as on a full disk or against a file that
 /// another program keeps locked, is tried again every second. A file that could not be read at the launch is never
 /// written over: it is read again every second, and the engine's start waits for it. An entry has one type, and read
-/// as another it gives the fallback. Main thread only.
+/// as another it gives the fallback; so does a stored integer beyond the range of `GetInt`, which is logged once at
+/// the launch and kept as it is. Main thread only.
 class PreferenceStore {
 public:
     static std::string GetString(std::string_view key, std::string_view fallback = {});

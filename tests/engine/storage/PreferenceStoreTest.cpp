@@ -96,6 +96,43 @@ TEST_F(PreferenceStoreTest, EntriesKeepTheirTypesAcrossRuns) {
     EXPECT_THAT(PreferenceStore::Keys(), IsEmpty());
 }
 
+TEST_F(PreferenceStoreTest, IntegersAreReadAtFullWidthAndOnesBeyondAnIntGiveTheFallbackAndStayAsTheyAre) {
+    const struct {
+        std::string_view key;
+        std::int64_t stored;
+        int read;
+    } cases[] = {
+        {"2^32", std::int64_t(1) << 32, -1},
+        {"int64 max", std::numeric_limits<std::int64_t>::max(), -1},
+        {"int64 min", std::numeric_limits<std::int64_t>::min(), -1},
+        {"int max", std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+        {"int min", std::numeric_limits<int>::min(), std::numeric_limits<int>::min()},
+    };
+    PreferenceStore::SetInt("other", 0);
+    Quit();
+    const auto database = Lock();  // as another program writes
+    for (const auto& c : cases) {
+        const std::string insert = fmt::format("INSERT INTO preferences VALUES ('{}', {})", c.key, c.stored);
+        ASSERT_EQ(sqlite3_exec(database.get(), insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ASSERT_EQ(sqlite3_exec(database.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    Restart();
+    for (const auto& c : cases) EXPECT_EQ(PreferenceStore::GetInt(c.key, -1), c.read) << c.key;
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                ElementsAre(HasSubstr("2^32"), HasSubstr("int64 max"), HasSubstr("int64 min")));
+    PreferenceStore::SetInt("other", 1);
+    Quit();
+    for (const auto& c : cases) {
+        sqlite3_stmt* row = nullptr;
+        const std::string select = fmt::format("SELECT value FROM preferences WHERE key = '{}'", c.key);
+        ASSERT_EQ(sqlite3_prepare_v2(database.get(), select.c_str(), -1, &row, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int64(row, 0), c.stored) << c.key;
+        sqlite3_finalize(row);
+    }
+}
+
 TEST_F(PreferenceStoreTest, IsWrittenInTheBackgroundAndAfterTheLastHandlerButOnlyWhenChanged) {
     PreferenceStore::SetInt("a", 1);
     Running().SendToBackground();
@@ -417,7 +454,7 @@ TEST(PreferenceFile, AWriterThatIsKilledLeavesOneWholeState) {
 
         interrupted += fs::exists(folder.Path() / "preferences.db-journal");
         const auto entries = file.Read();
-        const int found = std::get<int>(entries.at("generation"));
+        const auto found = static_cast<int>(std::get<std::int64_t>(entries.at("generation")));
         ASSERT_GT(found, generation);
         ASSERT_TRUE(entries == Generation(found));
         generation = found;
