@@ -39,7 +39,7 @@ TEST_F(NotificationMigration, AnOldRecordWinsAndGivesUpOnlyWhatCannotBeRead) {
          R"({"AppOpenedHourCounter":{},"ScheduledNotifications":[],"TargetMessageId":3,"CountOfOpenAppByNotification":0})",
          {"LN data fixed when deserializing"}},
         {"{", NewRecord, {"LN data fixed after deserializing"}},
-        {"", NewRecord},
+        {"", NewRecord, {"LN data fixed after deserializing"}},  // an empty text is damage like any other
     };
     DataCache::SaveString("current", R"({"TargetMessageId":30})");
     for (const auto& c : cases) {
