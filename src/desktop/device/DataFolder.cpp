@@ -77,6 +77,19 @@ void MakeSubfoldersPrivate(const fs::path& folder) {
     }
 }
 
+/// For what the start can do without on a disk that is full: the app starts, and tells the player when its progress
+/// cannot be kept.
+bool TryToWrite(const fs::path& file, std::string_view bytes, std::string_view what) {
+    try {
+        WriteFile(file, bytes);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("{} could not be written to {:?}, and the app goes on without it: {}", what, file.string(),
+                     error.what());
+        return false;
+    }
+}
+
 /// Settings that the app puts into an address as its host. Only the suffix follows a key: so only it may start with a
 /// dot, and it cannot be an address in brackets. The mail server's port is a setting of its own.
 constexpr struct {
@@ -280,8 +293,7 @@ void DataFolder::CreateContents() {
             throw SetupError(fmt::format("{:?} is not a regular file", file.string()));
         }
     }
-    if (!fs::exists(SettingsFile())) {
-        WriteFile(SettingsFile(), "{}\n");
+    if (!fs::exists(SettingsFile()) && TryToWrite(SettingsFile(), "{}\n", "The settings' empty file")) {
         _made.Add(SettingsFile());
     }
 
@@ -299,14 +311,14 @@ void DataFolder::CreateFolder(const fs::path& folder) {
     for (fs::path& made : CreatePrivateFolders(folder)) _made.Add(std::move(made));
 }
 
-/// Not from the app's generators: installations that share a seed are still different devices.
+/// Not from the app's generators: installations that share a seed are still different devices. One that cannot be
+/// kept serves this run, and the next launch makes another, as for a first launch.
 std::string DataFolder::ReadOrMakeId(const fs::path& file) {
     std::string id = Trim(TryReadFile(file).value_or(""));
     if (!id.empty()) return id;
     std::random_device source;
     id = fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
-    WriteFile(file, id + "\n");
-    _made.Add(file);
+    if (TryToWrite(file, id + "\n", "A new id")) _made.Add(file);
     return id;
 }
 
