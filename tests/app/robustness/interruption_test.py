@@ -275,6 +275,32 @@ class Locking(InterruptionTest):
             self.assert_counts_agree_with_the_game(stored)
             self.assertGreater(hands(stored), hands(before))
 
+    def test_a_full_disk_after_a_long_lock_is_told_again(self):
+        def told(app):
+            return "Progress not saved" in {item["text"] for item in app.do("dump")["items"]}
+
+        with DataFolder(self.start) as folder:
+            release = self.lock(folder, 8)
+            with suppress(Ended), App(folder) as app:
+                app.do("wait 0.1")
+                self.assertTrue(told(app))
+                app.do("tap OK")
+                release.join()
+                app.do("wait 2")
+                # Until the player has played a card, so that the rest of the trick, which is stored, comes with no
+                # tap that could answer the dialog in the player's place.
+                for _ in range(40):
+                    if "PlayHint" in {item["name"] for item in app.do("dump")["items"]}:
+                        break
+                    app.do("play-taps 1")
+                app.do("play-taps 1")
+                self.assertFalse(told(app))
+                subprocess.run(["prlimit", "--pid", str(app.process.pid), "--fsize=0:unlimited"], check=True)
+                app.do("wait 3")
+                self.assertTrue(told(app))
+                app.process.kill()
+                app.do("wait 1")
+
 
 if __name__ == "__main__":
     unittest.main()
