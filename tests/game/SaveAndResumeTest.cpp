@@ -176,10 +176,10 @@ TEST_F(SaveAndResume, ADamagedGameIsLoggedWithTheCheckItFailsAndANewOneStarts) {
         {"/History/Rounds", Json::array(), "It has no round."},
         {"/Hands", Json::array(), "The hands are not one for each seat"},
         {"/Hands/1/Cards/0", nullptr, "The hands are not one for each seat"},
-        {"/Hands/1/Cards/0/Suit", 7, "The hands are not one for each seat"},
+        {"/Hands/1/Cards/0/Suit", 7, "Ignoring the stored record"},  // a number that names no suit is no value
         {"/Hands/1/Cards", Json::array(), "A seat has too many or too few cards"},
         {"/History/Rounds/0/BiddersScore", 2147483647, "A round has a score"},
-        {"/DealerLogic/CurrentSeat", 4, "A seat of the dealer's record is none."},
+        {"/DealerLogic/CurrentSeat", 4, "Ignoring the stored record"},
         {"/Hands/1/Cards/0", cardAt("/Hands/0/Cards/0"), "the round in progress."},
         {"/History/Rounds/0/Discard/0", cardAt("/Hands/3/Cards/4"), "the round in progress."},
         // The up card stands for a card in a hand, and is itself nowhere.
@@ -226,7 +226,6 @@ TEST_F(SaveAndResume, ARecordThatReadsButMakesNoSenseIsLoggedWithTheCheckItFails
         const char* stored;
         const char* failure;
     } records[] = {
-        {"ai_difficulty_manager", R"({"Difficulty":7,"NumLoses":0,"NumWins":0})", "The level is none of the three."},
         {"ai_difficulty_manager", R"({"Difficulty":"AiHard","NumLoses":-1,"NumWins":0})", "A run of games"},
     };
     for (const auto& c : records) {
@@ -320,7 +319,10 @@ TEST_F(SaveAndResume, ASettingOrStatisticThatCannotBeReadLosesOnlyItself) {
                                               "ShowTrumpHighlight":true,"IsUsingWeeklyTheme":"yes"})");
     DataCache::SaveString("statistics-euchre", R"({"version":1,"gamesWin":-1,"gamesLoss":"3","streakWin":2,
                                                "roundsWin":12,"tricksWin":1e30,"tricksLoss":40})");
+    DataCache::SaveString("ai_difficulty_manager", R"({"Difficulty":7,"NumLoses":2,"NumWins":0})");
     StartPlaying();
+    EXPECT_EQ(GameData::Instance()->CurrentAiDifficulty(), AiType::AiNormal) << "a level that names none of the three";
+    EXPECT_EQ(DataCache::LoadString("ai_difficulty_manager"), R"({"Difficulty":"AiNormal","NumLoses":2,"NumWins":0})");
     EXPECT_TRUE(Settings().StickToTheDealer);
     EXPECT_TRUE(Settings().ShowTrumpHighlight);
     EXPECT_TRUE(Settings().HasSounds);  // as the configuration has it

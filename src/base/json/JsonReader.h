@@ -1,6 +1,7 @@
 // Reads JSON values into typed values. Use it through Serialization.h.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -178,7 +179,21 @@ private:
             if (const auto member = ParseEnum<T>(name)) return static_cast<std::int64_t>(*member);
             return std::nullopt;
         };
-        value = static_cast<T>(ReadNew<std::underlying_type_t<T>>(EnumNumber(json, FlagSet<T>, valueOf)));
+        const auto number = ReadNew<std::underlying_type_t<T>>(EnumNumber(json, FlagSet<T>, valueOf));
+        if (!IsMember<T>(number)) Fail("a member of the enumeration");
+        value = static_cast<T>(number);
+    }
+
+    /// A number is a value of the enumeration only if it names a member, or, in a flag set, only members' bits.
+    template <class T>
+    static bool IsMember(std::underlying_type_t<T> number) {
+        if constexpr (FlagSet<T>) {
+            std::underlying_type_t<T> bits = 0;
+            for (const T member : EnumValues<T>) bits |= static_cast<std::underlying_type_t<T>>(member);
+            return (number & ~bits) == 0;
+        } else {
+            return std::ranges::find(EnumValues<T>, static_cast<T>(number)) != EnumValues<T>.end();
+        }
     }
 
     template <class T>
@@ -192,6 +207,9 @@ private:
             const bool isRead = Tolerating(entry.second, [&] {
                 entry.first = ReadNew<Key>(keyOf());
                 Read(itemOf(), entry.second);
+                if constexpr (requires { T::Accepts(entry.first, entry.second); }) {
+                    if (!T::Accepts(entry.first, entry.second)) Fail("an entry in range");
+                }
             });
             if (isRead) map.insert_or_assign(std::move(entry.first), std::move(entry.second));
         };

@@ -11,7 +11,8 @@
 // - A type stores another value in its place by having `Other ToStored() const` and `static T FromStored(Other)`. With
 //   `ToStored` alone it is written so, and read as it would be without it.
 // - A value that its type refuses with std::out_of_range, or that the record's `static bool Accepts(const FieldNote&,
-//   const Field&)` refuses, is read as a bad value.
+//   const Field&)` refuses, is read as a bad value; so is an entry that its map's `static bool Accepts(const Key&,
+//   const Value&)` refuses, and a number that names no member of its enumeration.
 #pragma once
 
 #include <string>

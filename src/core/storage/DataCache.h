@@ -48,9 +48,9 @@ public:
 
     /// Nothing for a missing key. The record is read member by member over `defaults` (see `FromStoredJson`): what
     /// could not be read is logged, and also noted in `skipped` if given, and the repaired record is stored at once, so
-    /// that the damage is logged once, whether or not a save follows. One that cannot be read at all, or in which
-    /// `findDamage` finds something, is set aside under a key of its own, so that nothing writes over it, and throws
-    /// FormatError.
+    /// that the damage is logged once, whether or not a save follows. One that cannot be read at all, an empty text
+    /// among them, or in which `findDamage` finds something, is set aside under a key of its own, so that nothing
+    /// writes over it, and throws FormatError.
     template <class T>
     static std::optional<T> LoadData(std::string_view id, T defaults = T(), JsonSkipped* skipped = nullptr,
                                      FindDamage<T> findDamage = nullptr) {
@@ -107,6 +107,7 @@ private:
     static std::optional<T> ReadData(std::string_view id, T defaults, JsonSkipped* noted = nullptr,
                                      FindDamage<T> findDamage = nullptr) {
         const auto json = LoadString(id);
+        if (!json && HasData(id)) throw FormatError("It is empty.");  // as no record's text is
         if (!json) return std::nullopt;
         const Json document = ParseJson(*json);
         if (document.is_null()) return std::nullopt;

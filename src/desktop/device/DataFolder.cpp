@@ -89,6 +89,19 @@ void MakeSubfoldersPrivate(const fs::path& folder) {
     }
 }
 
+/// For what the start can do without on a disk that is full: the app starts, and tells the player when its progress
+/// cannot be kept.
+bool TryToWrite(const fs::path& file, std::string_view bytes, std::string_view what) {
+    try {
+        WriteFile(file, bytes);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("{} could not be written to {:?}, and the app goes on without it: {}", what, file.string(),
+                     error.what());
+        return false;
+    }
+}
+
 /// Settings that the app puts into an address as its host. Only the suffix follows a key: so only it may start with a
 /// dot, and it cannot be an address in brackets. The mail server's port is a setting of its own.
 constexpr struct {
@@ -273,8 +286,7 @@ void DataFolder::CreateContents() {
     const FoundPromise promise = ReadPromise();
     CreateAppFolders(promise.What != FoundPromise::Kind::None);
     RequireRegularStore();
-    if (!fs::exists(SettingsFile())) {
-        WriteFile(SettingsFile(), "{}\n");
+    if (!fs::exists(SettingsFile()) && TryToWrite(SettingsFile(), "{}\n", "The settings' empty file")) {
         _made.Add(SettingsFile());
     }
     _deviceId = ReadOrMakeId(DeviceFiles() / "id");
@@ -330,7 +342,8 @@ void DataFolder::CreateFolder(const fs::path& folder) {
 }
 
 /// Not from the app's generators: installations that share a seed are still different devices. Any other text in the
-/// file, or a link in its place, is no id of this installation's, and is set aside as a damaged record is.
+/// file, or a link in its place, is no id of this installation's, and is set aside as a damaged record is. One that
+/// cannot be kept serves this run, and the next launch makes another, as for a first launch.
 std::string DataFolder::ReadOrMakeId(const fs::path& file) {
     if (fs::exists(fs::symlink_status(file))) {
         const auto text = TryReadFile(file);
@@ -341,8 +354,7 @@ std::string DataFolder::ReadOrMakeId(const fs::path& file) {
     }
     std::random_device source;
     std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
-    WriteFile(file, id + "\n");
-    _made.Add(file);
+    if (TryToWrite(file, id + "\n", "A new id")) _made.Add(file);
     return id;
 }
 

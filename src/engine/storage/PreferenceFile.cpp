@@ -62,15 +62,15 @@ std::string TextAt(const Statement& row, int column) {
 
 PreferenceFile::Value ValueAt(const Statement& row, int column) {
     switch (sqlite3_column_type(row.get(), column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row.get(), column);
+        case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(row.get(), column));
         case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row.get(), column));
         case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // how SQLite stores one
         default: return TextAt(row, column);
     }
 }
 
-int Bind(const Statement& statement, int index, int value) {
-    return sqlite3_bind_int(statement.get(), index, value);
+int Bind(const Statement& statement, int index, std::int64_t value) {
+    return sqlite3_bind_int64(statement.get(), index, value);
 }
 
 int Bind(const Statement& statement, int index, float value) {
@@ -114,10 +114,10 @@ void WriteEntries(const fs::path& path, TimeSpan lockPatience, const PreferenceF
 
 PreferenceFile::PreferenceFile(fs::path path) : PreferenceFile(std::move(path), OutsideWait::LockLimit) {}
 
-PreferenceFile::Entries PreferenceFile::Read() const {
+PreferenceFile::Entries PreferenceFile::Read(TimeSpan lockPatience) const {
     if (!fs::exists(_path)) return {};
     try {
-        return ReadEntries(_path, _lockPatience);
+        return ReadEntries(_path, lockPatience);
     } catch (const Damaged& damage) {
         SetAside(damage);
         return {};

@@ -1,6 +1,7 @@
 // The preferences on disk: one SQLite database.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -13,7 +14,9 @@
 /// The file is open only during a call. One that is damaged is renamed to NAME.damaged-N and kept.
 class PreferenceFile {
 public:
-    using Value = std::variant<int, float, std::string>;
+    /// An integer at the full width that SQLite keeps, so that one that another program wrote is neither cut nor
+    /// changed on its way back.
+    using Value = std::variant<std::int64_t, float, std::string>;
     using Entries = std::map<std::string, Value, std::less<>>;
 
     /// Waits for a lock that another program holds for as long as the shared limit on locks.
@@ -22,7 +25,9 @@ public:
         : _path(std::move(path)), _lockPatience(lockPatience) {}
 
     /// Nothing when the file is missing or damaged. Throws when it is out of reach, as when it stays locked.
-    Entries Read() const;
+    Entries Read() const { return Read(_lockPatience); }
+    /// The same, waiting for a lock for as long as given.
+    Entries Read(TimeSpan lockPatience) const;
 
     /// Replaces all entries in one transaction. Throws when that fails, and the old ones are then still there.
     void Write(const Entries& entries) const;

@@ -1,5 +1,6 @@
 #include "engine/storage/PreferenceStore.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -55,33 +56,87 @@ struct Disk {
     }
 };
 
+/// Where the store stands with its file. The player is told once on entering a phase in which progress is not kept,
+/// and once again after it has been kept since.
+enum class Phase {
+    /// There is no file: nothing is read or written, and nothing is told.
+    WithoutFile,
+    /// The file could not be read at the launch, locked by another program, say. It is read again every second, the
+    /// engine's start waits for it, and nothing is written over it.
+    Unread,
+    /// What changes is written.
+    Kept,
+    /// A write has failed, and is tried again every second.
+    Failing,
+    /// The file could not be read within the start's wait: the run goes on without it, and what the run changes,
+    /// made without what the file holds, is never written over it.
+    OutOfReach,
+    /// Nothing is written for the rest of the run.
+    Sealed,
+};
+
+bool IsTroubled(Phase phase) {
+    return phase == Phase::Unread || phase == Phase::Failing || phase == Phase::OutOfReach;
+}
+
+/// The time that passes while the app is in the foreground, counted at the ends of frames. In the background a phone
+/// runs nothing of the app, and no reading is tried, so the start's wait loses nothing there.
+class ForegroundTime {
+public:
+    explicit ForegroundTime(TimeSpan now) : _countedAt(now) {}
+
+    void Count(TimeSpan now, bool isInForeground) {
+        // The first frame back in the foreground ends a gap that the background has taken.
+        if (isInForeground && _wasInForeground) _total += now - _countedAt;
+        _countedAt = now;
+        _wasInForeground = isInForeground;
+    }
+
+    TimeSpan Total() const { return _total; }
+
+private:
+    TimeSpan _total;
+    TimeSpan _countedAt;
+    bool _wasInForeground = true;
+};
+
 struct Store {
     Store() {
         if (Application::Facts().PreferencesPath.empty()) return;
         Disk = std::make_shared<::Disk>(Application::Facts().PreferencesPath);
         try {
             TakeUp(Disk->File.Read());
+            Phase = Phase::Kept;
         } catch (const std::exception& error) {
-            IsUnread = true;
-            UnreadSince = Clock::Monotonic();
+            Phase = Phase::Unread;
             Disk->HasFailed = true;
             Log::Error("The preferences cannot be read yet, and the start waits for them: {}", error.what());
         }
     }
 
-    /// The file could not be read within the wait: the run goes on without it, and what the run changes, made without
-    /// what the file holds, is never written over it.
+    void Enter(::Phase next) {
+        if (next == Phase::Kept) HasTold = false;
+        Phase = next;
+    }
+
+    /// The wait that holds the start has run out, and a reading begun within it has failed too.
     void GiveUp() {
         Log::Error("The preferences could not be read in {} s, so nothing of this run can be kept.",
                    OutsideWait::Limit.TotalSeconds());
         Disk.reset();
-        IsUnread = false;
-        IsOutOfReach = true;
+        Enter(Phase::OutOfReach);
     }
 
     void TakeUp(PreferenceFile::Entries stored) {
         Entries = std::move(stored);
-        for (const auto& [key, value] : Entries) KeysAtLaunch.insert(key);
+        for (const auto& [key, value] : Entries) {
+            KeysAtLaunch.insert(key);
+            const auto* number = std::get_if<std::int64_t>(&value);
+            if (number && !std::in_range<int>(*number)) {
+                Log::Warning("The stored \"{}\" holds {}, beyond the range of an integer, and reads as its fallback.",
+                             key, *number);
+            }
+        }
     }
 
     /// A snapshot of everything that has changed, under a new number.
@@ -92,21 +147,23 @@ struct Store {
 
     bool IsOnDisk() const { return !IsChanged && Number == Disk->Written; }
 
-    std::shared_ptr<::Disk> Disk;  // none with no file, and once sealed
-    /// The file could not be read at the launch, locked by another program for longer than the lock's wait, say, and
-    /// has not been read since. Nothing is written over it, and the engine's start waits for it, within the shared
-    /// wait.
-    bool IsUnread = false;
-    TimeSpan UnreadSince;
-    /// Given up: the run goes on without the file.
-    bool IsOutOfReach = false;
+    /// What is left of the start's wait for an unread file, for the next reading to wait for a lock.
+    TimeSpan LeftOfTheWait() const {
+        return std::clamp(OutsideWait::Limit - Waited.Total(), {}, OutsideWait::LockLimit);
+    }
+
+    /// From before the first reading, which waits for a lock too.
+    ForegroundTime Waited{Clock::Monotonic()};
+    ::Phase Phase = Phase::WithoutFile;
+    std::shared_ptr<::Disk> Disk;  // none without a file, once given up, and once sealed
+    /// Whether the player has been told of the trouble since progress was last kept.
+    bool HasTold = false;
     PreferenceFile::Entries Entries;
     std::set<std::string, std::less<>> KeysAtLaunch;
     bool IsChanged = false;
     std::uint64_t Number = 0;
     int FramesRunning = 0;
     TimeSpan LastTryAt;
-    bool HasTold = false;
     Event<> CannotKeep;
     Event<> Writing;
     Worker Writer;  // last, so that it stops before the rest goes
@@ -136,18 +193,20 @@ void Set(std::string_view key, PreferenceFile::Value value) {
 /// is taken up as at an ordinary launch.
 void TakeUpLate(PreferenceFile::Entries stored) {
     Store& store = Current();
-    if (!std::exchange(store.IsUnread, false)) return;
+    if (store.Phase != Phase::Unread) return;
     store.TakeUp(std::move(stored));
     store.IsChanged = false;
+    store.Enter(Phase::Kept);
     Log::Info("The preferences could be read after all, and the start goes on.");
 }
 
 void TryToRead(Store& store) {
-    store.Writer.Post([disk = store.Disk] {
+    store.Writer.Post([disk = store.Disk, patience = store.LeftOfTheWait()] {
         try {
             const std::scoped_lock lock(disk->Mutex);
-            if (!disk->IsSealed)
-                MainThread::Run([stored = disk->File.Read()]() mutable { TakeUpLate(std::move(stored)); });
+            if (!disk->IsSealed) {
+                MainThread::Run([stored = disk->File.Read(patience)]() mutable { TakeUpLate(std::move(stored)); });
+            }
             disk->HasFailed = false;
         } catch (const std::exception&) {
             disk->HasFailed = true;
@@ -164,24 +223,35 @@ void TryToWrite(Store& store) {
     });
 }
 
+/// Follows what the writer's thread has found since the last frame, and tells the player of new trouble.
+void FollowTheDisk(Store& store, TimeSpan now) {
+    if (store.Phase == Phase::Unread) {
+        store.Waited.Count(now, Application::HasFocus());
+        if (!store.Disk->IsBusy && store.Disk->HasFailed && store.Waited.Total() >= OutsideWait::Limit) {
+            store.GiveUp();
+        }
+    } else if (store.Disk && !store.Disk->IsBusy) {
+        if (store.Phase == Phase::Kept && store.Disk->HasFailed) store.Enter(Phase::Failing);
+        if (store.Phase == Phase::Failing && !store.Disk->HasFailed) store.Enter(Phase::Kept);
+    }
+    if (IsTroubled(store.Phase) && !std::exchange(store.HasTold, true)) {
+        UncaughtErrors::RaiseGuarded(store.CannotKeep);
+    }
+}
+
 /// Hands what changed in the frame to the writer, or tries again what failed.
 void WriteChanges(Store& store) {
     const TimeSpan now = Clock::Monotonic();
-    // Only once a reading begun after the wait has failed too: in the background no reading is tried.
-    if (store.IsUnread && store.Disk && !store.Disk->IsBusy && store.Disk->HasFailed &&
-        store.LastTryAt - store.UnreadSince >= OutsideWait::Limit) {
-        store.GiveUp();
-    }
-    if (store.IsOutOfReach && !std::exchange(store.HasTold, true)) UncaughtErrors::RaiseGuarded(store.CannotKeep);
+    FollowTheDisk(store, now);
     if (!store.Disk || store.Disk->IsBusy) return;
     const bool hasFailed = store.Disk->HasFailed;
-    if (hasFailed && !std::exchange(store.HasTold, true)) UncaughtErrors::RaiseGuarded(store.CannotKeep);
     const bool isDue = hasFailed ? now - store.LastTryAt >= RetryGap : store.IsChanged;
-    if (!isDue || (!store.IsUnread && store.IsOnDisk())) return;
+    const bool isUnread = store.Phase == Phase::Unread;
+    if (!isDue || (!isUnread && store.IsOnDisk())) return;
 
     store.LastTryAt = now;
     store.Disk->IsBusy = true;
-    if (store.IsUnread) return TryToRead(store);
+    if (isUnread) return TryToRead(store);
     TryToWrite(store);
 }
 
@@ -192,7 +262,8 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) {
-    return Get(key, fallback);
+    const std::int64_t value = Get<std::int64_t>(key, fallback);
+    return std::in_range<int>(value) ? static_cast<int>(value) : fallback;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) {
@@ -204,7 +275,7 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
-    Set(key, value);
+    Set(key, std::int64_t(value));
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
@@ -212,7 +283,7 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 }
 
 bool PreferenceStore::IsRead() {
-    return !Current().IsUnread;
+    return Current().Phase != Phase::Unread;
 }
 
 bool PreferenceStore::HasKey(std::string_view key) {
@@ -249,7 +320,8 @@ void PreferenceStore::DeleteAll() {
 bool PreferenceStore::Save() {
     Store* store = Global<Store>::Find();
     if (!store || !store->Disk) return false;
-    if (store->FramesRunning > 0 || store->IsUnread) return !store->IsUnread && store->IsOnDisk();
+    const bool isUnread = store->Phase == Phase::Unread;
+    if (store->FramesRunning > 0 || isUnread) return !isUnread && store->IsOnDisk();
     if (store->IsOnDisk()) return true;
     if (store->IsChanged) UncaughtErrors::RaiseGuarded(store->Writing);
     // Unchanged since the frame's end, whose write may be under way: that same state, written once.
@@ -285,7 +357,7 @@ Event<>& PreferenceStore::CannotKeep() {
 void PreferenceStore::Seal() {
     Store& store = Current();
     const std::shared_ptr<Disk> disk = std::exchange(store.Disk, nullptr);
-    store.IsUnread = false;  // what the file holds must not come back, should it be read after all
+    store.Enter(Phase::Sealed);  // what the file holds must not come back, should it be read after all
     if (!disk) return;
     const std::scoped_lock lock(disk->Mutex);  // after a write that has begun
     disk->IsSealed = true;

@@ -12,7 +12,8 @@
 /// any moment finds on disk the state of some frame's end. A write that fails, as on a full disk or against a file that
 /// another program keeps locked, is tried again every second. A file that could not be read at the launch is never
 /// written over: it is read again every second, and the engine's start waits for it. An entry has one type, and read
-/// as another it gives the fallback. Main thread only.
+/// as another it gives the fallback; so does a stored integer beyond the range of `GetInt`, which is logged once at
+/// the launch and kept as it is. Main thread only.
 class PreferenceStore {
 public:
     static std::string GetString(std::string_view key, std::string_view fallback = {});
@@ -25,8 +26,8 @@ public:
 
     /// False while a file that could not be read at the launch, one that another program holds locked, say, has not
     /// been read since; it is tried again every second. What is changed until then gives way to what the file holds.
-    /// After `OutsideWait::Limit` it is given up: the run goes on without it, and nothing of the run is written over
-    /// it.
+    /// After `OutsideWait::Limit` in all, counted from the first reading and only while the app is in the foreground,
+    /// it is given up: the run goes on without it, and nothing of the run is written over it.
     static bool IsRead();
 
     static bool HasKey(std::string_view key);
@@ -53,7 +54,8 @@ public:
     /// of its own, such as a counter that changes every few seconds, may be set then, and goes with the rest.
     static Event<>& Writing();
 
-    /// Raised once in a run, on the main thread, when a change could not reach the disk or the file could not be read.
+    /// Raised on the main thread when a change could not reach the disk or the file could not be read: once, and once
+    /// again for each later failure after progress has been kept since.
     static Event<>& CannotKeep();
 
     /// For the rest of this run nothing is written, so a data folder that has been wiped stays empty.

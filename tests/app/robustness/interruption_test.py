@@ -205,13 +205,12 @@ class FirstSession(InterruptionTest):
             self.assertEqual({key: folder.preferences()[key] for key in self.ANSWERS},
                              {key: stored[key] for key in self.ANSWERS})
 
-    def test_a_full_disk_at_the_first_launch_is_told_once_and_written_when_room_returns(self):
+    def start_on_a_full_disk(self, room):
         def told(app):
             return [item for item in app.do("dump")["items"] if item["text"] == "Progress not saved"]
 
         with DataFolder() as folder:
-            room = ["prlimit", "--fsize=2000:unlimited"]  # for the check of the data folder, and not for the preferences
-            with suppress(Ended), App(folder, under=room) as app:
+            with suppress(Ended), App(folder, under=["prlimit", f"--fsize={room}:unlimited"]) as app:
                 self.assertTrue(told(app))
                 app.do("tap OK", "play-taps 6", "wait 3")
                 self.assertFalse(told(app))
@@ -221,6 +220,10 @@ class FirstSession(InterruptionTest):
                 app.do("wait 1")
             stored = folder.preferences()
             self.assertEqual([key for key in self.ANSWERS if key not in stored], [])
+
+    def test_a_full_disk_at_the_first_launch_is_told_once_and_written_when_room_returns(self):
+        # Room for the data folder's small files and not for the preferences, or room for nothing at all.
+        self.check_all(self.start_on_a_full_disk, {"room for small files": 2000, "no room": 0})
 
 
 class Locking(InterruptionTest):
@@ -271,6 +274,32 @@ class Locking(InterruptionTest):
             self.assert_statistics_kept(before, stored)
             self.assert_counts_agree_with_the_game(stored)
             self.assertGreater(hands(stored), hands(before))
+
+    def test_a_full_disk_after_a_long_lock_is_told_again(self):
+        def told(app):
+            return "Progress not saved" in {item["text"] for item in app.do("dump")["items"]}
+
+        with DataFolder(self.start) as folder:
+            release = self.lock(folder, 8)
+            with suppress(Ended), App(folder) as app:
+                app.do("wait 0.1")
+                self.assertTrue(told(app))
+                app.do("tap OK")
+                release.join()
+                app.do("wait 2")
+                # Until the player has played a card, so that the rest of the trick, which is stored, comes with no
+                # tap that could answer the dialog in the player's place.
+                for _ in range(40):
+                    if "PlayHint" in {item["name"] for item in app.do("dump")["items"]}:
+                        break
+                    app.do("play-taps 1")
+                app.do("play-taps 1")
+                self.assertFalse(told(app))
+                subprocess.run(["prlimit", "--pid", str(app.process.pid), "--fsize=0:unlimited"], check=True)
+                app.do("wait 3")
+                self.assertTrue(told(app))
+                app.process.kill()
+                app.do("wait 1")
 
 
 class SentOnce(InterruptionTest):

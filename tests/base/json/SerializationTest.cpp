@@ -59,12 +59,18 @@ struct Pair {
 };
 BOOST_DESCRIBE_STRUCT(Pair, (), (First, Second))
 
+/// Hours of the day, each seen at least once.
+struct Hours : std::map<int, int> {
+    static bool Accepts(int hour, int count) { return hour >= 0 && hour < 24 && count > 0; }
+};
+
 struct Ledger {
     int Count = 7;
     std::string Label = "new";
     std::vector<int> Marks;
     OrderedMap<std::string, int> Sums;
     std::map<int, int> Pairs;
+    Hours Seen;
     Item Inner;
     Pair Whole;
 
@@ -74,7 +80,7 @@ struct Ledger {
         return true;
     }
 };
-BOOST_DESCRIBE_STRUCT(Ledger, (), (Count, Label, Marks, Sums, Pairs, Inner, Whole))
+BOOST_DESCRIBE_STRUCT(Ledger, (), (Count, Label, Marks, Sums, Pairs, Seen, Inner, Whole))
 
 template <class T>
 std::string Reread(std::string_view text) {
@@ -123,6 +129,9 @@ TEST(Serialization, RejectsValuesThatDoNotFit) {
         {Reread<float>, "1e39"},
         {Reread<bool>, "1"},
         {Reread<Fruit>, R"("Apple,Pear")"},
+        {Reread<Fruit>, "2"},
+        {Reread<Fruit>, R"("-1")"},
+        {Reread<Sides>, "4"},
         {Reread<std::array<int, 2>>, "[1]"},
         {Reread<std::map<int, int>>, R"([{"Key":1}])"},
         {Reread<DateTime>, R"("soon")"},
@@ -156,6 +165,8 @@ TEST(Serialization, AStoredRecordKeepsWhatCanBeRead) {
         {R"({"Marks":{},"Sums":{"a":1,"b":"x","c":2}})", R"({"Marks":[9],"Sums":{"a":1,"c":2}})"},
         {R"({"Pairs":[{"Key":1,"Value":2},{"Key":3},{"Key":"4","Value":5},{"Key":6,"Value":7}]})",
          R"({"Pairs":[{"Key":1,"Value":2},{"Key":6,"Value":7}]})"},
+        {R"({"Seen":[{"Key":25,"Value":9},{"Key":19,"Value":6},{"Key":8,"Value":0}]})",
+         R"({"Seen":[{"Key":19,"Value":6}]})"},
         {R"({"Inner":{"Count":"x","label":"in"}})", R"({"Inner":{"Count":7,"label":"in"}})"},
         {R"({"Whole":{"First":1,"Second":"x"},"Count":2})", R"({"Count":2,"Whole":{"First":0,"Second":0}})"},
         {R"({"Inner":[],"Label":"kept"})", R"({"Label":"kept"})"},

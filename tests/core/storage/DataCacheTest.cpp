@@ -80,7 +80,7 @@ TEST_F(DataCacheTest, ARecordThatReadsInPartButMakesNoSenseIsSetAsideAsItWasStor
 }
 
 TEST_F(DataCacheTest, ARecordThatCannotBeReadAtAllIsSetAside) {
-    for (const char* damaged : {"{", "[]"}) {
+    for (const char* damaged : {"{", "[]", ""}) {
         DataCache::SaveString("tally", damaged);
         EXPECT_THROW(DataCache::LoadData<Tally>("tally"), FormatError);
         EXPECT_FALSE(DataCache::HasData("tally"));
@@ -92,12 +92,14 @@ TEST_F(DataCacheTest, ARecordThatCannotBeReadAtAllIsSetAside) {
 
     EXPECT_EQ(DataCache::LoadString("tally.damaged-1"), "{");
     EXPECT_EQ(DataCache::LoadString("tally.damaged-2"), "[]");
-    EXPECT_EQ(PreferenceStore::GetString("tally.damaged-3"), "not Base64!");
-    EXPECT_EQ(PreferenceStore::GetString("tally.damaged-4"), "5");
-    EXPECT_THAT(DataCache::GetIdsList().value().Ids,
-                ElementsAre("tally.damaged-1", "tally.damaged-2", "tally.damaged-3", "tally.damaged-4"));
-    EXPECT_THAT(Logged(LogLevel::Error),
-                ElementsAre(HasSubstr("\"tally.damaged-1\""), HasSubstr("-2"), HasSubstr("-3"), HasSubstr("-4")));
+    EXPECT_TRUE(DataCache::HasData("tally.damaged-3")) << "an empty text";
+    EXPECT_EQ(PreferenceStore::GetString("tally.damaged-4"), "not Base64!");
+    EXPECT_EQ(PreferenceStore::GetString("tally.damaged-5"), "5");
+    EXPECT_THAT(
+        DataCache::GetIdsList().value().Ids,
+        ElementsAre("tally.damaged-1", "tally.damaged-2", "tally.damaged-3", "tally.damaged-4", "tally.damaged-5"));
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("\"tally.damaged-1\""), HasSubstr("-2"),
+                                                     HasSubstr("is empty"), HasSubstr("-4"), HasSubstr("-5")));
 
     DataCache::SaveData("tally", Tally{8});
     EXPECT_EQ(DataCache::LoadData<Tally>("tally").value().Wins, 8);

@@ -14,6 +14,7 @@
 #include "desktop/device/DataFolder.h"
 #include "desktop/device/SavedState.h"
 #include "desktop/device/SetupError.h"
+#include "support/FileSizeLimit.h"
 #include "support/HeedingPermissions.h"
 #include "support/TemporaryFolder.h"
 
@@ -360,6 +361,21 @@ TEST(DataFolder, RefusesOwnFoldersThatCannotBeWrittenAndLeavesNothingThatItMade)
             << blocked;
         EXPECT_EQ(Contents(home.Path()), before) << blocked;
     }
+}
+
+TEST(DataFolder, ADiskWithNoRoomForItsFilesStillLetsTheAppStart) {
+    const TemporaryFolder home;
+    const fs::path root = home.Path() / "euchre";
+    std::string id;
+    {
+        const FileSizeLimit full(0);
+        const DataFolder folder(root);
+        id = folder.DeviceId();
+        EXPECT_FALSE(fs::exists(root / "settings.json"));
+    }
+    EXPECT_FALSE(id.empty());
+    EXPECT_NE(DataFolder(root).DeviceId(), id) << "the id of a launch that could keep nothing";
+    EXPECT_TRUE(fs::exists(root / "settings.json"));
 }
 
 TEST(DataFolder, RefusesAPipeOrADeviceInPlaceOfAFileThatItReads) {

@@ -108,6 +108,19 @@ TEST_F(Reminders, TheSixthPlanMadeInAnHourMovesThemAllToIt) {
     EXPECT_THAT(Module().GetScheduledNotifications(), atThree) << "of two equal counts, the older wins";
 }
 
+TEST_F(Reminders, AStoredHourOutsideTheDayCountsForNothing) {
+    Allow();
+    Data stored;
+    stored.AppOpenedHourCounter[25] = 9;
+    stored.AppOpenedHourCounter[15] = 5;
+    DataCache::SaveData(LocalNotifications::DataSaveId, stored);
+    Launch();
+    LoseFocus();
+    EXPECT_THAT(Module().GetScheduledNotifications(),
+                Each(Field(&LocalNotificationData::ScheduledTime, Property(&DateTime::Hour, 15))));
+    EXPECT_FALSE(Module().SavedData().AppOpenedHourCounter.contains(25));
+}
+
 TEST_F(Reminders, AStoredTargetThatNamesNoTextStartsAtTheFirst) {
     Allow();
     for (const int target : {38, -7, std::numeric_limits<int>::max()}) {

@@ -39,7 +39,7 @@ TEST_F(NotificationMigration, AnOldRecordWinsAndGivesUpOnlyWhatCannotBeRead) {
          R"({"AppOpenedHourCounter":{},"ScheduledNotifications":[],"TargetMessageId":3,"CountOfOpenAppByNotification":0})",
          {"LN data fixed when deserializing"}},
         {"{", NewRecord, {"LN data fixed after deserializing"}},
-        {"", NewRecord},
+        {"", NewRecord, {"LN data fixed after deserializing"}},  // an empty text is damage like any other
     };
     DataCache::SaveString("current", R"({"TargetMessageId":30})");
     for (const auto& c : cases) {
@@ -54,7 +54,7 @@ TEST_F(NotificationMigration, AnOldRecordWinsAndGivesUpOnlyWhatCannotBeRead) {
 
 TEST_F(NotificationMigration, AnHourThatCannotBeReadLosesOnlyItself) {
     DataCache::SaveString("current", R"({"AppOpenedHourCounter":[{"Key":19,"Value":6},{"Key":"x","Value":1},{"Key":8},7,
-                                         {"Key":20,"Value":2}],"TargetMessageId":3})");
+                                         {"Key":25,"Value":9},{"Key":7,"Value":0},{"Key":20,"Value":2}],"TargetMessageId":3})");
     EXPECT_EQ(Loaded(), R"({"AppOpenedHourCounter":[{"Key":19,"Value":6},{"Key":20,"Value":2}],)"
                         R"("ScheduledNotifications":[],"TargetMessageId":3,"CountOfOpenAppByNotification":0})");
 }

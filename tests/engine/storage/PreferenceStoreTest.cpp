@@ -96,6 +96,43 @@ TEST_F(PreferenceStoreTest, EntriesKeepTheirTypesAcrossRuns) {
     EXPECT_THAT(PreferenceStore::Keys(), IsEmpty());
 }
 
+TEST_F(PreferenceStoreTest, IntegersAreReadAtFullWidthAndOnesBeyondAnIntGiveTheFallbackAndStayAsTheyAre) {
+    const struct {
+        std::string_view key;
+        std::int64_t stored;
+        int read;
+    } cases[] = {
+        {"2^32", std::int64_t(1) << 32, -1},
+        {"int64 max", std::numeric_limits<std::int64_t>::max(), -1},
+        {"int64 min", std::numeric_limits<std::int64_t>::min(), -1},
+        {"int max", std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
+        {"int min", std::numeric_limits<int>::min(), std::numeric_limits<int>::min()},
+    };
+    PreferenceStore::SetInt("other", 0);
+    Quit();
+    const auto database = Lock();  // as another program writes
+    for (const auto& c : cases) {
+        const std::string insert = fmt::format("INSERT INTO preferences VALUES ('{}', {})", c.key, c.stored);
+        ASSERT_EQ(sqlite3_exec(database.get(), insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    ASSERT_EQ(sqlite3_exec(database.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    Restart();
+    for (const auto& c : cases) EXPECT_EQ(PreferenceStore::GetInt(c.key, -1), c.read) << c.key;
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                ElementsAre(HasSubstr("2^32"), HasSubstr("int64 max"), HasSubstr("int64 min")));
+    PreferenceStore::SetInt("other", 1);
+    Quit();
+    for (const auto& c : cases) {
+        sqlite3_stmt* row = nullptr;
+        const std::string select = fmt::format("SELECT value FROM preferences WHERE key = '{}'", c.key);
+        ASSERT_EQ(sqlite3_prepare_v2(database.get(), select.c_str(), -1, &row, nullptr), SQLITE_OK);
+        ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int64(row, 0), c.stored) << c.key;
+        sqlite3_finalize(row);
+    }
+}
+
 TEST_F(PreferenceStoreTest, IsWrittenInTheBackgroundAndAfterTheLastHandlerButOnlyWhenChanged) {
     PreferenceStore::SetInt("a", 1);
     Running().SendToBackground();
@@ -219,6 +256,31 @@ TEST_F(PreferenceStoreTest, AFailedWriteKeepsTheOldStateIsTriedAgainAndIsToldOnc
     EXPECT_EQ(told, 1);
 }
 
+TEST_F(PreferenceStoreTest, TroubleIsToldAgainOnceProgressHasBeenKeptSince) {
+    PreferenceStore::SetInt("old", 1);
+    Quit();
+    MoveOutOfReach();
+    Restart();
+    int told = 0;
+    PreferenceStore::CannotKeep().Add([&told] { ++told; });
+    RunFor(1);
+    EXPECT_EQ(told, 1) << "at the launch";
+    BringBackIntoReach();
+    RunFor(2);
+    ASSERT_TRUE(PreferenceStore::IsRead());
+
+    for (const char filler : {'x', 'y'}) {
+        {
+            const FileSizeLimit full(100'000);
+            PreferenceStore::SetString("game", std::string(1'000'000, filler));
+            RunFor(3);
+        }
+        RunFor(1.5);
+        EXPECT_EQ(std::get<std::string>(OnDisk().at("game")).front(), filler);
+    }
+    EXPECT_EQ(told, 3) << "at the launch, and at each full disk during play";
+}
+
 TEST_F(PreferenceStoreTest, AFileLockedAtTheLaunchHoldsTheStartUntilItIsReadAndIsNeverWrittenOver) {
     PreferenceStore::SetInt("old", 1);
     Quit();
@@ -302,6 +364,51 @@ TEST_F(PreferenceStoreTest, TheWaitIsGivenUpOnlyAfterAReadingBegunPastItHasFaile
     EXPECT_THAT(starts, ElementsAre(ElementsAre("old")));
 }
 
+TEST_F(PreferenceStoreTest, TimeInTheBackgroundCostsTheStartsWaitNothing) {
+    PreferenceStore::SetInt("old", 1);
+    Quit();
+    MoveOutOfReach();
+    Restart();
+    std::vector<std::vector<std::string>> starts;
+    Running().Launch({
+        .Hooks = {{StartupPhase::SubsystemRegistration, [&starts] { starts.push_back(PreferenceStore::Keys()); }}},
+    });
+    const double beforeTheBackground = OutsideWait::Limit.TotalSeconds() - 3;
+    RunFor(beforeTheBackground);
+    Running().SendToBackground();
+    RunFor(OutsideWait::Limit.TotalSeconds() + 5);
+    Running().BringToForeground();
+    RunFor(2);
+    EXPECT_THAT(starts, IsEmpty()) << "the wait has a second left";
+    RunFor(1.5);
+    EXPECT_THAT(starts, ElementsAre(IsEmpty()));
+    EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("nothing of this run can be kept")));
+}
+
+TEST_F(PreferenceStoreTest, AFileLockedForGoodHoldsTheStartForTheSharedWaitInAll) {
+    PreferenceStore::SetInt("old", 1);
+    Quit();
+    auto lock = Lock();
+    Options.SteppedFrom.reset();
+    const auto launched = std::chrono::steady_clock::now();
+    Restart();  // whose first reading waits for the lock
+    std::vector<std::vector<std::string>> starts;
+    Running().Launch({
+        .Hooks = {{StartupPhase::SubsystemRegistration, [&starts] { starts.push_back(PreferenceStore::Keys()); }}},
+    });
+    const auto giveUp = launched + std::chrono::seconds(30);
+    while (starts.empty() && std::chrono::steady_clock::now() < giveUp) {
+        Running().RunFrame();
+        std::this_thread::yield();
+    }
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - launched;
+    EXPECT_THAT(starts, ElementsAre(IsEmpty()));
+    EXPECT_GE(waited.count(), OutsideWait::Limit.TotalSeconds());
+    EXPECT_LT(waited.count(), OutsideWait::Limit.TotalSeconds() + 2);
+    EXPECT_THAT(Logged(LogLevel::Error),
+                ElementsAre(HasSubstr("cannot be read yet"), HasSubstr("could not be read in")));
+}
+
 TEST_F(PreferenceStoreTest, ASaveWhileAFramesWriteIsUnderWayWritesThatStateOnce) {
     ASSERT_TRUE(BeginALongWrite());
     EXPECT_TRUE(PreferenceStore::Save());
@@ -339,7 +446,9 @@ TEST_F(PreferenceStoreTest, NothingComesBackOnceSealed) {
 TEST_F(PreferenceStoreTest, SealingWaitsForAWriteThatHasBegun) {
     ASSERT_TRUE(BeginALongWrite());
     PreferenceStore::Seal();
-    EXPECT_FALSE(fs::exists(Journal()));
+    const auto sealed = std::pair(ReadFile(Path), fs::exists(Journal()));
+    Quit();  // which waits for the store's thread
+    EXPECT_TRUE(sealed == std::pair(ReadFile(Path), false)) << "the write went on after the seal";
     EXPECT_TRUE(OnDisk().contains("long"));
 }
 
@@ -394,7 +503,7 @@ TEST(PreferenceFile, AWriterThatIsKilledLeavesOneWholeState) {
 
         interrupted += fs::exists(folder.Path() / "preferences.db-journal");
         const auto entries = file.Read();
-        const int found = std::get<int>(entries.at("generation"));
+        const auto found = static_cast<int>(std::get<std::int64_t>(entries.at("generation")));
         ASSERT_GT(found, generation);
         ASSERT_TRUE(entries == Generation(found));
         generation = found;

@@ -10,6 +10,9 @@ namespace Tessora::Modules::LocalNotifications {
 /// any such map, so that an hour that cannot be read loses only itself.
 struct HourCounter : OrderedMap<int, int> {
     Json ToStored() const;
+
+    /// An hour of the day, counted at least once.
+    static bool Accepts(int hour, int count) { return hour >= 0 && hour < 24 && count > 0; }
 };
 
 }  // namespace Tessora::Modules::LocalNotifications
