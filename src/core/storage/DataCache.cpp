@@ -113,8 +113,7 @@ void DataCache::SetAside(std::string_view id, const std::exception& damage) {
     std::string aside;
     for (int number = 1; aside.empty() || Store().HasKey(aside); ++number)
         aside = Format("{0}.damaged-{1}", id, number);
-    Store().SetString(aside, Store().HoldsText(id) ? Store().GetString(id) : std::to_string(Store().GetInt(id)));
-    Store().DeleteKey(id);
+    Store().MoveKey(id, aside);
     IdsList list = UsableIdsList();
     list.Remove(id);
     list.Add(aside);

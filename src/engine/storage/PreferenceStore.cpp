@@ -312,6 +312,15 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     store.IsChanged = true;
 }
 
+void PreferenceStore::MoveKey(std::string_view from, std::string_view to) {
+    Store& store = Current();
+    auto entry = store.Entries.extract(std::string(from));
+    if (entry.empty()) return;
+    entry.key() = std::string(to);
+    store.Entries.insert_or_assign(std::move(entry.key()), std::move(entry.mapped()));
+    store.IsChanged = true;
+}
+
 void PreferenceStore::DeleteAll() {
     Store& store = Current();
     store.IsChanged |= !std::exchange(store.Entries, {}).empty();

@@ -3,6 +3,7 @@
 #include "core/storage/DataCacheIntMigrator.h"
 #include "core/storage/DataHandler.h"
 #include "core/storage/PreferencesSaver.h"
+#include "engine/storage/PreferenceFile.h"
 #include "engine/storage/PreferenceStore.h"
 #include "support/EngineTest.h"
 
@@ -94,7 +95,7 @@ TEST_F(DataCacheTest, ARecordThatCannotBeReadAtAllIsSetAside) {
     EXPECT_EQ(DataCache::LoadString("tally.damaged-2"), "[]");
     EXPECT_TRUE(DataCache::HasData("tally.damaged-3")) << "an empty text";
     EXPECT_EQ(PreferenceStore::GetString("tally.damaged-4"), "not Base64!");
-    EXPECT_EQ(PreferenceStore::GetString("tally.damaged-5"), "5");
+    EXPECT_EQ(PreferenceStore::GetInt("tally.damaged-5"), 5) << "as it was stored";
     EXPECT_THAT(
         DataCache::GetIdsList().value().Ids,
         ElementsAre("tally.damaged-1", "tally.damaged-2", "tally.damaged-3", "tally.damaged-4", "tally.damaged-5"));
@@ -103,6 +104,19 @@ TEST_F(DataCacheTest, ARecordThatCannotBeReadAtAllIsSetAside) {
 
     DataCache::SaveData("tally", Tally{8});
     EXPECT_EQ(DataCache::LoadData<Tally>("tally").value().Wins, 8);
+}
+
+TEST_F(DataCacheTest, ANumberSetAsideKeepsItsFullWidth) {
+    const std::int64_t wide = std::int64_t{1} << 40;
+    PreferenceFile(Options.App.PreferencesPath).Write({{"tally", wide}});
+    Restart();
+    EXPECT_THROW(DataCache::LoadData<Tally>("tally"), FormatError);
+    PreferenceStore::Save();
+    Restart();
+    const auto stored = PreferenceFile(Options.App.PreferencesPath).Read();
+    ASSERT_TRUE(stored.contains("tally.damaged-1"));
+    EXPECT_EQ(std::get<std::int64_t>(stored.at("tally.damaged-1")), wide);
+    EXPECT_FALSE(stored.contains("tally"));
 }
 
 TEST_F(DataCacheTest, ListsKeysOnceInTheOrderOfTheirFirstSave) {
