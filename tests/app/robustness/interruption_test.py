@@ -296,7 +296,7 @@ class Locking(InterruptionTest):
                 app.do("play-taps 1")
                 self.assertFalse(told(app))
                 subprocess.run(["prlimit", "--pid", str(app.process.pid), "--fsize=0:unlimited"], check=True)
-                app.do("wait 3")
+                app.do("pause", "resume", "wait 3")  # a pause writes the play time, whatever else has changed
                 self.assertTrue(told(app))
                 app.process.kill()
                 app.do("wait 1")
