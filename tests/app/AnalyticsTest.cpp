@@ -204,18 +204,17 @@ TEST_F(AnalyticsTest, AdRevenueReachesAllThreeServices) {
     EXPECT_THAT(Journalled("social", "log_purchase").back()["parameters"], SizeIs(3));
 }
 
-TEST_F(AnalyticsTest, SocialTrackingFollowsTheTargetedAdsAnswerUnlessTheSdkFailedToStart) {
+TEST_F(AnalyticsTest, SocialTrackingFollowsTheTargetedAdsAnswerEvenAfterAFailedStart) {
     Start();
     Services::Consent()->Ads()->WithdrawConsent();
     EXPECT_EQ(Journalled("social", "set_advertiser_tracking").back()["enabled"], false);
     Services::Consent()->Ads()->GiveConsent();
-    const auto switches = Journalled("social", "set_advertiser_tracking");
-    EXPECT_EQ(switches.back()["enabled"], true);
+    EXPECT_EQ(Journalled("social", "set_advertiser_tracking").back()["enabled"], true);
 
     Profile.Services["Social"] = ParseJson(R"({"Init": {"Kind": "Failure"}})");
     Start();
     Services::Consent()->Ads()->WithdrawConsent();
-    EXPECT_EQ(Journalled("social", "set_advertiser_tracking"), switches);
+    EXPECT_EQ(Journalled("social", "set_advertiser_tracking").back()["enabled"], false);
     EXPECT_THAT(CrashReports(), ElementsAre(HasSubstr("Facebook failed to initialize")));
 }
 
@@ -224,6 +223,8 @@ struct SocialStartCase {
     const char* Name;
     const char* Behaviour;
     bool IsSilent = false;
+    /// How often the service is told the answers: again by a start that ends after its limit.
+    int Tellings = 1;
 
     friend void PrintTo(const SocialStartCase& start, std::ostream* out) { *out << start.Name; }
 };
@@ -238,7 +239,7 @@ TEST_P(SocialStart, TheServiceIsToldTheAnswersBeforeAnyEventAndEachChangeAfter) 
     Do("until AcceptConsent");
     Send(AnalyticsEvent("early", TargetProviders::Facebook));
     Do("tap AcceptConsent");
-    RunFor(OutsideWait::Limit.TotalSeconds() + 1);
+    RunFor(OutsideWait::Limit.TotalSeconds() + 6);
 
     const auto journal = JournalOf("social");
     const auto first = [&journal](std::string_view call) {
@@ -250,6 +251,7 @@ TEST_P(SocialStart, TheServiceIsToldTheAnswersBeforeAnyEventAndEachChangeAfter) 
         EXPECT_LT(first(call), first("log_event")) << call;
     }
     EXPECT_THAT(Received("social", "early"), SizeIs(1));
+    EXPECT_THAT(Journalled("social", "set_auto_log"), SizeIs(GetParam().Tellings));
     EXPECT_THAT(Logged(LogLevel::Warning),
                 Contains("The social service, asked to start, did not answer within 10 s; going on without it.")
                     .Times(GetParam().IsSilent ? 1 : 0));
@@ -261,7 +263,10 @@ TEST_P(SocialStart, TheServiceIsToldTheAnswersBeforeAnyEventAndEachChangeAfter) 
 INSTANTIATE_TEST_SUITE_P(, SocialStart,
                          testing::Values(SocialStartCase{"Ending", "{}"},
                                          SocialStartCase{"StartedAtTheLaunch", R"({"IsInitializedAtLaunch": true})"},
-                                         SocialStartCase{"NeverEnding", R"({"Init": {"Kind": "Silence"}})", true}),
+                                         SocialStartCase{"Failing", R"({"Init": {"Kind": "Failure"}})"},
+                                         SocialStartCase{"NeverEnding", R"({"Init": {"Kind": "Silence"}})", true},
+                                         SocialStartCase{"EndingLate", R"({"Init": {"DelayMilliseconds": 12000}})",
+                                                         true, 2}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(AnalyticsTest, OnAnIphoneTrackingThatThePlayerRefusedStaysOffForTheSocialService) {

@@ -36,8 +36,9 @@ void FacebookManager::OnInitComplete() {
     MediatorExtensions::LogException(
         _mediator, HandledException(FacebookInitFailureException("Facebook failed to initialize"), ""));
     _isReady = true;
-    // The service takes events after a failed start too, and decides what to do with them.
-    _facebookProvider.Start();
+    // The service takes events after a failed start too, and decides what to do with them, so it hears the player's
+    // answers first, as after a start that ended.
+    FollowAnswersAndOpen();
 }
 
 void FacebookManager::FinalizeInitialization() {
@@ -47,10 +48,11 @@ void FacebookManager::FinalizeInitialization() {
 }
 
 void FacebookManager::FollowAnswersAndOpen() {
-    if (_facebookProvider.IsStarted()) return;  // a start that ended after its limit
-    // The answers came before the start, which waits for them: the service is told them now, not only at a change.
+    // The answers came before the start, which waits for them: the service is told them now, not only at a change,
+    // and told them again by a start that ends after its limit, in case it took its own defaults meanwhile.
     _service.SetAutoLogAppEventsEnabled(_consent.AreTermsAccepted());
     UpdateConsentStatus();
+    if (_facebookProvider.IsStarted()) return;
     if (auto* ads = _consent.Ads()) {
         ads->OnConsentWithdrawn().Add(this, &FacebookManager::UpdateConsentStatus);
         ads->OnConsentGiven().Add(this, &FacebookManager::UpdateConsentStatus);
