@@ -102,7 +102,7 @@ Task<> ModuleStarter::InitializeModule(Record module) {
     } catch (...) {
         _failedCreations.insert(module.get());
         LogFailure(*module, " initialization failed.");
-        OnModuleFailed.Raise(*module);
+        if (!_exitToken.stop_requested()) OnModuleFailed.Raise(*module);  // a quit is no failure of the module's
         co_return;
     }
     module->InitializationTime = Lap(stopwatch);
@@ -160,7 +160,7 @@ Task<> ModuleStarter::RunPostInit(Record module) {
     } catch (...) {
         LogFailure(*module, " post-init failed.");
         module->PostInitStatus = PostInitStatus::Error;
-        OnModuleFailed.Raise(*module);
+        if (!_exitToken.stop_requested()) OnModuleFailed.Raise(*module);
     }
 }
 

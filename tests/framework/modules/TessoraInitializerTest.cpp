@@ -38,6 +38,13 @@ struct Slow : IAwaitableModule, IService {
     Completion<> Done;
 };
 
+/// Its post-init step waits for what never comes, until the app quits.
+struct Patient {
+    Task<> PostInit(std::stop_token exit) {
+        co_await WaitUntil([] { return false; }, exit);
+    }
+};
+
 struct Client {
     Client(const IService& service, Plain&) : Service(service) {}
     ~Client() { EXPECT_NE(dynamic_cast<const void*>(&Service), nullptr); }  // reads the service, which must still live
@@ -282,6 +289,15 @@ TEST_F(InitializerTest, ARequestIsAnsweredAsAbsentOnlyWhileNoModuleThatAnswersIt
             EXPECT_THAT(lines, ElementsAre(fmt::format(fmt::runtime(told), c.failure))) << c.name;
         }
     }
+}
+
+TEST_F(InitializerTest, AQuitDuringTheStartUpTellsOfNoAnswererThatCannotStart) {
+    using TessoraCore::Mediator::IMediator;
+    Launch({Module<Patient>().Answers<Asked>(), Module<TessoraCore::Mediator::Mediator, IMediator>()});
+    RunFor(1);
+    const std::size_t earlier = Logged(LogLevel::Warning).size();
+    Quit();
+    EXPECT_THAT(LoggedSince(earlier, LogLevel::Warning, "Nothing will answer"), IsEmpty());
 }
 
 TEST_F(InitializerTest, AMissingDependencyStopsOnlyTheMainModulesAfterIt) {
