@@ -1,6 +1,7 @@
 #include <set>
 #include <string>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/PlayTest.h"
@@ -92,8 +93,9 @@ TEST_F(PlayingWithAds, TheRectangleWaitsForThePlayersNamesOpenedDuringTheEndOfAH
 class PlayingUnderATallBanner : public PlayingWithAds, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PlayingUnderATallBanner, NoCardOrControlIsInItsStrip) {
-    for (const int height : {0, 120, 200, 250}) {  // in dp; 0 for the device's usual banner
-        const std::string name = DeviceTestName({GetParam(), 0}) + "-" + std::to_string(height);
+    // In dp; 0 for the device's usual banner. The tallest are shown within the most that a banner may take.
+    for (const float height : {0.0f, 120.0f, 200.0f, 250.0f, 600.0f, 1e30f}) {
+        const std::string name = DeviceTestName({GetParam(), 0}) + "-" + fmt::format("{}", height);
         UseDevice(GetParam());
         Profile.Services["Ads"] = {{"HasFill", true}, {"BannerHeight", height}};
         Relaunch();
@@ -110,7 +112,8 @@ TEST_P(PlayingUnderATallBanner, NoCardOrControlIsInItsStrip) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlayingUnderATallBanner, DeviceShapes(), DeviceTestName);
+INSTANTIATE_TEST_SUITE_P(, PlayingUnderATallBanner,
+                         testing::Values("phone", "phone-notch", "tablet", "tablet-small", "tester"), DeviceTestName);
 
 TEST_F(PlayingWithAds, AnInterstitialThatNeverOpensHoldsTheWindowsOnlyForTheSharedLimitWithNoTap) {
     UseDevice("tester");

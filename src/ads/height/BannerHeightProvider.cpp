@@ -9,6 +9,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "framework/bus/messages/SharedMessages.h"
 #include "framework/contracts/ads/AdsConfiguration.h"
+#include "platform/BannerBound.h"
 
 namespace Tessora::Modules::Advertisement::Helpers::BannerHeight {
 
@@ -27,6 +28,7 @@ BannerHeightProvider::BannerHeightProvider(IAds& ads, Configuration::IConfigurat
                      _footerHeight);
         _footerHeight = firstHeight;
     }
+    _footerHeight = Bounded(_footerHeight);
     _mediator.Send(FooterHeightChanged(_footerHeight));
     _mediator.Listen(this, &BannerHeightProvider::OnAdLoaded);
 }
@@ -36,11 +38,16 @@ void BannerHeightProvider::PostInit() {
 }
 
 void BannerHeightProvider::SetFooterHeight(int height) {
+    height = Bounded(height);
     if (height == _footerHeight) return;
     _footerHeight = height;
     PreferenceStore::SetInt(CachedFooterHeightKey, height);
     _mediator.Send(FooterHeightChanged(height));
     _onFooterHeightChanged.Raise(height);
+}
+
+int BannerHeightProvider::Bounded(int height) {
+    return std::clamp(height, 0, Platform::BannerBound::MostHeight());
 }
 
 void BannerHeightProvider::OnAdLoaded(const AdLoaded& loaded) {

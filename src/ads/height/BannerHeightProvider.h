@@ -12,7 +12,8 @@
 
 namespace Tessora::Modules::Advertisement::Helpers::BannerHeight {
 
-/// The run's first banner corrects the height; later ones do not.
+/// The run's first banner corrects the height; later ones do not. The height never exceeds the most of the screen that
+/// a banner may take, whether it was stored, is the platform's usual or came with a banner.
 class BannerHeightProvider final : public TessoraCore::Ads::HeightProvider::IBannerHeightProvider, public Trackable {
 public:
     static constexpr std::string_view CachedFooterHeightKey = "Game_LastFooterHeight";
@@ -28,6 +29,7 @@ public:
     void SetFooterHeight(int height);
 
 private:
+    static int Bounded(int height);
     void OnAdLoaded(const TessoraCore::Ads::AdLoaded& loaded);
 
     TessoraCore::Ads::IAds& _ads;

@@ -24,7 +24,7 @@ struct AdNetworkBehaviour {
     double LoadSeconds = 1;
     /// How long a rewarded ad has to be watched.
     int RewardSeconds = 5;
-    /// In dp; 0 for the usual height on this device.
+    /// In dp; 0 for the usual height on this device. A banner is never shown taller than the app leaves room for.
     float BannerHeight = 0;
     // What one impression pays, in millionths of a dollar.
     std::int64_t BannerMicros = 400;

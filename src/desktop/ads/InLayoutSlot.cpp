@@ -8,6 +8,7 @@
 #include "engine/app/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tasks/Wait.h"
+#include "platform/BannerBound.h"
 
 namespace Desktop {
 namespace {
@@ -103,6 +104,8 @@ Vec2 InLayoutSlot::SizeInPixels() const {
     Vec2 size = _format == Format::Banner ? UsualBanner() : MediumRectangle;
     if (_format == Format::Banner && _network.Behaviour.BannerHeight > 0) size.Y = _network.Behaviour.BannerHeight;
     size = size * Screen::Density();
+    // As a phone lays out the banner's view: never taller than the app leaves room for.
+    if (_format == Format::Banner) size.Y = std::min(size.Y, static_cast<float>(Platform::BannerBound::MostHeight()));
     return {std::floor(size.X), std::floor(size.Y)};
 }
 

@@ -12,8 +12,9 @@ namespace EuchreGame {
 /// usual strip lies above the footer's, and nothing rises towards the top bar.
 class FooterMargin final : public Component {
 public:
-    /// The table is never drawn smaller, so that a card of the user's hand stays a tap target of 44 dp on a phone; a
-    /// footer that would need more covers the table's foot.
+    /// The table is never drawn smaller, so that a card of the user's hand stays a tap target of 44 dp on a phone. The
+    /// strip of the tallest footer that the ads allow (`Platform::BannerBound`) is so kept free on every shipped
+    /// device.
     static constexpr float SmallestScale = 0.65f;
 
     /// The line that stays in place. Without it, the top of the view does.

@@ -38,15 +38,33 @@ TEST_F(BannerHeight, TheFirstBannerCorrectsItAndTheNextLaunchStartsFromThere) {
     EXPECT_EQ(CreateProvider().FooterHeight(), 168);
 }
 
-TEST_F(BannerHeight, AStoredHeightThatFitsNoScreenIsNotUsed) {
-    for (const int stored : {-1, std::numeric_limits<int>::min(), 1921, std::numeric_limits<int>::max()}) {
+TEST_F(BannerHeight, AStoredHeightThatFitsNoScreenIsNotUsedAndOneTallerThanABannerMayBeIsBounded) {
+    constexpr int Most = 576;  // of a screen 1920 pixels high
+    const struct {
+        int stored;
+        int height;
+    } cases[] = {
+        {-1, 150},    {std::numeric_limits<int>::min(), 150},
+        {1921, 150},  {std::numeric_limits<int>::max(), 150},
+        {1920, Most}, {Most + 1, Most},
+        {Most, Most}, {0, 0},
+    };
+    for (const auto& c : cases) {
         Restart();
-        PreferenceStore::SetInt(BannerHeightProvider::CachedFooterHeightKey, stored);
-        EXPECT_EQ(CreateProvider().FooterHeight(), 150) << stored;
+        Heights.clear();
+        PreferenceStore::SetInt(BannerHeightProvider::CachedFooterHeightKey, c.stored);
+        EXPECT_EQ(CreateProvider().FooterHeight(), c.height) << c.stored;
+        EXPECT_THAT(Heights, ElementsAre(c.height)) << c.stored;
     }
-    Restart();
-    PreferenceStore::SetInt(BannerHeightProvider::CachedFooterHeightKey, 1920);
-    EXPECT_EQ(CreateProvider().FooterHeight(), 1920) << "the screen's own height";
+}
+
+TEST_F(BannerHeight, ABannerTallerThanABannerMayBeIsShownWithinTheBoundAndSoStored) {
+    UseNetwork({{"BannerHeight", 600}});
+    BannerHeightProvider& provider = CreateProvider();
+    Start();
+    EXPECT_EQ(provider.FooterHeight(), 576);
+    EXPECT_EQ(PreferenceStore::GetInt(BannerHeightProvider::CachedFooterHeightKey, 0), 576);
+    EXPECT_EQ(Ads->FooterSizeInPixels().Y, 576) << "as the plug-in shows it";
 }
 
 TEST_F(BannerHeight, AStripFollowsItDownToNothingWithoutAFooterUnit) {

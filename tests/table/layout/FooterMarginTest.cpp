@@ -6,6 +6,7 @@
 #include "engine/app/Screen.h"
 #include "engine/graphics/DrawList.h"
 #include "framework/bus/messages/SharedMessages.h"
+#include "platform/BannerBound.h"
 #include "support/TableTest.h"
 #include "table/scene/TableParts.h"
 
@@ -55,12 +56,14 @@ protected:
 
 TEST_F(FooterMarginTest, TheTableStaysWholeAndPlayableAboveTheStripOfAnyReportedHeight) {
     constexpr int Most = std::numeric_limits<int>::max();
+    constexpr int Bound = -1;  // the most of the screen that a banner may take
     const struct {
         float dp;
         int pixels;  // when there is no dp
         bool isStripFree;
-    } heights[] = {{200, 0, true}, {250, 0, true}, {0, 5000, false}, {0, Most, false}, {0, -Most, true}};
-    for (const char* device : {"phone", "phone-notch", "tablet"}) {
+    } heights[] = {{200, 0, true},   {250, 0, true},   {0, Bound, true},
+                   {0, 5000, false}, {0, Most, false}, {0, -Most, true}};
+    for (const char* device : {"phone", "phone-notch", "tablet", "tablet-small", "tester"}) {
         UseDevice(device);
         Restart();
         StartBidding();
@@ -69,7 +72,9 @@ TEST_F(FooterMarginTest, TheTableStaysWholeAndPlayableAboveTheStripOfAnyReported
         const Reach usual = Measure();
         ASSERT_GE(usual.Bottom, usualStrip) << device;
         for (const auto& h : heights) {
-            const int pixels = h.dp > 0 ? static_cast<int>(h.dp * Screen::Density()) : h.pixels;
+            const int pixels = h.dp > 0            ? static_cast<int>(h.dp * Screen::Density())
+                               : h.pixels == Bound ? Platform::BannerBound::MostHeight()
+                                                   : h.pixels;
             const std::string name = std::string(device) + " under " + std::to_string(pixels) + " px";
             Report(pixels);
             const Reach reach = Measure();
