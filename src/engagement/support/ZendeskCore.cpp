@@ -22,7 +22,7 @@ Task<> ZendeskCore::InitializeZendeskCore(Callback callback, std::string zendesk
     try {
         std::optional<ZendeskSettings> settings =
             co_await OutsideWait::Within(Platform::Get<Platform::ISupportService>().Start(account, std::move(locale)),
-                                         "Customer support's start", StartLimit);
+                                         "Customer support's start", StartLimit, OutsideWait::Late::Drop);
         if (!settings) throw TimedOut();
         outcome.Settings = std::move(*settings);
     } catch (const std::exception&) {
