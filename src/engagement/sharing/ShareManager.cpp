@@ -34,15 +34,17 @@ void ShareManager::Share(std::function<void()> onShare, const std::string& custo
                           .Subject = GetSubject(customSharingSubject),
                           .Image = customImage ? customImage : Sprite::Find(_config.ShareImage)};
     if (onShare) onShare();
+    ++_shareCount;
     ShareFrom(0, content);
 }
 
 void ShareManager::ShareFrom(std::size_t firstIndex, const Content& content) {
     for (std::size_t index = firstIndex; index < _appPriorityList.size(); ++index) {
         if (!IsSharedAppInstalled(_appPriorityList[index])) continue;
-        const OutsideWait::Request<bool> sheet = AwaitSheet([this, index, content](bool isShared) {
-            // A close told after the limit is that of an earlier share, which opens nothing over a newer one.
-            if (!isShared && !IsSheetUp()) ShareFrom(index + 1, content);
+        const OutsideWait::Request<bool> sheet = AwaitSheet([this, index, content, share = _shareCount](bool isShared) {
+            // A close told after the limit may be that of an earlier share, which opens nothing once a newer one has
+            // begun, whether or not that one's sheet is still awaited.
+            if (!isShared && share == _shareCount && !IsSheetUp()) ShareFrom(index + 1, content);
         });
         return _sharePlatform->Share(_appPriorityList[index], content.Message, content.Image,
                                      Handler<bool>(this, [sheet](bool isShared) { sheet.Answer(isShared); }));

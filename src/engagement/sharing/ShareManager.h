@@ -61,6 +61,8 @@ private:
     std::unique_ptr<ISharePlatform> _sharePlatform;
     std::vector<SharingApp> _appPriorityList;
     std::optional<OutsideWait::Request<bool>> _sheet;
+    /// How many shares have begun, so that a close knows whether its own is the newest.
+    int _shareCount = 0;
 
     BOOST_DESCRIBE_CLASS(ShareManager, (), (), (), (_sharePlatform))
 };

@@ -82,6 +82,18 @@ TEST_F(SharingTest, ACloseToldAfterTheLimitBelongsToItsOwnShareAndOpensNoNextApp
     EXPECT_THAT(Sheets("target"), ElementsAre("com.whatsapp", "com.whatsapp", ""));
 }
 
+TEST_F(SharingTest, ALateCloseOpensNoNextAppOnceANewerShareHasBegunThoughItsSheetIsNoLongerAwaited) {
+    IShareManager& sharing = Start("DE", {"com.whatsapp"});
+    sharing.Share();
+    RunFor(Tessora::Modules::Sharing::ShareManager::SheetLimit.TotalSeconds() + 1);
+    sharing.Share();
+    RunFor(Tessora::Modules::Sharing::ShareManager::SheetLimit.TotalSeconds() + 1);
+    Answer("Cancel");  // the first sheet's close, after the newer one's limit too
+    EXPECT_THAT(Sheets("target"), ElementsAre("com.whatsapp", "com.whatsapp"));
+    Answer("Cancel");  // the newer one's, which still goes on to the next app
+    EXPECT_THAT(Sheets("target"), ElementsAre("com.whatsapp", "com.whatsapp", ""));
+}
+
 TEST_F(SharingTest, TheUnitedStatesPreferMessengerAndASuccessEndsTheSearch) {
     EXPECT_EQ(Start("US", {}).AppPriority(), std::nullopt);
     EXPECT_EQ(Start("US", {"com.whatsapp"}).AppPriority(), SharingApp::whatsapp);
