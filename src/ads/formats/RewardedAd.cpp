@@ -35,14 +35,17 @@ void RewardedAd::EnableUseInterstitialAsReward(MediationInterstitial& wrapper) {
 }
 
 void RewardedAd::ShowRewarded(Callback onAfterRewarded) {
-    Answer answer = [this, callback = std::move(onAfterRewarded)](bool wasAdShown) {
+    // A refusal gives nothing, and leaves alone what an earlier show, whose close may still come, has given.
+    Answer refusal = [callback = onAfterRewarded](bool) {
+        if (callback) callback(false, false);
+    };
+    if (IsRequestOpen()) return Refuse(refusal);
+    _mustRewardUser = false;
+    if (!_banManager.CanBeShown(Type) || !ChooseAndShow()) return Refuse(refusal);
+    OpenRequest([this, callback = std::move(onAfterRewarded)](bool wasAdShown) {
         _wasRewardGiven = wasAdShown && _mustRewardUser;
         if (callback) callback(wasAdShown, _wasRewardGiven);
-    };
-    if (IsRequestOpen()) return Refuse(answer);
-    _mustRewardUser = false;
-    if (!_banManager.CanBeShown(Type) || !ChooseAndShow()) return Refuse(answer);
-    OpenRequest(std::move(answer));
+    });
     _mediator.Send(DesiredImpression{Type});
 }
 

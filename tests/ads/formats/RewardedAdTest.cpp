@@ -215,6 +215,17 @@ TEST_F(Rewarded, ARewardEarnedAfterTheAnswerIsNotCountedAtTheLateClose) {
     }
 }
 
+TEST_F(Rewarded, ARewardGivenByAnAnswerAtTheLimitIsCountedAtTheLateCloseThoughALaterRequestWasRefused) {
+    UseNetwork({{"Failure", "NeverCloses"}, {"RewardSeconds", 1}});
+    Start();
+    Ads->ShowRewarded(Tell("first"));
+    RunFor(Tessora::Modules::Advertisement::Types::FullscreenAd::OnScreenLimit.TotalSeconds() + 1);
+    Ads->ShowRewarded(Tell("second"));  // while the first is still on screen
+    Mediation->Rewarded().OnAdClosed.Raise(true);
+    EXPECT_THAT(TakeStory(), ElementsAre("desired Rewarded", "opened Rewarded", "first Rewarded", "second NotShown",
+                                         "reward", "closed Rewarded"));
+}
+
 TEST_F(Rewarded, ACloseThatThePluginNeverToldOfIsOwedNoMoreOnceTheNextAdHasOpened) {
     for (const Shower& shower : Showers("NeverCloses")) {
         UseNetwork(shower.network);
