@@ -192,6 +192,7 @@ TEST_F(SaveAndResume, ADamagedGameIsLoggedWithTheCheckItFailsAndANewOneStarts) {
         {"/History/Rounds/0/Dealer", missing, R"(Expected the member "Dealer" at History.Rounds.)"},
         {"/Hands/2/Cards/1/Rank", missing, R"(Expected the member "Rank")"},  // not a second nine
         {"/DealerLogic", nullptr, "Expected an object at DealerLogic."},
+        {"/History/Rounds/0/Discard", nullptr, "Expected a list at History.Rounds"},  // not one emptied
         {"/GoingUnderCount", -1, "Expected a value in range at GoingUnderCount."},
         {"/OpponentDoubleJackCount", -1, "Expected a value in range at OpponentDoubleJackCount."},
     };

@@ -64,7 +64,8 @@ void JsonReader::ReadScalar(const Json& json, double& value) const {
 }
 
 void JsonReader::ReadScalar(const Json& json, std::string& value) const {
-    if (!json.is_string() && !json.is_null()) Fail("a text");
+    // Null empties a text, but not within a record read whole, whose writer never stores it so.
+    if (!json.is_string() && (!json.is_null() || _isWhole)) Fail("a text");
     value = json.is_null() ? "" : json.get<std::string>();
 }
 
@@ -123,7 +124,7 @@ JsonReader::Members JsonReader::UntaggedMembers(const Json& object) {
 
 const Json::array_t& JsonReader::Items(const Json& json) const {
     static const Json::array_t none;
-    if (json.is_null()) return none;
+    if (json.is_null() && !_isWhole) return none;
     if (!json.is_array()) Fail("a list");
     return json.get_ref<const Json::array_t&>();
 }
