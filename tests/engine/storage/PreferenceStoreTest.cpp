@@ -434,6 +434,27 @@ TEST(PreferenceFile, ALockThatAnotherProgramHoldsIsWaitedForAndThenNoDamage) {
     EXPECT_FALSE(fs::exists(path.string() + ".damaged-1"));
 }
 
+TEST(PreferenceFile, ALinkPutInItsPlaceDuringARunIsNeverFollowedButAFolderOfTheUsersBehindALinkIs) {
+    const TemporaryFolder folder;
+    fs::create_directory(folder.Path() / "data");
+    fs::create_directory_symlink(folder.Path() / "data", folder.Path() / "named");  // as the user may name it
+    const fs::path path = folder.Path() / "named/app/preferences.db";
+    const PreferenceFile file(path, TimeSpan::FromMilliseconds(50));
+    file.Write({{"kept", 1}});
+    const PreferenceFile::Entries kept{{"kept", 1}};
+    ASSERT_EQ(file.Read(), kept);
+
+    const fs::path other = folder.Path() / "other.db";
+    const PreferenceFile::Entries others{{"other's", 2}};
+    PreferenceFile(other).Write(others);
+    fs::rename(path, folder.Path() / "data/app/aside.db");
+    fs::create_symlink(other, path);
+    EXPECT_THROW(file.Write({{"new", 3}}), std::runtime_error);
+    EXPECT_THROW(file.Read(), std::runtime_error);
+    EXPECT_EQ(PreferenceFile(other).Read(), others);
+    EXPECT_TRUE(fs::is_symlink(path));
+}
+
 TEST_F(PreferenceStoreTest, NothingComesBackOnceSealed) {
     PreferenceStore::SetInt("a", 1);
     PreferenceStore::Seal();
