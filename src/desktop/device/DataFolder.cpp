@@ -41,11 +41,18 @@ void RequireWritable(const fs::path& folder) {
     if (access(folder.c_str(), W_OK) != 0) ThrowUnwritable(folder);
 }
 
+/// As a folder that there was no room to make is: it holds nothing. One that cannot be looked at may hide something.
+bool IsMissing(const fs::path& folder) {
+    std::error_code error;
+    return fs::symlink_status(folder, error).type() == fs::file_type::not_found;
+}
+
 /// What a write that was cut short left behind; `WriteFile` made it, and nothing else reads it. A folder that cannot be
 /// read could hide one, and the app's own files may be among them, so it stops the start.
 void RemoveDrafts(const fs::path& folder, bool withSubfolders, DraftForms forms,
                   bool (*isKept)(const fs::path&) = nullptr) {
     std::error_code error;
+    if (IsMissing(folder)) return;
     fs::path reading = folder;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         if (!withSubfolders) entry.disable_recursion_pending();
@@ -71,6 +78,7 @@ bool IsAttachmentOfAWholeTicket(const fs::path& file) {
 /// The drafts of one file of the app's beside it, known by their exact name, as the user's files may be there too.
 void RemoveDraftsOf(const fs::path& file) {
     std::error_code error;
+    if (IsMissing(file.parent_path())) return;
     for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
         std::error_code ignored;
         if (IsDraftOf(entry.path(), file) && entry.is_regular_file(ignored)) fs::remove(entry.path(), ignored);
@@ -89,8 +97,13 @@ void MakeSubfoldersPrivate(const fs::path& folder) {
     }
 }
 
-/// For what the start can do without on a disk that is full: the app starts, and tells the player when its progress
-/// cannot be kept.
+/// Whether a failure is that of a disk that is full, which the start can do without: the app starts, and tells the
+/// player when its progress cannot be kept.
+bool IsOutOfRoom(const std::error_code& error) {
+    return error == std::errc::no_space_on_device || error.value() == EDQUOT;
+}
+
+/// For what the start can do without on a disk that is full.
 bool TryToWrite(const fs::path& file, std::string_view bytes, std::string_view what) {
     try {
         WriteFile(file, bytes);
@@ -177,11 +190,12 @@ DataFolder::Made::~Made() {
     for (const fs::path& path : _paths | std::views::reverse) fs::remove(path, ignored);
 }
 
-DataFolder::DataFolder(const fs::path& root) : _root(fs::absolute(root)) {
+DataFolder::DataFolder(const fs::path& root, MakeFolders makeFolders)
+    : _root(fs::absolute(root)), _makeFolders(makeFolders) {
     try {
         // The user may have named a link to a folder of theirs.
-        if (!fs::is_directory(_root)) CreateFolder(_root);
-        _lock.emplace(_root);
+        // One that there was no room to make holds nothing to guard, and nothing is written in it in this run.
+        if (fs::is_directory(_root) || CreateFolder(_root)) _lock.emplace(_root);
         ReadSettings();
         CreateContents();
         // Only where the app writes: its own folders, and support's tickets below the outbox. None of them is a link.
@@ -300,8 +314,7 @@ void DataFolder::CreateContents() {
 void DataFolder::CreateOwnFolders(std::initializer_list<fs::path> folders) {
     // Nothing is read or removed in a folder of the app's own before it is known to be no link.
     for (const fs::path& folder : folders) {
-        CreateFolder(folder);
-        RequireWritable(folder);
+        if (CreateFolder(folder)) RequireWritable(folder);
     }
 }
 
@@ -337,8 +350,16 @@ void DataFolder::KeepPromise(const FoundPromise& promise) {
     fs::remove_all(DeviceFiles() / WipeFile);  // last, so that a launch that ends before this wipes again
 }
 
-void DataFolder::CreateFolder(const fs::path& folder) {
-    for (fs::path& made : CreatePrivateFolders(folder)) _made.Add(std::move(made));
+bool DataFolder::CreateFolder(const fs::path& folder) {
+    try {
+        for (fs::path& made : _makeFolders(folder)) _made.Add(std::move(made));
+        return true;
+    } catch (const fs::filesystem_error& error) {
+        if (!IsOutOfRoom(error.code())) throw;
+        Log::Warning("The folder {} could not be made, and the app goes on without it: {}", Log::Quote(folder.string()),
+                     error.code().message());
+        return false;
+    }
 }
 
 /// Not from the app's generators: installations that share a seed are still different devices. Any other text in the

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Files.h"
 #include "platform/Settings.h"
 
 namespace Desktop {
@@ -23,7 +24,12 @@ public:
     /// Creates what is missing, and removes drafts that an interrupted write left in the folders where it writes.
     /// Throws SetupError when the folder or one of its own cannot be written or is a link, when another copy of the
     /// program has it, or when its settings are malformed; then it leaves nothing that it made.
-    explicit DataFolder(const std::filesystem::path& root);
+    /// A folder that there is no room to make is logged, and the app goes on without it: a write in it fails as on a
+    /// full disk.
+    explicit DataFolder(const std::filesystem::path& root) : DataFolder(root, CreatePrivateFolders) {}
+    /// Makes the folder and those missing above it as `CreatePrivateFolders` does, for a test to make it fail.
+    using MakeFolders = std::vector<std::filesystem::path> (*)(const std::filesystem::path& folder);
+    DataFolder(const std::filesystem::path& root, MakeFolders makeFolders);
 
     const std::filesystem::path& Root() const { return _root; }
 
@@ -128,10 +134,12 @@ private:
     void RequireRegularStore() const;
     /// Keeps the request of a promise found at the start, and then lets the promise go.
     void KeepPromise(const FoundPromise& promise);
-    void CreateFolder(const std::filesystem::path& folder);
+    /// Whether the folder is there: false when there is no room to make it.
+    bool CreateFolder(const std::filesystem::path& folder);
     std::string ReadOrMakeId(const std::filesystem::path& file);
 
     std::filesystem::path _root;
+    MakeFolders _makeFolders;
     std::optional<Lock> _lock;
     Made _made;  ///< Goes before the lock.
     std::map<std::string, std::string, std::less<>> _settings;

@@ -24,9 +24,15 @@ using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 /// A transaction that is still open when the connection closes is rolled back.
 class Connection {
 public:
+    /// A link in the file's place is refused, as by every file that the app keeps, and at every opening, since one
+    /// may be put there during a run. SQLite refuses a link anywhere in the path, and the folder above may be a link
+    /// of the user's, so the folder goes as it resolves.
     Connection(const fs::path& path, TimeSpan lockPatience) {
         sqlite3* database = nullptr;
-        const int result = sqlite3_open_v2(path.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+        const fs::path whole = fs::absolute(path);
+        const fs::path resolved = fs::canonical(whole.parent_path()) / whole.filename();
+        const int result =
+            sqlite3_open_v2(resolved.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
         _database.reset(database);
         Check(result);
         sqlite3_busy_timeout(database, static_cast<int>(lockPatience.TotalMilliseconds()));

@@ -6,7 +6,12 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "base/Global.h"
 #include "base/Log.h"
@@ -75,6 +80,14 @@ enum class Phase {
     Sealed,
 };
 
+/// A key under which damage was set aside, "KEY.damaged-N", which nothing reads.
+bool IsSetAside(std::string_view key) {
+    const auto mark = key.rfind(".damaged-");
+    if (mark == key.npos) return false;
+    const std::string_view number = key.substr(mark + std::string_view(".damaged-").size());
+    return !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool IsTroubled(Phase phase) {
     return phase == Phase::Unread || phase == Phase::Failing || phase == Phase::OutOfReach;
 }
@@ -127,15 +140,27 @@ struct Store {
         Enter(Phase::OutOfReach);
     }
 
+    /// An integer beyond the range of an `int` reads as the fallback, and is no value that the app writes: it is
+    /// damage, and is set aside as a record that cannot be read is, with its value as stored, so that it is told once.
     void TakeUp(PreferenceFile::Entries stored) {
         Entries = std::move(stored);
+        std::vector<std::string> damaged;
         for (const auto& [key, value] : Entries) {
             KeysAtLaunch.insert(key);
             const auto* number = std::get_if<std::int64_t>(&value);
-            if (number && !std::in_range<int>(*number)) {
-                Log::Warning("The stored \"{}\" holds {}, beyond the range of an integer, and reads as its fallback.",
-                             key, *number);
-            }
+            if (number && !std::in_range<int>(*number) && !IsSetAside(key)) damaged.push_back(key);
+        }
+        for (const std::string& key : damaged) {
+            std::string aside;
+            for (int number = 1; aside.empty() || Entries.contains(aside); ++number)
+                aside = fmt::format("{}.damaged-{}", key, number);
+            auto entry = Entries.extract(key);
+            Log::Warning(
+                "The stored \"{}\" holds {}, beyond the range of an integer, and has been set aside as \"{}\".", key,
+                std::get<std::int64_t>(entry.mapped()), aside);
+            entry.key() = aside;
+            Entries.insert(std::move(entry));
+            IsChanged = true;
         }
     }
 
@@ -194,8 +219,8 @@ void Set(std::string_view key, PreferenceFile::Value value) {
 void TakeUpLate(PreferenceFile::Entries stored) {
     Store& store = Current();
     if (store.Phase != Phase::Unread) return;
+    store.IsChanged = false;  // only what the reading sets aside is left to write
     store.TakeUp(std::move(stored));
-    store.IsChanged = false;
     store.Enter(Phase::Kept);
     Log::Info("The preferences could be read after all, and the start goes on.");
 }

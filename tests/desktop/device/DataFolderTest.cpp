@@ -378,6 +378,50 @@ TEST(DataFolder, ADiskWithNoRoomForItsFilesStillLetsTheAppStart) {
     EXPECT_TRUE(fs::exists(root / "settings.json"));
 }
 
+/// A disk on which no folder can be made, or only the data folder itself: a file size limit never stops a folder.
+template <int Error, bool RootFits = false>
+std::vector<fs::path> MakeFoldersOnAFullDisk(const fs::path& folder) {
+    if (RootFits && folder.filename() == "euchre") return CreatePrivateFolders(folder);
+    throw fs::filesystem_error("Cannot make the folder", folder, std::error_code(Error, std::generic_category()));
+}
+
+TEST(DataFolder, ADiskWithNoRoomForItsFoldersStillLetsTheAppStartAndOtherFaultsStopIt) {
+    const struct {
+        const char* what;
+        DataFolder::MakeFolders makeFolders;
+        bool starts;
+        bool isRootMade;
+    } cases[] = {
+        {"no room at all", MakeFoldersOnAFullDisk<ENOSPC>, true, false},
+        {"room for the data folder alone", MakeFoldersOnAFullDisk<ENOSPC, true>, true, true},
+        {"beyond the user's quota", MakeFoldersOnAFullDisk<EDQUOT, true>, true, true},
+        {"no permission", MakeFoldersOnAFullDisk<EACCES, true>, false, false},
+    };
+    for (const auto& c : cases) {
+        const TemporaryFolder home;
+        const fs::path root = home.Path() / "euchre";
+        if (!c.starts) {
+            EXPECT_THROW(DataFolder(root, c.makeFolders), SetupError) << c.what;
+            EXPECT_FALSE(fs::exists(root)) << c.what;
+            continue;
+        }
+        std::string id;
+        {
+            const FileSizeLimit full(0);  // and no room for a file either
+            const DataFolder folder(root, c.makeFolders);
+            id = folder.DeviceId();
+            EXPECT_EQ(id.size(), 32) << c.what;
+            EXPECT_EQ(folder.AppId().size(), 32) << c.what;
+            EXPECT_EQ(fs::exists(root), c.isRootMade) << c.what;
+            EXPECT_FALSE(fs::exists(folder.DeviceFiles()) || fs::exists(root / "app")) << c.what;
+        }
+        const DataFolder folder(root);  // once there is room again
+        EXPECT_NE(folder.DeviceId(), id) << c.what;
+        for (const fs::path& made : {folder.AppFiles(), folder.AppCache(), folder.Outbox()})
+            EXPECT_TRUE(fs::is_directory(made)) << c.what << made;
+    }
+}
+
 TEST(DataFolder, RefusesAPipeOrADeviceInPlaceOfAFileThatItReads) {
     for (const char* file : {"settings.json", "app/preferences.db", "app/preferences.db-journal"}) {
         for (const bool isPipe : {true, false}) {

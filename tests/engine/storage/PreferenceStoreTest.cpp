@@ -96,19 +96,20 @@ TEST_F(PreferenceStoreTest, EntriesKeepTheirTypesAcrossRuns) {
     EXPECT_THAT(PreferenceStore::Keys(), IsEmpty());
 }
 
-TEST_F(PreferenceStoreTest, IntegersAreReadAtFullWidthAndOnesBeyondAnIntGiveTheFallbackAndStayAsTheyAre) {
+TEST_F(PreferenceStoreTest, IntegersAreReadAtFullWidthAndOnesBeyondAnIntAreSetAsideWithTheirValueAndToldOnce) {
     const struct {
         std::string_view key;
         std::int64_t stored;
         int read;
+        std::string_view keptAs;
     } cases[] = {
-        {"2^32", std::int64_t(1) << 32, -1},
-        {"int64 max", std::numeric_limits<std::int64_t>::max(), -1},
-        {"int64 min", std::numeric_limits<std::int64_t>::min(), -1},
-        {"int max", std::numeric_limits<int>::max(), std::numeric_limits<int>::max()},
-        {"int min", std::numeric_limits<int>::min(), std::numeric_limits<int>::min()},
+        {"2^32", std::int64_t(1) << 32, -1, "2^32.damaged-2"},  // the first of its names is taken
+        {"int64 max", std::numeric_limits<std::int64_t>::max(), -1, "int64 max.damaged-1"},
+        {"int64 min", std::numeric_limits<std::int64_t>::min(), -1, "int64 min.damaged-1"},
+        {"int max", std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), "int max"},
+        {"int min", std::numeric_limits<int>::min(), std::numeric_limits<int>::min(), "int min"},
     };
-    PreferenceStore::SetInt("other", 0);
+    PreferenceStore::SetString("2^32.damaged-1", "set aside before");
     Quit();
     const auto database = Lock();  // as another program writes
     for (const auto& c : cases) {
@@ -119,17 +120,16 @@ TEST_F(PreferenceStoreTest, IntegersAreReadAtFullWidthAndOnesBeyondAnIntGiveTheF
 
     Restart();
     for (const auto& c : cases) EXPECT_EQ(PreferenceStore::GetInt(c.key, -1), c.read) << c.key;
+    EXPECT_EQ(PreferenceStore::GetString("2^32.damaged-1"), "set aside before");
+    Restart();  // with nothing changed by the app
+    Restart();
     EXPECT_THAT(Logged(LogLevel::Warning),
-                ElementsAre(HasSubstr("2^32"), HasSubstr("int64 max"), HasSubstr("int64 min")));
-    PreferenceStore::SetInt("other", 1);
-    Quit();
+                ElementsAre(HasSubstr("\"2^32.damaged-2\""), HasSubstr("\"int64 max.damaged-1\""),
+                            HasSubstr("\"int64 min.damaged-1\"")));
+    const PreferenceFile::Entries stored = OnDisk();
     for (const auto& c : cases) {
-        sqlite3_stmt* row = nullptr;
-        const std::string select = fmt::format("SELECT value FROM preferences WHERE key = '{}'", c.key);
-        ASSERT_EQ(sqlite3_prepare_v2(database.get(), select.c_str(), -1, &row, nullptr), SQLITE_OK);
-        ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
-        EXPECT_EQ(sqlite3_column_int64(row, 0), c.stored) << c.key;
-        sqlite3_finalize(row);
+        EXPECT_EQ(stored.contains(c.key), c.key == c.keptAs) << c.key;
+        EXPECT_THAT(stored, Contains(Pair(std::string(c.keptAs), PreferenceFile::Value(c.stored))));
     }
 }
 
@@ -432,6 +432,27 @@ TEST(PreferenceFile, ALockThatAnotherProgramHoldsIsWaitedForAndThenNoDamage) {
     const PreferenceFile::Entries kept{{"kept", 1}};
     EXPECT_EQ(file.Read(), kept);
     EXPECT_FALSE(fs::exists(path.string() + ".damaged-1"));
+}
+
+TEST(PreferenceFile, ALinkPutInItsPlaceDuringARunIsNeverFollowedButAFolderOfTheUsersBehindALinkIs) {
+    const TemporaryFolder folder;
+    fs::create_directory(folder.Path() / "data");
+    fs::create_directory_symlink(folder.Path() / "data", folder.Path() / "named");  // as the user may name it
+    const fs::path path = folder.Path() / "named/app/preferences.db";
+    const PreferenceFile file(path, TimeSpan::FromMilliseconds(50));
+    file.Write({{"kept", 1}});
+    const PreferenceFile::Entries kept{{"kept", 1}};
+    ASSERT_EQ(file.Read(), kept);
+
+    const fs::path other = folder.Path() / "other.db";
+    const PreferenceFile::Entries others{{"other's", 2}};
+    PreferenceFile(other).Write(others);
+    fs::rename(path, folder.Path() / "data/app/aside.db");
+    fs::create_symlink(other, path);
+    EXPECT_THROW(file.Write({{"new", 3}}), std::runtime_error);
+    EXPECT_THROW(file.Read(), std::runtime_error);
+    EXPECT_EQ(PreferenceFile(other).Read(), others);
+    EXPECT_TRUE(fs::is_symlink(path));
 }
 
 TEST_F(PreferenceStoreTest, NothingComesBackOnceSealed) {

@@ -104,10 +104,12 @@ TEST_F(ConsentManagerTest, TargetedAdsOfTheEarlierFormatAreMigrated) {
         {{{"gdpr", "x"}}, true, {}},
         {{{"ccpa", no}, {"gdpr", "x"}}, false, {"gdpr"}},
         {{{"ccpa", no}, {"DefaultConsentProvider", yes}}, true, {}},
-        {{{"ccpa", ""}}, false, {}},
-        {{{"ccpa", 7}, {"gdpr", "x"}}, true, {"ccpa"}},  // no text: skipped, and the older marker decides
-        {{{"ccpa", "{damaged"}, {"DefaultConsentProvider", no}}, false, {"ccpa"}},
-        {{{"ccpa", "7"}}, true, {"ccpa"}},  // no record; only the default of the region decides
+        // What cannot be read is skipped and set aside, and the other keys decide, or the default of the region.
+        {{{"ccpa", ""}}, true, {"ccpa.damaged-1"}},
+        {{{"DefaultConsentProvider", ""}, {"ccpa", no}}, false, {"DefaultConsentProvider.damaged-1"}},
+        {{{"ccpa", 7}, {"gdpr", "x"}}, true, {"ccpa.damaged-1"}},
+        {{{"ccpa", "{damaged"}, {"DefaultConsentProvider", no}}, false, {"ccpa.damaged-1"}},
+        {{{"ccpa", "7"}}, true, {"ccpa.damaged-1"}},
         {{{"ccpa", R"({"ConsentGiven":"yes"})"}, {"gdpr", "x"}}, false, {"gdpr"}},  // what does not read is no consent
     };
     for (const auto& c : cases) {
@@ -122,6 +124,7 @@ TEST_F(ConsentManagerTest, TargetedAdsOfTheEarlierFormatAreMigrated) {
             }
         }
 
+        const std::size_t errors = Logged(LogLevel::Error).size();
         const ConsentManager& consent = CreateManager();
         EXPECT_TRUE(consent.Ads()->IsConsentAnswered());
         EXPECT_EQ(PreferenceStore::GetInt("targeted_ads", -1), c.isGiven ? 1 : 0);
@@ -132,6 +135,8 @@ TEST_F(ConsentManagerTest, TargetedAdsOfTheEarlierFormatAreMigrated) {
             }
         }
         EXPECT_EQ(left, c.left);
+        const auto setAside = std::ranges::count_if(left, [](const std::string& key) { return key.ends_with("-1"); });
+        EXPECT_EQ(Logged(LogLevel::Error).size() - errors, static_cast<std::size_t>(setAside));
     }
     EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("The earlier record ccpa was read in part")));
 }

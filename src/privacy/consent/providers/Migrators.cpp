@@ -24,19 +24,23 @@ std::optional<bool> TakeMarker(std::string_view key) {
     return true;
 }
 
-/// An entry that cannot be read, a number in place of the text among them, is skipped and stays where it is; one
-/// that reads only in part is read member by member, as every stored record is.
+/// An entry that cannot be read, a number in place of the text or an empty text among them, is skipped, and set aside
+/// as every stored record that cannot be read is, so that its damage is told once; one that reads only in part is read
+/// member by member, as every stored record is.
 std::optional<bool> TakeRecord(std::string_view key) {
     if (!DataCache::HasData(key)) return std::nullopt;
     try {
         DataCache::RequireText(key);
+        const auto text = DataCache::LoadString(key);
+        if (!text) throw FormatError("It is empty.");
         ConsentData data;
         JsonSkipped skipped;
-        if (const auto text = DataCache::LoadString(key)) FromStoredJson(ParseJson(*text), data, skipped);
+        FromStoredJson(ParseJson(*text), data, skipped);
         if (!skipped.empty()) Log::Warning("The earlier record {} was read in part: {}", key, Join("; ", skipped));
         DataCache::RemoveData(key);
         return data.ConsentGiven;
-    } catch (const FormatError&) {
+    } catch (const FormatError& damage) {
+        DataCache::SetAside(key, damage);
         return std::nullopt;
     }
 }
