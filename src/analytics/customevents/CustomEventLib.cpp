@@ -12,6 +12,7 @@
 #include "base/text/Unicode.h"
 #include "core/storage/DataCache.h"
 #include "engine/app/Application.h"
+#include "engine/storage/MarkThenDo.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tasks/Wait.h"
 #include "engine/time/Clock.h"
@@ -170,24 +171,29 @@ void CustomEventLib::DropFiredRules() {
 }
 
 void CustomEventLib::SendWaitingEvents() {
-    if (_data.WaitingToBeSentEvents.empty()) return;
+    if (!_data.WaitingToBeSentEvents.empty() && _sending.IsDone()) _sending = SendOnceMarked();
+}
+
+Task<> CustomEventLib::SendOnceMarked() {
+    // One pass at a time: a listener may count something, and so bring more, which are marked once this pass is sent.
+    std::vector<std::pair<std::string, Owed>> due;
+    while (!_data.WaitingToBeSentEvents.empty()) {
+        if (!co_await MarkThenDo([this, &due] { due = MarkWaitingAsSent(); }, [this, &due] { SendDue(due); })) {
+            co_return;
+        }
+    }
+}
+
+std::vector<std::pair<std::string, CustomEventLib::Owed>> CustomEventLib::MarkWaitingAsSent() {
+    std::vector<std::pair<std::string, Owed>> due;
     // Each event's debt is settled before any is sent: a listener may count something, and so start another pass.
     for (std::string& name : std::exchange(_data.WaitingToBeSentEvents, {})) {
         const Owed owed = IsListed(_data.TriggeredConditions, name) ? Owed::AnalyticsOnly : Owed::EveryService;
         if (owed == Owed::EveryService) _data.TriggeredConditions.push_back(name);
-        _due.emplace_back(std::move(name), owed);
+        due.emplace_back(std::move(name), owed);
     }
     Save();
-    if (_sending.IsDone()) _sending = SendOnceMarked();
-}
-
-Task<> CustomEventLib::SendOnceMarked() {
-    while (!_due.empty()) {
-        const auto due = std::exchange(_due, {});
-        // Marked on disk first, so that no kill sends one twice; a run that cannot keep the marks sends none.
-        if (!co_await PreferenceStore::Kept()) co_return;
-        SendDue(due);
-    }
+    return due;
 }
 
 void CustomEventLib::SendDue(const std::vector<std::pair<std::string, Owed>>& due) {

@@ -1,6 +1,7 @@
 #include "analytics/variation/RemoteConfigVariation.h"
 
 #include "base/text/Format.h"
+#include "engine/storage/MarkThenDo.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/bus/messages/AnalyticsEvent.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
@@ -52,10 +53,13 @@ Task<> RemoteConfigVariation::ReportVariants() {
     while (!_unreported.empty()) {
         const std::string variant = _unreported.front();
         _unreported.erase(_unreported.begin());
-        // Marked on disk first, so that no kill sends it twice; a run that cannot keep the mark sends none.
-        SaveVariant(variant);
-        if (!co_await PreferenceStore::Kept()) co_return;
-        _mediator.Send(AnalyticsEvent(BuildEventName(variant), TargetProviders::Firebase));
+        // A run that cannot keep the mark sends none.
+        if (!co_await MarkThenDo([&variant] { SaveVariant(variant); },
+                                 [this, &variant] {
+                                     _mediator.Send(AnalyticsEvent(BuildEventName(variant), TargetProviders::Firebase));
+                                 })) {
+            co_return;
+        }
     }
 }
 
