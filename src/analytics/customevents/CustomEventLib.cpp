@@ -119,12 +119,29 @@ std::int64_t CustomEventLib::CountOf(CustomEventTrigger trigger) const {
 }
 
 void CustomEventLib::LoadData() {
-    _data = Modules::CustomEventLib::InvalidDataFixer::FixData(DataKey, _mediator);
+    auto fixed = Modules::CustomEventLib::InvalidDataFixer::FixData(DataKey, _mediator);
+    _data = std::move(fixed.Record);
+    _hasLostFired = fixed.HasLostFired;
+}
+
+void CustomEventLib::CountKnownRulesAsFired() {
+    // Fails safe: a rule that may have fired before is not sent again. What is still waiting is owed, and goes.
+    int counted = 0;
+    for (const ComposedRule& rule : _configuration.Conditions) {
+        if (IsListed(_data.WaitingToBeSentEvents, rule.Name) || IsListed(_data.TriggeredConditions, rule.Name))
+            continue;
+        _data.TriggeredConditions.push_back(rule.Name);
+        ++counted;
+    }
+    _hasLostFired = false;
+    Log::Warning("[CEL] The stored rules already fired could not be read; the {0} other rules known count as fired.",
+                 counted);
 }
 
 void CustomEventLib::ApplyRemoteConfig(const CustomEventsRcData& configuration) {
     _configuration = configuration;
     for (ComposedRule& rule : _configuration.Conditions) rule.Name = ValidateConditionName(rule.Name);
+    if (_hasLostFired && _configuration.WasFound) CountKnownRulesAsFired();
     Save();
     CheckTriggers();
 }

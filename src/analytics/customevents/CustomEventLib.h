@@ -75,6 +75,8 @@ public:
 private:
     std::int64_t CountOf(CustomEventTrigger trigger) const;
     void LoadData();
+    /// For a record whose list of rules already fired was lost: the first rules that are known then count as fired.
+    void CountKnownRulesAsFired();
     void ApplyRemoteConfig(const CustomEventsRcData& configuration);
     void CountRounds();
     void StartTracker();
@@ -101,6 +103,7 @@ private:
     const Modules::Advertisement::AdsStats& _adsStats;
     TessoraCore::Mediator::IMediator& _mediator;
     mutable bool _isPlaytimeUnsaved = false;
+    bool _hasLostFired = false;
     Task<> _sending;
 };
 
