@@ -1,5 +1,6 @@
 #include "analytics/variation/RemoteConfigVariation.h"
 
+#include "base/Log.h"
 #include "base/text/Format.h"
 #include "engine/storage/MarkThenDo.h"
 #include "engine/storage/PreferenceStore.h"
@@ -19,9 +20,14 @@ RemoteConfigVariation::RemoteConfigVariation(TessoraCore::Firebase::RemoteConfig
     remoteConfig.OnConfigFetched().Add(this, &RemoteConfigVariation::UpdateVariationAsync);
 }
 
-std::optional<std::string> RemoteConfigVariation::LoadVariant() {
+std::optional<std::string> RemoteConfigVariation::LoadVariant() const {
     if (!PreferenceStore::HasKey(DataKey)) return std::nullopt;
-    return PreferenceStore::GetString(DataKey);
+    if (std::string stored = PreferenceStore::GetString(DataKey); !stored.empty()) return stored;
+    // A mark that is there but cannot be read counts as set: the variant of now is not reported again.
+    std::string variant = ReadVariant();
+    Log::Warning("The stored variant cannot be read; the variant {0} counts as reported.", Log::Quote(variant));
+    SaveVariant(variant);
+    return variant;
 }
 
 void RemoteConfigVariation::SaveVariant(std::string_view variant) {
