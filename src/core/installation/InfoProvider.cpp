@@ -206,8 +206,8 @@ std::vector<DateTime>& InfoProvider::FirstRuns() const {
 }
 
 void InfoProvider::LoadHistories() const {
-    auto versions = StoredVersions.Load(_mediator, _isVersionHistoryDamaged);
-    auto firstRuns = StoredFirstRuns.Load(_mediator, _isFirstRunHistoryDamaged);
+    const auto versions = StoredVersions.Load(_mediator, _isVersionHistoryDamaged);
+    const auto firstRuns = StoredFirstRuns.Load(_mediator, _isFirstRunHistoryDamaged);
     _versionHistory.emplace();
     _firstRunHistory.emplace();
     // No entry of a list that cannot be read can be read, so every entry of the other goes with it.
