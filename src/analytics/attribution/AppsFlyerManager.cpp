@@ -4,7 +4,7 @@
 #include "core/storage/DataCache.h"
 #include "core/threading/TaskExtensions.h"
 #include "engine/app/Application.h"
-#include "engine/storage/PreferenceStore.h"
+#include "engine/storage/MarkThenDo.h"
 #include "framework/bus/MediatorExtensions.h"
 #include "framework/contracts/attribution/AppsFlyerConfiguration.h"
 #include "framework/contracts/firebase/FirebaseResponses.h"
@@ -90,10 +90,8 @@ Task<> AppsFlyerManager::SendLoginEvent() {
     const auto analytics = co_await _mediator.Request<FirebaseAnalyticsData>();
     // Without analytics there is no id to tell: a later launch with it tells it.
     if (!analytics || analytics->AnalyticsId.empty()) co_return;
-    // Marked on disk first, so that no kill sends it twice; a run that cannot keep the mark does not send it.
-    DataCache::SaveInt(LoginSentKey, 1);
-    if (!co_await PreferenceStore::Kept()) co_return;
-    Analytics::SendLoginEvent(analytics->AnalyticsId);
+    co_await MarkThenDo([] { DataCache::SaveInt(LoginSentKey, 1); },
+                        [id = analytics->AnalyticsId] { Analytics::SendLoginEvent(id); });
 }
 
 }  // namespace Tessora::Modules::AppsFlyer

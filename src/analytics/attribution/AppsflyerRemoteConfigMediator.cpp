@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/storage/MarkThenDo.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tasks/OutsideWait.h"
 #include "engine/tasks/Wait.h"
@@ -36,13 +37,12 @@ void AppsflyerRemoteConfigMediator::OnDataReceived(const AppsFlyer::AppsFlyerDat
 }
 
 void AppsflyerRemoteConfigMediator::SendCategory(std::string category) {
-    PreferenceStore::SetInt(SetupKey, 1);
     _sending = SendOnceMarked(std::move(category));
 }
 
 Task<> AppsflyerRemoteConfigMediator::SendOnceMarked(std::string category) {
-    // Marked on disk first, so that no kill sends it twice; a run that cannot keep the mark does not send it.
-    if (co_await PreferenceStore::Kept()) _mediator.Send(Analytics::UserProperty("ua_cat", std::move(category)));
+    co_await MarkThenDo([] { PreferenceStore::SetInt(SetupKey, 1); },
+                        [this, &category] { _mediator.Send(Analytics::UserProperty("ua_cat", std::move(category))); });
     _isAppsFlyerDataAcquired = true;
 }
 

@@ -12,6 +12,7 @@
 #include "base/text/Unicode.h"
 #include "core/storage/DataCache.h"
 #include "engine/app/Application.h"
+#include "engine/storage/MarkThenDo.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tasks/Wait.h"
 #include "engine/time/Clock.h"
@@ -118,12 +119,29 @@ std::int64_t CustomEventLib::CountOf(CustomEventTrigger trigger) const {
 }
 
 void CustomEventLib::LoadData() {
-    _data = Modules::CustomEventLib::InvalidDataFixer::FixData(DataKey, _mediator);
+    auto fixed = Modules::CustomEventLib::InvalidDataFixer::FixData(DataKey, _mediator);
+    _data = std::move(fixed.Record);
+    _hasLostFired = fixed.HasLostFired;
+}
+
+void CustomEventLib::CountKnownRulesAsFired() {
+    // Fails safe: a rule that may have fired before is not sent again. What is still waiting is owed, and goes.
+    int counted = 0;
+    for (const ComposedRule& rule : _configuration.Conditions) {
+        if (IsListed(_data.WaitingToBeSentEvents, rule.Name) || IsListed(_data.TriggeredConditions, rule.Name))
+            continue;
+        _data.TriggeredConditions.push_back(rule.Name);
+        ++counted;
+    }
+    _hasLostFired = false;
+    Log::Warning("[CEL] The stored rules already fired could not be read; the {0} other rules known count as fired.",
+                 counted);
 }
 
 void CustomEventLib::ApplyRemoteConfig(const CustomEventsRcData& configuration) {
     _configuration = configuration;
     for (ComposedRule& rule : _configuration.Conditions) rule.Name = ValidateConditionName(rule.Name);
+    if (_hasLostFired && _configuration.WasFound) CountKnownRulesAsFired();
     Save();
     CheckTriggers();
 }
@@ -170,24 +188,29 @@ void CustomEventLib::DropFiredRules() {
 }
 
 void CustomEventLib::SendWaitingEvents() {
-    if (_data.WaitingToBeSentEvents.empty()) return;
+    if (!_data.WaitingToBeSentEvents.empty() && _sending.IsDone()) _sending = SendOnceMarked();
+}
+
+Task<> CustomEventLib::SendOnceMarked() {
+    // One pass at a time: a listener may count something, and so bring more, which are marked once this pass is sent.
+    std::vector<std::pair<std::string, Owed>> due;
+    while (!_data.WaitingToBeSentEvents.empty()) {
+        if (!co_await MarkThenDo([this, &due] { due = MarkWaitingAsSent(); }, [this, &due] { SendDue(due); })) {
+            co_return;
+        }
+    }
+}
+
+std::vector<std::pair<std::string, CustomEventLib::Owed>> CustomEventLib::MarkWaitingAsSent() {
+    std::vector<std::pair<std::string, Owed>> due;
     // Each event's debt is settled before any is sent: a listener may count something, and so start another pass.
     for (std::string& name : std::exchange(_data.WaitingToBeSentEvents, {})) {
         const Owed owed = IsListed(_data.TriggeredConditions, name) ? Owed::AnalyticsOnly : Owed::EveryService;
         if (owed == Owed::EveryService) _data.TriggeredConditions.push_back(name);
-        _due.emplace_back(std::move(name), owed);
+        due.emplace_back(std::move(name), owed);
     }
     Save();
-    if (_sending.IsDone()) _sending = SendOnceMarked();
-}
-
-Task<> CustomEventLib::SendOnceMarked() {
-    while (!_due.empty()) {
-        const auto due = std::exchange(_due, {});
-        // Marked on disk first, so that no kill sends one twice; a run that cannot keep the marks sends none.
-        if (!co_await PreferenceStore::Kept()) co_return;
-        SendDue(due);
-    }
+    return due;
 }
 
 void CustomEventLib::SendDue(const std::vector<std::pair<std::string, Owed>>& due) {

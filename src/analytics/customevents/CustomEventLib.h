@@ -75,6 +75,8 @@ public:
 private:
     std::int64_t CountOf(CustomEventTrigger trigger) const;
     void LoadData();
+    /// For a record whose list of rules already fired was lost: the first rules that are known then count as fired.
+    void CountKnownRulesAsFired();
     void ApplyRemoteConfig(const CustomEventsRcData& configuration);
     void CountRounds();
     void StartTracker();
@@ -91,6 +93,8 @@ private:
     /// may have it, so none waits here for a service, and none for a service that is switched off.
     void SendWaitingEvents();
     Task<> SendOnceMarked();
+    /// Moves the waiting events to those sent, and gives what each still owes.
+    std::vector<std::pair<std::string, Owed>> MarkWaitingAsSent();
     void SendDue(const std::vector<std::pair<std::string, Owed>>& due);
     void SendAnalyticsEvent(const std::string& name);
 
@@ -99,8 +103,7 @@ private:
     const Modules::Advertisement::AdsStats& _adsStats;
     TessoraCore::Mediator::IMediator& _mediator;
     mutable bool _isPlaytimeUnsaved = false;
-    /// Marked as sent, and waiting for the marks to be on disk.
-    std::vector<std::pair<std::string, Owed>> _due;
+    bool _hasLostFired = false;
     Task<> _sending;
 };
 

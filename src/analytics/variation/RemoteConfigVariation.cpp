@@ -1,6 +1,8 @@
 #include "analytics/variation/RemoteConfigVariation.h"
 
+#include "base/Log.h"
 #include "base/text/Format.h"
+#include "engine/storage/MarkThenDo.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/bus/messages/AnalyticsEvent.h"
 #include "framework/bus/messages/AnalyticsMessages.h"
@@ -18,9 +20,14 @@ RemoteConfigVariation::RemoteConfigVariation(TessoraCore::Firebase::RemoteConfig
     remoteConfig.OnConfigFetched().Add(this, &RemoteConfigVariation::UpdateVariationAsync);
 }
 
-std::optional<std::string> RemoteConfigVariation::LoadVariant() {
+std::optional<std::string> RemoteConfigVariation::LoadVariant() const {
     if (!PreferenceStore::HasKey(DataKey)) return std::nullopt;
-    return PreferenceStore::GetString(DataKey);
+    if (std::string stored = PreferenceStore::GetString(DataKey); !stored.empty()) return stored;
+    // A mark that is there but cannot be read counts as set: the variant of now is not reported again.
+    std::string variant = ReadVariant();
+    Log::Warning("The stored variant cannot be read; the variant {0} counts as reported.", Log::Quote(variant));
+    SaveVariant(variant);
+    return variant;
 }
 
 void RemoteConfigVariation::SaveVariant(std::string_view variant) {
@@ -52,10 +59,13 @@ Task<> RemoteConfigVariation::ReportVariants() {
     while (!_unreported.empty()) {
         const std::string variant = _unreported.front();
         _unreported.erase(_unreported.begin());
-        // Marked on disk first, so that no kill sends it twice; a run that cannot keep the mark sends none.
-        SaveVariant(variant);
-        if (!co_await PreferenceStore::Kept()) co_return;
-        _mediator.Send(AnalyticsEvent(BuildEventName(variant), TargetProviders::Firebase));
+        // A run that cannot keep the mark sends none.
+        if (!co_await MarkThenDo([&variant] { SaveVariant(variant); },
+                                 [this, &variant] {
+                                     _mediator.Send(AnalyticsEvent(BuildEventName(variant), TargetProviders::Firebase));
+                                 })) {
+            co_return;
+        }
     }
 }
 

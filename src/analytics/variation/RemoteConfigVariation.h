@@ -26,7 +26,8 @@ public:
                           TessoraCore::Mediator::IMediator& mediator);
 
 private:
-    static std::optional<std::string> LoadVariant();
+    /// Nothing when no variant has been marked as reported.
+    std::optional<std::string> LoadVariant() const;
     static void SaveVariant(std::string_view variant);
     static std::string BuildEventName(std::string_view variant);
     std::string ReadVariant() const;

@@ -34,9 +34,9 @@ struct FirstRun {
 /// One stored list, whose entries are written as `Stored`.
 template <class Entry, class Stored>
 struct History {
-    /// Each entry, or none where it cannot be read. A list that cannot be read at all is set aside, and counts as
-    /// empty. Says in `isDamaged` whether anything was lost.
-    std::vector<std::optional<Entry>> Load(IMediator& mediator, bool& isDamaged) const {
+    /// Each entry, or none where it cannot be read. A list that cannot be read at all is set aside, and gives none.
+    /// Says in `isDamaged` whether anything was lost.
+    std::optional<std::vector<std::optional<Entry>>> Load(IMediator& mediator, bool& isDamaged) const {
         std::string text;
         try {
             text = DataCache::LoadString(Key).value_or("");
@@ -51,6 +51,7 @@ struct History {
         } catch (const FormatError& error) {
             Log::Error("The stored {} is unreadable and counts as empty: {}", Name, error.what());
             isDamaged = true;
+            return std::nullopt;
         }
         std::vector<std::optional<Entry>> entries;
         for (const Json& item : stored) {
@@ -78,9 +79,9 @@ struct History {
 };
 
 template <class Entry>
-std::vector<Entry> Readable(const std::vector<std::optional<Entry>>& entries) {
+std::vector<Entry> Readable(const std::optional<std::vector<std::optional<Entry>>>& entries) {
     std::vector<Entry> readable;
-    for (const auto& entry : entries) {
+    for (const auto& entry : entries.value_or(std::vector<std::optional<Entry>>())) {
         if (entry) readable.push_back(*entry);
     }
     return readable;
@@ -131,8 +132,9 @@ bool InfoProvider::CheckForExistingInstallation(Version emulatedFirstVersion,
 void InfoProvider::BringHistoriesInStep(std::optional<Version> installed) {
     std::size_t length = std::max(Versions().size(), FirstRuns().size());
     const bool isDamaged = _isVersionHistoryDamaged || _isFirstRunHistoryDamaged;
-    // Both lost all their entries: the history starts again from the version that ran last, at this launch.
-    if (length == 0 && installed && isDamaged) length = 1;
+    // Both lost all their entries: the history starts again from this version at this launch, as a first run's does,
+    // which is where an update puts it.
+    if (length == 0 && installed == _currentVersion && isDamaged) length = 1;
     const bool isInStep = Versions().size() == FirstRuns().size();
     if (isInStep && Versions().size() == length && !isDamaged) return;
     // Damage is reported once, as it is mended once, however short each list came out.
@@ -208,17 +210,27 @@ void InfoProvider::LoadHistories() const {
     const auto firstRuns = StoredFirstRuns.Load(_mediator, _isFirstRunHistoryDamaged);
     _versionHistory.emplace();
     _firstRunHistory.emplace();
+    // No entry of a list that cannot be read can be read, so every entry of the other goes with it.
+    if (!versions || !firstRuns) {
+        if ((versions && !versions->empty()) || (firstRuns && !firstRuns->empty())) {
+            Log::Warning("The stored {0} goes with the unreadable {1}, and the history starts again from this version.",
+                         versions ? StoredVersions.Name : StoredFirstRuns.Name,
+                         versions ? StoredFirstRuns.Name : StoredVersions.Name);
+        }
+        _isVersionHistoryDamaged = _isFirstRunHistoryDamaged = true;
+        return;
+    }
     // An entry that cannot be read takes the one at its place in the other list with it, which no longer belongs to
     // anything; both lists are then written anew.
     bool isPairLost = false;
-    for (std::size_t i = 0; i < std::max(versions.size(), firstRuns.size()); ++i) {
-        const bool hasVersion = i < versions.size(), hasFirstRun = i < firstRuns.size();
-        if ((hasVersion && !versions[i]) || (hasFirstRun && !firstRuns[i])) {
+    for (std::size_t i = 0; i < std::max(versions->size(), firstRuns->size()); ++i) {
+        const bool hasVersion = i < versions->size(), hasFirstRun = i < firstRuns->size();
+        if ((hasVersion && !(*versions)[i]) || (hasFirstRun && !(*firstRuns)[i])) {
             isPairLost = true;
             continue;
         }
-        if (hasVersion) _versionHistory->push_back(*versions[i]);
-        if (hasFirstRun) _firstRunHistory->push_back(*firstRuns[i]);
+        if (hasVersion) _versionHistory->push_back(*(*versions)[i]);
+        if (hasFirstRun) _firstRunHistory->push_back(*(*firstRuns)[i]);
     }
     _isVersionHistoryDamaged = _isVersionHistoryDamaged || isPairLost;
     _isFirstRunHistoryDamaged = _isFirstRunHistoryDamaged || isPairLost;

@@ -58,7 +58,11 @@ InventoryData ReadLegacy() {
         if (!entry.is_object() || entry.value("Id", Json()) != Json(InventoryData::DataKey)) continue;
         Json data = entry.value("Data", Json());
         if (data.is_string()) data = data.get<std::string>().empty() ? Json() : ParseJson(data.get<std::string>());
-        if (data.is_null()) return {};
+        if (data.is_null()) {
+            // The earlier version kept an inventory here, so it may have had its initial items.
+            Log::Warning("[INV] The earlier inventory holds no record; it counts as having had its initial items.");
+            return Granted();
+        }
         InventoryData read = Granted();
         WarnIfUnmarked(data);
         // Member by member, as every stored record: one bad count loses only its item.

@@ -251,6 +251,35 @@ TEST_F(CustomEventLibTest, ARecordWithABrokenDateKeepsTheRestAndAHopelessOneStar
     EXPECT_TRUE(WasRecordFixed());
 }
 
+TEST_F(CustomEventLibTest, ARecordWhoseFiredRulesCannotBeReadFiresNoKnownRuleAgainAndSaysSoOnce) {
+    const struct {
+        const char* stored;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"{", {}},  // beyond repair
+        {R"({"TriggeredConditions": 5, "Events": {"EndGame": 7}})", {}},
+        {R"({"TriggeredConditions": ["other", 3], "Events": {"EndGame": 7}})", {}},
+        {R"({"WaitingToBeSentEvents": ["met"], "TriggeredConditions": 5})",
+         {"Firebase met", "Facebook, AppsFlyer met"}},
+    };
+    const std::string config = ConfigOf({RuleOf("met", "EndGameScreen", 0)});
+    const auto told = [this] {
+        return std::ranges::count_if(Logged(LogLevel::Warning), [](const std::string& line) {
+            return line.find("count as fired") != std::string::npos;
+        });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        DataCache::SaveString("custom_event_lib_data", c.stored);
+        const auto toldBefore = told();
+        Launch(config);
+        EXPECT_EQ(Sent(), c.sent);
+        Launch(config);
+        EXPECT_THAT(Sent(), IsEmpty());
+        EXPECT_EQ(told(), toldBefore + 1);
+    }
+}
+
 TEST_F(CustomEventLibTest, ACounterOfAnUnknownNameIsLeftOutAndTheRestOfTheRecordKept) {
     DataCache::SaveString(
         "custom_event_lib_data",

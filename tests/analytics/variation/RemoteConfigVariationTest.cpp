@@ -75,6 +75,30 @@ TEST_F(RemoteConfigVariationTest, AVariantIsSentOnlyOnceItsMarkIsOnDiskAndNotInA
     EXPECT_THAT(onDiskAtTheSend, testing::SizeIs(1));
 }
 
+TEST_F(RemoteConfigVariationTest, AMarkThatIsThereButCannotBeReadCountsAsSetAndIsToldOnce) {
+    const auto told = [this] { return Logged(LogLevel::Warning).size(); };
+    for (const auto store : std::initializer_list<void (*)()>{
+             [] { PreferenceStore::SetInt("remote_config_variant", 3); },
+             [] { PreferenceStore::SetFloat("remote_config_variant", 3); },
+             [] { PreferenceStore::SetString("remote_config_variant", ""); },
+         }) {
+        Restart();
+        store();
+        const auto toldBefore = told();
+        for (int launch = 0; launch < 2; ++launch) {
+            Restart();
+            AnnounceAnalyticsProvider(Bus());
+            const auto& events = Record<AnalyticsEvent>();
+            Remote().Values["variation_id"] = "3";
+            Create<RemoteConfigVariation>(Remote(), Bus());
+            RunFrames(2);
+            EXPECT_TRUE(events.empty()) << launch;
+        }
+        EXPECT_EQ(told(), toldBefore + 1);
+        EXPECT_EQ(PreferenceStore::GetString("remote_config_variant"), "3");
+    }
+}
+
 TEST(StepIdLong, NamesOnlyItsOwnSteps) {
     const StepIdLong steps{.idTemplate = "games_{0}", .possibleValues = {1, 5, 10}};
     EXPECT_EQ(steps.Get(5), "games_5");

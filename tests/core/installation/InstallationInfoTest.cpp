@@ -124,6 +124,9 @@ TEST_F(InstallationInfoTest, HistoriesOutOfStepAreReportedAndFilledInOnce) {
          DateTime(2026, 3, 8, 12)},
         {InfoProvider::FirstRunHistoryKey, "[1772971200,1e15]", "1.2.1", R"(["1.2"])", "[1772971200]",
          DateTime(2026, 3, 8, 12)},
+        // A list that cannot be read at all takes every entry of the other with it: the history starts again.
+        {InfoProvider::VersionHistoryKey, "x{", "1.3", R"(["1.3"])", "[1773144000]", DateTime(2026, 3, 10, 12)},
+        {InfoProvider::FirstRunHistoryKey, "x{", "1.2.1", R"(["1.2.1"])", "[1773144000]", DateTime(2026, 3, 10, 12)},
     };
     for (const auto& c : cases) {
         const std::string label = Format("{0} {1} at {2}", c.key, c.stored, c.version);
@@ -163,6 +166,9 @@ TEST_F(InstallationInfoTest, AnEntryThatCannotBeReadTakesItsPartnerWithIt) {
         // Beyond the end of the shorter list, the longer one's entry is kept or lost alone.
         {R"(["0.8",7,"0.9"])", "[1772798400,1772884800]", R"(["0.8","0.9","1.0.0"])",
          "[1772798400,1773144000,1773144000]", "0.8"},
+        // No entry of a list that cannot be read at all can be read, so the history starts again from this version.
+        {"x{", "[1772798400,1772884800,1772971200]", R"(["1.0.0"])", "[1773144000]", "1.0.0"},
+        {R"(["0.8","0.8.5","0.9"])", "[1772798400,", R"(["1.0.0"])", "[1773144000]", "1.0.0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.versions);

@@ -178,8 +178,12 @@ TEST_F(InventoryTest, AMarkOfTheInitialItemsThatIsMissingOrUnreadableGrantsNothi
          true},
         {Inventory::DataKey, R"([{"ItemId": "item_coin", "Count": 100}])", 0, true},
         {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data", "Data": {"Items": []}}]})", 0, true},
-        {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data"}]})", 100, false},
+        {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data"}]})", 0, true},
+        {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data", "Data": null}]})", 0, true},
+        {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data", "Data": ""}]})", 0, true},
+        {Legacy, R"({"CloudContent": [{"Id": "other", "Data": {}}]})", 100, false},  // it never kept an inventory
         {Legacy, "{ damaged", 0, true},
+        {Legacy, "", 0, true},
     };
     const std::string config = R"({"InitialItems": [{"ItemId": "item_coin", "Count": 100}]})";
     for (const auto& c : cases) {
