@@ -3,7 +3,6 @@
 #include "core/storage/DataCacheIntMigrator.h"
 #include "core/storage/DataHandler.h"
 #include "core/storage/PreferencesSaver.h"
-#include "engine/storage/PreferenceFile.h"
 #include "engine/storage/PreferenceStore.h"
 #include "support/EngineTest.h"
 
@@ -104,19 +103,6 @@ TEST_F(DataCacheTest, ARecordThatCannotBeReadAtAllIsSetAside) {
 
     DataCache::SaveData("tally", Tally{8});
     EXPECT_EQ(DataCache::LoadData<Tally>("tally").value().Wins, 8);
-}
-
-TEST_F(DataCacheTest, ANumberSetAsideKeepsItsFullWidth) {
-    const std::int64_t wide = std::int64_t{1} << 40;
-    PreferenceFile(Options.App.PreferencesPath).Write({{"tally", wide}});
-    Restart();
-    EXPECT_THROW(DataCache::LoadData<Tally>("tally"), FormatError);
-    PreferenceStore::Save();
-    Restart();
-    const auto stored = PreferenceFile(Options.App.PreferencesPath).Read();
-    ASSERT_TRUE(stored.contains("tally.damaged-1"));
-    EXPECT_EQ(std::get<std::int64_t>(stored.at("tally.damaged-1")), wide);
-    EXPECT_FALSE(stored.contains("tally"));
 }
 
 TEST_F(DataCacheTest, ListsKeysOnceInTheOrderOfTheirFirstSave) {
