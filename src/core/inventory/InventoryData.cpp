@@ -53,7 +53,11 @@ bool DropEntriesWithoutAnId(InventoryData& data) {
 InventoryData ReadLegacy() {
     const Json cache = ParseJson(DataCache::LoadString(LegacyKey).value_or(""));
     const auto content = cache.find("CloudContent");
-    if (content == cache.end() || !content->is_array()) return {};
+    if (content == cache.end() || !content->is_array()) {
+        // What the earlier version kept cannot be known, so it may have had its initial items.
+        Log::Warning("[INV] The earlier cache holds no list of contents; it counts as having had its initial items.");
+        return Granted();
+    }
     for (const Json& entry : *content) {
         if (!entry.is_object() || entry.value("Id", Json()) != Json(InventoryData::DataKey)) continue;
         Json data = entry.value("Data", Json());

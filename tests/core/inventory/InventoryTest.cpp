@@ -182,6 +182,8 @@ TEST_F(InventoryTest, AMarkOfTheInitialItemsThatIsMissingOrUnreadableGrantsNothi
         {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data", "Data": null}]})", 0, true},
         {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data", "Data": ""}]})", 0, true},
         {Legacy, R"({"CloudContent": [{"Id": "other", "Data": {}}]})", 100, false},  // it never kept an inventory
+        {Legacy, R"({"CloudContent": 5})", 0, true},                                 // what it held cannot be known
+        {Legacy, R"({"Other": []})", 0, true},
         {Legacy, "{ damaged", 0, true},
         {Legacy, "", 0, true},
     };
