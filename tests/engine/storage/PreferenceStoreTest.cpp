@@ -28,6 +28,9 @@ using testing::Pair;
 
 class PreferenceStoreTest : public EngineTest {
 protected:
+    std::vector<std::vector<std::string>> Starts;
+    int Told = 0;
+
     PreferenceFile::Entries OnDisk() const { return PreferenceFile(Path).Read(); }
     fs::path Journal() const { return Path.string() + "-journal"; }
 
@@ -40,6 +43,13 @@ protected:
     }
 
     /// A folder in the file's place: a file that can never be read, however long it is waited for.
+    /// Launches again, noting the keys that each start found and each time the player is told.
+    void LaunchRecordingStarts() {
+        Running().Launch({
+            .Hooks = {{StartupPhase::SubsystemRegistration, [this] { Starts.push_back(PreferenceStore::Keys()); }}},
+            .TellCannotKeep = [this] { ++Told; },
+        });
+    }
     void MoveOutOfReach() const {
         fs::rename(Path, Aside);
         fs::create_directory(Path);
@@ -233,8 +243,7 @@ TEST_F(PreferenceStoreTest, AValueSetJustBeforeAWriteGoesWithItAndCostsNoWriteOf
 }
 
 TEST_F(PreferenceStoreTest, AFailedWriteKeepsTheOldStateIsTriedAgainAndIsToldOnce) {
-    int told = 0;
-    PreferenceStore::CannotKeep().Add([&told] { ++told; });
+    PreferenceStore::CannotKeep().Add([this] { ++Told; });
     PreferenceStore::SetString("game", "old");
     RunFrames();
     PreferenceStore::SetString("game", std::string(1'000'000, 'x'));
@@ -247,13 +256,13 @@ TEST_F(PreferenceStoreTest, AFailedWriteKeepsTheOldStateIsTriedAgainAndIsToldOnc
     }
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("could not be written")));
     EXPECT_EQ(std::get<std::string>(OnDisk().at("game")), "old");
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Told, 1);
 
     RunFor(1);
     EXPECT_EQ(std::get<std::string>(OnDisk().at("game")).size(), 1'000'000u);
     EXPECT_TRUE(OnDisk().contains("later"));
     EXPECT_THAT(Logged(LogLevel::Info), Contains(HasSubstr("written after all")));
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Told, 1);
 }
 
 TEST_F(PreferenceStoreTest, TroubleIsToldAgainOnceProgressHasBeenKeptSince) {
@@ -261,10 +270,9 @@ TEST_F(PreferenceStoreTest, TroubleIsToldAgainOnceProgressHasBeenKeptSince) {
     Quit();
     MoveOutOfReach();
     Restart();
-    int told = 0;
-    PreferenceStore::CannotKeep().Add([&told] { ++told; });
+    PreferenceStore::CannotKeep().Add([this] { ++Told; });
     RunFor(1);
-    EXPECT_EQ(told, 1) << "at the launch";
+    EXPECT_EQ(Told, 1) << "at the launch";
     BringBackIntoReach();
     RunFor(2);
     ASSERT_TRUE(PreferenceStore::IsRead());
@@ -278,7 +286,7 @@ TEST_F(PreferenceStoreTest, TroubleIsToldAgainOnceProgressHasBeenKeptSince) {
         RunFor(1.5);
         EXPECT_EQ(std::get<std::string>(OnDisk().at("game")).front(), filler);
     }
-    EXPECT_EQ(told, 3) << "at the launch, and at each full disk during play";
+    EXPECT_EQ(Told, 3) << "at the launch, and at each full disk during play";
 }
 
 TEST_F(PreferenceStoreTest, AFileLockedAtTheLaunchHoldsTheStartUntilItIsReadAndIsNeverWrittenOver) {
@@ -287,28 +295,23 @@ TEST_F(PreferenceStoreTest, AFileLockedAtTheLaunchHoldsTheStartUntilItIsReadAndI
     auto lock = Lock();
     Options.SteppedFrom.reset();
     Restart();
-    std::vector<std::vector<std::string>> starts;  // the keys that each start found
-    int told = 0;
-    Running().Launch({
-        .Hooks = {{StartupPhase::SubsystemRegistration, [&starts] { starts.push_back(PreferenceStore::Keys()); }}},
-        .TellCannotKeep = [&told] { ++told; },
-    });
+    LaunchRecordingStarts();
     PreferenceStore::SetInt("old", 2);  // made without what the file holds
     for (int frame = 0; frame < 3; ++frame) Running().RunFrame();
-    EXPECT_THAT(starts, IsEmpty());
-    EXPECT_EQ(told, 1);
+    EXPECT_THAT(Starts, IsEmpty());
+    EXPECT_EQ(Told, 1);
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("cannot be read yet")));
 
     lock.reset();
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (starts.empty() && std::chrono::steady_clock::now() < giveUp) {
+    while (Starts.empty() && std::chrono::steady_clock::now() < giveUp) {
         Running().RunFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_THAT(starts, ElementsAre(ElementsAre("old")));
+    EXPECT_THAT(Starts, ElementsAre(ElementsAre("old")));
     EXPECT_TRUE(PreferenceStore::HadKeyAtLaunch("old"));
     EXPECT_EQ(PreferenceStore::GetInt("old"), 1);
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Told, 1);
 
     PreferenceStore::SetInt("new", 1);
     EXPECT_TRUE(PreferenceStore::Save());
@@ -321,17 +324,12 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeReadWithinTheWaitIsGivenUpAndNothin
     MoveOutOfReach();
 
     Restart();
-    std::vector<std::vector<std::string>> starts;
-    int told = 0;
-    Running().Launch({
-        .Hooks = {{StartupPhase::SubsystemRegistration, [&starts] { starts.push_back(PreferenceStore::Keys()); }}},
-        .TellCannotKeep = [&told] { ++told; },
-    });
+    LaunchRecordingStarts();
     RunFor(OutsideWait::Limit.TotalSeconds() - 1);
-    EXPECT_THAT(starts, IsEmpty());
-    EXPECT_EQ(told, 1);
+    EXPECT_THAT(Starts, IsEmpty());
+    EXPECT_EQ(Told, 1);
     RunFor(2);
-    EXPECT_THAT(starts, ElementsAre(IsEmpty()));  // the run goes on without what it holds
+    EXPECT_THAT(Starts, ElementsAre(IsEmpty()));  // the run goes on without what it holds
     EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("nothing of this run can be kept")));
 
     PreferenceStore::SetInt("new", 1);
@@ -342,7 +340,7 @@ TEST_F(PreferenceStoreTest, AFileThatCannotBeReadWithinTheWaitIsGivenUpAndNothin
     EXPECT_FALSE(kept.Result());
     Quit();
     EXPECT_THAT(OnDisk(), ElementsAre(Pair("old", 1)));
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(Told, 1);
 }
 
 TEST_F(PreferenceStoreTest, TheWaitIsGivenUpOnlyAfterAReadingBegunPastItHasFailed) {
@@ -351,17 +349,14 @@ TEST_F(PreferenceStoreTest, TheWaitIsGivenUpOnlyAfterAReadingBegunPastItHasFaile
     MoveOutOfReach();
 
     Restart();
-    std::vector<std::vector<std::string>> starts;
-    Running().Launch({
-        .Hooks = {{StartupPhase::SubsystemRegistration, [&starts] { starts.push_back(PreferenceStore::Keys()); }}},
-    });
+    LaunchRecordingStarts();
     RunFor(1);
     Running().SendToBackground();  // where no reading is tried
     RunFor(OutsideWait::Limit.TotalSeconds() + 5);
     BringBackIntoReach();
     Running().BringToForeground();
     RunFor(2);
-    EXPECT_THAT(starts, ElementsAre(ElementsAre("old")));
+    EXPECT_THAT(Starts, ElementsAre(ElementsAre("old")));
 }
 
 TEST_F(PreferenceStoreTest, TimeInTheBackgroundCostsTheStartsWaitNothing) {
@@ -369,19 +364,16 @@ TEST_F(PreferenceStoreTest, TimeInTheBackgroundCostsTheStartsWaitNothing) {
     Quit();
     MoveOutOfReach();
     Restart();
-    std::vector<std::vector<std::string>> starts;
-    Running().Launch({
-        .Hooks = {{StartupPhase::SubsystemRegistration, [&starts] { starts.push_back(PreferenceStore::Keys()); }}},
-    });
+    LaunchRecordingStarts();
     const double beforeTheBackground = OutsideWait::Limit.TotalSeconds() - 3;
     RunFor(beforeTheBackground);
     Running().SendToBackground();
     RunFor(OutsideWait::Limit.TotalSeconds() + 5);
     Running().BringToForeground();
     RunFor(2);
-    EXPECT_THAT(starts, IsEmpty()) << "the wait has a second left";
+    EXPECT_THAT(Starts, IsEmpty()) << "the wait has a second left";
     RunFor(1.5);
-    EXPECT_THAT(starts, ElementsAre(IsEmpty()));
+    EXPECT_THAT(Starts, ElementsAre(IsEmpty()));
     EXPECT_THAT(Logged(LogLevel::Error), Contains(HasSubstr("nothing of this run can be kept")));
 }
 
@@ -392,17 +384,14 @@ TEST_F(PreferenceStoreTest, AFileLockedForGoodHoldsTheStartForTheSharedWaitInAll
     Options.SteppedFrom.reset();
     const auto launched = std::chrono::steady_clock::now();
     Restart();  // whose first reading waits for the lock
-    std::vector<std::vector<std::string>> starts;
-    Running().Launch({
-        .Hooks = {{StartupPhase::SubsystemRegistration, [&starts] { starts.push_back(PreferenceStore::Keys()); }}},
-    });
+    LaunchRecordingStarts();
     const auto giveUp = launched + std::chrono::seconds(30);
-    while (starts.empty() && std::chrono::steady_clock::now() < giveUp) {
+    while (Starts.empty() && std::chrono::steady_clock::now() < giveUp) {
         Running().RunFrame();
         std::this_thread::yield();
     }
     const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - launched;
-    EXPECT_THAT(starts, ElementsAre(IsEmpty()));
+    EXPECT_THAT(Starts, ElementsAre(IsEmpty()));
     EXPECT_GE(waited.count(), OutsideWait::Limit.TotalSeconds());
     EXPECT_LT(waited.count(), OutsideWait::Limit.TotalSeconds() + 2);
     EXPECT_THAT(Logged(LogLevel::Error),
