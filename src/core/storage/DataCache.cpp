@@ -110,10 +110,7 @@ void DataCache::RequireText(std::string_view id) {
 }
 
 void DataCache::SetAside(std::string_view id, const std::exception& damage) {
-    std::string aside;
-    for (int number = 1; aside.empty() || Store().HasKey(aside); ++number)
-        aside = Format("{0}.damaged-{1}", id, number);
-    Store().MoveKey(id, aside);
+    const std::string aside = Store().SetAside(id);
     IdsList list = UsableIdsList();
     list.Remove(id);
     list.Add(aside);

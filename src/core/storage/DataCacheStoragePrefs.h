@@ -23,7 +23,7 @@ public:
     bool HasKey(std::string_view key) const override { return PreferenceStore::HasKey(key); }
     bool HoldsText(std::string_view key) const override { return PreferenceStore::HoldsText(key); }
     void DeleteKey(std::string_view key) override { PreferenceStore::DeleteKey(key); }
-    void MoveKey(std::string_view from, std::string_view to) override { PreferenceStore::MoveKey(from, to); }
+    std::string SetAside(std::string_view key) override { return PreferenceStore::SetAside(key); }
     void Save() override { Preferences::PreferencesSaver::Save(); }
 };
 

@@ -22,8 +22,8 @@ public:
     /// Whether the key holds a text, rather than a number or nothing.
     virtual bool HoldsText(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
-    /// Gives the value of one key to another as it is stored, whatever its type and width.
-    virtual void MoveKey(std::string_view from, std::string_view to) = 0;
+    /// Moves the key's value as it is stored to the first free "KEY.damaged-N", and gives that key.
+    virtual std::string SetAside(std::string_view key) = 0;
 
     /// Asks for a write to disk, which may come later.
     virtual void Save() = 0;

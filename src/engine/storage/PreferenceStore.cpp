@@ -151,17 +151,24 @@ struct Store {
             if (number && !std::in_range<int>(*number) && !IsSetAside(key)) damaged.push_back(key);
         }
         for (const std::string& key : damaged) {
-            std::string aside;
-            for (int number = 1; aside.empty() || Entries.contains(aside); ++number)
-                aside = fmt::format("{}.damaged-{}", key, number);
-            auto entry = Entries.extract(key);
+            const std::int64_t number = std::get<std::int64_t>(Entries.at(key));
             Log::Warning(
                 "The stored \"{}\" holds {}, beyond the range of an integer, and has been set aside as \"{}\".", key,
-                std::get<std::int64_t>(entry.mapped()), aside);
-            entry.key() = aside;
-            Entries.insert(std::move(entry));
-            IsChanged = true;
+                number, SetAside(key));
         }
+    }
+
+    /// Moves the entry, as stored, to the first free "KEY.damaged-N", and gives that key.
+    std::string SetAside(std::string_view key) {
+        std::string aside;
+        for (int number = 1; aside.empty() || Entries.contains(aside); ++number)
+            aside = fmt::format("{}.damaged-{}", key, number);
+        auto entry = Entries.extract(std::string(key));
+        if (entry.empty()) return aside;
+        entry.key() = aside;
+        Entries.insert(std::move(entry));
+        IsChanged = true;
+        return aside;
     }
 
     /// A snapshot of everything that has changed, under a new number.
@@ -337,13 +344,8 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     store.IsChanged = true;
 }
 
-void PreferenceStore::MoveKey(std::string_view from, std::string_view to) {
-    Store& store = Current();
-    auto entry = store.Entries.extract(std::string(from));
-    if (entry.empty()) return;
-    entry.key() = std::string(to);
-    store.Entries.insert_or_assign(std::move(entry.key()), std::move(entry.mapped()));
-    store.IsChanged = true;
+std::string PreferenceStore::SetAside(std::string_view key) {
+    return Current().SetAside(key);
 }
 
 void PreferenceStore::DeleteAll() {

@@ -38,8 +38,9 @@ public:
     /// In alphabetical order.
     static std::vector<std::string> Keys();
     static void DeleteKey(std::string_view key);
-    /// Gives the value of one key to another, whatever its type and width, as the file holds it.
-    static void MoveKey(std::string_view from, std::string_view to);
+    /// Moves the key's value, whatever its type and width, to the first free "KEY.damaged-N", which nothing reads, and
+    /// gives that key.
+    static std::string SetAside(std::string_view key);
     static void DeleteAll();
 
     /// Writes all changes or none, at once, or, during a frame, with the rest of the frame's at its end. Gives whether
