@@ -102,7 +102,7 @@ Task<> ModuleStarter::InitializeModule(Record module) {
     } catch (...) {
         _failedCreations.insert(module.get());
         LogFailure(*module, " initialization failed.");
-        if (!_exitToken.stop_requested()) OnModuleFailed.Raise(*module);  // a quit is no failure of the module's
+        TellFailure(*module);
         co_return;
     }
     module->InitializationTime = Lap(stopwatch);
@@ -160,7 +160,7 @@ Task<> ModuleStarter::RunPostInit(Record module) {
     } catch (...) {
         LogFailure(*module, " post-init failed.");
         module->PostInitStatus = PostInitStatus::Error;
-        if (!_exitToken.stop_requested()) OnModuleFailed.Raise(*module);
+        TellFailure(*module);
     }
 }
 
@@ -266,6 +266,10 @@ bool ModuleStarter::HasReached(Attributes::ModuleLoadPhase phase) const {
 
 void ModuleStarter::ThrowIfCancelled() const {
     if (_exitToken.stop_requested()) throw OperationCancelled();
+}
+
+void ModuleStarter::TellFailure(const ModuleInitInfo& module) {
+    if (!_exitToken.stop_requested()) OnModuleFailed.Raise(module);  // a quit is no failure of the module's
 }
 
 void ModuleStarter::LogFailure(const ModuleInitInfo& module, std::string_view ending) const {

@@ -63,6 +63,7 @@ private:
     void ThrowIfCancelled() const;
     /// For the error being handled.
     void LogFailure(const ModuleInitInfo& module, std::string_view ending) const;
+    void TellFailure(const ModuleInitInfo& module);
 
     const ModuleMap& _map;
     std::stop_token _exitToken;
