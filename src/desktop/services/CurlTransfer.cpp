@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include "base/ScopeExit.h"
+#include "engine/app/Application.h"
 #include "engine/tasks/Worker.h"
 
 namespace Desktop {
@@ -32,7 +33,7 @@ CurlTransfer::CurlTransfer(const char* protocol, const std::string& url, const s
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.empty()) Set(CURLOPT_CAINFO, caFile.c_str());
-    Set(CURLOPT_TIMEOUT_MS, long{timeoutMilliseconds});
+    if (timeoutMilliseconds > 0) Set(CURLOPT_TIMEOUT_MS, long{timeoutMilliseconds});
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // or a name look-up that hangs would hold up the app's exit
 }
@@ -52,7 +53,7 @@ int CurlTransfer::Perform(const std::stop_token& token) {
     Set(CURLOPT_NOPROGRESS, 0L);
     curl_multi_add_handle(loop.get(), _transfer.get());
     const ScopeExit detach([&] {
-        if (token.stop_requested()) Sever();
+        Sever();
         curl_multi_remove_handle(loop.get(), _transfer.get());
         curl_easy_setopt(_transfer.get(), CURLOPT_NOPROGRESS, 1L);  // the token is the caller's
     });
@@ -68,7 +69,9 @@ int CurlTransfer::Perform(const std::stop_token& token) {
         if (result == CURLM_OK) result = curl_multi_poll(loop.get(), nullptr, 0, PollMilliseconds, nullptr);
         if (result != CURLM_OK) throw CurlError(curl_multi_strerror(result));
     }
-    throw CurlError("The app is quitting.", CURLE_ABORTED_BY_CALLBACK);
+    const bool isQuitting = Application::ExitToken().stop_requested();
+    throw CurlError(isQuitting ? "The app is quitting." : "The transfer was ended before its answer came.",
+                    CURLE_ABORTED_BY_CALLBACK);
 }
 
 void CurlTransfer::Sever() {

@@ -22,7 +22,8 @@ public:
 /// Speaks one protocol, follows no redirect, and verifies every certificate. Any call may throw CurlError.
 class CurlTransfer {
 public:
-    /// `caFile`, unless empty, names certificates to trust besides the system's.
+    /// `caFile`, unless empty, names certificates to trust besides the system's. With no time-out, 0, only the token
+    /// ends the transfer.
     CurlTransfer(const char* protocol, const std::string& url, const std::string& caFile, int timeoutMilliseconds);
 
     template <class Value>
@@ -32,14 +33,16 @@ public:
     void SetList(CURLoption option, const std::vector<std::string>& items);
 
     /// Blocks, but ends as soon as the token is cancelled, or within a second where the library itself waits. Gives the
-    /// server's last status code.
+    /// server's last status code. However it ends, nothing more is said on the connection, so that no goodbye is
+    /// waited on after it.
     int Perform(const std::stop_token& token);
     /// The server's last status code, once its headers have come; 0 before.
     int Status() const;
 
 private:
     static void Check(CURLcode result);
-    /// Says nothing more on the connection, not even goodbye, for which a server that keeps silent would be waited on.
+    /// Says nothing more on the connection, not even goodbye, for whose answer the library would wait, heeding no token
+    /// and no time-out, for as long as a server keeps silent.
     void Sever();
 
     std::vector<std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>> _lists;
