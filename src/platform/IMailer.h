@@ -43,13 +43,14 @@ public:
 
 class IMailer {
 public:
-    /// How long a mail may take, from the connection to the server's last word. A sender waits no longer for it.
-    static constexpr TimeSpan SendLimit = TimeSpan::FromSeconds(30);
+    /// How long a sender waits for a mail, from the connection to the server's last word, on the app's clock, before it
+    /// ends the send through its token. The transfer keeps no time-out of its own, which would run on another clock.
+    static constexpr TimeSpan SendLimit = TimeSpan::FromSeconds(40);
 
     virtual ~IMailer() = default;
 
     /// Ends once the server has taken the mail. Logs in only over TLS, with the host's certificate verified. Once the
-    /// token is cancelled it ends soon, with a failure unless the server has taken the mail by then.
+    /// token is cancelled it ends soon, wherever it is, with a failure unless the server has taken the mail by then.
     virtual Task<> Send(MailServer server, Mail mail, std::stop_token ending) = 0;
 };
 

@@ -4,7 +4,6 @@
 #include "desktop/device/DataFolder.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/PreferenceStore.h"
-#include "engine/tasks/OutsideWait.h"
 #include "engine/tasks/Worker.h"
 #include "framework/bus/IMediator.h"
 #include "framework/bus/messages/SharedMessages.h"
@@ -73,9 +72,7 @@ protected:
         Profile.Services.erase("Mail");
     }
 
-    static double MailLimit() {
-        return Platform::IMailer::SendLimit.TotalSeconds() + OutsideWait::Limit.TotalSeconds();
-    }
+    static double MailLimit() { return Platform::IMailer::SendLimit.TotalSeconds(); }
 
     fs::path WipeFile() const { return Folder.Path() / "device" / Desktop::DataFolder::WipeFile; }
     fs::path RequestFile() const { return Folder.Path() / "device" / Desktop::DataFolder::RequestFile; }
@@ -165,7 +162,7 @@ TEST_F(AccountDeletionTest, AServerThatTakesTheMailLateHasItTakenAsSent) {
     // later, to just short of the app's wait.
     Worker::HoldClockForRequests(false);
     Tap("Delete");
-    RunFor(Platform::IMailer::SendLimit.TotalSeconds() + OutsideWait::Limit.TotalSeconds() - 1);
+    RunFor(MailLimit() - 1);
     EXPECT_TRUE(IsVisible("Clearing Servers"));
 
     slow.Release();
@@ -180,23 +177,32 @@ TEST_F(AccountDeletionTest, AMailThatTheServerWouldTakeOnlyAfterTheWaitIsEndedBe
     OpenPopup();
     Worker::HoldClockForRequests(false);
     Tap("Delete");
-    RunFor(MailLimit() + 0.1);
-    // Once the player is told, the server may take the mail at any moment.
-    const bool isToldAtOnce = IsVisible("Deletion failed");
-    if (isToldAtOnce) slow.Release();
+    RunFor(MailLimit() - 1);
+    ASSERT_TRUE(IsVisible("Clearing Servers"));
+    // The server keeps silent after the mail's end. The wait ends at its limit, and then the send; only after that is
+    // the player told, so a server that takes the mail the moment the player is told finds no mail to take.
+    RunFor(1.1);
     Worker::HoldClockForRequests(true);  // from here on the clock waits for the transfer to end
-    RunFor(1);
-    EXPECT_TRUE(IsVisible("Deletion failed"));
+    ASSERT_TRUE(RunUntil([] { return IsVisible("Deletion failed"); }, 1));
+    slow.Release();
     EXPECT_FALSE(exists(WipeFile()));
-    if (!isToldAtOnce) slow.Release();
-    RunFor(2);
-    EXPECT_TRUE(slow.Mails().empty()) << "the send ended before the player was told";
     EXPECT_EQ(Scenes::ActiveName(), "Game");
     Tap("Try again later");
     Tap("Delete Account");
     Tap("Delete");
     WaitFor("Account deleted");
-    EXPECT_EQ(slow.Mails().size(), 1U);
+    EXPECT_EQ(slow.Mails().size(), 1U) << "the first send ended before the player was told";
+}
+
+TEST_F(AccountDeletionTest, AMailThatTheServerHasTakenIsSentThoughItNeverAnswersTheGoodbye) {
+    const MailPeer peer(MailPeer::Manner::KeepsSilentAtQuit);
+    WriteSettings(WithLogin(peer.Settings()));
+    OpenPopup();
+    Worker::HoldClockForRequests(false);  // the clock would hold for as long as the goodbye is waited on
+    Tap("Delete");
+    ASSERT_TRUE(RunUntil([] { return IsVisible("Account deleted"); }, MailLimit() + 1));
+    Worker::HoldClockForRequests(true);
+    EXPECT_EQ(peer.Mails().size(), 1U);
 }
 
 TEST_F(AccountDeletionTest, AMailThatTheDeviceWouldKeepOnlyAfterTheWaitIsEndedThereAtTheTapAndAtTheLaunch) {
@@ -237,7 +243,7 @@ TEST_F(AccountDeletionTest, AMailServiceThatNeverAnswersEndsLikeAFailedMail) {
     Tap("Delete");
     PressKey(Key::Back);
     Shot("delete-waiting");
-    RunFor(Platform::IMailer::SendLimit.TotalSeconds() + OutsideWait::Limit.TotalSeconds() - 1);
+    RunFor(MailLimit() - 1);
     EXPECT_TRUE(IsVisible("Clearing Servers"));
 
     RunFor(2);
@@ -285,7 +291,7 @@ TEST_F(AccountDeletionTest, ARequestThatCannotBeSentAgainIsKeptForTheNextLaunchW
         QuitWhileTheRequestGoes();
         Profile.Services["Mail"]["Outbox"]["Kind"] = reply;
         Relaunch();
-        RunFor(Platform::IMailer::SendLimit.TotalSeconds() + OutsideWait::Limit.TotalSeconds() + 1);
+        RunFor(MailLimit() + 1);
         EXPECT_EQ(Scenes::ActiveName(), "Game") << reply;
         EXPECT_FALSE(PreferenceStore::HadKeyAtLaunch("save-game-data")) << reply;
         EXPECT_FALSE(IsVisible("Deletion failed")) << reply << ": the app that it deleted is gone";

@@ -13,7 +13,7 @@ constexpr auto ServerScript = R"(
 import asyncio, email, email.policy, json, signal, ssl, sys
 from aiosmtpd.smtp import SMTP, AuthResult
 
-certificate, user, password, refuses, offers_tls, holds = sys.argv[1:]
+certificate, user, password, refuses, offers_tls, holds, keeps_silent_at_quit = sys.argv[1:]
 released = asyncio.Event()
 
 def report(**entry):
@@ -38,6 +38,13 @@ class Handler:
         })
         return "250 OK"
 
+class Server(SMTP):
+    async def smtp_QUIT(self, arg):
+        if keeps_silent_at_quit:
+            report(quit="unanswered")
+            await asyncio.Event().wait()
+        await super().smtp_QUIT(arg)
+
 async def serve():
     asyncio.get_running_loop().add_signal_handler(signal.SIGUSR1, released.set)
     if not holds:
@@ -45,7 +52,7 @@ async def serve():
     tls = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     tls.load_cert_chain(certificate)
     server = await asyncio.get_running_loop().create_server(
-        lambda: SMTP(Handler(), hostname="peer", tls_context=tls if offers_tls else None, authenticator=check_login,
+        lambda: Server(Handler(), hostname="peer", tls_context=tls if offers_tls else None, authenticator=check_login,
                      auth_required=True, auth_require_tls=False), "127.0.0.1", 0)
     report(port=str(server.sockets[0].getsockname()[1]))
     await server.serve_forever()
@@ -57,10 +64,10 @@ asyncio.run(serve())
 
 MailPeer::MailPeer(Manner manner, const std::string& certifiedAddress)
     : _certificate(MakeCertificate(_folder.Path() / "peer.pem", "IP:" + certifiedAddress)) {
-    _server.emplace(std::vector<std::string>{"/usr/bin/python3", "-c", ServerScript, _certificate, UserName, Password,
-                                             manner == Manner::RefusesMail ? "yes" : "",
-                                             manner == Manner::OffersNoTls ? "" : "yes",
-                                             manner == Manner::HoldsMail ? "yes" : ""});
+    _server.emplace(std::vector<std::string>{
+        "/usr/bin/python3", "-c", ServerScript, _certificate, UserName, Password,
+        manner == Manner::RefusesMail ? "yes" : "", manner == Manner::OffersNoTls ? "" : "yes",
+        manner == Manner::HoldsMail ? "yes" : "", manner == Manner::KeepsSilentAtQuit ? "yes" : ""});
     while (Reports("port").empty()) {
         if (!_server->IsRunning()) throw std::runtime_error("The mail server did not start: " + _server->Errors());
         std::this_thread::sleep_for(std::chrono::milliseconds(5));

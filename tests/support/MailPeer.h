@@ -11,7 +11,15 @@
 
 class MailPeer {
 public:
-    enum class Manner { Accepts, RefusesMail, OffersNoTls, HoldsMail };
+    enum class Manner {
+        Accepts,
+        RefusesMail,
+        OffersNoTls,
+        /// Takes the mail only once it is released, and takes nothing from a connection that has gone by then.
+        HoldsMail,
+        /// Takes the mail, and then never answers the client's goodbye.
+        KeepsSilentAtQuit,
+    };
 
     static constexpr auto Host = "127.0.0.1";
     static constexpr auto UserName = "bot@example.com";

@@ -13,7 +13,7 @@
 namespace Desktop {
 
 /// The setting "mail.port" replaces the port that the app asks for, and "mail.ca_file" names a file of certificates to
-/// trust besides the system's.
+/// trust besides the system's. A real mail has no time-out of its own: the sender's token ends it.
 class Mailer final : public Platform::IMailer {
 public:
     static constexpr std::string_view Section = "Mail";
@@ -21,10 +21,8 @@ public:
     struct Behaviour {
         /// To a mail without a server.
         Reply Outbox;
-        /// For a real mail, from the connection to the server's last word.
-        int TimeoutMilliseconds = static_cast<int>(SendLimit.TotalMilliseconds());
 
-        BOOST_DESCRIBE_CLASS(Behaviour, (), (Outbox, TimeoutMilliseconds), (), ())
+        BOOST_DESCRIBE_CLASS(Behaviour, (), (Outbox), (), ())
     };
 
     Mailer(const Device& device, Behaviour behaviour) : _device(device), _behaviour(behaviour) {}

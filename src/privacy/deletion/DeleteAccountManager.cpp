@@ -150,12 +150,10 @@ Task<> DeleteAccountManager::SendRequest(Request request) {
 }
 
 Task<> DeleteAccountManager::MailRequest(Request request) const {
-    // Longer than the transfer's own time-out, which starts later, so that the mail's own answer comes first.
-    const TimeSpan mailLimit = Platform::IMailer::SendLimit + OutsideWait::Limit;
     const auto send = [this, request = std::move(request)](std::stop_token ending) {
         return SendFarrowbyMail(request, std::move(ending));
     };
-    if (!co_await OutsideWait::WithinEnding(send, "The mail service", mailLimit)) {
+    if (!co_await OutsideWait::WithinEnding(send, "The mail service", Platform::IMailer::SendLimit)) {
         throw Platform::MailError("The mail service did not answer.");
     }
 }

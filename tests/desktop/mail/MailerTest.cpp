@@ -111,9 +111,21 @@ TEST_F(MailerTest, ASendThatIsEndedEndsAtOnceWithoutItsMail) {
         EXPECT_TRUE(RunUntil([&] { return task.IsDone(); })) << hasServer;
         Worker::HoldClockForRequests(true);
         EXPECT_NE(task.Status(), TaskStatus::Succeeded) << hasServer;
+        EXPECT_THAT(MessageOf(task.Error()), Not(HasSubstr("quitting"))) << hasServer << ": the app goes on";
     }
     EXPECT_TRUE(held.Mails().empty());
     EXPECT_TRUE(is_empty(Device().Folder.Outbox()));
+}
+
+TEST_F(MailerTest, AMailThatTheServerHasTakenIsSentAtOnceThoughItNeverAnswersTheGoodbye) {
+    const MailPeer peer(KeepsSilentAtQuit);
+    Use(peer.Settings());
+    Worker::HoldClockForRequests(false);  // the clock would hold for as long as the goodbye is waited on
+    const Task<> task = Get<IMailer>().Send(Server, Letter, {});
+    ASSERT_TRUE(RunUntil([&] { return !peer.Mails().empty(); }, IMailer::SendLimit.TotalSeconds()));
+    EXPECT_TRUE(RunUntil([&] { return task.IsDone(); }, 10));
+    Worker::HoldClockForRequests(true);
+    EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
 }
 
 TEST_F(MailerTest, WithNoHostEachMailIsKeptInTheOutbox) {
