@@ -1,9 +1,12 @@
 #include "analytics/core/FetchInstallationsInfoStrategy.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 
+#include "base/Log.h"
 #include "engine/app/Application.h"
+#include "engine/tasks/OutsideWait.h"
 #include "engine/tasks/Wait.h"
 #include "platform/IInstallationsService.h"
 #include "platform/Platform.h"
@@ -19,7 +22,7 @@ bool IsOffline() {
 }
 
 Task<std::optional<std::string>> FetchWithRetries(std::function<Task<std::string>(IInstallationsService&)> request,
-                                                  std::stop_token token) {
+                                                  std::string what, std::stop_token token) {
     using Strategy = FetchInstallationsInfoStrategy;
     auto& service = Platform::Get<IInstallationsService>();
     for (int attempt = 0; attempt < Strategy::FetchAttemptCount; ++attempt) {
@@ -31,18 +34,30 @@ Task<std::optional<std::string>> FetchWithRetries(std::function<Task<std::string
         }
         co_await Delay(TimeSpan::FromSeconds(Strategy::FetchAttemptDelay), token);
     }
+    Log::Warning("The installations service gave no {} in {} attempts; going on without it.", what,
+                 Strategy::FetchAttemptCount);
     co_return std::nullopt;
+}
+
+/// The wait for the network and the attempts together, which a device that stays offline or a service that never
+/// answers would otherwise hold for good.
+Task<std::optional<std::string>> FetchWithin(std::function<Task<std::string>(IInstallationsService&)> request,
+                                             std::string what, std::stop_token token) {
+    auto fetch = FetchWithRetries(std::move(request), what, std::move(token));
+    const auto answer = co_await OutsideWait::Within(std::move(fetch), "The installations service", OutsideWait::Limit,
+                                                     OutsideWait::Late::Drop);
+    co_return answer.value_or(std::nullopt);
 }
 
 }  // namespace
 
 Task<std::optional<std::string>> FetchInstallationsInfoStrategy::FetchTokenAsync(std::stop_token token) {
-    return FetchWithRetries([](IInstallationsService& service) { return service.GetTokenAsync(true); },
-                            std::move(token));
+    return FetchWithin([](IInstallationsService& service) { return service.GetTokenAsync(true); }, "token",
+                       std::move(token));
 }
 
 Task<std::optional<std::string>> FetchInstallationsInfoStrategy::FetchIdAsync(std::stop_token token) {
-    return FetchWithRetries(&IInstallationsService::GetIdAsync, std::move(token));
+    return FetchWithin(&IInstallationsService::GetIdAsync, "id", std::move(token));
 }
 
 }  // namespace Tessora::Modules::Firebase::Installations

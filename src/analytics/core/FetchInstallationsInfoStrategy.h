@@ -1,4 +1,4 @@
-// Asks the installations service patiently: once the device is online, and again after a failure.
+// Asks the installations service patiently, but not for ever: once the device is online, and again after a failure.
 #pragma once
 
 #include <optional>
@@ -15,7 +15,8 @@ public:
     /// In seconds.
     static constexpr double FetchAttemptDelay = 0.5;
 
-    /// Each gives nothing once the attempts have run out. The wait for the network has no limit but the token.
+    /// Each gives nothing once the attempts have run out, or once the wait for the network and the attempts have taken
+    /// `OutsideWait::Limit`; either is logged once.
     static Task<std::optional<std::string>> FetchTokenAsync(std::stop_token token);
     static Task<std::optional<std::string>> FetchIdAsync(std::stop_token token);
 };

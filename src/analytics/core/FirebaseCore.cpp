@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "engine/app/Application.h"
+#include "engine/tasks/OutsideWait.h"
 #include "platform/Platform.h"
 
 namespace Tessora::Modules::Firebase::Core {
@@ -12,9 +13,10 @@ FirebaseCore::FirebaseCore() : _service(Platform::Get<Platform::ICoreService>())
 }
 
 Task<> FirebaseCore::IsModuleReady(std::stop_token) {
-    const Platform::DependencyStatus status = co_await _service.CheckAndFixDependenciesAsync();
-    if (status != Platform::DependencyStatus::Available) {
-        Log::Info("[Firebase Core] Could not resolve all Firebase dependencies: {0}", status);
+    const auto status = co_await OutsideWait::Within(_service.CheckAndFixDependenciesAsync(), "The dependency check",
+                                                     OutsideWait::Limit, OutsideWait::Late::Drop);
+    if (status && *status != Platform::DependencyStatus::Available) {
+        Log::Info("[Firebase Core] Could not resolve all Firebase dependencies: {0}", *status);
     }
 }
 

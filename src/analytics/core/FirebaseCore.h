@@ -15,7 +15,8 @@ public:
 
     FirebaseCore();
 
-    /// Dependencies that cannot be resolved are only logged: the game goes on with the SDK as it is.
+    /// Dependencies that cannot be resolved, and a check that has not ended within `OutsideWait::Limit`, are only
+    /// logged: the game goes on with the SDK as it is.
     Task<> IsModuleReady(std::stop_token exitToken) override;
 
 private:

@@ -19,7 +19,7 @@ public:
     FirebaseInstallations(TessoraCore::Firebase::Core::IFirebaseCore&, TessoraCore::Mediator::IMediator& mediator)
         : _mediator(mediator) {}
 
-    /// Lasts for as long as the device is offline.
+    /// Waits for the network, but for the token and for the id no longer than `OutsideWait::Limit` each.
     Task<> PostInit(std::stop_token exitToken);
 
     /// Both are empty until they have been asked for.

@@ -8,6 +8,7 @@ void CoreService::SetLogLevel(Platform::ServiceLogLevel level) {
 
 Task<Platform::DependencyStatus> CoreService::CheckAndFixDependenciesAsync() {
     _journal.Record("core", "check_dependencies");
+    co_await Await(_behaviour.Check);
     co_return _behaviour.Dependencies;
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "desktop/Device.h"
+#include "desktop/services/Reply.h"
 #include "platform/ICoreService.h"
 
 namespace Desktop {
@@ -14,8 +15,10 @@ public:
 
     struct Behaviour {
         Platform::DependencyStatus Dependencies = Platform::DependencyStatus::Available;
+        /// To the dependency check.
+        Reply Check;
 
-        BOOST_DESCRIBE_CLASS(Behaviour, (), (Dependencies), (), ())
+        BOOST_DESCRIBE_CLASS(Behaviour, (), (Dependencies, Check), (), ())
     };
 
     CoreService(const Device& device, Behaviour behaviour) : _journal(device.Journal), _behaviour(behaviour) {}
