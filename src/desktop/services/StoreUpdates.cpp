@@ -40,7 +40,13 @@ StoreUpdates::StoreUpdates(const Device& device, Behaviour behaviour)
 Task<StoreUpdateCheck> StoreUpdates::GetUpdateInfo() {
     _device.Journal.Record(JournalName, "check");
     co_await NextFrame();
-    const StoreError error = IsOffline() ? StoreError::Offline : _behaviour.CheckError;
+    StoreError error = _behaviour.CheckError;
+    try {
+        co_await Await(_behaviour.Check);
+    } catch (const ServiceError&) {
+        error = StoreError::Internal;
+    }
+    if (IsOffline()) error = StoreError::Offline;
     if (error != StoreError::None) co_return StoreUpdateCheck{.Error = error};
     co_return StoreUpdateCheck{.Info = StoreUpdateInfo{Availability(), _behaviour.VersionCode, _behaviour.Priority}};
 }

@@ -7,6 +7,7 @@
 
 #include "desktop/Device.h"
 #include "desktop/device/SavedState.h"
+#include "desktop/services/Reply.h"
 #include "engine/tasks/TaskScope.h"
 #include "platform/IStoreUpdates.h"
 
@@ -25,12 +26,14 @@ public:
 
         /// A check also fails while the device is offline.
         Platform::StoreError CheckError = Platform::StoreError::None;
+        /// How the check is answered; a failure is an internal error of the store.
+        Reply Check;
         bool FailsToDownload = false;
         Platform::StoreError InstallError = Platform::StoreError::None;
 
         BOOST_DESCRIBE_CLASS(Behaviour, (),
-                             (Availability, VersionCode, Priority, DownloadMilliseconds, CheckError, FailsToDownload,
-                              InstallError),
+                             (Availability, VersionCode, Priority, DownloadMilliseconds, CheckError, Check,
+                              FailsToDownload, InstallError),
                              (), ())
     };
 

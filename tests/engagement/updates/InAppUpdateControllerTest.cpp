@@ -1,5 +1,6 @@
 #include "engagement/updates/InAppUpdateController.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/tasks/OutsideWait.h"
 #include "framework/distractions/UserDistractionsModule.h"
 #include "support/ServiceTest.h"
 #include "support/Shot.h"
@@ -70,6 +71,17 @@ TEST_F(Updates, AVersionIsOfferedThreeTimesAndAFailedCheckChangesNothing) {
     Store()["Availability"] = "NotAvailable";
     Launch(45);
     EXPECT_EQ(MarkerCount(), 0);
+}
+
+TEST_F(Updates, ACheckThatTheStoreNeverAnswersIsEndedAndALaterCheckRuns) {
+    Store()["Check"] = {{"Kind", "Silence"}};
+    Launch(0);
+    RunFor(OutsideWait::Limit.TotalSeconds() + 1);
+    EXPECT_THAT(Logged(LogLevel::Warning),
+                ElementsAre("The store's update service did not answer within 10 s; going on without it."));
+    StorePlatform()->CheckForUpdate();
+    RunFrames(3);
+    EXPECT_THAT(JournalOf("store_updates"), SizeIs(2));
 }
 
 TEST_F(Updates, ADownloadedUpdateIsInstalledAheadOfAnyOtherPrompt) {

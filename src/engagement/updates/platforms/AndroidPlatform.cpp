@@ -5,6 +5,7 @@
 #include "base/HandledException.h"
 #include "base/Log.h"
 #include "base/text/Format.h"
+#include "engine/tasks/OutsideWait.h"
 #include "framework/bus/MediatorExtensions.h"
 #include "platform/Platform.h"
 
@@ -57,15 +58,17 @@ bool AndroidPlatform::TryCompletePendingUpdate() {
 Task<> AndroidPlatform::Check() {
     Log::Info("[IAU] Checking for update");
     _isUpdateInProgress = true;
-    const StoreUpdateCheck check = co_await _appUpdateManager.GetUpdateInfo();
-    if (check.Error != StoreError::None) {
-        // Not the same as "no update", which would start the schedule over.
-        Log::Error(EnumName(check.Error));
+    const std::optional<StoreUpdateCheck> check = co_await OutsideWait::Within(
+        _appUpdateManager.GetUpdateInfo(), "The store's update service", OutsideWait::Limit, OutsideWait::Late::Drop);
+    // Neither is the same as "no update", which would start the schedule over. A check that was not answered is
+    // logged by the wait.
+    if (!check || check->Error != StoreError::None) {
+        if (check) Log::Error(EnumName(check->Error));
         _isUpdateInProgress = false;
         co_return;
     }
 
-    _updateCheckResult = check.Info;
+    _updateCheckResult = check->Info;
     try {
         if (TryAnnounceUpdate()) co_return;
     } catch (const std::exception& error) {
