@@ -61,7 +61,7 @@ void Mailer::Transfer(const MailServer& server, const Mail& mail, std::string_vi
                       const std::stop_token& ending) const {
     const std::string port = _device.Folder.Text("mail.port");
     const std::string url = fmt::format("smtp://{}:{}", server.Host, port.empty() ? std::to_string(server.Port) : port);
-    CurlTransfer transfer("smtp", url, _device.Folder.Text("mail.ca_file"), 0);
+    CurlTransfer transfer("smtp", url, _device.Folder.Text("mail.ca_file"), CurlTransfer::NoTimeout);
 
     transfer.Set(CURLOPT_USE_SSL, long{CURLUSESSL_ALL});  // with a server that offers no TLS, stop before the login
     transfer.Set(CURLOPT_USERNAME, server.UserName.c_str());

@@ -33,7 +33,7 @@ CurlTransfer::CurlTransfer(const char* protocol, const std::string& url, const s
     Set(CURLOPT_SSL_VERIFYPEER, 1L);
     Set(CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.empty()) Set(CURLOPT_CAINFO, caFile.c_str());
-    if (timeoutMilliseconds > 0) Set(CURLOPT_TIMEOUT_MS, long{timeoutMilliseconds});
+    if (timeoutMilliseconds != NoTimeout) Set(CURLOPT_TIMEOUT_MS, long{timeoutMilliseconds});
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_QUICK_EXIT, 1L);  // or a name look-up that hangs would hold up the app's exit
 }

@@ -22,8 +22,10 @@ public:
 /// Speaks one protocol, follows no redirect, and verifies every certificate. Any call may throw CurlError.
 class CurlTransfer {
 public:
-    /// `caFile`, unless empty, names certificates to trust besides the system's. With no time-out, 0, only the token
-    /// ends the transfer.
+    /// Leaves the end of the transfer to the token.
+    static constexpr int NoTimeout = 0;
+
+    /// `caFile`, unless empty, names certificates to trust besides the system's.
     CurlTransfer(const char* protocol, const std::string& url, const std::string& caFile, int timeoutMilliseconds);
 
     template <class Value>
@@ -41,8 +43,8 @@ public:
 
 private:
     static void Check(CURLcode result);
-    /// Says nothing more on the connection, not even goodbye, for whose answer the library would wait, heeding no token
-    /// and no time-out, for as long as a server keeps silent.
+    /// Says nothing more on the connection, not even goodbye: the library would wait minutes for the answer to that,
+    /// heeding no token.
     void Sever();
 
     std::vector<std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>> _lists;
