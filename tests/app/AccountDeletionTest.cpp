@@ -194,6 +194,21 @@ TEST_F(AccountDeletionTest, AMailThatTheServerWouldTakeOnlyAfterTheWaitIsEndedBe
     EXPECT_EQ(slow.Mails().size(), 1U) << "the first send ended before the player was told";
 }
 
+TEST_F(AccountDeletionTest, AMailThatTheServerTakesLateButWithinTheSendersWaitIsSent) {
+    MailPeer slow(MailPeer::Manner::HoldsMail);
+    WriteSettings(WithLogin(slow.Settings()));
+    OpenPopup();
+    // The one limit is the sender's, on the app's clock, which holds while the transfer runs. So the server may take
+    // its time in real time: a time-out of the transfer's own, on the real clock, would end the send first.
+    const std::jthread server([&slow] {
+        std::this_thread::sleep_for(std::chrono::seconds(31));
+        slow.Release();
+    });
+    Tap("Delete");
+    WaitFor("Account deleted");
+    EXPECT_EQ(slow.Mails().size(), 1U);
+}
+
 TEST_F(AccountDeletionTest, AMailThatTheServerHasTakenIsSentThoughItNeverAnswersTheGoodbye) {
     const MailPeer peer(MailPeer::Manner::KeepsSilentAtQuit);
     WriteSettings(WithLogin(peer.Settings()));
