@@ -225,6 +225,9 @@ struct SocialStartCase {
     bool IsSilent = false;
     /// How often the service is told the answers: again by a start that ends after its limit.
     int Tellings = 1;
+    /// Where the player is; in Germany, what the player answers on the platform's form.
+    const char* Country = "US";
+    const char* FormAnswer = nullptr;
 
     friend void PrintTo(const SocialStartCase& start, std::ostream* out) { *out << start.Name; }
 };
@@ -233,12 +236,15 @@ struct SocialStartCase {
 class SocialStart : public AnalyticsTest, public testing::WithParamInterface<SocialStartCase> {};
 
 TEST_P(SocialStart, TheServiceIsToldTheAnswersBeforeAnyEventAndEachChangeAfter) {
-    Profile.Services["Social"] = ParseJson(GetParam().Behaviour);
+    const SocialStartCase& start = GetParam();
+    Profile.Services["Social"] = ParseJson(start.Behaviour);
+    Profile.Country = start.Country;
     AsksForConsent = true;
     Relaunch();
     Do("until AcceptConsent");
     Send(AnalyticsEvent("early", TargetProviders::Facebook));
     Do("tap AcceptConsent");
+    if (start.FormAnswer) Do(std::string("until ") + start.FormAnswer + "\ntap " + start.FormAnswer);
     RunFor(OutsideWait::Limit.TotalSeconds() + 6);
 
     const auto journal = JournalOf("social");
@@ -246,28 +252,34 @@ TEST_P(SocialStart, TheServiceIsToldTheAnswersBeforeAnyEventAndEachChangeAfter) 
         return std::ranges::find_if(journal, [call](const Json& entry) { return entry["call"] == call; }) -
                journal.begin();
     };
+    const bool isActivated = std::string_view(start.Behaviour).find("IsInitializedAtLaunch") != std::string_view::npos;
+    EXPECT_THAT(Journalled("social", "activate_app"), SizeIs(isActivated ? 1 : 0));
     for (const char* call : {"set_auto_log", "set_advertiser_tracking", "set_advertiser_id"}) {
         ASSERT_LT(first(call), std::ssize(journal)) << call;
         EXPECT_LT(first(call), first("log_event")) << call;
+        if (isActivated) EXPECT_LT(first(call), first("activate_app")) << call;
     }
     EXPECT_THAT(Received("social", "early"), SizeIs(1));
-    EXPECT_THAT(Journalled("social", "set_auto_log"), SizeIs(GetParam().Tellings));
+    EXPECT_THAT(Journalled("social", "set_auto_log"), SizeIs(start.Tellings));
+    EXPECT_EQ(Journalled("social", "set_advertiser_tracking").front()["enabled"], start.FormAnswer == nullptr);
     EXPECT_THAT(Logged(LogLevel::Warning),
                 Contains("The social service, asked to start, did not answer within 10 s; going on without it.")
-                    .Times(GetParam().IsSilent ? 1 : 0));
+                    .Times(start.IsSilent ? 1 : 0));
 
     Services::Consent()->Ads()->WithdrawConsent();
     EXPECT_EQ(Journalled("social", "set_advertiser_tracking").back()["enabled"], false);
 }
 
-INSTANTIATE_TEST_SUITE_P(, SocialStart,
-                         testing::Values(SocialStartCase{"Ending", "{}"},
-                                         SocialStartCase{"StartedAtTheLaunch", R"({"IsInitializedAtLaunch": true})"},
-                                         SocialStartCase{"Failing", R"({"Init": {"Kind": "Failure"}})"},
-                                         SocialStartCase{"NeverEnding", R"({"Init": {"Kind": "Silence"}})", true},
-                                         SocialStartCase{"EndingLate", R"({"Init": {"DelayMilliseconds": 12000}})",
-                                                         true, 2}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    , SocialStart,
+    testing::Values(SocialStartCase{"Ending", "{}"},
+                    SocialStartCase{"StartedAtTheLaunch", R"({"IsInitializedAtLaunch": true})"},
+                    SocialStartCase{"Failing", R"({"Init": {"Kind": "Failure"}})"},
+                    SocialStartCase{"NeverEnding", R"({"Init": {"Kind": "Silence"}})", true},
+                    SocialStartCase{"EndingLate", R"({"Init": {"DelayMilliseconds": 12000}})", true, 2},
+                    SocialStartCase{"StartedAtTheLaunchInGermanyAfterARefusal", R"({"IsInitializedAtLaunch": true})",
+                                    false, 1, "DE", "Do not consent"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(AnalyticsTest, OnAnIphoneTrackingThatThePlayerRefusedStaysOffForTheSocialService) {
     Profile.Platform = RuntimePlatform::IPhone;

@@ -89,6 +89,27 @@ TEST_F(FirstLaunchTest, InGermanyAConsentFormThatNeverAppearsHoldsTheGameSevenSe
     ExpectTheGameAfterTheSilenceOf("ConsentForm");
 }
 
+TEST_F(FirstLaunchTest, InGermanyALateAnswerOfThePlatformReachesEachReaderOnce) {
+    Profile.Services["UmpConsent"] = {{"InfoUpdate", {{"DelayMilliseconds", 8000}}}};
+    LaunchToThePanelIn("DE");
+    std::vector<std::string> settings;
+    Services::Mediator()->Listen([&settings](const Analytics::AnalyticsEvent& event) {
+        if (event.EventId == "tk_targeted_ads_settings") settings.push_back(event.Parameters.at(0).ToString());
+    });
+    Do("tap Play\nwait 7.5");
+    EXPECT_TRUE(IsGateOpen());
+    Do("until Do not consent\nwait 10");  // the form that the late answer brought, past its own limit
+
+    const auto told = [this](std::string_view service, std::string_view call, const char* member) {
+        std::vector<bool> values;
+        for (const Json& details : Journalled(service, call)) values.push_back(details.at(member));
+        return values;
+    };
+    EXPECT_THAT(settings, ElementsAre("consent"));
+    EXPECT_THAT(told("ads", "UpdateConsentStatus", "given"), ElementsAre(false));
+    EXPECT_THAT(told("social", "set_advertiser_tracking", "enabled"), ElementsAre(false));
+}
+
 TEST_F(FirstLaunchTest, OnIosTrackingIsAskedAboutAfterTheTerms) {
     Profile.Platform = RuntimePlatform::IPhone;
     LaunchToThePanelIn("US");

@@ -21,6 +21,9 @@ FacebookManager::FacebookManager(TessoraCore::Consent::IConsent& consent, Tessor
 
 void FacebookManager::PostInit() {
     if (_service.IsInitialized()) {
+        // A service that started before the module hears the player's answers before it is told that the app is
+        // active, since it may report the activation.
+        TellAnswers();
         _service.ActivateApp();
         return FinalizeInitialization();
     }
@@ -32,26 +35,35 @@ void FacebookManager::PostInit() {
 }
 
 void FacebookManager::OnInitComplete() {
+    // Whether the start ended well or not, the service hears the player's answers first: it takes events after a
+    // failed start too, and decides what to do with them.
+    TellAnswers();
     if (_service.IsInitialized()) return FinalizeInitialization();
     MediatorExtensions::LogException(
         _mediator, HandledException(FacebookInitFailureException("Facebook failed to initialize"), ""));
     _isReady = true;
-    // The service takes events after a failed start too, and decides what to do with them, so it hears the player's
-    // answers first, as after a start that ended.
-    FollowAnswersAndOpen();
+    Open();
 }
 
 void FacebookManager::FinalizeInitialization() {
-    FollowAnswersAndOpen();
+    Open();
     _isReady = true;
     MediatorExtensions::LogCrashlytics(_mediator, "FB init SUCCESS");
 }
 
 void FacebookManager::FollowAnswersAndOpen() {
+    TellAnswers();
+    Open();
+}
+
+void FacebookManager::TellAnswers() {
     // The answers came before the start, which waits for them: the service is told them now, not only at a change,
     // and told them again by a start that ends after its limit, in case it took its own defaults meanwhile.
     _service.SetAutoLogAppEventsEnabled(_consent.AreTermsAccepted());
     UpdateConsentStatus();
+}
+
+void FacebookManager::Open() {
     if (_facebookProvider.IsStarted()) return;
     if (auto* ads = _consent.Ads()) {
         ads->OnConsentWithdrawn().Add(this, &FacebookManager::UpdateConsentStatus);

@@ -37,8 +37,11 @@ public:
 private:
     void OnInitComplete();
     void FinalizeInitialization();
-    /// Once: the service is told the answers, and each change, before the events held for it go.
     void FollowAnswersAndOpen();
+    /// Each time the start ends or runs out: the service is told the answers now, not only at a change.
+    void TellAnswers();
+    /// Once, after the answers: the service follows each change, and the events held for it go.
+    void Open();
     void UpdateConsentStatus();
 
     const TessoraCore::Consent::IConsent& _consent;

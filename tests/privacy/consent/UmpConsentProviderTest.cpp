@@ -55,7 +55,7 @@ TEST_F(UmpConsentProviderTest, ARefusalSettlesTheQuestionAndIsRemembered) {
     EXPECT_EQ(FlowEnds, 1) << "the start has gone on without consent, and the form is still up";
     EXPECT_EQ(Consent->Ads()->GetConsentStatus(), ConsentStatus::Required);
     TapAndSettle("Do not consent");
-    EXPECT_EQ(FlowEnds, 2);
+    EXPECT_EQ(FlowEnds, 1) << "the start went on without consent, and the refusal changes nothing";
     EXPECT_FALSE(Consent->Ads()->IsConsentGiven());
 
     Launch();
@@ -98,14 +98,29 @@ TEST_F(UmpConsentProviderTest, ANativeCallThatThrowsEndsTheFlow) {
     EXPECT_THAT(Logged(LogLevel::Exception), Contains(HasSubstr("Load and Show consent form native call failed.")));
 }
 
-TEST_F(UmpConsentProviderTest, AnAnswerAfterTheTimeoutStillBringsTheForm) {
-    Launch(R"({"InfoUpdate": {"DelayMilliseconds": 8000}})");
-    RunFor(7.5);
-    EXPECT_EQ(FlowEnds, 1);
-    RunFor(1);
-    TapAndSettle("Consent");
-    EXPECT_EQ(FlowEnds, 2);
-    EXPECT_TRUE(Consent->Ads()->IsConsentGiven());
+TEST_F(UmpConsentProviderTest, AnAnswerAfterTheTimeoutBringsTheFormWhichTellsOnlyAChange) {
+    const struct {
+        const char* tap;  // on the form that the late answer brought
+        bool isGiven;
+        int flowEnds;
+    } cases[] = {
+        {"Consent", true, 2}, {"Do not consent", false, 1}, {nullptr, false, 1},  // the form's own limit runs out
+    };
+    for (const auto& c : cases) {
+        const char* name = c.tap ? c.tap : "no answer";
+        Launch(R"({"InfoUpdate": {"DelayMilliseconds": 8000}})");
+        RunFor(7.5);
+        EXPECT_EQ(FlowEnds, 1) << name;
+        RunFor(1);
+        EXPECT_TRUE(IsVisible("Ads and your data")) << name;
+        if (c.tap) TapAndSettle(c.tap);
+        RunFor(10);
+
+        EXPECT_EQ(FlowEnds, c.flowEnds) << name;
+        EXPECT_EQ(Withdrawals, 0) << name;
+        EXPECT_EQ(Consent->Ads()->IsConsentGiven(), c.isGiven) << name;
+        ConsentBridge::Instance().Reset();  // so that the next launch asks again
+    }
 }
 
 TEST_F(UmpConsentProviderTest, AFormThatIsNotAnsweredHoldsTheStartOnlyUntilTheTimeout) {
@@ -145,6 +160,8 @@ TEST_F(UmpConsentProviderTest, AnAnswerInThePrivacyOptionsSettlesAFlowThatHasNon
     EXPECT_TRUE(Consent->CanProceedToGameplay());
     EXPECT_TRUE(Consent->Ads()->IsConsentGiven());
     EXPECT_EQ(FlowEnds, 1);
+    RunFor(10);
+    EXPECT_EQ(FlowEnds, 1) << "the consent form's limit ends a flow that has ended";
 }
 
 TEST_F(UmpConsentProviderTest, ThePrivacyOptionsMayStayOpenAndChangeTheAnswer) {

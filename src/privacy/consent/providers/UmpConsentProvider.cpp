@@ -81,9 +81,13 @@ void UmpConsentProvider::ShowConsentForm(FormDismissedCallback onFormDismissed, 
                                         Handler<>(this, OnFormRequestTimeout));
     const auto onSuccess = [this, form, onFormDismissed = std::move(onFormDismissed)] {
         form.Answer();
-        // A choice made here is an answer, also while the flow of the start has none yet.
-        _isConsentAnswered = true;
-        TellOfChange();
+        // A choice made here is an answer, and ends a flow of the start that has none yet.
+        if (_isFlowOpen) {
+            EndFlow();
+        } else {
+            _isConsentAnswered = true;
+            TellOfChange();
+        }
         if (onFormDismissed) onFormDismissed();
     };
     const auto onError = [form, onFailure = std::move(onFailure)](const std::string& reason) {
@@ -97,6 +101,7 @@ void UmpConsentProvider::ShowConsentForm(FormDismissedCallback onFormDismissed, 
 
 void UmpConsentProvider::RequestAndShowForm() {
     DataCache::SaveInt(DataKey, 1);
+    _isFlowOpen = true;
     const auto onOutcome = [this](const Outcome& failure) {
         if (!failure) {
             ShowFormIfRequired();
@@ -114,7 +119,7 @@ void UmpConsentProvider::RequestAndShowForm() {
 
 void UmpConsentProvider::ShowFormIfRequired() {
     // The platform tells nothing until the form has been answered, which may be never: after `Timeout` the start goes
-    // on without consent, and the answer, whenever it comes, ends the flow again.
+    // on without consent, and the answer, whenever it comes, tells what it changes.
     const auto form = LaunchTimeoutTask("The consent platform, asked for its consent form,",
                                         Handler<>(this, &UmpConsentProvider::OnConsentFormTimeout));
     const auto onSuccess = [this, form] {
@@ -144,6 +149,9 @@ void UmpConsentProvider::SaveAndMarkConsentGiven() {
 
 void UmpConsentProvider::EndFlow() {
     _isConsentAnswered = true;
+    // What comes after the end, a late answer, the form that it brought or that form's time-out, is no new end: the
+    // readers have heard it and went on, so they hear only what it changes.
+    if (!std::exchange(_isFlowOpen, false)) return TellOfChange();
     _isToldGiven = IsConsentGiven();
     _onConsentGiven.Raise();
 }

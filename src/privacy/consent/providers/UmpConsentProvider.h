@@ -10,12 +10,12 @@
 
 namespace Tessora::Modules::Consent::Providers {
 
-/// Every end of the platform's flow, a failure or a time-out too, settles the question and raises `OnConsentGiven`.
-/// What the user chose is then told by `IsConsentGiven`. The information request, the consent form's answer and the
-/// privacy options' appearance are waited for within `Timeout`; an answer after it is still taken. A change made in the
-/// privacy options raises `OnConsentGiven` or `OnConsentWithdrawn` as soon as the form has been closed, and settles the
-/// question too. Once the app's data have been wiped, nothing that the platform answers is taken: it writes nothing and
-/// tells nothing.
+/// The end of the platform's flow, a failure or a time-out too, settles the question and raises `OnConsentGiven`, once
+/// for each flow. What the user chose is then told by `IsConsentGiven`. The information request, the consent form's
+/// answer and the privacy options' appearance are waited for within `Timeout`; an answer after it is still taken, and
+/// once the flow has ended it tells only a change. A change made in the privacy options raises `OnConsentGiven` or
+/// `OnConsentWithdrawn` as soon as the form has been closed, and settles the question too. Once the app's data have
+/// been wiped, nothing that the platform answers is taken: it writes nothing and tells nothing.
 class UmpConsentProvider final : public TessoraCore::Consent::IWithdrawableConsentProvider, public Trackable {
 public:
     static constexpr TimeSpan Timeout = TimeSpan::FromMilliseconds(7000);
@@ -56,6 +56,8 @@ private:
     Event<> _onConsentGiven;
     Event<> _onConsentWithdrawn;
     bool _isConsentAnswered = false;
+    /// From the start of a flow to its end, which the readers hear once.
+    bool _isFlowOpen = false;
     /// What the readers last heard `IsConsentGiven` to be.
     bool _isToldGiven = false;
 };
