@@ -29,16 +29,23 @@ namespace {
 /// How soon a write or a reading that failed is tried again.
 constexpr TimeSpan RetryGap = TimeSpan::FromSeconds(1);
 
-/// The file as the writer's thread sees it. Its mutex is held for a whole write, so writes never overlap, and none
-/// begins once the file is sealed.
+/// The file as the store's thread sees it. Its mutex is held for a whole reading or write, so they never overlap, and
+/// none begins once the file is sealed. The main thread follows what the thread finds through the numbers of the
+/// snapshots, and keeps the phase itself.
 struct Disk {
     explicit Disk(std::filesystem::path path) : File(std::move(path)) {}
+
+    /// Whether the newest state that has been tried failed to reach the disk, so that progress is not being kept.
+    bool IsFailing() const { return Failed > Written; }
 
     const PreferenceFile File;
     std::mutex Mutex;
     bool IsSealed = false;
-    /// The newest state that is on disk, by the number of the snapshot. Changed only under the mutex.
+    /// The newest state that is on disk, and the newest that could not be written, by the number of the snapshot.
+    /// Changed only under the mutex.
     std::atomic<std::uint64_t> Written = 0;
+    std::atomic<std::uint64_t> Failed = 0;
+    /// Whether a job handed to the store's thread has yet to end.
     std::atomic<bool> IsBusy = false;
     std::atomic<bool> HasFailed = false;
     std::atomic<int> WriteCount = 0;
@@ -51,6 +58,7 @@ struct Disk {
         try {
             File.Write(entries);
         } catch (const std::exception& error) {
+            Failed = std::max(Failed.load(), number);
             if (!HasFailed.exchange(true)) Log::Error("The preferences could not be written: {}", error.what());
             return false;
         }
@@ -61,8 +69,8 @@ struct Disk {
     }
 };
 
-/// Where the store stands with its file. The player is told once on entering a phase in which progress is not kept,
-/// and once again after it has been kept since.
+/// Where the store stands with its file, kept by the main thread alone. The player is told once on entering a phase in
+/// which progress is not kept, and once again after it has been kept since.
 enum class Phase {
     /// There is no file: nothing is read or written, and nothing is told.
     WithoutFile,
@@ -92,6 +100,15 @@ bool IsTroubled(Phase phase) {
     return phase == Phase::Unread || phase == Phase::Failing || phase == Phase::OutOfReach;
 }
 
+/// Whether the file is read or written in that phase, or may be later in the run.
+bool UsesTheFile(Phase phase) {
+    return phase == Phase::Unread || phase == Phase::Kept || phase == Phase::Failing;
+}
+
+bool IsWritten(Phase phase) {
+    return phase == Phase::Kept || phase == Phase::Failing;
+}
+
 /// The time that passes while the app is in the foreground, counted at the ends of frames. In the background a phone
 /// runs nothing of the app, and no reading is tried, so the start's wait loses nothing there.
 class ForegroundTime {
@@ -119,10 +136,9 @@ struct Store {
         Disk = std::make_shared<::Disk>(Application::Facts().PreferencesPath);
         try {
             TakeUp(Disk->File.Read());
-            Phase = Phase::Kept;
+            Enter(Phase::Kept);
         } catch (const std::exception& error) {
-            Phase = Phase::Unread;
-            Disk->HasFailed = true;
+            Enter(Phase::Unread);
             Log::Error("The preferences cannot be read yet, and the start waits for them: {}", error.what());
         }
     }
@@ -136,7 +152,6 @@ struct Store {
     void GiveUp() {
         Log::Error("The preferences could not be read in {} s, so nothing of this run can be kept.",
                    OutsideWait::Limit.TotalSeconds());
-        Disk.reset();
         Enter(Phase::OutOfReach);
     }
 
@@ -187,7 +202,7 @@ struct Store {
     /// From before the first reading, which waits for a lock too.
     ForegroundTime Waited{Clock::Monotonic()};
     ::Phase Phase = Phase::WithoutFile;
-    std::shared_ptr<::Disk> Disk;  // none without a file, once given up, and once sealed
+    std::shared_ptr<::Disk> Disk;  // none without a file
     /// Whether the player has been told of the trouble since progress was last kept.
     bool HasTold = false;
     PreferenceFile::Entries Entries;
@@ -232,6 +247,12 @@ void TakeUpLate(PreferenceFile::Entries stored) {
     Log::Info("The preferences could be read after all, and the start goes on.");
 }
 
+/// On the main thread, once a reading begun within the start's wait has failed: the wait is given up if it has run out.
+void AfterAFailedReading() {
+    Store& store = Current();
+    if (store.Phase == Phase::Unread && store.Waited.Total() >= OutsideWait::Limit) store.GiveUp();
+}
+
 void TryToRead(Store& store) {
     store.Writer.Post([disk = store.Disk, patience = store.LeftOfTheWait()] {
         try {
@@ -239,9 +260,8 @@ void TryToRead(Store& store) {
             if (!disk->IsSealed) {
                 MainThread::Run([stored = disk->File.Read(patience)]() mutable { TakeUpLate(std::move(stored)); });
             }
-            disk->HasFailed = false;
         } catch (const std::exception&) {
-            disk->HasFailed = true;
+            MainThread::Run(AfterAFailedReading);
         }
         disk->IsBusy = false;
     });
@@ -255,30 +275,26 @@ void TryToWrite(Store& store) {
     });
 }
 
-/// Follows what the writer's thread has found since the last frame, and tells the player of new trouble.
+/// Follows what the writes have found since the last frame, on the store's thread or in a save, and tells the player
+/// of new trouble.
 void FollowTheDisk(Store& store, TimeSpan now) {
-    if (store.Phase == Phase::Unread) {
-        store.Waited.Count(now, Application::HasFocus());
-        if (!store.Disk->IsBusy && store.Disk->HasFailed && store.Waited.Total() >= OutsideWait::Limit) {
-            store.GiveUp();
-        }
-    } else if (store.Disk && !store.Disk->IsBusy) {
-        if (store.Phase == Phase::Kept && store.Disk->HasFailed) store.Enter(Phase::Failing);
-        if (store.Phase == Phase::Failing && !store.Disk->HasFailed) store.Enter(Phase::Kept);
-    }
+    if (store.Phase == Phase::Unread) store.Waited.Count(now, Application::HasFocus());
+    const bool isFailing = store.Disk && store.Disk->IsFailing();
+    if (store.Phase == Phase::Kept && isFailing) store.Enter(Phase::Failing);
+    if (store.Phase == Phase::Failing && !isFailing) store.Enter(Phase::Kept);
     if (IsTroubled(store.Phase) && !std::exchange(store.HasTold, true)) {
         UncaughtErrors::RaiseGuarded(store.CannotKeep);
     }
 }
 
-/// Hands what changed in the frame to the writer, or tries again what failed.
+/// Hands what changed in the frame to the store's thread, or tries again what failed.
 void WriteChanges(Store& store) {
     const TimeSpan now = Clock::Monotonic();
     FollowTheDisk(store, now);
-    if (!store.Disk || store.Disk->IsBusy) return;
-    const bool hasFailed = store.Disk->HasFailed;
-    const bool isDue = hasFailed ? now - store.LastTryAt >= RetryGap : store.IsChanged;
+    if (!UsesTheFile(store.Phase) || store.Disk->IsBusy) return;
     const bool isUnread = store.Phase == Phase::Unread;
+    const bool isRetry = isUnread || store.Phase == Phase::Failing;
+    const bool isDue = isRetry ? now - store.LastTryAt >= RetryGap : store.IsChanged;
     if (!isDue || (!isUnread && store.IsOnDisk())) return;
 
     store.LastTryAt = now;
@@ -355,9 +371,8 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Save() {
     Store* store = Global<Store>::Find();
-    if (!store || !store->Disk) return false;
-    const bool isUnread = store->Phase == Phase::Unread;
-    if (store->FramesRunning > 0 || isUnread) return !isUnread && store->IsOnDisk();
+    if (!store || !IsWritten(store->Phase)) return false;
+    if (store->FramesRunning > 0) return store->IsOnDisk();
     if (store->IsOnDisk()) return true;
     if (store->IsChanged) UncaughtErrors::RaiseGuarded(store->Writing);
     // Unchanged since the frame's end, whose write may be under way: that same state, written once.
@@ -369,12 +384,12 @@ bool PreferenceStore::Save() {
 
 Task<bool> PreferenceStore::Kept() {
     const std::shared_ptr<Disk> disk = Current().Disk;
-    if (!disk) co_return false;
+    if (!UsesTheFile(Current().Phase)) co_return false;
     // The state of now is the snapshot of that number, or is held by any later one.
     const std::uint64_t number = Current().Number + (Current().IsChanged ? 1 : 0);
-    const auto isOver = [disk, number] { return Current().Disk != disk || disk->Written >= number; };
-    co_await WaitUntil(isOver);
-    co_return Current().Disk == disk;
+    const auto canKeep = [disk] { return Current().Disk == disk && UsesTheFile(Current().Phase); };
+    co_await WaitUntil([disk, number, canKeep] { return !canKeep() || disk->Written >= number; });
+    co_return canKeep();
 }
 
 int PreferenceStore::WriteCount() {
@@ -392,11 +407,10 @@ Event<>& PreferenceStore::CannotKeep() {
 
 void PreferenceStore::Seal() {
     Store& store = Current();
-    const std::shared_ptr<Disk> disk = std::exchange(store.Disk, nullptr);
     store.Enter(Phase::Sealed);  // what the file holds must not come back, should it be read after all
-    if (!disk) return;
-    const std::scoped_lock lock(disk->Mutex);  // after a write that has begun
-    disk->IsSealed = true;
+    if (!store.Disk) return;
+    const std::scoped_lock lock(store.Disk->Mutex);  // after a write that has begun
+    store.Disk->IsSealed = true;
 }
 
 void PreferenceStore::Erase() {
