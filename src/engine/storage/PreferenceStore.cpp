@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +44,9 @@ struct Disk {
     const PreferenceFile File;
     std::mutex Mutex;
     bool IsSealed = false;
+    /// How long the job that the store's thread runs may still wait for a lock. Renewed for each job, and cut short
+    /// when the main thread needs the file, or at the exit.
+    LockPatience Patience{OutsideWait::LockLimit};
     /// The newest state that is on disk, and the newest that could not be written, by the number of the snapshot.
     /// Changed only under the mutex.
     std::atomic<std::uint64_t> Written = 0;
@@ -51,12 +57,12 @@ struct Disk {
     std::atomic<int> WriteCount = 0;
 
     /// Writes unless the file is sealed or holds a newer state already. Gives whether the state is on disk.
-    bool Write(std::uint64_t number, const PreferenceFile::Entries& entries) {
+    bool Write(std::uint64_t number, const PreferenceFile::Entries& entries, const LockPatience& patience) {
         const std::scoped_lock lock(Mutex);
         if (IsSealed) return false;
         if (number <= Written) return true;
         try {
-            File.Write(entries);
+            File.Write(entries, patience);
         } catch (const std::exception& error) {
             Failed = std::max(Failed.load(), number);
             if (!HasFailed.exchange(true)) Log::Error("The preferences could not be written: {}", error.what());
@@ -74,6 +80,9 @@ struct Disk {
 enum class Phase {
     /// There is no file: nothing is read or written, and nothing is told.
     WithoutFile,
+    /// The launch's reading, which a lock has held up, goes on on the store's thread for the rest of the lock's limit,
+    /// while frames run. The engine's start waits for it, and nothing is told unless it fails.
+    Reading,
     /// The file could not be read at the launch, locked by another program, say. It is read again every second, the
     /// engine's start waits for it, and nothing is written over it.
     Unread,
@@ -96,13 +105,18 @@ bool IsSetAside(std::string_view key) {
     return !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+/// Whether the engine's start waits for the file.
+bool IsUnread(Phase phase) {
+    return phase == Phase::Reading || phase == Phase::Unread;
+}
+
 bool IsTroubled(Phase phase) {
     return phase == Phase::Unread || phase == Phase::Failing || phase == Phase::OutOfReach;
 }
 
 /// Whether the file is read or written in that phase, or may be later in the run.
 bool UsesTheFile(Phase phase) {
-    return phase == Phase::Unread || phase == Phase::Kept || phase == Phase::Failing;
+    return IsUnread(phase) || phase == Phase::Kept || phase == Phase::Failing;
 }
 
 bool IsWritten(Phase phase) {
@@ -130,17 +144,33 @@ private:
     bool _wasInForeground = true;
 };
 
+struct Store;
+void TryToRead(Store& store, TimeSpan patience);
+
 struct Store {
     Store() {
         if (Application::Facts().PreferencesPath.empty()) return;
         Disk = std::make_shared<::Disk>(Application::Facts().PreferencesPath);
+        // A file that another program holds goes on being read on the store's thread, while the start waits with frames
+        // running, rather than here, where no frame comes until the reading ends.
         try {
-            TakeUp(Disk->File.Read());
+            TakeUp(Disk->File.Read(OnMainThread()));
             Enter(Phase::Kept);
-        } catch (const std::exception& error) {
-            Enter(Phase::Unread);
-            Log::Error("The preferences cannot be read yet, and the start waits for them: {}", error.what());
+        } catch (const std::exception&) {
+            Enter(Phase::Reading);
+            TryToRead(*this, OutsideWait::LockLimit - OutsideWait::MainThreadLockLimit);
         }
+    }
+
+    /// What the store's thread has under way gives up its wait for a lock.
+    void StopWaiting() const {
+        if (Disk) Disk->Patience.CutTo({});
+    }
+
+    /// What is left of the main thread's wait for locks since the last frame began: what a pause may take, in all.
+    const LockPatience& OnMainThread() {
+        if (!MainThreadPatience) MainThreadPatience.emplace(OutsideWait::MainThreadLockLimit);
+        return *MainThreadPatience;
     }
 
     void Enter(::Phase next) {
@@ -203,6 +233,7 @@ struct Store {
     ForegroundTime Waited{Clock::Monotonic()};
     ::Phase Phase = Phase::WithoutFile;
     std::shared_ptr<::Disk> Disk;  // none without a file
+    std::optional<LockPatience> MainThreadPatience;
     /// Whether the player has been told of the trouble since progress was last kept.
     bool HasTold = false;
     PreferenceFile::Entries Entries;
@@ -213,6 +244,9 @@ struct Store {
     TimeSpan LastTryAt;
     Event<> CannotKeep;
     Event<> Writing;
+    /// At the exit, what the store's thread has under way stops waiting for a lock, so that the thread is joined at
+    /// once; the last save then waits for what is left of the main thread's wait.
+    std::stop_callback<std::function<void()>> AtExit{Application::ExitToken(), [this] { StopWaiting(); }};
     Worker Writer;  // last, so that it stops before the rest goes
 };
 
@@ -240,28 +274,38 @@ void Set(std::string_view key, PreferenceFile::Value value) {
 /// is taken up as at an ordinary launch.
 void TakeUpLate(PreferenceFile::Entries stored) {
     Store& store = Current();
-    if (store.Phase != Phase::Unread) return;
+    if (!IsUnread(store.Phase)) return;
+    const bool wasTold = store.Phase == Phase::Unread;
     store.IsChanged = false;  // only what the reading sets aside is left to write
     store.TakeUp(std::move(stored));
     store.Enter(Phase::Kept);
-    Log::Info("The preferences could be read after all, and the start goes on.");
+    if (wasTold) Log::Info("The preferences could be read after all, and the start goes on.");
 }
 
-/// On the main thread, once a reading begun within the start's wait has failed: the wait is given up if it has run out.
-void AfterAFailedReading() {
+/// On the main thread, once a reading has failed: the launch's is told, and the start's wait is given up if it has run
+/// out.
+void AfterAFailedReading(const std::string& error) {
     Store& store = Current();
-    if (store.Phase == Phase::Unread && store.Waited.Total() >= OutsideWait::Limit) store.GiveUp();
+    if (store.Phase == Phase::Reading) {
+        store.Enter(Phase::Unread);
+        Log::Error("The preferences cannot be read yet, and the start waits for them: {}", error);
+    } else if (store.Phase == Phase::Unread && store.Waited.Total() >= OutsideWait::Limit) {
+        store.GiveUp();
+    }
 }
 
-void TryToRead(Store& store) {
-    store.Writer.Post([disk = store.Disk, patience = store.LeftOfTheWait()] {
+void TryToRead(Store& store, TimeSpan patience) {
+    store.Disk->IsBusy = true;
+    store.Disk->Patience.Renew(patience);
+    store.Writer.Post([disk = store.Disk] {
         try {
             const std::scoped_lock lock(disk->Mutex);
             if (!disk->IsSealed) {
-                MainThread::Run([stored = disk->File.Read(patience)]() mutable { TakeUpLate(std::move(stored)); });
+                MainThread::Run(
+                    [stored = disk->File.Read(disk->Patience)]() mutable { TakeUpLate(std::move(stored)); });
             }
-        } catch (const std::exception&) {
-            MainThread::Run(AfterAFailedReading);
+        } catch (const std::exception& error) {
+            MainThread::Run([failure = std::string(error.what())] { AfterAFailedReading(failure); });
         }
         disk->IsBusy = false;
     });
@@ -269,8 +313,10 @@ void TryToRead(Store& store) {
 
 void TryToWrite(Store& store) {
     UncaughtErrors::RaiseGuarded(store.Writing);
+    store.Disk->IsBusy = true;
+    store.Disk->Patience.Renew(OutsideWait::LockLimit);
     store.Writer.Post([disk = store.Disk, snapshot = store.Snapshot()] {
-        disk->Write(snapshot.first, snapshot.second);
+        disk->Write(snapshot.first, snapshot.second, disk->Patience);
         disk->IsBusy = false;
     });
 }
@@ -278,7 +324,7 @@ void TryToWrite(Store& store) {
 /// Follows what the writes have found since the last frame, on the store's thread or in a save, and tells the player
 /// of new trouble.
 void FollowTheDisk(Store& store, TimeSpan now) {
-    if (store.Phase == Phase::Unread) store.Waited.Count(now, Application::HasFocus());
+    if (IsUnread(store.Phase)) store.Waited.Count(now, Application::HasFocus());
     const bool isFailing = store.Disk && store.Disk->IsFailing();
     if (store.Phase == Phase::Kept && isFailing) store.Enter(Phase::Failing);
     if (store.Phase == Phase::Failing && !isFailing) store.Enter(Phase::Kept);
@@ -291,15 +337,14 @@ void FollowTheDisk(Store& store, TimeSpan now) {
 void WriteChanges(Store& store) {
     const TimeSpan now = Clock::Monotonic();
     FollowTheDisk(store, now);
-    if (!UsesTheFile(store.Phase) || store.Disk->IsBusy) return;
     const bool isUnread = store.Phase == Phase::Unread;
+    if (!(isUnread || IsWritten(store.Phase)) || store.Disk->IsBusy) return;
     const bool isRetry = isUnread || store.Phase == Phase::Failing;
     const bool isDue = isRetry ? now - store.LastTryAt >= RetryGap : store.IsChanged;
     if (!isDue || (!isUnread && store.IsOnDisk())) return;
 
     store.LastTryAt = now;
-    store.Disk->IsBusy = true;
-    if (isUnread) return TryToRead(store);
+    if (isUnread) return TryToRead(store, store.LeftOfTheWait());
     TryToWrite(store);
 }
 
@@ -331,7 +376,7 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 }
 
 bool PreferenceStore::IsRead() {
-    return Current().Phase != Phase::Unread;
+    return !IsUnread(Current().Phase);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) {
@@ -377,7 +422,11 @@ bool PreferenceStore::Save() {
     if (store->IsChanged) UncaughtErrors::RaiseGuarded(store->Writing);
     // Unchanged since the frame's end, whose write may be under way: that same state, written once.
     const auto [number, entries] = store->IsChanged ? store->Snapshot() : std::pair(store->Number, store->Entries);
-    if (store->Disk->Write(number, entries)) return true;
+    // The main thread waits for a lock no longer than a pause may take: a write under way gives up its wait by then,
+    // and this one waits for what is left. One that fails is told and tried again as any other.
+    const LockPatience& patience = store->OnMainThread();
+    store->Disk->Patience.CutTo(patience.Left());
+    if (store->Disk->Write(number, entries, patience)) return true;
     store->IsChanged = true;
     return false;
 }
@@ -409,6 +458,7 @@ void PreferenceStore::Seal() {
     Store& store = Current();
     store.Enter(Phase::Sealed);  // what the file holds must not come back, should it be read after all
     if (!store.Disk) return;
+    store.StopWaiting();                             // what waits for a lock would write nothing that is wanted now
     const std::scoped_lock lock(store.Disk->Mutex);  // after a write that has begun
     store.Disk->IsSealed = true;
 }
@@ -420,7 +470,9 @@ void PreferenceStore::Erase() {
 }
 
 void PreferenceStore::BeginFrame() {
-    ++Current().FramesRunning;
+    Store& store = Current();
+    ++store.FramesRunning;
+    store.MainThreadPatience.reset();
 }
 
 void PreferenceStore::EndFrame() {
