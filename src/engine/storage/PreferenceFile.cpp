@@ -1,5 +1,7 @@
 #include "engine/storage/PreferenceFile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -21,13 +23,30 @@ public:
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+/// How often a wait for a lock looks again, both at the lock and at a patience that may have been cut short.
+constexpr double LockLookMilliseconds = 10;
+
+std::chrono::steady_clock::time_point FromNow(TimeSpan length) {
+    return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  std::chrono::duration<double>(length.TotalSeconds()));
+}
+
+/// SQLite's handler of a lock held by another connection: nonzero to try again.
+int WaitForLock(void* patience, int /*tries*/) {
+    const double left = static_cast<const LockPatience*>(patience)->Left().TotalMilliseconds();
+    if (left <= 0) return 0;
+    sqlite3_sleep(static_cast<int>(std::ceil(std::min(left, LockLookMilliseconds))));
+    return 1;
+}
+
 /// A transaction that is still open when the connection closes is rolled back.
 class Connection {
 public:
     /// A link in the file's place is refused, as by every file that the app keeps, and at every opening, since one
     /// may be put there during a run. SQLite refuses a link anywhere in the path, and the folder above may be a link
     /// of the user's, so the folder goes as it resolves.
-    Connection(const fs::path& path, TimeSpan lockPatience) {
+    /// The patience must outlive the connection.
+    Connection(const fs::path& path, const LockPatience& lockPatience) {
         sqlite3* database = nullptr;
         const fs::path whole = fs::absolute(path);
         const fs::path resolved = fs::canonical(whole.parent_path()) / whole.filename();
@@ -35,7 +54,7 @@ public:
             sqlite3_open_v2(resolved.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
         _database.reset(database);
         Check(result);
-        sqlite3_busy_timeout(database, static_cast<int>(lockPatience.TotalMilliseconds()));
+        sqlite3_busy_handler(database, WaitForLock, const_cast<LockPatience*>(&lockPatience));
     }
 
     void Run(const char* sql) const { Check(sqlite3_exec(_database.get(), sql, nullptr, nullptr, nullptr)); }
@@ -87,7 +106,7 @@ int Bind(const Statement& statement, int index, const std::string& value) {
     return sqlite3_bind_text64(statement.get(), index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
-PreferenceFile::Entries ReadEntries(const fs::path& path, TimeSpan lockPatience) {
+PreferenceFile::Entries ReadEntries(const fs::path& path, const LockPatience& lockPatience) {
     const Connection connection(path, lockPatience);
     PreferenceFile::Entries entries;
     // No table at all is what a first save leaves when it is cut short.
@@ -97,7 +116,7 @@ PreferenceFile::Entries ReadEntries(const fs::path& path, TimeSpan lockPatience)
     return entries;
 }
 
-void WriteEntries(const fs::path& path, TimeSpan lockPatience, const PreferenceFile::Entries& entries) {
+void WriteEntries(const fs::path& path, const LockPatience& lockPatience, const PreferenceFile::Entries& entries) {
     CreatePrivateFolders(path.parent_path());
     if (!fs::exists(path)) AppendToFile(path, "");  // SQLite would make it readable by everyone
 
@@ -118,24 +137,39 @@ void WriteEntries(const fs::path& path, TimeSpan lockPatience, const PreferenceF
 
 }  // namespace
 
+void LockPatience::Renew(TimeSpan length) {
+    _end = FromNow(length);
+}
+
+void LockPatience::CutTo(TimeSpan length) {
+    const auto end = FromNow(length);
+    auto current = _end.load();
+    while (end < current && !_end.compare_exchange_weak(current, end)) continue;
+}
+
+TimeSpan LockPatience::Left() const {
+    const std::chrono::duration<double> left = _end.load() - std::chrono::steady_clock::now();
+    return TimeSpan::FromSeconds(std::max(left.count(), 0.0));
+}
+
 PreferenceFile::PreferenceFile(fs::path path) : PreferenceFile(std::move(path), OutsideWait::LockLimit) {}
 
-PreferenceFile::Entries PreferenceFile::Read(TimeSpan lockPatience) const {
+PreferenceFile::Entries PreferenceFile::Read(const LockPatience& patience) const {
     if (!fs::exists(_path)) return {};
     try {
-        return ReadEntries(_path, lockPatience);
+        return ReadEntries(_path, patience);
     } catch (const Damaged& damage) {
         SetAside(damage);
         return {};
     }
 }
 
-void PreferenceFile::Write(const Entries& entries) const {
+void PreferenceFile::Write(const Entries& entries, const LockPatience& patience) const {
     try {
-        WriteEntries(_path, _lockPatience, entries);
+        WriteEntries(_path, patience, entries);
     } catch (const Damaged& damage) {
         SetAside(damage);
-        WriteEntries(_path, _lockPatience, entries);
+        WriteEntries(_path, patience, entries);
     }
 }
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,28 +32,39 @@ namespace {
 /// How soon a write or a reading that failed is tried again.
 constexpr TimeSpan RetryGap = TimeSpan::FromSeconds(1);
 
-/// The file as the writer's thread sees it. Its mutex is held for a whole write, so writes never overlap, and none
-/// begins once the file is sealed.
+/// The file as the store's thread sees it. Its mutex is held for a whole reading or write, so they never overlap, and
+/// none begins once the file is sealed. The main thread follows what the thread finds through the numbers of the
+/// snapshots, and keeps the phase itself.
 struct Disk {
     explicit Disk(std::filesystem::path path) : File(std::move(path)) {}
+
+    /// Whether the newest state that has been tried failed to reach the disk, so that progress is not being kept.
+    bool IsFailing() const { return Failed > Written; }
 
     const PreferenceFile File;
     std::mutex Mutex;
     bool IsSealed = false;
-    /// The newest state that is on disk, by the number of the snapshot. Changed only under the mutex.
+    /// How long the job that the store's thread runs may still wait for a lock. Renewed for each job, and cut short
+    /// when the main thread needs the file, or at the exit.
+    LockPatience Patience{OutsideWait::LockLimit};
+    /// The newest state that is on disk, and the newest that could not be written, by the number of the snapshot.
+    /// Changed only under the mutex.
     std::atomic<std::uint64_t> Written = 0;
+    std::atomic<std::uint64_t> Failed = 0;
+    /// Whether a job handed to the store's thread has yet to end.
     std::atomic<bool> IsBusy = false;
     std::atomic<bool> HasFailed = false;
     std::atomic<int> WriteCount = 0;
 
     /// Writes unless the file is sealed or holds a newer state already. Gives whether the state is on disk.
-    bool Write(std::uint64_t number, const PreferenceFile::Entries& entries) {
+    bool Write(std::uint64_t number, const PreferenceFile::Entries& entries, const LockPatience& patience) {
         const std::scoped_lock lock(Mutex);
         if (IsSealed) return false;
         if (number <= Written) return true;
         try {
-            File.Write(entries);
+            File.Write(entries, patience);
         } catch (const std::exception& error) {
+            Failed = std::max(Failed.load(), number);
             if (!HasFailed.exchange(true)) Log::Error("The preferences could not be written: {}", error.what());
             return false;
         }
@@ -61,11 +75,14 @@ struct Disk {
     }
 };
 
-/// Where the store stands with its file. The player is told once on entering a phase in which progress is not kept,
-/// and once again after it has been kept since.
+/// Where the store stands with its file, kept by the main thread alone. The player is told once on entering a phase in
+/// which progress is not kept, and once again after it has been kept since.
 enum class Phase {
     /// There is no file: nothing is read or written, and nothing is told.
     WithoutFile,
+    /// The launch's reading, which a lock has held up, goes on on the store's thread for the rest of the lock's limit,
+    /// while frames run. The engine's start waits for it, and nothing is told unless it fails.
+    Reading,
     /// The file could not be read at the launch, locked by another program, say. It is read again every second, the
     /// engine's start waits for it, and nothing is written over it.
     Unread,
@@ -88,8 +105,22 @@ bool IsSetAside(std::string_view key) {
     return !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+/// Whether the engine's start waits for the file.
+bool IsUnread(Phase phase) {
+    return phase == Phase::Reading || phase == Phase::Unread;
+}
+
 bool IsTroubled(Phase phase) {
     return phase == Phase::Unread || phase == Phase::Failing || phase == Phase::OutOfReach;
+}
+
+/// Whether the file is read or written in that phase, or may be later in the run.
+bool UsesTheFile(Phase phase) {
+    return IsUnread(phase) || phase == Phase::Kept || phase == Phase::Failing;
+}
+
+bool IsWritten(Phase phase) {
+    return phase == Phase::Kept || phase == Phase::Failing;
 }
 
 /// The time that passes while the app is in the foreground, counted at the ends of frames. In the background a phone
@@ -113,18 +144,33 @@ private:
     bool _wasInForeground = true;
 };
 
+struct Store;
+void TryToRead(Store& store, TimeSpan patience);
+
 struct Store {
     Store() {
         if (Application::Facts().PreferencesPath.empty()) return;
         Disk = std::make_shared<::Disk>(Application::Facts().PreferencesPath);
+        // A file that another program holds goes on being read on the store's thread, while the start waits with frames
+        // running, rather than here, where no frame comes until the reading ends.
         try {
-            TakeUp(Disk->File.Read());
-            Phase = Phase::Kept;
-        } catch (const std::exception& error) {
-            Phase = Phase::Unread;
-            Disk->HasFailed = true;
-            Log::Error("The preferences cannot be read yet, and the start waits for them: {}", error.what());
+            TakeUp(Disk->File.Read(OnMainThread()));
+            Enter(Phase::Kept);
+        } catch (const std::exception&) {
+            Enter(Phase::Reading);
+            TryToRead(*this, OutsideWait::LockLimit - OutsideWait::MainThreadLockLimit);
         }
+    }
+
+    /// What the store's thread has under way gives up its wait for a lock.
+    void StopWaiting() const {
+        if (Disk) Disk->Patience.CutTo({});
+    }
+
+    /// What is left of the main thread's wait for locks since the last frame began: what a pause may take, in all.
+    const LockPatience& OnMainThread() {
+        if (!MainThreadPatience) MainThreadPatience.emplace(OutsideWait::MainThreadLockLimit);
+        return *MainThreadPatience;
     }
 
     void Enter(::Phase next) {
@@ -136,7 +182,6 @@ struct Store {
     void GiveUp() {
         Log::Error("The preferences could not be read in {} s, so nothing of this run can be kept.",
                    OutsideWait::Limit.TotalSeconds());
-        Disk.reset();
         Enter(Phase::OutOfReach);
     }
 
@@ -187,7 +232,8 @@ struct Store {
     /// From before the first reading, which waits for a lock too.
     ForegroundTime Waited{Clock::Monotonic()};
     ::Phase Phase = Phase::WithoutFile;
-    std::shared_ptr<::Disk> Disk;  // none without a file, once given up, and once sealed
+    std::shared_ptr<::Disk> Disk;  // none without a file
+    std::optional<LockPatience> MainThreadPatience;
     /// Whether the player has been told of the trouble since progress was last kept.
     bool HasTold = false;
     PreferenceFile::Entries Entries;
@@ -198,6 +244,9 @@ struct Store {
     TimeSpan LastTryAt;
     Event<> CannotKeep;
     Event<> Writing;
+    /// At the exit, what the store's thread has under way stops waiting for a lock, so that the thread is joined at
+    /// once; the last save then waits for what is left of the main thread's wait.
+    std::stop_callback<std::function<void()>> AtExit{Application::ExitToken(), [this] { StopWaiting(); }};
     Worker Writer;  // last, so that it stops before the rest goes
 };
 
@@ -225,23 +274,38 @@ void Set(std::string_view key, PreferenceFile::Value value) {
 /// is taken up as at an ordinary launch.
 void TakeUpLate(PreferenceFile::Entries stored) {
     Store& store = Current();
-    if (store.Phase != Phase::Unread) return;
+    if (!IsUnread(store.Phase)) return;
+    const bool wasTold = store.Phase == Phase::Unread;
     store.IsChanged = false;  // only what the reading sets aside is left to write
     store.TakeUp(std::move(stored));
     store.Enter(Phase::Kept);
-    Log::Info("The preferences could be read after all, and the start goes on.");
+    if (wasTold) Log::Info("The preferences could be read after all, and the start goes on.");
 }
 
-void TryToRead(Store& store) {
-    store.Writer.Post([disk = store.Disk, patience = store.LeftOfTheWait()] {
+/// On the main thread, once a reading has failed: the launch's is told, and the start's wait is given up if it has run
+/// out.
+void AfterAFailedReading(const std::string& error) {
+    Store& store = Current();
+    if (store.Phase == Phase::Reading) {
+        store.Enter(Phase::Unread);
+        Log::Error("The preferences cannot be read yet, and the start waits for them: {}", error);
+    } else if (store.Phase == Phase::Unread && store.Waited.Total() >= OutsideWait::Limit) {
+        store.GiveUp();
+    }
+}
+
+void TryToRead(Store& store, TimeSpan patience) {
+    store.Disk->IsBusy = true;
+    store.Disk->Patience.Renew(patience);
+    store.Writer.Post([disk = store.Disk] {
         try {
             const std::scoped_lock lock(disk->Mutex);
             if (!disk->IsSealed) {
-                MainThread::Run([stored = disk->File.Read(patience)]() mutable { TakeUpLate(std::move(stored)); });
+                MainThread::Run(
+                    [stored = disk->File.Read(disk->Patience)]() mutable { TakeUpLate(std::move(stored)); });
             }
-            disk->HasFailed = false;
-        } catch (const std::exception&) {
-            disk->HasFailed = true;
+        } catch (const std::exception& error) {
+            MainThread::Run([failure = std::string(error.what())] { AfterAFailedReading(failure); });
         }
         disk->IsBusy = false;
     });
@@ -249,41 +313,38 @@ void TryToRead(Store& store) {
 
 void TryToWrite(Store& store) {
     UncaughtErrors::RaiseGuarded(store.Writing);
+    store.Disk->IsBusy = true;
+    store.Disk->Patience.Renew(OutsideWait::LockLimit);
     store.Writer.Post([disk = store.Disk, snapshot = store.Snapshot()] {
-        disk->Write(snapshot.first, snapshot.second);
+        disk->Write(snapshot.first, snapshot.second, disk->Patience);
         disk->IsBusy = false;
     });
 }
 
-/// Follows what the writer's thread has found since the last frame, and tells the player of new trouble.
+/// Follows what the writes have found since the last frame, on the store's thread or in a save, and tells the player
+/// of new trouble.
 void FollowTheDisk(Store& store, TimeSpan now) {
-    if (store.Phase == Phase::Unread) {
-        store.Waited.Count(now, Application::HasFocus());
-        if (!store.Disk->IsBusy && store.Disk->HasFailed && store.Waited.Total() >= OutsideWait::Limit) {
-            store.GiveUp();
-        }
-    } else if (store.Disk && !store.Disk->IsBusy) {
-        if (store.Phase == Phase::Kept && store.Disk->HasFailed) store.Enter(Phase::Failing);
-        if (store.Phase == Phase::Failing && !store.Disk->HasFailed) store.Enter(Phase::Kept);
-    }
+    if (IsUnread(store.Phase)) store.Waited.Count(now, Application::HasFocus());
+    const bool isFailing = store.Disk && store.Disk->IsFailing();
+    if (store.Phase == Phase::Kept && isFailing) store.Enter(Phase::Failing);
+    if (store.Phase == Phase::Failing && !isFailing) store.Enter(Phase::Kept);
     if (IsTroubled(store.Phase) && !std::exchange(store.HasTold, true)) {
         UncaughtErrors::RaiseGuarded(store.CannotKeep);
     }
 }
 
-/// Hands what changed in the frame to the writer, or tries again what failed.
+/// Hands what changed in the frame to the store's thread, or tries again what failed.
 void WriteChanges(Store& store) {
     const TimeSpan now = Clock::Monotonic();
     FollowTheDisk(store, now);
-    if (!store.Disk || store.Disk->IsBusy) return;
-    const bool hasFailed = store.Disk->HasFailed;
-    const bool isDue = hasFailed ? now - store.LastTryAt >= RetryGap : store.IsChanged;
     const bool isUnread = store.Phase == Phase::Unread;
+    if (!(isUnread || IsWritten(store.Phase)) || store.Disk->IsBusy) return;
+    const bool isRetry = isUnread || store.Phase == Phase::Failing;
+    const bool isDue = isRetry ? now - store.LastTryAt >= RetryGap : store.IsChanged;
     if (!isDue || (!isUnread && store.IsOnDisk())) return;
 
     store.LastTryAt = now;
-    store.Disk->IsBusy = true;
-    if (isUnread) return TryToRead(store);
+    if (isUnread) return TryToRead(store, store.LeftOfTheWait());
     TryToWrite(store);
 }
 
@@ -315,7 +376,7 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
 }
 
 bool PreferenceStore::IsRead() {
-    return Current().Phase != Phase::Unread;
+    return !IsUnread(Current().Phase);
 }
 
 bool PreferenceStore::HasKey(std::string_view key) {
@@ -355,26 +416,29 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Save() {
     Store* store = Global<Store>::Find();
-    if (!store || !store->Disk) return false;
-    const bool isUnread = store->Phase == Phase::Unread;
-    if (store->FramesRunning > 0 || isUnread) return !isUnread && store->IsOnDisk();
+    if (!store || !IsWritten(store->Phase)) return false;
+    if (store->FramesRunning > 0) return store->IsOnDisk();
     if (store->IsOnDisk()) return true;
     if (store->IsChanged) UncaughtErrors::RaiseGuarded(store->Writing);
     // Unchanged since the frame's end, whose write may be under way: that same state, written once.
     const auto [number, entries] = store->IsChanged ? store->Snapshot() : std::pair(store->Number, store->Entries);
-    if (store->Disk->Write(number, entries)) return true;
+    // The main thread waits for a lock no longer than a pause may take: a write under way gives up its wait by then,
+    // and this one waits for what is left. One that fails is told and tried again as any other.
+    const LockPatience& patience = store->OnMainThread();
+    store->Disk->Patience.CutTo(patience.Left());
+    if (store->Disk->Write(number, entries, patience)) return true;
     store->IsChanged = true;
     return false;
 }
 
 Task<bool> PreferenceStore::Kept() {
     const std::shared_ptr<Disk> disk = Current().Disk;
-    if (!disk) co_return false;
+    if (!UsesTheFile(Current().Phase)) co_return false;
     // The state of now is the snapshot of that number, or is held by any later one.
     const std::uint64_t number = Current().Number + (Current().IsChanged ? 1 : 0);
-    const auto isOver = [disk, number] { return Current().Disk != disk || disk->Written >= number; };
-    co_await WaitUntil(isOver);
-    co_return Current().Disk == disk;
+    const auto canKeep = [disk] { return Current().Disk == disk && UsesTheFile(Current().Phase); };
+    co_await WaitUntil([disk, number, canKeep] { return !canKeep() || disk->Written >= number; });
+    co_return canKeep();
 }
 
 int PreferenceStore::WriteCount() {
@@ -392,11 +456,11 @@ Event<>& PreferenceStore::CannotKeep() {
 
 void PreferenceStore::Seal() {
     Store& store = Current();
-    const std::shared_ptr<Disk> disk = std::exchange(store.Disk, nullptr);
     store.Enter(Phase::Sealed);  // what the file holds must not come back, should it be read after all
-    if (!disk) return;
-    const std::scoped_lock lock(disk->Mutex);  // after a write that has begun
-    disk->IsSealed = true;
+    if (!store.Disk) return;
+    store.StopWaiting();                             // what waits for a lock would write nothing that is wanted now
+    const std::scoped_lock lock(store.Disk->Mutex);  // after a write that has begun
+    store.Disk->IsSealed = true;
 }
 
 void PreferenceStore::Erase() {
@@ -406,7 +470,9 @@ void PreferenceStore::Erase() {
 }
 
 void PreferenceStore::BeginFrame() {
-    ++Current().FramesRunning;
+    Store& store = Current();
+    ++store.FramesRunning;
+    store.MainThreadPatience.reset();
 }
 
 void PreferenceStore::EndFrame() {

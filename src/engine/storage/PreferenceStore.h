@@ -11,9 +11,9 @@
 /// What changes in a frame is written at its end in one transaction, on a thread of the store's own, so that a kill at
 /// any moment finds on disk the state of some frame's end. A write that fails, as on a full disk or against a file that
 /// another program keeps locked, is tried again every second. A file that could not be read at the launch is never
-/// written over: it is read again every second, and the engine's start waits for it. An entry has one type, and read
-/// as another it gives the fallback; so does a stored integer beyond the range of `GetInt`, which is logged once at
-/// the launch and kept as it is. Main thread only.
+/// written over: it is read again every second, on the store's thread, and the engine's start waits for it. An entry
+/// has one type, and read as another it gives the fallback; so does a stored integer beyond the range of `GetInt`,
+/// which is logged once at the launch and kept as it is. Main thread only.
 class PreferenceStore {
 public:
     static std::string GetString(std::string_view key, std::string_view fallback = {});
@@ -44,7 +44,9 @@ public:
     static void DeleteAll();
 
     /// Writes all changes or none, at once, or, during a frame, with the rest of the frame's at its end. Gives whether
-    /// every change is on disk now. A failure is logged once until a write succeeds, and is tried again.
+    /// every change is on disk now. A failure is logged once until a write succeeds, and is tried again. The main
+    /// thread waits for a lock that another program holds for `OutsideWait::MainThreadLockLimit` at most since the last
+    /// frame began, a write under way on the store's thread included, and a save that cannot finish by then fails.
     static bool Save();
     /// Ends once everything changed so far is on disk, and gives true; a write that fails keeps it waiting until one
     /// succeeds. Gives false, at once or when it comes to that, when it never can be in this run: without a file, with

@@ -30,6 +30,11 @@ inline constexpr TimeSpan Limit = TimeSpan::FromSeconds(10);
 /// before it goes on and tries again later. The waiting thread is blocked, so this is shorter.
 inline constexpr TimeSpan LockLimit = TimeSpan::FromSeconds(5);
 
+/// How long the main thread may wait for such a lock in all between two frames: what a pause may take, since a phone
+/// goes on without an app that has not paused within half a second, and ends one whose main thread does not answer.
+/// What the lock holds up longer waits on another thread, or fails and is tried again.
+inline constexpr TimeSpan MainThreadLockLimit = TimeSpan::FromMilliseconds(500);
+
 /// What becomes of what was asked once its limit has passed. Never does it go on unseen: it ends there, or it goes on
 /// and what it does later counts.
 enum class Late {

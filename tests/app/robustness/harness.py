@@ -14,6 +14,7 @@ import sqlite3
 import subprocess
 import tempfile
 import threading
+import time
 import unittest
 from concurrent.futures import ThreadPoolExecutor
 from contextlib import closing, suppress
@@ -193,3 +194,36 @@ class RobustnessTest(unittest.TestCase):
         tricks = sum(trick["WinnerSeat"] is not None for trick in hand["Tricks"])
         hands = counts["roundsWin"] + counts["roundsLoss"]
         self.assertEqual(counts["tricksWin"] + counts["tricksLoss"], 5 * hands + tricks)
+
+
+class Display:
+    """A display of its own, on which the real program opens its window."""
+
+    def __init__(self):
+        self._server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.env = dict(os.environ, DISPLAY=f":{self._server.stdout.readline().decode().strip()}")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        with self._server:
+            self._server.terminate()
+
+    def shows(self, title):
+        """Whether a window of that title is mapped."""
+        search = ["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"]
+        return subprocess.run(search, env=self.env, capture_output=True).returncode == 0
+
+    def seconds_until_shown(self, folder, title="Euchre"):
+        """From the start of the real program until its window is mapped; then it is sent SIGTERM and has quit."""
+        start = time.monotonic()
+        with subprocess.Popen([PROGRAMS / "euchre", "--data-dir", folder.path], env=self.env,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as app:
+            try:
+                while not self.shows(title) and time.monotonic() - start < PATIENCE_SECONDS and app.poll() is None:
+                    time.sleep(0.02)
+                return time.monotonic() - start
+            finally:
+                app.terminate()

@@ -8,9 +8,10 @@ import subprocess
 import threading
 import time
 import unittest
-from contextlib import suppress
+from contextlib import closing, contextmanager, suppress
 
-from harness import GAME, SETTINGS, STATISTICS, App, DataFolder, Ended, RobustnessTest, decode, kill_when, size, traced
+from harness import (GAME, SETTINGS, STATISTICS, App, DataFolder, Display, Ended, RobustnessTest, decode, kill_when,
+                     size, traced)
 
 WRITING_CALLS = ["pwrite64", "fsync", "fdatasync", "unlink", "rename"]
 
@@ -244,6 +245,40 @@ class Locking(InterruptionTest):
         release = threading.Timer(seconds, lambda: (database.execute("COMMIT"), database.close()))
         release.start()
         return release
+
+    @staticmethod
+    @contextmanager
+    def held(folder):
+        """Holds the file's exclusive lock until the block ends."""
+        with closing(sqlite3.connect(folder.path / "app/preferences.db", isolation_level=None)) as database:
+            database.execute("BEGIN EXCLUSIVE")
+            yield
+            database.execute("COMMIT")
+
+    def test_the_main_thread_waits_for_a_lock_no_longer_than_a_pause_may_take(self):
+        """At a pause and at the quit, while the file is locked for longer than the store's thread waits. The save that
+        could not finish is told as any other."""
+        waits = {}
+        with DataFolder(self.start) as folder:
+            app = App(folder)
+            app.do("play-taps 2")
+            with self.held(folder), app:
+                start = time.monotonic()
+                app.do("pause")
+                waits["a pause"] = time.monotonic() - start
+                self.assertIn("Progress not saved", {item["text"] for item in app.do("resume", "dump")["items"]})
+                start = time.monotonic()
+            waits["the quit"] = time.monotonic() - start
+        # A pause may take half a second; this leaves room for a slow build, and is half the store's thread's wait.
+        self.assertEqual({moment: round(wait, 1) for moment, wait in waits.items() if wait > 2.5}, {})
+
+    def test_the_window_shows_while_the_launch_waits_for_a_lock(self):
+        """The real program, in a window: the launch's reading waits for the lock on the store's thread."""
+        with DataFolder(self.start) as folder, Display() as display:
+            usual = display.seconds_until_shown(folder)
+            with self.held(folder):
+                locked = display.seconds_until_shown(folder)
+        self.assertLess(locked - usual, 2.5, "half a second, and room for a slow build")
 
     def test_a_short_lock_is_waited_for(self):
         with DataFolder(self.start) as folder:

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include <sqlite3.h>
@@ -34,8 +35,10 @@ protected:
     PreferenceFile::Entries OnDisk() const { return PreferenceFile(Path).Read(); }
     fs::path Journal() const { return Path.string() + "-journal"; }
 
+    using Held = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+
     /// As another program holds it, until the connection closes. The store waits for it in real time.
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> Lock() const {
+    Held Lock() const {
         sqlite3* other = nullptr;
         EXPECT_EQ(sqlite3_open(Path.c_str(), &other), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -297,7 +300,12 @@ TEST_F(PreferenceStoreTest, AFileLockedAtTheLaunchHoldsTheStartUntilItIsReadAndI
     Restart();
     LaunchRecordingStarts();
     PreferenceStore::SetInt("old", 2);  // made without what the file holds
-    for (int frame = 0; frame < 3; ++frame) Running().RunFrame();
+    // The launch's reading goes on for the lock's limit, and only then is the player told.
+    const auto toldBy = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Told == 0 && std::chrono::steady_clock::now() < toldBy) {
+        Running().RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_THAT(Starts, IsEmpty());
     EXPECT_EQ(Told, 1);
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("cannot be read yet")));
@@ -404,6 +412,77 @@ TEST_F(PreferenceStoreTest, ASaveWhileAFramesWriteIsUnderWayWritesThatStateOnce)
     EXPECT_EQ(PreferenceStore::WriteCount(), 1);
 }
 
+/// Real seconds, since the lock is held in real time.
+double SecondsOf(const std::function<void()>& moment) {
+    const auto start = std::chrono::steady_clock::now();
+    moment();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// What a pause may take, with room for a slow build, and far less than the wait for a lock on the store's thread.
+const double MainThreadBound = OutsideWait::LockLimit.TotalSeconds() / 2;
+
+TEST_F(PreferenceStoreTest, TheMainThreadWaitsForALockNoLongerThanAPauseMayTake) {
+    PreferenceStore::SetInt("old", 1);
+    Quit();
+    auto lock = Lock();
+    EXPECT_LT(SecondsOf([this] {
+                  Restart();
+                  LaunchRecordingStarts();
+              }),
+              MainThreadBound)
+        << "the launch";
+    EXPECT_THAT(Starts, IsEmpty());
+    lock.reset();
+    RunFor(2);
+    ASSERT_THAT(Starts, ElementsAre(ElementsAre("old")));
+
+    lock = Lock();
+    PreferenceStore::SetInt("paused", 1);
+    EXPECT_LT(SecondsOf([this] { Running().SendToBackground(); }), MainThreadBound) << "a pause";
+    Running().BringToForeground();
+    RunFrames();
+    EXPECT_EQ(Told, 1) << "at the pause, and not at the launch, whose reading waited on the store's thread";
+    lock.reset();
+    RunFor(1.5);
+    EXPECT_TRUE(OnDisk().contains("paused")) << "tried again";
+
+    lock = Lock();
+    PreferenceStore::SetInt("quit", 1);
+    EXPECT_LT(SecondsOf([this] { Quit(); }), MainThreadBound) << "a quit";
+}
+
+/// On a real clock, so that the store's thread waits for the lock while the main thread goes on.
+TEST_F(PreferenceStoreTest, TheStoresThreadStopsWaitingForALockWhenTheMainThreadNeedsTheFile) {
+    PreferenceStore::SetInt("old", 1);
+    Quit();
+    Options.SteppedFrom.reset();
+    const struct {
+        std::string_view moment;
+        bool isLockedAtTheLaunch;
+        std::function<void()> act;
+    } cases[] = {
+        {"a pause while a write waits", false, [this] { Running().SendToBackground(); }},
+        {"a seal while a write waits", false, [] { PreferenceStore::Seal(); }},
+        {"a quit while a reading waits", true, [this] { Quit(); }},
+    };
+    for (const auto& c : cases) {
+        Held lock{nullptr, sqlite3_close};
+        if (c.isLockedAtTheLaunch) lock = Lock();
+        Restart();
+        ASSERT_EQ(PreferenceStore::IsRead(), !c.isLockedAtTheLaunch);
+        if (!lock) lock = Lock();
+        PreferenceStore::SetString("new", c.moment);  // a change in each
+        // Past the first second, by when the store's thread waits for the lock: to write the change, or to read again.
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+             std::chrono::steady_clock::now() < end;) {
+            Running().RunFrame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_LT(SecondsOf(c.act), MainThreadBound) << c.moment;
+    }
+}
+
 TEST(PreferenceFile, ALockThatAnotherProgramHoldsIsWaitedForAndThenNoDamage) {
     const TemporaryFolder folder;
     const fs::path path = folder.Path() / "preferences.db";
@@ -465,12 +544,13 @@ TEST_F(PreferenceStoreTest, SealingWaitsForAWriteThatHasBegun) {
 TEST_F(PreferenceStoreTest, AFileReadOnlyAfterTheSealBringsNothingBack) {
     PreferenceStore::SetInt("old", 1);
     Quit();
-    auto lock = Lock();
+    MoveOutOfReach();
     Restart();
+    RunFrames();  // whose end finds that the launch's reading has failed
     EXPECT_FALSE(PreferenceStore::IsRead());
 
-    lock.reset();
-    RunFor(1);  // a second on, the reading is tried again, and what it found waits for the next frame
+    BringBackIntoReach();
+    RunFrames(59);  // a second on, the reading is tried again, and what it found waits for the next frame
     PreferenceStore::Seal();
     RunFor(2);
     EXPECT_THAT(PreferenceStore::Keys(), IsEmpty());
