@@ -13,7 +13,10 @@
 #include "core/storage/DataCacheIntMigrator.h"
 #include "core/storage/ProgressNotSaved.h"
 #include "core/threading/ThreadManager.h"
+#include "framework/bus/IMediator.h"
+#include "framework/bus/messages/SharedMessages.h"
 #include "framework/modules/Services.h"
+#include "kit/Room.h"
 #include "table/weekly/ThemeOverrider.h"
 
 namespace App {
@@ -21,6 +24,19 @@ namespace App {
 using namespace TessoraCore;
 
 namespace {
+
+/// The kit's dialogs and windows keep clear of the strip that the footer's height last asked for.
+void FollowFooterStrip() {
+    Kit::SetFooterStripSource([]() -> Kit::FooterStrip {
+        const auto bus = Services::Mediator();
+        const auto footer = bus ? bus->TryGetLastMessage<Mediator::FooterHeightChanged>() : std::nullopt;
+        if (!footer) return {};
+        using Position = Mediator::FooterToggled::FooterPosition;
+        const auto toggled = bus->TryGetLastMessage<Mediator::FooterToggled>();
+        return {.Height = static_cast<float>(footer->NewHeight),
+                .IsOnTop = toggled && toggled->Position == Position::Top};
+    });
+}
 
 /// The order within a phase matters: modules use the main thread's dispatcher and the migrated store from their
 /// constructors, and the locator publishes what the initializer has found.
@@ -36,6 +52,7 @@ std::vector<StartupHook> Hooks(Catalogues catalogues) {
         {BeforeSceneLoad, Farrowby::Core::MainThreadDispatcherRuntime::Install},
         {BeforeSceneLoad, Generated::MediationInitializer::RegisterAdapters},
         {BeforeSceneLoad, Tessora::Helpers::NativeUtils::TkFooterAdHeightInitializer::InstallSupplier},
+        {BeforeSceneLoad, FollowFooterStrip},
         {AfterSceneLoad, ThreadManagerStartup::InitializeAfterSceneLoad},
         {AfterSceneLoad, EuchreGame::ThemeOverrider::InitialiseWeeklyEvents},
     };

@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "engine/app/Screen.h"
+#include "kit/Room.h"
 
 namespace Kit {
 namespace {
 
-/// Keeps its object within the safe area and no wider than a page.
+/// Keeps its object within the room and no wider than a page.
 class PageBounds final : public Component {
     void OnEnable() override { OnFrame(); }
 
     void OnFrame() override {
-        const Rect safe = Screen::SafeArea();
+        const Rect safe = Room();
         const Vec2 perPixel{1 / Screen::Size().X, 1 / Screen::Size().Y};
         const float width = Object().Parent()->Box().Size().X * safe.Width * perPixel.X;
         Box().SetAnchors(safe.Min() * perPixel, safe.Max() * perPixel);
@@ -45,6 +46,7 @@ SceneObject& AddPanel(SceneObject& parent, std::string name, float width) {
     panel.Box().SetSize({width, 0});
     panel.Add<FitToContent>();
     panel.Add<Image>(Color::White(), Shapes::Panel);
+    panel.Add<StaysInRoom>();
     return panel;
 }
 

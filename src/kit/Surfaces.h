@@ -38,7 +38,7 @@ struct Page {
     Handle<ScrollView> List;
 };
 
-/// Covers `parent`, which must cover the screen: a title bar over a scrolling column, both clear of any cutout.
+/// Covers `parent`, which must cover the screen: a title bar over a scrolling column, both within the `Room`.
 Page AddPage(SceneObject& parent, std::string title, Handler<> onBack = {});
 
 }  // namespace Kit

@@ -1,5 +1,7 @@
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -109,6 +111,41 @@ TEST_P(PlayingUnderATallBanner, NoCardOrControlIsInItsStrip) {
         });
         EXPECT_THAT(Seen, testing::Contains("TestBanner")) << name;
         EXPECT_THAT(Covered, testing::IsEmpty()) << name;
+    }
+}
+
+TEST_P(PlayingUnderATallBanner, EveryPopupsButtonsLieAboveItsStripAndAnswerATap) {
+    const struct {
+        std::string_view name;
+        std::string_view open;
+        std::vector<std::string_view> buttons;
+        std::string_view close;
+    } popups[] = {
+        {"the players' names", "tap Michael", {"Cancel", "OK"}, "tap Cancel"},
+        {"the card faces", "wait 3\ntap Settings\nwait 1\ntap Cards Front", {"OK"}, "tap OK"},
+        {"the card backs", "tap Settings\nwait 1\ntap Cards Back", {"OK"}, "tap OK"},
+        {"the backgrounds", "tap Settings\nwait 1\ntap Backgrounds", {"OK"}, "tap OK"},
+    };
+    // In dp. The tallest are shown within the most that a banner may take.
+    for (const float height : {250.0f, 600.0f, 2000.0f}) {
+        UseDevice(GetParam());
+        Profile.Services["Ads"] = {{"HasFill", true}, {"BannerHeight", height}};
+        Relaunch();
+        if (RunUntil([] { return CanTap("Play"); }, 5)) Do("tap Play\nwait 3");  // the consent, at the first launch
+        for (const auto& popup : popups) {
+            const std::string name = fmt::format("{}, {} at {} dp", popup.name, GetParam(), height);
+            Do(std::string(popup.open) + "\nwait 1");
+            const SceneObject* banner = Scenes::FindObject("TestBanner");
+            ASSERT_TRUE(banner && banner->IsActive()) << name;
+            for (const std::string_view button : popup.buttons) {
+                const auto item = Inspection::Find(button);
+                ASSERT_TRUE(item && item->TapPoint) << button << ", " << name;
+                EXPECT_FALSE(item->Bounds.Overlaps(Canvas::ScreenRect(*Scenes::FindObject("TestBanner"))))
+                    << button << ", " << name;
+            }
+            Do(std::string(popup.close) + "\nwait 1");
+            EXPECT_FALSE(IsVisible(popup.buttons.back())) << "still open: " << name;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "framework/contracts/ads/IAds.h"
 #include "framework/modules/Services.h"
+#include "kit/Room.h"
 #include "kit/Theme.h"
 #include "rules/hooks/Wiring.h"
 #include "screens/promotion/IMoreGames.h"
@@ -25,6 +26,10 @@ bool ExpectsMrec() {
 
 }  // namespace
 
+void PanelPlacement::OnCreate() {
+    if (auto* kits = Object().Find<Kit::StaysInRoom>()) kits->SetEnabled(false);  // this one places the panel
+}
+
 void PanelPlacement::OnEnable() {
     _makesRoom = false;
     _stripTop = 0;
@@ -34,10 +39,10 @@ void PanelPlacement::OnLateFrame() {
     _makesRoom = _makesRoom || (_mrec && ExpectsMrec());
     _stripTop = std::max(_stripTop, Wired<IMoreGames>().IconsPanelTop());
 
-    const Rect safe = Screen::SafeArea();
-    const float top = _makesRoom ? Canvas::ScreenRect(*_mrec).Y : safe.Max().Y;
-    const Vec2 bottomLeft{safe.X, std::max(safe.Y, _stripTop)};
-    const Rect room = Rect::Between(bottomLeft / Screen::Density(), Vec2{safe.Max().X, top} / Screen::Density());
+    const Rect bounds = Kit::Room();
+    const float top = _makesRoom ? Canvas::ScreenRect(*_mrec).Y : bounds.Max().Y;
+    const Vec2 bottomLeft{bounds.X, std::max(bounds.Y, _stripTop)};
+    const Rect room = Rect::Between(bottomLeft / Screen::Density(), Vec2{bounds.Max().X, top} / Screen::Density());
 
     const float overhang = FitScenery(room.Height - 2 * Kit::Gap);
     const Vec2 size = Box().Size() + Vec2{0, overhang};

@@ -1,4 +1,5 @@
-// Puts a window's panel in the middle of the screen, or of what the medium-rectangle ad and the more-games strip leave.
+// Puts a window's panel in the middle of the kit's room, or of what the medium-rectangle ad and the more-games strip
+// leave.
 #pragma once
 
 #include <utility>
@@ -21,6 +22,7 @@ public:
     std::vector<Handle<SceneObject>> Scenery;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnLateFrame() override;
     /// Returns the height of the overhang.
