@@ -1,5 +1,6 @@
 #include "debug/controls/InputValidations.h"
 
+#include <cmath>
 #include <regex>
 
 #include "base/text/Strings.h"
@@ -13,7 +14,20 @@ InputValidation<std::string> TextWhere(std::function<bool(std::string_view)> isV
         [isValid = std::move(isValid)](std::string_view input) { return isValid(input) ? None(input) : std::nullopt; };
 }
 
+template <class Number>
+std::optional<Number> Finite(std::optional<Number> value) {
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
 }  // namespace
+
+std::optional<float> Float(std::string_view input) {
+    return Finite(TryParseFloat(input));
+}
+
+std::optional<double> Double(std::string_view input) {
+    return Finite(TryParseDouble(input));
+}
 
 std::optional<std::string> None(std::string_view input) {
     return std::string(input);

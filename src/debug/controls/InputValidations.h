@@ -21,8 +21,9 @@ namespace InputValidations {
 std::optional<std::string> None(std::string_view input);
 inline constexpr auto& Int = TryParseInt;
 inline constexpr auto& Long = TryParseLong;
-inline constexpr auto& Float = TryParseFloat;
-inline constexpr auto& Double = TryParseDouble;
+/// Digits with an optional point and exponent, as a decimal field is typed: neither NaN nor an infinity.
+std::optional<float> Float(std::string_view input);
+std::optional<double> Double(std::string_view input);
 
 InputValidation<std::string> NonEmptyString();
 /// In UTF-16 units.

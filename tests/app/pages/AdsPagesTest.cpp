@@ -1,5 +1,6 @@
 #include "ads/Ads.h"
 #include "app/pages/PagesTest.h"
+#include "debug/controls/InputControl.h"
 #include "debug/pages/ads/PostBiddingText.h"
 #include "engine/app/Screen.h"
 #include "support/Shot.h"
@@ -73,6 +74,31 @@ TEST_F(AdsPages, DummyRevenueReachesTheStatisticsAndTheListOfTheLatest) {
     Unfold("Interstitial LTV");
     Unfold("LightweightInterstitial Events");
     Shot("paid-events");
+}
+
+TEST_F(AdsPages, ACoordinateTakesWhatIsTypedOrRefusesIt) {
+    using TessoraCore::DebugSystem::Controls::InputControl;
+    Start();
+    OpenPage("Ads");
+    Unfold("General");
+    Unfold("Mrec");
+    Tap("Set x,y to center of screen");
+    InputControl* x = nullptr;
+    for (InputControl* field : Page().FindAllBelow<InputControl>()) {
+        if (field->Object().FindBelow<Label>()->Text() == "X") x = field;
+    }
+    ASSERT_NE(x, nullptr);
+    for (const std::string typed : {"1e3", "2e2", "0x10", "1 000", "12a"}) {
+        x->SetValue("");
+        x->Object().FindBelow<TextInput>()->BeginEdit();
+        Type(typed);
+        EXPECT_EQ(x->Value(), typed);
+        EXPECT_EQ(x->FrameColor(), (Color{1, 0, 0, 1})) << typed;
+    }
+    PressKey(Key::Enter);
+    Tap("Create Mrec Placeholder");
+    const Rect place = Canvas::ScreenRect(*Menu().Object().FindDescendant("Mrec Placeholder"));
+    EXPECT_NEAR(place.Center().X, Screen::Size().X / 2, 1) << "no refused text moved it";
 }
 
 TEST_F(AdsPages, ThePlaceholderStandsAtThePointUntilItIsTappedOrThePageCloses) {

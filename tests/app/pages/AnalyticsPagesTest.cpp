@@ -63,7 +63,10 @@ TEST_F(AnalyticsPages, ASamplingFieldReadsWhatIsTypedAsItsCheckDoes) {
         std::string typed;
         bool isValid;
         float threshold;
-    } cases[] = {{"1.5e3", true, 1500}, {"1,5", false, 2}, {"0.5.1", false, 2}};
+    } cases[] = {
+        {"1.5e3", true, 1500}, {"1,5", false, 2}, {"0.5.1", false, 2},    {"0x10", false, 2},
+        {"1 000", false, 2},   {"NaN", false, 2}, {"Infinity", false, 2}, {"-Infinity", false, 2},
+    };
     Start();
     OpenPage("Analytics");
     InputControl& field = *Page().FindAllBelow<InputControl>().front();

@@ -36,16 +36,18 @@ TEST_F(TextInputTest, KeysEditWholeCharacters) {
     EXPECT_TRUE(IsVisible(field.Text()));
 }
 
-TEST_F(TextInputTest, ContentTypeAndLimitFilterWhatIsTyped) {
+TEST_F(TextInputTest, TheContentTypeKeepsWhatIsTypedAndTheLimitCutsIt) {
     const struct {
         ContentType content;
         int limit;
         std::string typed;
         std::string shown;
     } cases[] = {
-        {ContentType::Integer, 0, "-1a-2.5", "-1-2.5"}, {ContentType::Decimal, 0, "1.5e+3, x1,5", "1.5e+3,1,5"},
-        {ContentType::Email, 0, "a b@c@d", "ab@cd"},    {ContentType::Password, 0, "añ", "••"},
-        {ContentType::Standard, 0, "a\nb", "a b"},      {ContentType::Standard, 3, "ab😀c", "ab"},
+        {ContentType::Integer, 0, "1e3", "1e3"},     {ContentType::Integer, 0, "0x10", "0x10"},
+        {ContentType::Integer, 0, "1 000", "1 000"}, {ContentType::Decimal, 0, "NaN", "NaN"},
+        {ContentType::Decimal, 0, "1,5", "1,5"},     {ContentType::Email, 0, "a b@c@d", "a b@c@d"},
+        {ContentType::Password, 0, "añ", "••"},      {ContentType::Standard, 0, "a\nb", "a b"},
+        {ContentType::Standard, 3, "ab😀c", "ab"},
     };
     TextInput& field = Edit();
     for (const auto& c : cases) {

@@ -16,26 +16,6 @@ constexpr float CaretWidth = 0.07f;
 /// Farther than any line is long.
 constexpr float FarSideways = 1e6f;
 
-/// Every character that a number of its kind may be written with, in any place: dropping one that is out of place, or
-/// a point or a comma, would make another number of what was typed, which whoever reads the field could not refuse.
-bool FitsNumber(char32_t character, bool hasExponent) {
-    constexpr std::u32string_view Marks = U"+-.,";
-    return IsDigit(character) || Marks.find(character) != Marks.npos ||
-           (hasExponent && (character == 'e' || character == 'E'));
-}
-
-bool Fits(ContentType content, std::u32string_view text, char32_t character) {
-    switch (content) {
-        case ContentType::Integer: return FitsNumber(character, false);
-        case ContentType::Decimal: return FitsNumber(character, true);
-        case ContentType::Alphanumeric: return IsLetter(character) || IsDigit(character);
-        case ContentType::Email: return !IsWhiteSpace(character) && (character != '@' || text.find('@') == text.npos);
-        case ContentType::Standard:
-        case ContentType::Password: return true;
-    }
-    return true;
-}
-
 /// The scroll along one axis that shows the caret, and no more empty room than it must.
 float ScrollToShow(float scroll, Rect caret, Rect lines, Rect view, Axis axis) {
     const auto min = [axis](Rect rect) { return Along(rect.Min(), axis); };
@@ -106,7 +86,7 @@ void TextInput::OnText(std::string_view text) {
     for (char32_t character : DecodeUtf8(text)) {
         if (character == '\t' || (character == '\n' && !_isMultiLine)) character = ' ';
         const bool isControl = (character < ' ' && character != '\n') || character == U'\x7F';
-        if (isControl || !Fits(_content, characters, character)) continue;
+        if (isControl) continue;
         units += character > 0xFFFF ? 2 : 1;
         if (_characterLimit > 0 && units > static_cast<std::size_t>(_characterLimit)) break;
         characters.insert(caret++, 1, character);

@@ -9,8 +9,9 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/controls/Control.h"
 
-/// What may be typed or pasted. A number takes the characters of numbers of its kind in any order, and leaves it to
-/// whoever reads the field to judge them. A password is shown as dots.
+/// The keyboard that a phone offers for the field. The field keeps every character that is typed or pasted, whatever
+/// its type, so that whoever reads it judges the text as it was typed: dropping one would make another number or
+/// address of it, which the reader could not refuse. A password is shown as dots.
 enum class ContentType { Standard, Integer, Decimal, Alphanumeric, Email, Password };
 
 class TextInput : public Control, public KeyListener {
