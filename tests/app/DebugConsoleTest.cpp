@@ -41,6 +41,17 @@ TEST_F(DebugConsole, AnErrorPopsItUpUntilThatErrorIsSuppressed) {
     EXPECT_TRUE(IsVisible("ConsolePopup"));
 }
 
+TEST_F(DebugConsole, AnEntryIsShownAsItWasLoggedWithItsTagsAsText) {
+    LaunchOn("tester");
+    const std::string text = "remote value <color=#2ECC71>ok</color><br>Error: forged <b>line</b>";
+    LogOnAWorker(LogLevel::Error, text);
+    Tap("ConsolePopup");
+    EXPECT_TRUE(IsVisible(text));
+    Tap(text);
+    Shot("console-plain-entry");
+    EXPECT_TRUE(IsVisible(text)) << "unfolded";
+}
+
 TEST_F(DebugConsole, AnOrdinaryDeviceHasNone) {
     LaunchOn("phone");
     LogOnAWorker(LogLevel::Error, "it broke");

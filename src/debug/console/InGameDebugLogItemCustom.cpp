@@ -29,6 +29,9 @@ InGameDebugLogItemCustom& InGameDebugLogItemCustom::AddTo(SceneObject& list, Log
     object.Add<Image>(Kit::Colors::Raised, Kit::Shapes::Tile);
     Label& text = Kit::AddText(object, Folded(entry.Text), Kit::TextRole::Caption);
     text.SetTint(ColorOf(entry.Level));
+    TextStyle plain = text.Style();
+    plain.IsRich = false;  // a line may carry what came from outside, which no tag in it may restyle or break
+    text.SetStyle(plain);
 
     auto& item = object.Add<InGameDebugLogItemCustom>(std::move(entry), manager);
     item._text = text;
