@@ -7,7 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "base/text/Strings.h"
+#include "base/Log.h"
 #include "desktop/device/DataFolder.h"
 #include "desktop/device/SetupError.h"
 
@@ -72,7 +72,7 @@ LaunchPlan Plan(const Arguments& arguments) {
 }
 
 void Complain(const Program& program, std::string_view problem) {
-    fmt::print(stderr, "{}: {}\n", program.Name, Replace(problem, "\n", " "));
+    fmt::print(stderr, "{}: {}\n", program.Name, Log::AsOneLine(problem));
 }
 
 }  // namespace

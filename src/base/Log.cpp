@@ -77,11 +77,19 @@ std::string Tidy(std::string_view text) {
     return tidy;
 }
 
+bool NeedsTidying(std::string_view text) {
+    return text.size() > MostEntryBytes || HasControl(text);
+}
+
 }  // namespace
+
+std::string Log::AsOneLine(std::string_view text) {
+    return NeedsTidying(text) ? Tidy(text) : std::string(text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     std::string tidy;
-    if (text.size() > MostEntryBytes || HasControl(text)) text = tidy = Tidy(text);
+    if (NeedsTidying(text)) text = tidy = Tidy(text);
     auto& state = Global<LogState>::Get();
     state.Terminal.log(TerminalLevel(level), text);
 

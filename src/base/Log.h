@@ -44,6 +44,10 @@ inline void Error(std::string_view text) {
 void Exception(const std::exception& error);
 void Exception(const std::exception_ptr& error);
 
+/// The text as the log writes it: on one line, without the characters that would steer a terminal, and cut short when
+/// it is very long. For whatever else prints a line that may carry a text from outside.
+std::string AsOneLine(std::string_view text);
+
 /// A value from outside as a line may hold it: quoted, its control characters escaped, and a long one cut short, so
 /// that where it starts and ends is plain to read. The log itself keeps every entry on one line, quoted or not.
 std::string Quote(std::string_view value);

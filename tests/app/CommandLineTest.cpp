@@ -33,6 +33,7 @@ protected:
         EXPECT_THAT(program.Wait(), testing::AnyOf(1, 2));
         EXPECT_THAT(program.Errors(), HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(program.Errors(), '\n'), 1);
+        EXPECT_FALSE(std::ranges::any_of(program.Errors(), [](char c) { return c == '\r' || c == '\x1b'; }));
         EXPECT_EQ(program.Output(), "");
         EXPECT_TRUE(fs::is_empty(Home.Path()));
     }
@@ -63,6 +64,7 @@ TEST_F(CommandLine, WhatCannotStartSaysWhyInOneLineAndChangesNothing) {
     const Desktop::DataFolder taken(Scratch.Path() / "taken");
 
     ExpectRefusal({Game, "--fullscreen"}, "--fullscreen");
+    ExpectRefusal({Game, "stray\r\x1b[2Jforged"}, "stray\\r\\x1b[2Jforged");  // as the log escapes it
     ExpectRefusal({Game, "--seed", "-1"}, "--seed");
     ExpectRefusal({Game, "--device", "watch"}, "unknown device \"watch\"");
     ExpectRefusal({Game, "--device", broken}, "malformed device profile");
