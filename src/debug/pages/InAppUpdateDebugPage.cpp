@@ -1,5 +1,7 @@
 #include "debug/pages/InAppUpdateDebugPage.h"
 
+#include <exception>
+
 #include "base/Maths.h"
 #include "base/text/Format.h"
 #include "engagement/updates/platforms/MockPlatform.h"
@@ -47,7 +49,11 @@ void InAppUpdateDebugPage::BuildPage() {
 
 std::string InAppUpdateDebugPage::DaysSinceDetection() {
     if (!PreferenceStore::HasKey(InAppUpdateController::LastUpdateDetectedDateKey)) return "Never";
-    if (!_lastCheckedDate) _lastCheckedDate = InAppUpdateController::LastUpdateDetectedDate();
+    try {
+        if (!_lastCheckedDate) _lastCheckedDate = InAppUpdateController::LastUpdateDetectedDate();
+    } catch (const std::exception&) {
+        return "Unavailable";  // a stored date that cannot be read takes this row only, not the rest of the page
+    }
     return ToText((_iau.TimeProvider().Now() - *_lastCheckedDate).Days());
 }
 

@@ -4,6 +4,8 @@
 
 #include "app/pages/PagesTest.h"
 #include "engagement/promotion/CrossPromo.h"
+#include "engagement/updates/InAppUpdateController.h"
+#include "engine/storage/PreferenceStore.h"
 #include "framework/modules/ModuleDeclaration.h"
 
 namespace {
@@ -65,6 +67,16 @@ TEST_F(EngagementPages, CrossPromotionShowsAProviderThatFailedToStartAndLogsItOn
                                   HasSubstr("SortingProvider: none, it failed to start")));
     EXPECT_EQ(
         std::ranges::count(Logged(LogLevel::Error), "Cross promotion's SortingProvider: none, it failed to start"), 1);
+}
+
+TEST_F(EngagementPages, UpdatesShowEveryRowWhenTheStoredDetectionDateCannotBeRead) {
+    using Tessora::Modules::InAppUpdates::InAppUpdateController;
+    Start();
+    PreferenceStore::SetInt(InAppUpdateController::LastCheckedVersionKey, 120);
+    PreferenceStore::SetString(InAppUpdateController::LastUpdateDetectedDateKey, "the day before yesterday");
+    OpenPage("InAppUpdate");
+    EXPECT_THAT(PageText(), AllOf(HasSubstr("Last Checked Version 120"), HasSubstr("Detected Unavailable"),
+                                  HasSubstr("Current update state")));
 }
 
 }  // namespace
