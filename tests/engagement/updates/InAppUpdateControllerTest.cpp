@@ -51,25 +51,32 @@ private:
     InAppUpdateController* _controller = nullptr;
 };
 
-TEST_F(Updates, AVersionIsOfferedThreeTimesAndAFailedCheckChangesNothing) {
+TEST_F(Updates, AVersionIsOfferedThreeTimesAndAFailedCheckStartsTheScheduleOver) {
     std::vector<int> offers;
-    for (const int day : {0, 2, 5, 8, 11, 12, 19, 40}) {
-        Profile.Network =
-            day == 8 ? NetworkReachability::NotReachable : NetworkReachability::ReachableViaLocalAreaNetwork;
+    for (const int day : {0, 2, 5, 12, 19, 40}) {
         if (IsOfferedOn(day)) offers.push_back(day);
     }
     EXPECT_THAT(offers, ElementsAre(5, 12, 19));
-    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("Offline"));
     EXPECT_THAT(PreferenceStore::GetString("InAppUpdates-LastUpdateDetectedDate"),
                 MatchesRegex("2025-03-01T12:00:00\\.[0-9]{7}Z"));
 
+    // As a check that finds no update: the version is seen anew on day 50, and first offered three days later.
+    Profile.Network = NetworkReachability::NotReachable;
+    EXPECT_FALSE(IsOfferedOn(49));
+    EXPECT_EQ(MarkerCount(), 0);
+    EXPECT_THAT(Logged(LogLevel::Error), ElementsAre("Offline"));
+    Profile.Network = NetworkReachability::ReachableViaLocalAreaNetwork;
+    EXPECT_FALSE(IsOfferedOn(50));
+    EXPECT_FALSE(IsOfferedOn(52));
+    EXPECT_TRUE(IsOfferedOn(53));
+
     Store()["VersionCode"] = 121;
-    EXPECT_FALSE(IsOfferedOn(41));
-    EXPECT_FALSE(IsOfferedOn(43));
-    EXPECT_TRUE(IsOfferedOn(44));
+    EXPECT_FALSE(IsOfferedOn(61));
+    EXPECT_FALSE(IsOfferedOn(63));
+    EXPECT_TRUE(IsOfferedOn(64));
 
     Store()["Availability"] = "NotAvailable";
-    Launch(45);
+    Launch(65);
     EXPECT_EQ(MarkerCount(), 0);
 }
 

@@ -60,19 +60,17 @@ Task<> AndroidPlatform::Check() {
     _isUpdateInProgress = true;
     const std::optional<StoreUpdateCheck> check = co_await OutsideWait::Within(
         _appUpdateManager.GetUpdateInfo(), "The store's update service", OutsideWait::Limit, OutsideWait::Late::Drop);
-    // Neither is the same as "no update", which would start the schedule over. A check that was not answered is
-    // logged by the wait.
+    // A check that failed or was not answered is told as no update, which starts the schedule over. One that was not
+    // answered is logged by the wait.
     if (!check || check->Error != StoreError::None) {
         if (check) Log::Error(EnumName(check->Error));
-        _isUpdateInProgress = false;
-        co_return;
-    }
-
-    _updateCheckResult = check->Info;
-    try {
-        if (TryAnnounceUpdate()) co_return;
-    } catch (const std::exception& error) {
-        MediatorExtensions::LogException(_mediator, HandledException(error, TypeId::Of<AndroidPlatform>(), {}));
+    } else {
+        _updateCheckResult = check->Info;
+        try {
+            if (TryAnnounceUpdate()) co_return;
+        } catch (const std::exception& error) {
+            MediatorExtensions::LogException(_mediator, HandledException(error, TypeId::Of<AndroidPlatform>(), {}));
+        }
     }
     _isUpdateInProgress = false;
     OnCheckIfUpdateAvailable.Raise(false, -1);
