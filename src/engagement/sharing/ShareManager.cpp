@@ -28,7 +28,6 @@ ShareManager::ShareManager(NativeSharing::NativeSharing& sharing,
 void ShareManager::Share(std::function<void()> onShare, const std::string& customSharingMessage,
                          const std::string& customSharingPopupTitle, const std::string& customSharingSubject,
                          const Sprite& customImage) {
-    if (IsSheetUp()) return;
     const Content content{.Message = CreateSharingMessage(customSharingMessage) + "\n\n" + _config.ShareUrl,
                           .Title = GetPopupTitle(customSharingPopupTitle),
                           .Subject = GetSubject(customSharingSubject),

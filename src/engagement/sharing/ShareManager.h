@@ -19,7 +19,7 @@
 
 namespace Tessora::Modules::Sharing {
 
-/// One sheet at a time: while one is up, another share does nothing.
+/// Each share starts over from the first app, even while an earlier one's sheet is up: only the newest goes on.
 class ShareManager final : public TessoraCore::Share::IShareManager, public Trackable {
 public:
     /// How long a share sheet, or the app that it opened, may take to tell of its close. The player is writing a
@@ -52,8 +52,8 @@ private:
 
     /// With the first installed app from that place in the priority list on.
     void ShareFrom(std::size_t firstIndex, const Content& content);
-    /// A sheet that never tells of its close leaves sharing free after `SheetLimit`; a close told later still goes on
-    /// to the next app, unless a newer share's sheet is up.
+    /// A sheet that never tells of its close is given up after `SheetLimit`; a close told later still goes on to the
+    /// next app, unless a newer share has begun.
     OutsideWait::Request<bool> AwaitSheet(std::function<void(bool isShared)> onClosed);
     bool IsSheetUp() const { return _sheet && _sheet->IsOpen(); }
 

@@ -51,24 +51,20 @@ TEST_F(SharingTest, ACancelledShareGoesOnToTheNextAppAndThenToTheOpenSheet) {
     EXPECT_EQ(shares, 1);
 }
 
-TEST_F(SharingTest, AShareWhileASheetIsUpDoesNothingUntilTheSheetHasGoneOrFallenSilent) {
+TEST_F(SharingTest, AShareWhileASheetIsUpStartsOverAndOnlyTheNewerGoesOnToTheNextApp) {
     int shares = 0;
     IShareManager& sharing = Start("DE", {"com.whatsapp"});
     const auto share = [&] { sharing.Share([&shares] { ++shares; }); };
     share();
     RunFor(0.3);
-    share();  // the second tap of a double tap
-    Answer("Cancel");
-    share();  // while the open sheet, to which the cancel led, is up
-    Answer("Copy");
-    EXPECT_THAT(Sheets("target"), ElementsAre("com.whatsapp", ""));
-    EXPECT_EQ(shares, 1);
+    share();  // while the first sheet is up
+    EXPECT_THAT(Sheets("target"), ElementsAre("com.whatsapp", "com.whatsapp"));
+    EXPECT_EQ(shares, 2);
 
-    share();
-    RunFor(Tessora::Modules::Sharing::ShareManager::SheetLimit.TotalSeconds() + 1);  // its close is never told
-    share();
-    EXPECT_THAT(Sheets("target"), ElementsAre("com.whatsapp", "", "com.whatsapp", "com.whatsapp"));
-    EXPECT_EQ(shares, 3);
+    Answer("Cancel");
+    Answer("Cancel");
+    RunFor(1);
+    EXPECT_THAT(Sheets("target"), ElementsAre("com.whatsapp", "com.whatsapp", ""));
 }
 
 TEST_F(SharingTest, ACloseToldAfterTheLimitBelongsToItsOwnShareAndOpensNoNextAppOverANewerOne) {
