@@ -158,6 +158,12 @@ TEST_F(CorePages, LoadedCodeIsFilteredByItsOrigin) {
     Search("media");
     Shot("loaded-classes");
     EXPECT_THAT(PageText(), AllOf(HasSubstr("TessoraCore.Mediator.IMediator"), Not(HasSubstr("Inventory"))));
+
+    Tap("Field");
+    for (int i = 0; i < 5; ++i) PressKey(Key::Backspace);
+    PressKey(Key::Enter);
+    Tap("Refresh Page");
+    EXPECT_THAT(PageText(), Not(HasSubstr("IMediator"))) << "a cleared search empties the list";
 }
 
 }  // namespace

@@ -44,14 +44,14 @@ void LoadedClassesDebugPage::BuildPage() {
 
 void LoadedClassesDebugPage::RefreshPage() {
     _filteredClasses.clear();
-    if (_input.empty()) return;
-
-    std::set<TypeId> types = MakersTypes();
-    if (!_searchesMakersOnly) types.insert(EngineTypes.begin(), EngineTypes.end());
-    for (const TypeId type : types) {
-        if (ContainsIgnoreCase(type.FullName(), _input)) _filteredClasses.push_back(type.FullName());
+    if (!_input.empty()) {
+        std::set<TypeId> types = MakersTypes();
+        if (!_searchesMakersOnly) types.insert(EngineTypes.begin(), EngineTypes.end());
+        for (const TypeId type : types) {
+            if (ContainsIgnoreCase(type.FullName(), _input)) _filteredClasses.push_back(type.FullName());
+        }
     }
-    DebugMenuPage::RefreshPage();
+    DebugMenuPage::RefreshPage();  // so the list shows what is left, nothing when the search is cleared
 }
 
 std::set<TypeId> LoadedClassesDebugPage::MakersTypes() const {
