@@ -108,9 +108,7 @@ void FullscreenAd::OpenRequest(Answer answer) {
 
 void FullscreenAd::OnTapBehindTheAd() {
     // A tap that counts shows that no ad covers the game, whether or not its close is ever reported.
-    UnbanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
-    if (_pluginWait) _pluginWait->Abandon();
-    if (_closeOrFailCallback) Refuse(std::exchange(_closeOrFailCallback, nullptr));
+    EndRequest(false, _errorTexts.OnRefusal);
 }
 
 Task<> FullscreenAd::AwaitTapOnTheGame() {
@@ -138,12 +136,16 @@ void FullscreenAd::NoteOpening() {
 }
 
 void FullscreenAd::FinishRequest(bool wasAdShown) {
+    EndRequest(wasAdShown, _errorTexts.OnClose);
+}
+
+void FullscreenAd::EndRequest(bool wasAdShown, std::string_view errorText) {
     UnbanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
-    if (!_closeOrFailCallback) return;  // the blocker, if it shows, is now the other format's
+    if (!_closeOrFailCallback) return;  // answered already: the blocker, if it shows, is now the other format's
     _tapWatch.StopAll();
-    _pluginWait->Abandon();
+    if (_pluginWait) _pluginWait->Abandon();
     _blocker.HideBlocker();
-    CallLogged(std::exchange(_closeOrFailCallback, nullptr), wasAdShown, _errorTexts.OnClose);
+    CallLogged(std::exchange(_closeOrFailCallback, nullptr), wasAdShown, errorText);
 }
 
 void FullscreenAd::AwaitPlugin(TimeSpan limit, OutsideWait::Counts counts) {
@@ -153,11 +155,7 @@ void FullscreenAd::AwaitPlugin(TimeSpan limit, OutsideWait::Counts counts) {
 }
 
 void FullscreenAd::OnSilence() {
-    if (!_closeOrFailCallback) return;
-    _tapWatch.StopAll();
-    UnbanFooterAndMrec(_banManager, FullscreenAdVisibilityBan);
-    _blocker.HideBlocker();
-    CallLogged(std::exchange(_closeOrFailCallback, nullptr), _hasOpened, _errorTexts.OnClose);
+    if (_closeOrFailCallback) EndRequest(_hasOpened, _errorTexts.OnClose);
 }
 
 }  // namespace Tessora::Modules::Advertisement::Types

@@ -95,6 +95,9 @@ private:
     Task<> AwaitTapOnTheGame();
     /// Answers with what the plug-in has said so far: whether the ad opened.
     void OnSilence();
+    /// The one end of a request, whichever of the close, a tap or the silence comes first: the ban is lifted, the
+    /// waits and the blocker go, and the request is answered. What comes after it only lifts the ban again.
+    void EndRequest(bool wasAdShown, std::string_view errorText);
 
     const AdType _type;
     const ErrorTexts _errorTexts;
