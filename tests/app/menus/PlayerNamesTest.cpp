@@ -50,5 +50,18 @@ TEST_F(PlayerNamesTest, APlateOpensTheWindowAndCancelForgetsTheEdit) {
     EXPECT_THAT(Plates(), ElementsAre("Barbara", "Jerry", "Me", "Michael"));
 }
 
+TEST_F(PlayerNamesTest, BackEndsTheEditAndThenCancels) {
+    SitAtTable();
+    Follow({"Jerry"});
+    Replace("TopNameField", "Ann");
+    PressKey(Key::Back);
+    RunFor(1);
+    EXPECT_TRUE(IsVisible("TopNameField"));
+    PressKey(Key::Back);
+    RunFor(1);
+    EXPECT_FALSE(IsVisible("TopNameField"));
+    EXPECT_THAT(Plates(), ElementsAre("Barbara", "Jerry", "Me", "Michael"));
+}
+
 }  // namespace
 }  // namespace EuchreGame::UI

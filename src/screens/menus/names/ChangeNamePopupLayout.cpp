@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "kit/KeyTrap.h"
 #include "kit/Surfaces.h"
 #include "screens/windows/PanelPlacement.h"
 #include "screens/windows/WindowFrame.h"
@@ -37,6 +38,8 @@ ChangeNamePopup& AddChangeNamePopup(SceneObject& parent) {
     SceneObject& buttons = Kit::AddLine(panel, "Buttons");
     popup.cancel = Kit::AddSecondaryButton(buttons, "Cancel");
     popup.ok = Kit::AddPrimaryButton(buttons, "OK");
+    // Back cancels, as on any dialog, and reaches nothing under the window, such as the settings that opened it.
+    popup.content->Add<Kit::KeyTrap>(Handler<>(&popup, &Window::Hide));
     return popup;
 }
 
