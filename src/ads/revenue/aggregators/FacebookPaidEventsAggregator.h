@@ -30,7 +30,7 @@ public:
     void UpdateConfiguration(const AggregatorsRcData& configuration) override;
 
 private:
-    void SendEvent() const override;
+    void SendEvent(const PaidData& sums) const override;
 };
 
 }  // namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators

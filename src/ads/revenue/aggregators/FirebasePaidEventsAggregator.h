@@ -41,7 +41,7 @@ public:
 private:
     void AddToBreakdown(PaidData& data, std::int64_t valueMicros, AdType adType,
                         std::string_view adapterClassName) const override;
-    void SendEvent() const override;
+    void SendEvent(const PaidData& sums) const override;
 };
 
 }  // namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators
