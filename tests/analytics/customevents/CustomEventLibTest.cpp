@@ -261,6 +261,11 @@ TEST_F(CustomEventLibTest, ARecordWhoseFiredRulesCannotBeReadFiresNoKnownRuleAga
         {R"({"TriggeredConditions": ["other", 3], "Events": {"EndGame": 7}})", {}},
         {R"({"WaitingToBeSentEvents": ["met"], "TriggeredConditions": 5})",
          {"Firebase met", "Facebook, AppsFlyer met"}},
+        {R"({"Events": {"EndGame": 7}})", {}},  // a list that every record has, deleted
+        {R"({"TriggeredConditions": null, "Events": {"EndGame": 7}})", {}},
+        {R"({"TriggeredConditions": [null], "Events": {"EndGame": 7}})", {}},
+        {"{}", {}},
+        {"null", {}},
     };
     const std::string config = ConfigOf({RuleOf("met", "EndGameScreen", 0)});
     const auto told = [this] {
