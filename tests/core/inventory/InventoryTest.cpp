@@ -177,6 +177,7 @@ TEST_F(InventoryTest, AMarkOfTheInitialItemsThatIsMissingOrUnreadableGrantsNothi
         {Inventory::DataKey, R"({"InitialItemsAdded": "no", "Items": [{"ItemId": "item_coin", "Count": 100}]})", 100,
          true},
         {Inventory::DataKey, R"([{"ItemId": "item_coin", "Count": 100}])", 0, true},
+        {Inventory::DataKey, "null", 0, true},
         {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data", "Data": {"Items": []}}]})", 0, true},
         {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data"}]})", 0, true},
         {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data", "Data": null}]})", 0, true},
