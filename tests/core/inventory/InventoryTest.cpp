@@ -157,9 +157,9 @@ TEST_F(InventoryTest, AnInventoryOfItsOwnIsNeverReplacedByTheOldCloudCacheThough
 
 TEST_F(InventoryTest, ABadCountLosesOnlyItsItemAndGrantsNothingTwice) {
     DataCache::SaveString(Inventory::DataKey, R"({"InitialItemsAdded": true, "Items": [{"ItemId": "gem", "Count": "3"},
-                                                 {"ItemId": "item_coin", "Count": 40}, 7]})");
+                                                 {"ItemId": "item_coin", "Count": 40}, 7, {"ItemId": "key", "Count": -1}]})");
     Inventory& inventory = Launch(R"({"InitialItems": [{"ItemId": "item_coin", "Count": 100}]})");
-    EXPECT_THAT(inventory.Items(), ElementsAre(Item{"gem", 0}, Item{"item_coin", 40}));
+    EXPECT_THAT(inventory.Items(), ElementsAre(Item{"gem", 0}, Item{"item_coin", 40}, Item{"key", 0}));
     EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
 }
 
