@@ -2,6 +2,7 @@
 #include "ads/revenue/aggregators/Inter25Files.h"
 #include "ads/statistics/AdsStats.h"
 #include "base/Files.h"
+#include "base/text/Format.h"
 #include "core/storage/DataCache.h"
 #include "engine/storage/PreferenceFile.h"
 #include "framework/bus/messages/ApplicationMessages.h"
@@ -222,6 +223,20 @@ TEST_F(PaidEventsTest, DamagedRecordsAreReportedAndStartEmpty) {
     EXPECT_EQ(Errors->size(), 3U);
     Pay(Interstitial, 7);
     EXPECT_EQ(DataCache::LoadString("fb_ad_revenue_agg"), R"({"TotalMicros":7})");
+}
+
+TEST_F(PaidEventsTest, ATotalBeyondAnyPlayersRevenueStartsFromZero) {
+    for (const auto* total : {"9223372036854775807", "-5"}) {
+        SCOPED_TRACE(total);
+        DataCache::SaveString("fb_ad_revenue_agg", Format(R"({{"TotalMicros":{0}}})", total));
+        DataCache::SaveString("ad_revenue_agg", Format(R"({{"TotalMicros":{0}}})", total));
+        Relaunch(R"({"EnabledAggregators": [1]})");
+        const auto& purchases = Record<LogPurchase>();
+        Pay(Footer, 7);
+        EXPECT_THAT(Sent(), IsEmpty());
+        EXPECT_THAT(purchases, IsEmpty());
+        EXPECT_EQ(DataCache::LoadString("fb_ad_revenue_agg"), R"({"TotalMicros":7})");
+    }
 }
 
 TEST_F(PaidEventsTest, Inter25NeedsBothTheCountAndTheRevenue) {

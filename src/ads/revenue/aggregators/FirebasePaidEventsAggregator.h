@@ -20,6 +20,10 @@ struct FirebasePaidData {
     OrderedMap<std::string, std::int64_t> PerType;
     OrderedMap<std::string, std::int64_t> PerNetwork;
 
+    static bool Accepts(const FieldNote& /*note*/, std::same_as<std::int64_t> auto micros) {
+        return TessoraCore::Ads::AdsConstants::IsSoundRevenue(micros);
+    }
+
     BOOST_DESCRIBE_CLASS(FirebasePaidData, (), (TotalMicros, PerType, PerNetwork), (), ())
 };
 

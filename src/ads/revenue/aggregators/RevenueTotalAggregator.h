@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/configuration/AdsConstants.h"
 #include "ads/revenue/IPaidEventsAggregator.h"
 #include "base/Decimal.h"
 #include "engine/tasks/TaskScope.h"
