@@ -393,6 +393,25 @@ class SentOnce(InterruptionTest):
     def test_a_kill_in_the_first_half_second_sends_nothing_twice(self):
         self.check_all(self.kill_at_random, {f"seed {seed}": seed for seed in range(size(4, 120))})
 
+    # Marks as no run writes them: beyond an int, which the store sets aside, and no text that a variant can be.
+    DAMAGED_MARKS = {
+        "beyond an int": {"AppsflyerLogin_OneTimeSend": 2**32, "appsflyer-rc-setup": 2**32,
+                          "remote_config_variant": 2**32},
+        "a blob": {"remote_config_variant": b"\xc3\x28"},
+        "a NUL": {"remote_config_variant": "0\x00"},
+        "10 MB": {"remote_config_variant": "0" * 10_000_000},
+    }
+
+    def damage_marks(self, marks):
+        with DataFolder() as folder:
+            self.settle(folder)
+            folder.store(marks)
+            self.settle(folder)
+            self.assert_each_sent_once(folder)
+
+    def test_a_mark_that_cannot_be_read_or_that_the_store_sets_aside_sends_nothing_again(self):
+        self.check_all(self.damage_marks, self.DAMAGED_MARKS)
+
     def test_a_run_without_its_stored_records_sends_none_of_them_again(self):
         with DataFolder() as folder:
             self.settle(folder)
