@@ -11,8 +11,8 @@ import time
 import unittest
 from contextlib import closing, contextmanager, suppress
 
-from harness import (GAME, SETTINGS, STATISTICS, App, DataFolder, Display, Ended, RobustnessTest, decode, kill_when,
-                     size, traced)
+from harness import (GAME, SETTINGS, STATISTICS, App, DataFolder, Display, Ended, RobustnessTest, decode, encode,
+                     kill_when, size, traced)
 
 WRITING_CALLS = ["pwrite64", "fsync", "fdatasync", "unlink", "rename"]
 
@@ -472,6 +472,16 @@ class RevenueSentOnce(InterruptionTest):
             self.play(folder, seed + 1)
             earned = self.earned(folder)
             self.assertGreater(earned, 0)
+            self.assertEqual({service: total for service, total in self.sent(folder).items() if total > earned}, {})
+
+    def test_a_stored_total_beyond_any_players_revenue_is_not_sent(self):
+        with DataFolder() as folder:
+            self.serve(folder)
+            self.play(folder, 1)
+            total = encode(json.dumps({"TotalMicros": 2**63 - 1}).encode())
+            folder.store({"fb_ad_revenue_agg": total, "ad_revenue_agg": total})
+            self.play(folder, 2)
+            earned = self.earned(folder)
             self.assertEqual({service: total for service, total in self.sent(folder).items() if total > earned}, {})
 
     def test_a_kill_just_after_a_revenue_event_sends_none_of_it_again(self):
