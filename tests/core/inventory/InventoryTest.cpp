@@ -193,10 +193,13 @@ TEST_F(InventoryTest, AMarkOfTheInitialItemsThatIsMissingOrUnreadableGrantsNothi
         const std::string label = c.stored ? c.stored : "never stored";
         PreferenceStore::DeleteAll();
         if (c.stored) DataCache::SaveString(c.key, c.stored);
-        const std::size_t logged = Logged(LogLevel::Warning).size() + Logged(LogLevel::Error).size();
+        const auto told = [this] { return Logged(LogLevel::Warning).size() + Logged(LogLevel::Error).size(); };
+        const std::size_t toldBefore = told();
         EXPECT_EQ(InventoryCoinsExtension::GetCoins(Launch(config)), c.coins) << label;
+        const std::size_t toldAtTheFirst = told();
+        EXPECT_EQ(toldAtTheFirst > toldBefore, c.isTold) << label;
         EXPECT_EQ(InventoryCoinsExtension::GetCoins(Launch(config)), c.coins) << label;
-        EXPECT_EQ(Logged(LogLevel::Warning).size() + Logged(LogLevel::Error).size() > logged, c.isTold) << label;
+        EXPECT_EQ(told(), toldAtTheFirst) << label << ": told once";
     }
 }
 
