@@ -18,4 +18,10 @@ std::string_view TypeToString(Types::AdType type);
 Decimal DollarsToMicroDollars(const Decimal& dollars);
 Decimal MicroDollarsToDollars(std::int64_t microDollars);
 
+/// A stored sum of revenue, in micro-dollars: never below 0, and short of a million dollars, which no player's ads
+/// bring in over a lifetime.
+constexpr bool IsSoundRevenue(std::int64_t microDollars) {
+    return microDollars >= 0 && microDollars < 1'000'000'000'000;
+}
+
 }  // namespace TessoraCore::Ads::AdsConstants

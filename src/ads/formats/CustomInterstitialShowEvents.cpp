@@ -19,6 +19,7 @@ bool CustomInterstitialShowEvents::RegisterEvent(const std::string& eventName) {
     if (count < target->second) ++count;  // a stored count may be any number
     const bool isDue = count >= target->second;
     if (isDue) count = 0;
+    Save();
     return isDue;
 }
 

@@ -19,10 +19,10 @@ public:
     /// Starts from the stored counts. A damaged record is reported, and counts as none.
     CustomInterstitialShowEvents(EventCounts targetEventCounters, TessoraCore::Mediator::IMediator& mediator);
 
-    /// True when this occurrence is the N-th; never for a name without an N.
+    /// True when this occurrence is the N-th; never for a name without an N. The count is stored, cleared after the
+    /// N-th, so what it allows waits until it is on disk (`PreferenceStore::Kept`).
     bool RegisterEvent(const std::string& eventName);
 
-    /// Counting does not save: the app starts every launch from the same counts.
     void Save() const;
 
     const EventCounts TargetEventCounters;

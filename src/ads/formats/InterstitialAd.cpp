@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/storage/MarkThenDo.h"
 #include "engine/time/Clock.h"
 #include "framework/contracts/ads/AdMessages.h"
 
@@ -41,9 +42,19 @@ void InterstitialAd::Show(TessoraCore::Ads::Types::InterstitialShowEvent showEve
 void InterstitialAd::Show(const std::string& eventName, Answer onCloseOrFail) {
     // The event is counted even while another request is open: it did happen.
     if (!_adsRuntimeData) return Refuse(onCloseOrFail);
-    std::optional<float> probability = _adsRuntimeData->GetInterstitialProbability(eventName);
-    if (!probability) probability = _customInterstitialShowEvents->RegisterEvent(eventName) ? 1.0f : 0.0f;
-    Show(*probability, std::move(onCloseOrFail));
+    if (const auto probability = _adsRuntimeData->GetInterstitialProbability(eventName)) {
+        return Show(*probability, std::move(onCloseOrFail));
+    }
+    if (!_customInterstitialShowEvents->RegisterEvent(eventName)) return Show(0.0f, std::move(onCloseOrFail));
+    _counted.Start(ShowOnceCounted(std::move(onCloseOrFail)));
+}
+
+Task<> InterstitialAd::ShowOnceCounted(Answer onCloseOrFail) {
+    // The count, cleared as it was registered, is the mark: on disk first, so that no kill in between has the same
+    // count bring another ad.
+    if (!co_await MarkThenDo([] {}, [this, &onCloseOrFail] { Show(1.0f, std::move(onCloseOrFail)); })) {
+        Refuse(onCloseOrFail);
+    }
 }
 
 void InterstitialAd::Show(float probability, Answer onCloseOrFail) {

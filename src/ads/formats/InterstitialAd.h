@@ -9,6 +9,7 @@
 #include "ads/formats/FullscreenAd.h"
 #include "base/Random.h"
 #include "base/time/TimeSpan.h"
+#include "engine/tasks/TaskScope.h"
 #include "framework/contracts/customevents/ICustomEventLib.h"
 
 namespace Tessora::Modules::Advertisement::Types {
@@ -36,6 +37,7 @@ public:
 private:
     bool TakesRequests() const { return _adsRuntimeData && !IsRequestOpen(); }
     bool PassesGates(float probability);
+    Task<> ShowOnceCounted(Answer onCloseOrFail);
     void OnAdOpening();
     void OnAdClosed(bool wasAdShown);
 
@@ -46,6 +48,7 @@ private:
     /// back no ad. None before the first show.
     std::optional<TimeSpan> _interstitialLastShowTime;
     Random _random;
+    TaskScope _counted;
 };
 
 }  // namespace Tessora::Modules::Advertisement::Types

@@ -1,5 +1,6 @@
 #include "ads/statistics/AdsStats.h"
 
+#include "ads/configuration/AdsConstants.h"
 #include "ads/statistics/AdsStatsMigrator.h"
 #include "base/Log.h"
 #include "base/Maths.h"
@@ -36,13 +37,19 @@ void Add(Integer& total, Integer amount, std::string_view key) {
     Store(key, total);
 }
 
+/// A number that `isSound` refuses is logged, and stored as 0 at once, so that it is told once.
 template <class Integer>
-Integer LoadNumber(std::string_view key) {
+Integer LoadNumber(std::string_view key, bool (*isSound)(Integer)) {
+    Integer number = 0;
     try {
-        return DataCache::LoadData<Integer>(key).value_or(0);
+        number = DataCache::LoadData<Integer>(key).value_or(0);
     } catch (const FormatError&) {
         return 0;
     }
+    if (isSound(number)) return number;
+    Log::Warning("The stored \"{}\" holds {}, which it cannot, and starts again from 0.", key, number);
+    Store(key, 0);
+    return 0;
 }
 
 CountsByAdType LoadCounts(IMediator& mediator, std::string_view key) {
@@ -108,9 +115,9 @@ void AdsStats::Load() {
         Log::Error("The ad statistics were not migrated: {}", error.what());
         TessoraCore::Mediator::MediatorExtensions::LogException(_mediator, std::current_exception());
     }
-    _cumulativeLtv = LoadNumber<std::int64_t>(CumulativeLtvKey);
-    _userRewardedCount = LoadNumber<int>(UserRewardedCountKey);
-    _userCancelledRewardedCount = LoadNumber<int>(UserCancelledRewardedCountKey);
+    _cumulativeLtv = LoadNumber<std::int64_t>(CumulativeLtvKey, TessoraCore::Ads::AdsConstants::IsSoundRevenue);
+    _userRewardedCount = LoadNumber<int>(UserRewardedCountKey, IsSoundCount);
+    _userCancelledRewardedCount = LoadNumber<int>(UserCancelledRewardedCountKey, IsSoundCount);
     _clicksByAdType = LoadCounts(_mediator, ClicksPrefs);
     _loadedCountByAdType = LoadCounts(_mediator, LoadedCountPrefs);
     _impressionsByAdType = LoadCounts(_mediator, ImpressionsPrefs);

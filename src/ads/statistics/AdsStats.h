@@ -5,6 +5,7 @@
 #include <map>
 #include <string_view>
 
+#include "base/Counts.h"
 #include "base/Handle.h"
 #include "framework/bus/IMediator.h"
 #include "framework/contracts/ads/AdTypes.h"
@@ -14,7 +15,10 @@ namespace Tessora::Modules::Advertisement {
 using TessoraCore::Ads::Types::AdType;
 using TessoraCore::Mediator::IMediator;
 
-using CountsByAdType = std::map<AdType, int>;
+/// A stored count that cannot be is left out, as one that cannot be read.
+struct CountsByAdType : std::map<AdType, int> {
+    static bool Accepts(AdType /*type*/, int count) { return IsSoundCount(count); }
+};
 
 /// Counts what it hears on the bus, and stores each change at once. The setters change only the memory.
 class AdsStats : public Trackable {

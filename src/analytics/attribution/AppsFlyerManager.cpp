@@ -86,7 +86,11 @@ void AppsFlyerManager::OnAnalyticsEventReceived(const AnalyticsEvent& event) {
 }
 
 Task<> AppsFlyerManager::SendLoginEvent() {
-    if (DataCache::HasData(LoginSentKey)) co_return;
+    const bool isMarked = DataCache::HasData(LoginSentKey);
+    if (CountsAsSet(LoginSentKey, isMarked ? StoredMark::Set : StoredMark::Unset, "the attribution login")) {
+        if (!isMarked) DataCache::SaveInt(LoginSentKey, 1);
+        co_return;
+    }
     const auto analytics = co_await _mediator.Request<FirebaseAnalyticsData>();
     // Without analytics there is no id to tell: a later launch with it tells it.
     if (!analytics || analytics->AnalyticsId.empty()) co_return;

@@ -14,7 +14,9 @@ using namespace TessoraCore;
 
 AppsflyerRemoteConfigMediator::AppsflyerRemoteConfigMediator(Att::IAtt&, Mediator::IMediator& mediator)
     : _mediator(mediator) {
-    if (PreferenceStore::HasKey(SetupKey)) {
+    const bool isMarked = PreferenceStore::HasKey(SetupKey);
+    if (CountsAsSet(SetupKey, isMarked ? StoredMark::Set : StoredMark::Unset, "the install's category")) {
+        if (!isMarked) PreferenceStore::SetInt(SetupKey, 1);
         _isAppsFlyerDataAcquired = true;
     } else if (PreferenceStore::HasKey(CampaignKey)) {
         std::string category = PreferenceStore::GetString(CampaignKey);

@@ -1,7 +1,9 @@
 #include "analytics/variation/RemoteConfigVariation.h"
 
-#include "base/Log.h"
+#include <algorithm>
+
 #include "base/text/Format.h"
+#include "base/text/Unicode.h"
 #include "engine/storage/MarkThenDo.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/bus/messages/AnalyticsEvent.h"
@@ -20,12 +22,25 @@ RemoteConfigVariation::RemoteConfigVariation(TessoraCore::Firebase::RemoteConfig
     remoteConfig.OnConfigFetched().Add(this, &RemoteConfigVariation::UpdateVariationAsync);
 }
 
+namespace {
+
+/// A variant as the remote settings give it and the event's name can carry it: text, and no control characters.
+bool IsVariant(std::string_view text) {
+    if (text.empty() || Utf16Length(text) > RemoteConfigVariation::VariantMaxLength) return false;
+    return std::ranges::none_of(DecodeUtf8(text), [](char32_t c) { return c < 0x20 || c == ReplacementCharacter; });
+}
+
+}  // namespace
+
 std::optional<std::string> RemoteConfigVariation::LoadVariant() const {
-    if (!PreferenceStore::HasKey(DataKey)) return std::nullopt;
-    if (std::string stored = PreferenceStore::GetString(DataKey); !stored.empty()) return stored;
-    // A mark that is there but cannot be read counts as set: the variant of now is not reported again.
+    std::string stored = PreferenceStore::GetString(DataKey);
+    const bool isThere = PreferenceStore::HasKey(DataKey);
+    const bool isRead = isThere && PreferenceStore::HoldsText(DataKey) && IsVariant(stored);
+    if (isRead) return stored;
+    if (!CountsAsSet(DataKey, isThere ? StoredMark::Unreadable : StoredMark::Unset, "reporting the variant of now")) {
+        return std::nullopt;
+    }
     std::string variant = ReadVariant();
-    Log::Warning("The stored variant cannot be read; the variant {0} counts as reported.", Log::Quote(variant));
     SaveVariant(variant);
     return variant;
 }

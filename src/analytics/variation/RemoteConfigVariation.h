@@ -1,6 +1,7 @@
 // Tells the analytics service which variant of an experiment this device has been given.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ public:
     static constexpr std::string_view EventValueDefault = "0";
     static constexpr std::string_view DataKey = "remote_config_variant";
     static constexpr std::string_view VariationUserProperty = "rcid";
+    /// In UTF-16 units: what an event's name has room for after "rcid_".
+    static constexpr std::size_t VariantMaxLength = 35;
 
     RemoteConfigVariation(TessoraCore::Firebase::RemoteConfig::IRemoteConfig& remoteConfig,
                           TessoraCore::Mediator::IMediator& mediator);

@@ -20,11 +20,12 @@ namespace {
 using Mediator::IMediator;
 using Mediator::MediatorExtensions;
 
-/// A first run is stored as whole seconds since 1970.
+/// A first run is stored as whole seconds since 1970, and none came before.
 struct FirstRun {
     std::int64_t ToStored() const { return std::max<std::int64_t>(0, Time.ToUnixSeconds()); }
     static FirstRun FromStored(std::int64_t seconds) {
-        return {DateTime::FromUnixSeconds(std::max<std::int64_t>(0, seconds))};
+        if (seconds < 0) throw std::out_of_range("A first run before 1970");
+        return {DateTime::FromUnixSeconds(seconds)};
     }
     operator DateTime() const { return Time; }
 

@@ -7,6 +7,7 @@
 #include "base/text/Format.h"
 #include "core/inventory/InventoryExtension.h"
 #include "core/storage/DataCache.h"
+#include "engine/storage/MarkThenDo.h"
 #include "engine/storage/PreferenceStore.h"
 
 namespace TessoraCore::Inventory {
@@ -38,9 +39,15 @@ InventoryData ReadStored() {
     } catch (const FormatError&) {
         // set aside and logged by the reading
     }
-    auto data = DataCache::LoadData<InventoryData>(InventoryData::DataKey, Granted()).value_or(InventoryData());
+    auto data = DataCache::LoadData<InventoryData>(InventoryData::DataKey, Granted());
     WarnIfUnmarked(stored);
-    return data;
+    if (data) return *data;
+    // A key that holds no record, null say, may have been an inventory that had them.
+    const StoredMark mark = DataCache::HasData(InventoryData::DataKey) ? StoredMark::Unreadable : StoredMark::Unset;
+    if (!CountsAsSet(InventoryData::DataKey, mark, "granting the initial items")) return {};
+    const InventoryData granted = Granted();
+    granted.Save();
+    return granted;
 }
 
 /// No operation accepts an empty id, so such an entry, a null one included, could never be used or removed.

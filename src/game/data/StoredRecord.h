@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/Counts.h"
 #include "base/Errors.h"
 #include "base/Log.h"
 #include "core/storage/DataCache.h"
@@ -28,11 +29,6 @@ std::optional<T> LoadStoredRecord(std::string_view key, Damage (*findDamage)(con
         Log::Error("Ignoring the stored record \"{}\": {}", key, error.what());
         return std::nullopt;
     }
-}
-
-/// Beyond any lifetime of play, and with room to go on counting and to add two such counts.
-bool IsSoundCount(std::integral auto count) {
-    return std::cmp_greater_equal(count, 0) && std::cmp_less(count, 1'000'000'000);
 }
 
 /// A stored number can be read into an enumeration that has no such member.

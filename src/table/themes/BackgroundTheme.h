@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/Counts.h"
 #include "base/Event.h"
 #include "core/utilities/SceneSingleton.h"
 #include "table/themes/catalogues/BackgroundDatabase.h"
@@ -23,6 +24,9 @@ public:
         int TimesClicked_GreenBackground = 0;
         int TimesClicked_PurpleBackground = 0;
         int TimesClicked_RedBackground = 0;
+
+        /// The index is checked against the catalogue at the launch, which alone knows its size.
+        static bool Accepts(const FieldNote& /*note*/, std::same_as<int> auto count) { return IsSoundCount(count); }
     };
 
     explicit BackgroundTheme(std::shared_ptr<const BackgroundDatabase> database) : _database(std::move(database)) {}

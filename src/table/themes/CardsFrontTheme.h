@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/Counts.h"
 #include "base/Event.h"
 #include "core/utilities/SceneSingleton.h"
 #include "table/themes/catalogues/CardSet.h"
@@ -21,6 +22,9 @@ public:
         int defaultThemeTimesClicked = 0;
         int cardTheme2TimesClicked = 0;
         int cardTheme3TimesClicked = 0;
+
+        /// The index is checked against the catalogue at the launch, which alone knows its size.
+        static bool Accepts(const FieldNote& /*note*/, std::same_as<int> auto count) { return IsSoundCount(count); }
     };
 
     explicit CardsFrontTheme(std::shared_ptr<const CardSetDatabase> database) : _database(std::move(database)) {}

@@ -16,7 +16,12 @@ constexpr bool IsInCatalogue(int index, int count) {
 template <class Record>
 Record Load(std::string_view key, int count) {
     Record record = LoadStoredRecord<Record>(key).value_or(Record());
-    if (!IsInCatalogue(record.id, count)) record.id = 0;
+    if (!IsInCatalogue(record.id, count)) {
+        Log::Warning("The stored \"{}\" names entry {} of a catalogue of {}, and takes the first.", key, record.id,
+                     count);
+        record.id = 0;
+        DataCache::SaveData(key, record);  // so that it is told once
+    }
     return record;
 }
 

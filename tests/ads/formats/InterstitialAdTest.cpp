@@ -4,10 +4,12 @@
 
 #include "ads/AdsTest.h"
 #include "ads/formats/FullscreenAd.h"
+#include "base/text/Encoding.h"
 #include "core/storage/DataCache.h"
 #include "engine/app/Screen.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/PreferenceFile.h"
 #include "engine/tasks/MainThread.h"
 #include "engine/tasks/OutsideWait.h"
 #include "engine/time/Clock.h"
@@ -34,7 +36,12 @@ protected:
     bool PassesPacing(const Request& request) {
         TakeStory();
         Ads->ShowInterstitial(request, Tell());
-        return TakeStory().at(0) == Desired;
+        Lines story = TakeStory();
+        if (story.empty()) {
+            RunFrames(2);  // the N-th of a named event waits until its count is on disk
+            story = TakeStory();
+        }
+        return story.at(0) == Desired;
     }
 };
 
@@ -109,6 +116,24 @@ TEST_F(Interstitial, ANamedEventShowsEveryNthTimeEvenWithDamagedCounts) {
     }
     EXPECT_THAT(passed, ElementsAre(3, 6, 9));
     EXPECT_FALSE(PassesPacing(std::string("unknown")));
+}
+
+TEST_F(Interstitial, ANamedEventsCountIsKeptAcrossLaunchesAndItsAdWaitsUntilTheClearedCountIsOnDisk) {
+    UseNetwork({{"HasFill", false}});
+    const auto rules = R"({"InterstitialEvents": {"x": 3}, "MinSecondsBetweenInterstitials": 0})";
+    Start(rules);
+    EXPECT_FALSE(PassesPacing(std::string("x")));
+    EXPECT_FALSE(PassesPacing(std::string("x")));
+
+    Restart();
+    Start(rules);
+    std::vector<std::string> onDiskAtTheRequest;
+    Bus().Listen([&](const DesiredImpression&) {
+        const auto onDisk = PreferenceFile(Options.App.PreferencesPath).Read();
+        onDiskAtTheRequest.push_back(FromBase64(std::get<std::string>(onDisk.at("CustomInterstitialShowEvents"))));
+    });
+    EXPECT_TRUE(PassesPacing(std::string("x"))) << "the third since the first launch";
+    EXPECT_THAT(onDiskAtTheRequest, ElementsAre(R"({"EventCounters":{"x":0}})"));
 }
 
 TEST_F(Interstitial, ANamedEventCountsWhileAnotherAdIsOpen) {

@@ -2,7 +2,9 @@
 #include "ads/revenue/aggregators/Inter25Files.h"
 #include "ads/statistics/AdsStats.h"
 #include "base/Files.h"
+#include "base/text/Format.h"
 #include "core/storage/DataCache.h"
+#include "engine/storage/PreferenceFile.h"
 #include "framework/bus/messages/ApplicationMessages.h"
 #include "framework/bus/messages/SharedMessages.h"
 #include "framework/contracts/ads/AdMessages.h"
@@ -24,6 +26,7 @@ using TessoraCore::Mediator::LogException;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class LtvOfStats final : public TessoraCore::CustomEventsLib::ICustomEventLib {
 public:
@@ -65,7 +68,11 @@ protected:
         while (times-- > 0) Bus().Send(TessoraCore::Ads::AdPaid(type, micros, adapter, "unit", "USD"));
     }
 
-    std::vector<std::string> Sent() { return TakeLines(*_events); }
+    /// Once the frame's end has written what the aggregators cleared, and so let them send.
+    std::vector<std::string> Sent() {
+        RunFrames(2);
+        return TakeLines(*_events);
+    }
     static std::filesystem::path File(std::string_view name) { return Application::Facts().PersistentDataPath / name; }
 
     static Inter25Values Saved() {
@@ -101,6 +108,45 @@ TEST_F(PaidEventsTest, TheTotalOutlastsAKillAndIsSentWithTypesThenNetworks) {
                                     "Zeta=70000 unknown=40000"));
     EXPECT_FALSE(DataCache::HasData("ad_revenue_agg"));
     EXPECT_EQ(Stats->CumulativeLtv(), 110'000);
+}
+
+TEST_F(PaidEventsTest, EachRevenueEventGoesOnlyOnceItsClearedCountIsOnDisk) {
+    Relaunch(R"({"EnabledAggregators": [1, 2, 3], "FirebaseThreshold": 0.01, "FbAggregatorThreshold": 0.01,
+                 "Inter25TriggerCount": 2, "InterLtvTriggerCount": 2})");
+    // What a kill at the moment of each send would leave on disk for the next launch to send again.
+    std::vector<std::string> leftOnDisk;
+    const auto noteTheDisk = [&](const std::string& sent) {
+        const auto onDisk = PreferenceFile(Options.App.PreferencesPath).Read();
+        const bool isLeft = sent == "log_purchase"        ? onDisk.contains("fb_ad_revenue_agg")
+                            : sent == "ad_revenue_agg"    ? onDisk.contains("ad_revenue_agg")
+                            : sent == "inter10_shown_ltv" ? onDisk.contains("inter_based_ltv_sender_data")
+                                                          : Saved().Triggers != 0;
+        if (isLeft) leftOnDisk.push_back(sent);
+    };
+    Bus().Listen([&](const AnalyticsEvent& event) { noteTheDisk(event.EventId); });
+    Bus().Listen([&](const LogPurchase&) { noteTheDisk("log_purchase"); });
+    const auto& purchases = Record<LogPurchase>();
+
+    Pay(Interstitial, 6'000);
+    EXPECT_THAT(Sent(), IsEmpty()) << "and the first count is on disk";
+    Pay(Interstitial, 6'000);
+    EXPECT_THAT(Sent(), UnorderedElementsAre(HasSubstr("ad_revenue_agg"), HasSubstr("tk_inter25_last24hr"),
+                                             HasSubstr("Firebase inter10_shown_ltv"),
+                                             HasSubstr("AppsFlyer inter10_shown_ltv")));
+    EXPECT_EQ(purchases.size(), 1U);
+    EXPECT_THAT(leftOnDisk, IsEmpty());
+}
+
+TEST_F(PaidEventsTest, Inter25WaitsWithItsValuesWhileTheirClearingCannotBeWritten) {
+    Relaunch(R"({"FirebaseThreshold": 1000, "EnabledAggregators": [2], "Inter25TriggerCount": 1})");
+    {
+        const FileSizeLimit full(0);
+        Pay(Interstitial, 3'000);
+    }
+    EXPECT_THAT(Sent(), IsEmpty());
+    Pay(Footer, 1'000);
+    EXPECT_THAT(Sent(), ElementsAre("Firebase tk_inter25_last24hr value=0.004 currency=USD"));
+    EXPECT_EQ(Saved().Triggers, 0);
 }
 
 TEST_F(PaidEventsTest, QuittingSendsWhatIsHeldOnceEvenIfPaidBeforeTheControllerExisted) {
@@ -153,6 +199,7 @@ TEST_F(PaidEventsTest, AnAggregatorThatAFetchRemovesGoesOnFromItsTotalWhenItRetu
     EXPECT_THAT(purchases, IsEmpty());
 
     Pay(Footer, 1);
+    RunFrames(2);  // once its clearing is on disk
     ASSERT_EQ(purchases.size(), 1U);
     EXPECT_EQ(purchases[0].Amount, Decimal(4, 1));
     EXPECT_EQ(purchases[0].Currency, "USD");
@@ -176,6 +223,20 @@ TEST_F(PaidEventsTest, DamagedRecordsAreReportedAndStartEmpty) {
     EXPECT_EQ(Errors->size(), 3U);
     Pay(Interstitial, 7);
     EXPECT_EQ(DataCache::LoadString("fb_ad_revenue_agg"), R"({"TotalMicros":7})");
+}
+
+TEST_F(PaidEventsTest, ATotalBeyondAnyPlayersRevenueStartsFromZero) {
+    for (const auto* total : {"9223372036854775807", "-5"}) {
+        SCOPED_TRACE(total);
+        DataCache::SaveString("fb_ad_revenue_agg", Format(R"({{"TotalMicros":{0}}})", total));
+        DataCache::SaveString("ad_revenue_agg", Format(R"({{"TotalMicros":{0}}})", total));
+        Relaunch(R"({"EnabledAggregators": [1]})");
+        const auto& purchases = Record<LogPurchase>();
+        Pay(Footer, 7);
+        EXPECT_THAT(Sent(), IsEmpty());
+        EXPECT_THAT(purchases, IsEmpty());
+        EXPECT_EQ(DataCache::LoadString("fb_ad_revenue_agg"), R"({"TotalMicros":7})");
+    }
 }
 
 TEST_F(PaidEventsTest, Inter25NeedsBothTheCountAndTheRevenue) {

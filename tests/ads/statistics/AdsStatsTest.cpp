@@ -68,6 +68,23 @@ TEST_F(AdsStatsTest, DamagedValuesCountAsZero) {
     EXPECT_EQ(Errors->size(), 1U);
 }
 
+TEST_F(AdsStatsTest, ACountOrSumThatCannotBeCountsAsZeroAndIsToldOnce) {
+    DataCache::SaveString("clicks_data", R"({"Footer":-1,"Mrec":2})");
+    DataCache::SaveString("user_rewarded_count", R"({"$content":-1})");
+    DataCache::SaveString("cumulative_ltv", R"({"$content":9223372036854775807})");
+    const auto told = [this] { return Logged(LogLevel::Warning).size(); };
+    const AdsStats& stats = Relaunch();
+    EXPECT_EQ(stats.GetClicksOfAdType(Footer), 0);
+    EXPECT_EQ(stats.GetClicksOfAdType(Mrec), 2);
+    EXPECT_EQ(stats.UserRewardedCount(), 0);
+    EXPECT_EQ(stats.CumulativeLtv(), 0);
+    const auto toldOnce = told();
+    EXPECT_EQ(toldOnce, 3U);
+
+    Relaunch();
+    EXPECT_EQ(told(), toldOnce);
+}
+
 TEST_F(AdsStatsTest, MigratesAnOldFileBeforeAnOldKey) {
     WriteFile(File("desiredImpressionsData.json"), R"({"keys":[0,3],"values":[5,2]})");
     DataCache::SaveString("desired_impressions_data", R"({"Interstitial":99})");

@@ -261,6 +261,11 @@ TEST_F(CustomEventLibTest, ARecordWhoseFiredRulesCannotBeReadFiresNoKnownRuleAga
         {R"({"TriggeredConditions": ["other", 3], "Events": {"EndGame": 7}})", {}},
         {R"({"WaitingToBeSentEvents": ["met"], "TriggeredConditions": 5})",
          {"Firebase met", "Facebook, AppsFlyer met"}},
+        {R"({"Events": {"EndGame": 7}})", {}},  // a list that every record has, deleted
+        {R"({"TriggeredConditions": null, "Events": {"EndGame": 7}})", {}},
+        {R"({"TriggeredConditions": [null], "Events": {"EndGame": 7}})", {}},
+        {"{}", {}},
+        {"null", {}},
     };
     const std::string config = ConfigOf({RuleOf("met", "EndGameScreen", 0)});
     const auto told = [this] {
@@ -300,6 +305,7 @@ TEST_F(CustomEventLibTest, ACounterOrRuleThatCannotBeReadLosesOnlyItself) {
         {R"("LevelUp": null)"},   {R"("LevelUp": true)"},
         {R"("LevelUp": 1e30)"},   {R"("StartGame": "2")"},
         {R"("StartGame": 1e30)"}, {R"("StartGame": 1)", R"(3, "old", null)"},
+        {R"("StartGame": -1)"},
     };
     const std::string config = ConfigOf({RuleOf("old", "EndGameScreen", 2)});
     for (const auto& c : damages) {
@@ -311,6 +317,7 @@ TEST_F(CustomEventLibTest, ACounterOrRuleThatCannotBeReadLosesOnlyItself) {
         const auto& library = Launch(config);
         EXPECT_EQ(library.TotalEndGame(), 7);
         EXPECT_EQ(library.NumDaysSinceInstallation(), 3);
+        EXPECT_GE(library.TotalStartGame(), 0);
         EXPECT_THAT(Sent(), IsEmpty());
     }
 }

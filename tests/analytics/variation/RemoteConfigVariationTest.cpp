@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "analytics/variation/RemoteConfigVariation.h"
 #include "analytics/variation/StepIdLong.h"
 #include "engine/storage/PreferenceFile.h"
@@ -76,17 +78,28 @@ TEST_F(RemoteConfigVariationTest, AVariantIsSentOnlyOnceItsMarkIsOnDiskAndNotInA
 }
 
 TEST_F(RemoteConfigVariationTest, AMarkThatIsThereButCannotBeReadCountsAsSetAndIsToldOnce) {
-    const auto told = [this] { return Logged(LogLevel::Warning).size(); };
-    for (const auto store : std::initializer_list<void (*)()>{
-             [] { PreferenceStore::SetInt("remote_config_variant", 3); },
-             [] { PreferenceStore::SetFloat("remote_config_variant", 3); },
-             [] { PreferenceStore::SetString("remote_config_variant", ""); },
-         }) {
+    const auto told = [this] {
+        return std::ranges::count_if(Logged(LogLevel::Warning), [](const std::string& line) {
+            return line.find("\"remote_config_variant\" cannot be read") != std::string::npos;
+        });
+    };
+    const std::pair<const char*, PreferenceFile::Value> cases[] = {
+        {"a number", std::int64_t(3)},
+        {"beyond an int", std::int64_t(1) << 32},  // which the store sets aside
+        {"a fraction", 3.0f},
+        {"empty", std::string()},
+        {"not UTF-8", std::string("\xC3\x28")},
+        {"a NUL", std::string("3\0", 2)},
+        {"10 MB", std::string(10'000'000, '3')},
+    };
+    for (const auto& [label, stored] : cases) {
+        SCOPED_TRACE(label);
+        Quit();
+        PreferenceFile(Options.App.PreferencesPath).Write({{"remote_config_variant", stored}});
         Restart();
-        store();
         const auto toldBefore = told();
         for (int launch = 0; launch < 2; ++launch) {
-            Restart();
+            if (launch > 0) Restart();
             AnnounceAnalyticsProvider(Bus());
             const auto& events = Record<AnalyticsEvent>();
             Remote().Values["variation_id"] = "3";

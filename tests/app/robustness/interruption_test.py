@@ -1,6 +1,7 @@
 """The app is quit, killed, or left without room on the disk, and goes on from what it had saved."""
 
 import collections
+import json
 import random
 import signal
 import sqlite3
@@ -10,8 +11,8 @@ import time
 import unittest
 from contextlib import closing, contextmanager, suppress
 
-from harness import (GAME, SETTINGS, STATISTICS, App, DataFolder, Display, Ended, RobustnessTest, decode, kill_when,
-                     size, traced)
+from harness import (GAME, SETTINGS, STATISTICS, App, DataFolder, Display, Ended, RobustnessTest, decode, encode,
+                     kill_when, size, traced)
 
 WRITING_CALLS = ["pwrite64", "fsync", "fdatasync", "unlink", "rename"]
 
@@ -392,6 +393,25 @@ class SentOnce(InterruptionTest):
     def test_a_kill_in_the_first_half_second_sends_nothing_twice(self):
         self.check_all(self.kill_at_random, {f"seed {seed}": seed for seed in range(size(4, 120))})
 
+    # Marks as no run writes them: beyond an int, which the store sets aside, and no text that a variant can be.
+    DAMAGED_MARKS = {
+        "beyond an int": {"AppsflyerLogin_OneTimeSend": 2**32, "appsflyer-rc-setup": 2**32,
+                          "remote_config_variant": 2**32},
+        "a blob": {"remote_config_variant": b"\xc3\x28"},
+        "a NUL": {"remote_config_variant": "0\x00"},
+        "10 MB": {"remote_config_variant": "0" * 10_000_000},
+    }
+
+    def damage_marks(self, marks):
+        with DataFolder() as folder:
+            self.settle(folder)
+            folder.store(marks)
+            self.settle(folder)
+            self.assert_each_sent_once(folder)
+
+    def test_a_mark_that_cannot_be_read_or_that_the_store_sets_aside_sends_nothing_again(self):
+        self.check_all(self.damage_marks, self.DAMAGED_MARKS)
+
     def test_a_run_without_its_stored_records_sends_none_of_them_again(self):
         with DataFolder() as folder:
             self.settle(folder)
@@ -402,6 +422,70 @@ class SentOnce(InterruptionTest):
                 app.do("wait 12", "play-taps 6", "wait 12")
             self.assertIn("(INJECTED)", (folder.path / "calls").read_text())
             self.assert_each_sent_once(folder)
+
+
+class RevenueSentOnce(InterruptionTest):
+    """Revenue that reaches a threshold is sent with its count cleared on disk first, so that however the app is killed
+    just after a send, no revenue goes twice."""
+
+    # Each paid banner reaches the thresholds of the analytics and the social network's totals.
+    REMOTE = {"ad_revenue_params": json.dumps({"FirebaseThreshold": 0.0001, "FbAggregatorThreshold": 0.0001,
+                                                 "EnabledAggregators": [1]})}
+
+    @staticmethod
+    def serve(folder):
+        texts = RevenueSentOnce.REMOTE
+        device = folder.path / "device"
+        device.mkdir(mode=0o700, parents=True, exist_ok=True)
+        (device / "remote-config.json").write_text(json.dumps(texts))
+        (device / "remote-config-cache.json").write_text(json.dumps({"Fetched": texts, "Activated": texts}))
+
+    @staticmethod
+    def sent(folder):
+        """In micro-dollars, by the service that each total went to."""
+        totals = {"analytics": 0, "social": 0}
+        for entry in folder.journal():
+            details = entry["details"]
+            if (entry["service"], entry["call"], details.get("name")) == ("analytics", "log_event", "ad_revenue_agg"):
+                totals["analytics"] += int(details["parameters"]["valuemicros"])
+            elif (entry["service"], entry["call"]) == ("social", "log_purchase"):
+                totals["social"] += round(float(details["amount"]) * 1_000_000)
+        return totals
+
+    @staticmethod
+    def earned(folder):
+        """What the ads have brought in since the installation, as the ads' statistics keep it."""
+        stored = folder.preferences().get("cumulative_ltv")
+        return decode(stored)["$content"] if stored else 0
+
+    def play(self, folder, seed, until=None):
+        with suppress(Ended), App(folder, seed, device="tester") as app:
+            watcher = until and kill_when(app, folder, until)
+            app.do("play-taps 6", "wait 12", "play-taps 6", "wait 12")
+        if watcher:
+            watcher.join()
+
+    def kill_at_a_send(self, seed):
+        with DataFolder() as folder:
+            self.serve(folder)
+            self.play(folder, seed, until=lambda folder: self.sent(folder)["analytics"] > 0)
+            self.play(folder, seed + 1)
+            earned = self.earned(folder)
+            self.assertGreater(earned, 0)
+            self.assertEqual({service: total for service, total in self.sent(folder).items() if total > earned}, {})
+
+    def test_a_stored_total_beyond_any_players_revenue_is_not_sent(self):
+        with DataFolder() as folder:
+            self.serve(folder)
+            self.play(folder, 1)
+            total = encode(json.dumps({"TotalMicros": 2**63 - 1}).encode())
+            folder.store({"fb_ad_revenue_agg": total, "ad_revenue_agg": total})
+            self.play(folder, 2)
+            earned = self.earned(folder)
+            self.assertEqual({service: total for service, total in self.sent(folder).items() if total > earned}, {})
+
+    def test_a_kill_just_after_a_revenue_event_sends_none_of_it_again(self):
+        self.check_all(self.kill_at_a_send, {f"seed {seed}": seed for seed in range(1, size(3, 40) + 1)})
 
 
 if __name__ == "__main__":

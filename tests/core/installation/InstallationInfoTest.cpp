@@ -124,6 +124,8 @@ TEST_F(InstallationInfoTest, HistoriesOutOfStepAreReportedAndFilledInOnce) {
          DateTime(2026, 3, 8, 12)},
         {InfoProvider::FirstRunHistoryKey, "[1772971200,1e15]", "1.2.1", R"(["1.2"])", "[1772971200]",
          DateTime(2026, 3, 8, 12)},
+        {InfoProvider::FirstRunHistoryKey, "[1772971200,-1]", "1.2.1", R"(["1.2"])", "[1772971200]",
+         DateTime(2026, 3, 8, 12)},
         // A list that cannot be read at all takes every entry of the other with it: the history starts again.
         {InfoProvider::VersionHistoryKey, "x{", "1.3", R"(["1.3"])", "[1773144000]", DateTime(2026, 3, 10, 12)},
         {InfoProvider::FirstRunHistoryKey, "x{", "1.2.1", R"(["1.2.1"])", "[1773144000]", DateTime(2026, 3, 10, 12)},

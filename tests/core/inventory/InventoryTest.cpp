@@ -157,9 +157,9 @@ TEST_F(InventoryTest, AnInventoryOfItsOwnIsNeverReplacedByTheOldCloudCacheThough
 
 TEST_F(InventoryTest, ABadCountLosesOnlyItsItemAndGrantsNothingTwice) {
     DataCache::SaveString(Inventory::DataKey, R"({"InitialItemsAdded": true, "Items": [{"ItemId": "gem", "Count": "3"},
-                                                 {"ItemId": "item_coin", "Count": 40}, 7]})");
+                                                 {"ItemId": "item_coin", "Count": 40}, 7, {"ItemId": "key", "Count": -1}]})");
     Inventory& inventory = Launch(R"({"InitialItems": [{"ItemId": "item_coin", "Count": 100}]})");
-    EXPECT_THAT(inventory.Items(), ElementsAre(Item{"gem", 0}, Item{"item_coin", 40}));
+    EXPECT_THAT(inventory.Items(), ElementsAre(Item{"gem", 0}, Item{"item_coin", 40}, Item{"key", 0}));
     EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
 }
 
@@ -177,6 +177,7 @@ TEST_F(InventoryTest, AMarkOfTheInitialItemsThatIsMissingOrUnreadableGrantsNothi
         {Inventory::DataKey, R"({"InitialItemsAdded": "no", "Items": [{"ItemId": "item_coin", "Count": 100}]})", 100,
          true},
         {Inventory::DataKey, R"([{"ItemId": "item_coin", "Count": 100}])", 0, true},
+        {Inventory::DataKey, "null", 0, true},
         {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data", "Data": {"Items": []}}]})", 0, true},
         {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data"}]})", 0, true},
         {Legacy, R"({"CloudContent": [{"Id": "tessora-inventory-data", "Data": null}]})", 0, true},
@@ -192,10 +193,13 @@ TEST_F(InventoryTest, AMarkOfTheInitialItemsThatIsMissingOrUnreadableGrantsNothi
         const std::string label = c.stored ? c.stored : "never stored";
         PreferenceStore::DeleteAll();
         if (c.stored) DataCache::SaveString(c.key, c.stored);
-        const std::size_t logged = Logged(LogLevel::Warning).size() + Logged(LogLevel::Error).size();
+        const auto told = [this] { return Logged(LogLevel::Warning).size() + Logged(LogLevel::Error).size(); };
+        const std::size_t toldBefore = told();
         EXPECT_EQ(InventoryCoinsExtension::GetCoins(Launch(config)), c.coins) << label;
+        const std::size_t toldAtTheFirst = told();
+        EXPECT_EQ(toldAtTheFirst > toldBefore, c.isTold) << label;
         EXPECT_EQ(InventoryCoinsExtension::GetCoins(Launch(config)), c.coins) << label;
-        EXPECT_EQ(Logged(LogLevel::Warning).size() + Logged(LogLevel::Error).size() > logged, c.isTold) << label;
+        EXPECT_EQ(told(), toldAtTheFirst) << label << ": told once";
     }
 }
 

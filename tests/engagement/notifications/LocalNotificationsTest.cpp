@@ -171,6 +171,13 @@ TEST_F(Reminders, AnOpeningIsCountedOnceAndWithoutThePermissionNothingIsPlanned)
     EXPECT_THAT(Properties(), ElementsAre("tk_open_app_by_notif=2"));
 }
 
+TEST_F(Reminders, AStoredCountOfOpeningsBelowZeroStartsFromZero) {
+    Profile.Services["Notifications"] = {{"OpenedBy", {{"Id", 4}}}};
+    DataCache::SaveData(LocalNotifications::DataSaveId, Data{.CountOfOpenAppByNotification = -1});
+    Launch();
+    EXPECT_THAT(Properties(), ElementsAre("tk_open_app_by_notif=1"));
+}
+
 TEST_F(Reminders, TheRequestComesAtTheSeventhRoundAndItsAnswerIsReported) {
     const struct {
         std::string_view answer;

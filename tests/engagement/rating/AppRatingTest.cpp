@@ -247,6 +247,13 @@ TEST_F(AppRating, AMistypedMemberForgetsNoAnswer) {
     EXPECT_FALSE(Module->Data().AppVersion);
 }
 
+TEST_F(AppRating, ACountBelowZeroIsReadAsNone) {
+    DataCache::SaveString(AppRatingModule::DataPrefsKey, R"({"LaunchCount":-1,"EventCount":-5})");
+    Start();
+    EXPECT_GE(Module->Data().LaunchCount, 0);
+    EXPECT_EQ(Module->Data().EventCount, 0);
+}
+
 TEST_F(AppRating, DamagedRecordIsReportedAndBlocksTheView) {
     DataCache::SaveString(AppRatingController::AppRatingControllerSaveKey, "{");
     const auto& errors = Record<Mediator::LogException>();

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/storage/MarkThenDo.h"
 #include "engine/storage/PreferenceFile.h"
 #include "engine/storage/PreferenceStore.h"
@@ -40,4 +42,33 @@ TEST_F(MarkThenDoTest, ActsOnlyOnceTheMarkIsOnDiskAndNeverInARunThatCannotKeepIt
     ASSERT_TRUE(sealed.IsDone());
     EXPECT_FALSE(sealed.Result());
     EXPECT_EQ(onDiskAtTheAct.size(), 1u);
+}
+
+TEST_F(MarkThenDoTest, AMarkThatTheStoreSetAsideOrThatCannotBeReadCountsAsSetAndIsTold) {
+    const struct {
+        const char* label;
+        std::optional<PreferenceFile::Value> stored;
+        StoredMark reading;
+        bool countsAsSet;
+    } cases[] = {
+        {"never stored", std::nullopt, StoredMark::Unset, false},
+        {"set", std::int64_t(1), StoredMark::Set, true},
+        {"beyond an int", std::int64_t(1) << 32, StoredMark::Unset, true},  // the store sets it aside at the launch
+        {"not a mark", std::string("\xFF"), StoredMark::Unreadable, true},
+    };
+    for (const auto& c : cases) {
+        Quit();
+        PreferenceFile::Entries entries;
+        if (c.stored) entries.emplace("mark", *c.stored);
+        PreferenceFile(Options.App.PreferencesPath).Write(entries);
+        Restart();
+        const auto told = [this] {
+            return std::ranges::count_if(Logged(LogLevel::Warning), [](const std::string& line) {
+                return line.find("\"mark\" cannot be read, so the thing counts as done already") != std::string::npos;
+            });
+        };
+        const auto toldBefore = told();
+        EXPECT_EQ(CountsAsSet("mark", c.reading, "the thing"), c.countsAsSet) << c.label;
+        EXPECT_EQ(told() - toldBefore, c.countsAsSet && c.reading != StoredMark::Set ? 1 : 0) << c.label;
+    }
 }

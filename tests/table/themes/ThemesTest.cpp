@@ -58,6 +58,31 @@ TEST_F(ThemesTest, DamagedRecordsFallBackAndKeepWhatIsSound) {
     EXPECT_THAT(Names(), ElementsAre("Me", "Michael", "Bartholomew", "Barbara"));
 }
 
+TEST_F(ThemesTest, AnIndexOrCountOutOfRangeTakesItsDefaultAndIsToldOnce) {
+    DataCache::SaveString("background-theme", R"({"id":99,"TimesClicked_RedBackground":7})");
+    DataCache::SaveString("cards-back-theme", R"({"id":-1})");
+    DataCache::SaveString("cards-front-theme", R"({"id":1,"cardTheme2TimesClicked":-1,"cardTheme3TimesClicked":4})");
+    const auto told = [this] {
+        std::vector<std::string> keys;
+        for (const std::string& line : Logged(LogLevel::Warning)) {
+            for (const auto* key : {"background-theme", "cards-back-theme", "cards-front-theme"}) {
+                if (line.find(key) != std::string::npos) keys.emplace_back(key);
+            }
+        }
+        return keys;
+    };
+    Load();
+    EXPECT_EQ(BackgroundTheme::Instance()->GetIndex(), 0);
+    EXPECT_THAT(*DataCache::LoadString("background-theme"), HasSubstr(R"("TimesClicked_RedBackground":7)"));
+    EXPECT_EQ(DataCache::LoadString("cards-front-theme"),
+              R"({"id":1,"defaultThemeTimesClicked":0,"cardTheme2TimesClicked":0,"cardTheme3TimesClicked":4})");
+    EXPECT_THAT(told(), testing::UnorderedElementsAre("background-theme", "cards-back-theme", "cards-front-theme"));
+
+    Restart();
+    Load();
+    EXPECT_EQ(told().size(), 3U) << "nothing more";
+}
+
 TEST_F(ThemesTest, AMemberThatCannotBeReadLosesOnlyItself) {
     DataCache::SaveString("background-theme", R"({"id":2,"TimesClicked_RedBackground":"7"})");
     DataCache::SaveString("players-names", R"({"entries":[{"seat":"Nowhere","name":"Zed"},{"seat":"Top","name":"Ann"},

@@ -12,9 +12,9 @@ void FacebookPaidEventsAggregator::UpdateConfiguration(const AggregatorsRcData& 
     SetThreshold(TypeName<FacebookPaidEventsAggregator>(), configuration.FbAggregatorThreshold, DefaultThreshold());
 }
 
-void FacebookPaidEventsAggregator::SendEvent() const {
+void FacebookPaidEventsAggregator::SendEvent(const PaidData& sums) const {
     Mediator().Send(
-        LogPurchase(MicroDollarsToDollars(Data().TotalMicros), "USD", {{"source", "FacebookPaidEventsAggregator"}}));
+        LogPurchase(MicroDollarsToDollars(sums.TotalMicros), "USD", {{"source", "FacebookPaidEventsAggregator"}}));
 }
 
 }  // namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators

@@ -14,6 +14,10 @@ struct FacebookPaidData {
 
     std::int64_t TotalMicros = 0;
 
+    static bool Accepts(const FieldNote& /*note*/, std::same_as<std::int64_t> auto micros) {
+        return TessoraCore::Ads::AdsConstants::IsSoundRevenue(micros);
+    }
+
     BOOST_DESCRIBE_CLASS(FacebookPaidData, (), (TotalMicros), (), ())
 };
 
@@ -30,7 +34,7 @@ public:
     void UpdateConfiguration(const AggregatorsRcData& configuration) override;
 
 private:
-    void SendEvent() const override;
+    void SendEvent(const PaidData& sums) const override;
 };
 
 }  // namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators

@@ -17,7 +17,7 @@ using TessoraCore::GlobalEvents::OnApplicationQuit;
 
 FirebasePaidEventsAggregator::FirebasePaidEventsAggregator(TessoraCore::Mediator::IMediator& mediator)
     : RevenueTotalAggregator(mediator) {
-    mediator.Listen(this, [this](const OnApplicationQuit&) { TryEvaluateAndSendEvent(true); });
+    mediator.Listen(this, [this](const OnApplicationQuit&) { SendAtQuit(); });
 }
 
 std::string FirebasePaidEventsAggregator::EnsureClassNameOnly(std::string_view className) {
@@ -37,10 +37,10 @@ void FirebasePaidEventsAggregator::AddToBreakdown(PaidData& data, std::int64_t v
     }
 }
 
-void FirebasePaidEventsAggregator::SendEvent() const {
-    std::vector<TsParameter> parameters{{std::string(TotalParameterKey), Data().TotalMicros}};
-    for (const auto& [type, micros] : Data().PerType) parameters.emplace_back(type, micros);
-    for (const auto& [network, micros] : Data().PerNetwork) parameters.emplace_back(network, micros);
+void FirebasePaidEventsAggregator::SendEvent(const PaidData& sums) const {
+    std::vector<TsParameter> parameters{{std::string(TotalParameterKey), sums.TotalMicros}};
+    for (const auto& [type, micros] : sums.PerType) parameters.emplace_back(type, micros);
+    for (const auto& [network, micros] : sums.PerNetwork) parameters.emplace_back(network, micros);
     Mediator().Send(AnalyticsEvent(std::string(FirebasePaidEventId), TargetProviders::Firebase, std::move(parameters)));
 }
 

@@ -20,6 +20,10 @@ struct FirebasePaidData {
     OrderedMap<std::string, std::int64_t> PerType;
     OrderedMap<std::string, std::int64_t> PerNetwork;
 
+    static bool Accepts(const FieldNote& /*note*/, std::same_as<std::int64_t> auto micros) {
+        return TessoraCore::Ads::AdsConstants::IsSoundRevenue(micros);
+    }
+
     BOOST_DESCRIBE_CLASS(FirebasePaidData, (), (TotalMicros, PerType, PerNetwork), (), ())
 };
 
@@ -41,7 +45,7 @@ public:
 private:
     void AddToBreakdown(PaidData& data, std::int64_t valueMicros, AdType adType,
                         std::string_view adapterClassName) const override;
-    void SendEvent() const override;
+    void SendEvent(const PaidData& sums) const override;
 };
 
 }  // namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators

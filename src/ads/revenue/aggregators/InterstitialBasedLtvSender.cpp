@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/Maths.h"
 #include "core/storage/StoredRecords.h"
+#include "engine/storage/MarkThenDo.h"
 #include "framework/bus/messages/AnalyticsEvent.h"
 
 namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators {
@@ -40,13 +41,17 @@ void InterstitialBasedLtvSender::AggregateEvent(std::int64_t, AdType adType, std
 bool InterstitialBasedLtvSender::TryEvaluateAndSendEvent() {
     if (_aggregatorData.InterstitialCount < _countThreshold) return false;
 
-    const std::string name(EventName);
+    // The count is cleared on disk before the events go, so that no kill in between has them sent again.
     const double ltv = MicroDollarsToDollars(_cel.CumulativeLtv()).ToDouble();
+    _sends.Start(MarkThenDo([this] { ClearData(); }, [this, ltv] { SendEvent(ltv); }));
+    return true;
+}
+
+void InterstitialBasedLtvSender::SendEvent(double ltv) const {
+    const std::string name(EventName);
     _mediator.Send(AnalyticsEvent(name, TargetProviders::Firebase, {{"value", ltv}, {"currency", "USD"}}));
     _mediator.Send(
         AnalyticsEvent(name, TargetProviders::AppsFlyer, {{"af_revenue", ToText(ltv)}, {"af_currency", "USD"}}));
-    ClearData();
-    return true;
 }
 
 }  // namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators

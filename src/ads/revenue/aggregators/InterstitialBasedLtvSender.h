@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ads/revenue/IPaidEventsAggregator.h"
+#include "engine/tasks/TaskScope.h"
 #include "framework/bus/IMediator.h"
 #include "framework/contracts/customevents/ICustomEventLib.h"
 
@@ -32,14 +33,18 @@ public:
     void AggregateEvent(std::int64_t valueMicros, AdType adType, std::string_view mediationAdapterClassName) override;
 
     int CountThreshold() const { return _countThreshold; }
-    /// Sends and clears, if the count has reached the threshold.
+    /// Clears the count, if it has reached the threshold, and sends once the cleared count is on disk (see
+    /// `MarkThenDo`).
     bool TryEvaluateAndSendEvent();
 
 private:
+    void SendEvent(double ltv) const;
+
     AggregatorData _aggregatorData;
     int _countThreshold = 0;
     const TessoraCore::CustomEventsLib::ICustomEventLib& _cel;
     TessoraCore::Mediator::IMediator& _mediator;
+    TaskScope _sends;
 };
 
 }  // namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators

@@ -23,11 +23,14 @@ using Aggregator = LightweightInterstitialBasedPaidEventsAggregator;
 
 constexpr std::string_view LegacyFileName = "inter25";
 
-void Try(IMediator& mediator, std::string_view failure, const auto& step) {
+/// Gives whether the step succeeded.
+bool Try(IMediator& mediator, std::string_view failure, const auto& step) {
     try {
         step();
+        return true;
     } catch (const std::runtime_error& error) {
         TessoraCore::Mediator::MediatorExtensions::LogException(mediator, HandledException(error, failure));
+        return false;
     }
 }
 
@@ -53,9 +56,9 @@ Inter25Values Aggregator::AggregatorData::LoadData(const fs::path& dataPath, IMe
     return data;
 }
 
-void Aggregator::AggregatorData::SaveData(const fs::path& dataPath, const Inter25Values& data, IMediator& mediator) {
-    Try(mediator, "[LTV] LightweightInterstitialBasedPaidEventsAggregator failed to save its data.",
-        [&] { WriteFile(dataPath / FileName, WriteInter25(data)); });
+bool Aggregator::AggregatorData::SaveData(const fs::path& dataPath, const Inter25Values& data, IMediator& mediator) {
+    return Try(mediator, "[LTV] LightweightInterstitialBasedPaidEventsAggregator failed to save its data.",
+               [&] { WriteFile(dataPath / FileName, WriteInter25(data)); });
 }
 
 std::optional<Inter25Values> Aggregator::AggregatorData::TryMigrateData(const fs::path& dataPath, IMediator& mediator) {
@@ -97,20 +100,36 @@ void Aggregator::AggregateEvent(std::int64_t valueMicros, AdType adType, std::st
     if (_isWiped) return;
     _aggregatorData.Revenue += MicroDollarsToDollars(valueMicros);
     if (adType == AdType::Interstitial) _aggregatorData.Triggers = SaturatingAdd(_aggregatorData.Triggers, 1);
-    if (TryEvaluateAndSendEvent(false)) ClearData();
-    AggregatorData::SaveData(_dataPath, _aggregatorData, _mediator);
+    if (!IsDue()) {
+        AggregatorData::SaveData(_dataPath, _aggregatorData, _mediator);
+        return;
+    }
+    // Cleared on disk before it goes, so that no kill in between has the same revenue sent again. While the file
+    // cannot be written, the values wait for the next impression.
+    const Inter25Values due = std::exchange(_aggregatorData, {});
+    if (AggregatorData::SaveData(_dataPath, _aggregatorData, _mediator)) {
+        Send(due.Revenue);
+    } else {
+        _aggregatorData = due;
+    }
+}
+
+bool Aggregator::IsDue() const {
+    return _aggregatorData.Triggers >= _countThreshold && _aggregatorData.Revenue >= _valueThreshold;
 }
 
 bool Aggregator::TryEvaluateAndSendEvent(bool force) const {
-    const bool isDue = _aggregatorData.Triggers >= _countThreshold && _aggregatorData.Revenue >= _valueThreshold;
-    if (!isDue && !force) return false;
+    if (!IsDue() && !force) return false;
+    Send(_aggregatorData.Revenue);
+    return true;
+}
 
-    const std::vector<TsParameter> parameters{{"value", _aggregatorData.Revenue.ToDouble()}, {"currency", "USD"}};
+void Aggregator::Send(const Decimal& revenue) const {
+    const std::vector<TsParameter> parameters{{"value", revenue.ToDouble()}, {"currency", "USD"}};
     _mediator.Send(AnalyticsEvent(std::string(FirebaseEventName), TargetProviders::Firebase, parameters));
     if (_shouldSendToFacebook) {
         _mediator.Send(AnalyticsEvent(std::string(FacebookEventName), TargetProviders::Facebook, parameters));
     }
-    return true;
 }
 
 }  // namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators

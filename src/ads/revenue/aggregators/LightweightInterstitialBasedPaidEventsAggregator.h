@@ -26,7 +26,8 @@ public:
         static constexpr std::string_view FileName = "inter25.dat";
 
         static Inter25Values LoadData(const std::filesystem::path& dataPath, IMediator& mediator);
-        static void SaveData(const std::filesystem::path& dataPath, const Inter25Values& data, IMediator& mediator);
+        /// Gives whether the file holds the values now.
+        static bool SaveData(const std::filesystem::path& dataPath, const Inter25Values& data, IMediator& mediator);
         /// Reads and deletes the older file. Nothing when there is none, or once there is a file of our own.
         static std::optional<Inter25Values> TryMigrateData(const std::filesystem::path& dataPath, IMediator& mediator);
     };
@@ -46,6 +47,9 @@ public:
     bool TryEvaluateAndSendEvent(bool force) const;
 
 private:
+    bool IsDue() const;
+    void Send(const Decimal& revenue) const;
+
     int _countThreshold = 0;
     Decimal _valueThreshold;
     std::filesystem::path _dataPath;

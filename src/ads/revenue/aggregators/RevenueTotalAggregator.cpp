@@ -6,6 +6,8 @@
 #include "base/Log.h"
 #include "base/Maths.h"
 #include "core/storage/StoredRecords.h"
+#include "engine/storage/MarkThenDo.h"
+#include "engine/storage/PreferenceStore.h"
 
 namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators {
 
@@ -38,9 +40,19 @@ std::string RevenueTotalAggregator<PaidData>::PrintData() const {
 template <class PaidData>
 bool RevenueTotalAggregator<PaidData>::TryEvaluateAndSendEvent(bool force) {
     if (_data.TotalMicros == 0 || !(force || ShouldSendEvent())) return false;
-    SendEvent();
-    ClearData();
+    // Cleared on disk before it goes, so that no kill in between has the same revenue sent again.
+    _sends.Start(MarkThenDo([this] { ClearData(); }, [this, sums = _data] { SendEvent(sums); }));
     return true;
+}
+
+template <class PaidData>
+void RevenueTotalAggregator<PaidData>::SendAtQuit() {
+    if (_data.TotalMicros == 0) return;
+    const PaidData sums = _data;
+    ClearData();
+    // No frame ends after the quit to write the cleared record, so it is written now, and the total goes only once
+    // that has succeeded.
+    if (PreferenceStore::Save()) SendEvent(sums);
 }
 
 template <class PaidData>

@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "ads/configuration/AdsConstants.h"
 #include "ads/revenue/IPaidEventsAggregator.h"
 #include "base/Decimal.h"
+#include "engine/tasks/TaskScope.h"
 #include "framework/bus/IMediator.h"
 
 namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators {
@@ -25,8 +27,11 @@ public:
     const Decimal& Threshold() const { return _threshold; }
     bool ShouldSendEvent() const { return Decimal(_data.TotalMicros) >= _threshold; }
 
-    /// Sends the total and clears it, when it is due or forced. A total of zero is never sent.
+    /// Clears the total, when it is due or forced, and sends what it was once the cleared record is on disk (see
+    /// `MarkThenDo`). A total of zero is never sent.
     bool TryEvaluateAndSendEvent(bool force);
+    /// Sends what it holds, if anything, once its clearing is on disk, which is written at once: no frame follows.
+    void SendAtQuit();
 
 protected:
     /// Goes on from the stored sums.
@@ -35,17 +40,17 @@ protected:
     /// Both amounts are in dollars.
     void SetThreshold(std::string_view className, const std::optional<Decimal>& remote, const Decimal& fallback = {});
 
-    const PaidData& Data() const { return _data; }
     TessoraCore::Mediator::IMediator& Mediator() const { return _mediator; }
 
 private:
     /// The sums beside the total, which is added already.
     virtual void AddToBreakdown(PaidData&, std::int64_t, AdType, std::string_view) const {}
-    virtual void SendEvent() const = 0;
+    virtual void SendEvent(const PaidData& sums) const = 0;
 
     PaidData _data;
     TessoraCore::Mediator::IMediator& _mediator;
     Decimal _threshold;
+    TaskScope _sends;
 };
 
 }  // namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Counts.h"
 #include "base/Describe.h"
 #include "base/time/DateTime.h"
 #include "engagement/notifications/storage/HourCounter.h"
@@ -29,6 +30,10 @@ struct Data {
     /// The slot of the latest reminder that has been shown. The next plan's texts start after the text of that number.
     int TargetMessageId = -1;
     int CountOfOpenAppByNotification = 0;
+
+    static bool Accepts(const FieldNote& note, std::same_as<int> auto value) {
+        return note.Name != "CountOfOpenAppByNotification" || IsSoundCount(value);
+    }
 };
 BOOST_DESCRIBE_STRUCT(Data, (),
                       (AppOpenedHourCounter, ScheduledNotifications, TargetMessageId, CountOfOpenAppByNotification))

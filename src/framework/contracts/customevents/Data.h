@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Counts.h"
 #include "base/Describe.h"
 #include "base/OrderedMap.h"
 #include "base/time/DateTime.h"
@@ -18,13 +19,18 @@ BOOST_DESCRIBE_ENUM(CustomEventTrigger, StartGame, EndGame, Interstitial, StartS
 /// On reading, a counter whose name this version does not know (one that a later version added, say) is left out, and
 /// the others are kept.
 struct Counters : OrderedMap<CustomEventTrigger, std::int64_t> {
-    OrderedMap<std::string, std::int64_t> ToStored() const {
-        OrderedMap<std::string, std::int64_t> named;
+    /// A count that cannot be is left out, as one that cannot be read.
+    struct Named : OrderedMap<std::string, std::int64_t> {
+        static bool Accepts(const std::string& /*name*/, std::int64_t count) { return IsSoundCount(count); }
+    };
+
+    Named ToStored() const {
+        Named named;
         for (const auto& [trigger, count] : *this) named.emplace(EnumName(trigger), count);
         return named;
     }
 
-    static Counters FromStored(const OrderedMap<std::string, std::int64_t>& named) {
+    static Counters FromStored(const Named& named) {
         Counters counters;
         for (const auto& [name, count] : named) {
             if (const auto trigger = ParseEnum<CustomEventTrigger>(name)) counters.insert_or_assign(*trigger, count);

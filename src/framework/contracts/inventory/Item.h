@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Counts.h"
 #include "base/Describe.h"
 
 namespace TessoraCore::Inventory {
@@ -11,6 +12,8 @@ namespace TessoraCore::Inventory {
 struct Item {
     std::string ItemId;
     int Count = 0;
+
+    static bool Accepts(const FieldNote& /*note*/, std::same_as<int> auto count) { return IsSoundCount(count); }
 
     bool operator==(const Item&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Counts.h"
 #include "base/Describe.h"
 
 namespace Tessora::Modules::AppRating {
@@ -18,6 +19,8 @@ struct StoredData {
     std::int64_t DateReminderPressed = 0;
     std::int64_t DateFirstLaunched = 0;
     std::optional<std::string> AppVersion;
+
+    static bool Accepts(const FieldNote& /*note*/, std::same_as<int> auto count) { return IsSoundCount(count); }
 };
 BOOST_DESCRIBE_STRUCT(StoredData, (),
                       (LaunchCount, EventCount, RateClicked, DontShow, DateReminderPressed, DateFirstLaunched,
