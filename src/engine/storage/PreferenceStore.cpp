@@ -19,6 +19,7 @@
 #include "base/Global.h"
 #include "base/Log.h"
 #include "engine/app/Application.h"
+#include "engine/app/FailureLatch.h"
 #include "engine/app/UncaughtErrors.h"
 #include "engine/storage/PreferenceFile.h"
 #include "engine/tasks/MainThread.h"
@@ -53,7 +54,7 @@ struct Disk {
     std::atomic<std::uint64_t> Failed = 0;
     /// Whether a job handed to the store's thread has yet to end.
     std::atomic<bool> IsBusy = false;
-    std::atomic<bool> HasFailed = false;
+    FailureLatch WriteFailure;  // told once until a write succeeds
     std::atomic<int> WriteCount = 0;
 
     /// Writes unless the file is sealed or holds a newer state already. Gives whether the state is on disk.
@@ -65,12 +66,12 @@ struct Disk {
             File.Write(entries, patience);
         } catch (const std::exception& error) {
             Failed = std::max(Failed.load(), number);
-            if (!HasFailed.exchange(true)) Log::Error("The preferences could not be written: {}", error.what());
+            if (WriteFailure.Fail()) Log::Error("The preferences could not be written: {}", error.what());
             return false;
         }
         Written = number;
         ++WriteCount;
-        if (HasFailed.exchange(false)) Log::Info("The preferences have been written after all.");
+        if (WriteFailure.Succeed()) Log::Info("The preferences have been written after all.");
         return true;
     }
 };
