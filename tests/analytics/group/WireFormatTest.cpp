@@ -60,12 +60,45 @@ TEST(GroupQueueFile, DropsWhatCouldNeverBeSentAndCountsIt) {
           R"("json":"{\"a\":x}")", R"("json":"[{}]")", R"("type":3)", R"("globalParametersJson":{})",
           R"("globalParametersJson":"")", R"("globalParametersJson":"{\"user_id\":\"u\"}}")", R"("timeCreated":"5")",
           R"("timeCreated":-9e99)", R"("timeCreated":9e99)"}) {
-        const auto [events, droppedCount] =
+        const auto contents =
             QueueFile::Deserialize("[" + ElementWith(damage) + ",7,{}," + ElementWith(R"("type":"sound")") + "]", Keys);
-        EXPECT_THAT(events, ElementsAre(testing::Field(&QueuedEvent::type, "sound"))) << damage;
-        EXPECT_EQ(droppedCount, 3u) << damage;
+        EXPECT_THAT(contents.events, ElementsAre(testing::Field(&QueuedEvent::type, "sound"))) << damage;
+        EXPECT_EQ(contents.droppedCount, 3u) << damage;
+        EXPECT_FALSE(contents.isDamaged) << damage;
     }
     EXPECT_THAT(QueueFile::Deserialize(R"({"a":)" + ElementWith(R"("n":1)") + "}", Keys).events, testing::IsEmpty());
+}
+
+TEST(GroupQueueFile, KeepsEveryWholeElementAroundDamagedTextAndCountsWhatIsLost) {
+    const std::string a = ElementWith(R"("type":"a")");
+    const std::string b = ElementWith(R"("type":"b")");
+    const std::string c = ElementWith(R"("type":"c")");
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> kept;
+        std::size_t droppedCount;
+    } cases[] = {
+        {"a brace too many", "[" + a + "}," + b + "," + c + "]", {"a", "b", "c"}, 0},
+        {"garbage between elements", "[" + a + "," + b + R"( x7{ "q" )" + c + "]", {"a", "b", "c"}, 0},
+        {"cut short", "[" + a + "," + b + "," + c.substr(0, 40), {"a", "b"}, 1},
+        {"a brace too few", "[" + a.substr(0, a.size() - 1) + "," + b + "," + c + "]", {"b", "c"}, 1},
+        {"the last brace too few", "[" + a + "," + b + "," + c.substr(0, c.size() - 1) + "]", {"a", "b"}, 1},
+        {"garbage after the end", "[" + a + "]]", {"a"}, 0},
+        {"no element at all", "\x01garbage", {}, 0},
+        {"nothing", "", {}, 0},
+    };
+    for (const auto& damaged : cases) {
+        const auto contents = QueueFile::Deserialize(damaged.text, Keys);
+        std::vector<std::string> kept;
+        for (const QueuedEvent& event : contents.events) kept.push_back(event.type);
+        EXPECT_EQ(kept, damaged.kept) << damaged.what;
+        EXPECT_EQ(contents.droppedCount, damaged.droppedCount) << damaged.what;
+        EXPECT_TRUE(contents.isDamaged) << damaged.what;
+    }
+    for (const std::string& sound : {std::string("[]"), " [\n" + a + " ]\n"}) {
+        EXPECT_FALSE(QueueFile::Deserialize(sound, Keys).isDamaged) << sound;
+    }
 }
 
 TEST(GroupQueueFile, TakesKeysOnlyAsAPairAndOnlyOneLabel) {

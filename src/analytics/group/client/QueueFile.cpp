@@ -1,5 +1,6 @@
 #include "analytics/group/client/QueueFile.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -41,6 +42,30 @@ std::optional<QueuedEvent> ReadEvent(const Json& element, const EnvironmentPrope
     return QueuedEvent{*globalParameters, *type, *json, ReadKeys(element).value_or(keys), *timeCreated};
 }
 
+void Take(Contents& contents, const Json& element, const EnvironmentProperties& keys) {
+    if (auto event = ReadEvent(element, keys)) {
+        contents.events.push_back(*std::move(event));
+    } else {
+        ++contents.droppedCount;
+    }
+}
+
+/// Each element that the writer writes begins so, and nothing else in the file does but a text that ends in "{": a
+/// quote within a text is escaped.
+constexpr std::string_view ElementStart = R"({")";
+
+/// Reads each element that begins after the last one read, and counts as dropped each that cannot be read.
+Contents Salvage(std::string_view text, const EnvironmentProperties& keys) {
+    Contents contents{.isDamaged = true};
+    for (auto at = text.find(ElementStart); at != text.npos;) {
+        std::string_view rest = text.substr(at);
+        const Json element = Core::Json::DeserializeFront(rest);
+        Take(contents, element, keys);
+        at = text.find(ElementStart, element.is_object() ? text.size() - rest.size() : at + 1);
+    }
+    return contents;
+}
+
 }  // namespace
 
 std::string Serialize(std::span<const QueuedEvent> events) {
@@ -72,16 +97,15 @@ std::string JoinElements(std::span<const std::string_view> elements) {
 Contents Deserialize(std::string_view text, const EnvironmentProperties& keys) {
     // The queue is ours: its bound lies beyond what a text from outside may be, and a file written before it had one
     // may be larger still, so whatever the file's own cap lets through is read.
-    const Json elements = Core::Json::Deserialize(text, MaxFileBytes);
+    if (text.size() > MaxFileBytes) return {};
+    std::string_view rest = text;
+    const Json elements = Core::Json::DeserializeFront(rest);
+    // An element that is not an object may be one that the lenient reader could not read whole.
+    const bool isSound = elements.is_array() && Trim(rest).empty() &&
+                         (std::ranges::all_of(elements, &Json::is_object) || Json::accept(text));
+    if (!isSound) return Salvage(text, keys);
     Contents contents;
-    if (!elements.is_array()) return contents;
-    for (const Json& element : elements) {
-        if (auto event = ReadEvent(element, keys)) {
-            contents.events.push_back(*std::move(event));
-        } else {
-            ++contents.droppedCount;
-        }
-    }
+    for (const Json& element : elements) Take(contents, element, keys);
     return contents;
 }
 

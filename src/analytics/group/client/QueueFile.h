@@ -23,9 +23,12 @@ struct Contents {
     std::vector<QueuedEvent> events;
     /// The elements that could not be sent, and have been left out.
     std::size_t droppedCount = 0;
+    /// The text is not one array and nothing more: the events are those of the elements that could be read whole.
+    bool isDamaged = false;
 };
 
-/// Takes any text. An event gets the given keys unless it has a usable pair.
+/// Takes any text. An event gets the given keys unless it has a usable pair. Where the text around the elements is
+/// damaged (cut short, a brace too many or too few, garbage between them), every element that is whole is still read.
 Contents Deserialize(std::string_view text, const EnvironmentProperties& keys);
 
 }  // namespace Farrowby::QueueFile

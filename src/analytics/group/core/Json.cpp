@@ -43,6 +43,8 @@ public:
         return _rest.starts_with('"') ? ReadText() : ReadWord();
     }
 
+    std::string_view Rest() const { return _rest; }
+
 private:
     /// A name given twice keeps its first place and takes its last value.
     Value ReadObject(int depth) {
@@ -117,6 +119,13 @@ std::string Serialize(const Value& value) {
 Value Deserialize(std::string_view text, std::size_t maxBytes) {
     if (text.size() > maxBytes) return nullptr;
     return Reader(text).Read(0);
+}
+
+Value DeserializeFront(std::string_view& text) {
+    Reader reader(text);
+    Value value = reader.Read(0);
+    text = reader.Rest();
+    return value;
 }
 
 const std::string* FindText(const Value& value, std::string_view member) {

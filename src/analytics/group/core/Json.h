@@ -16,6 +16,10 @@ std::string Serialize(const ::Json& value);
 /// as a whole.
 ::Json Deserialize(std::string_view text, std::size_t maxBytes = MaxJsonBytes);
 
+/// Reads one value from the front of the text, as `Deserialize` reads it, and leaves in the text what follows it:
+/// nothing where the value is beyond the bounds, and where it cannot be read, the rest from where its reading failed.
+::Json DeserializeFront(std::string_view& text);
+
 /// Null unless the value is an object with a text under that name.
 const std::string* FindText(const ::Json& value, std::string_view member);
 
