@@ -281,6 +281,14 @@ TEST_F(GroupClient, APackageLeavesTheFileOnlyOnceItIsAnswered) {
     EXPECT_EQ(Sent(), (Packages{{0, 1}, {}, {2}}));
 }
 
+TEST_F(GroupClient, AStopLeavesOnDiskWhatItKeepsBeforeItReturns) {
+    StartClient();
+    RunFrames();
+    QueueNumbered(2);
+    Client().Stop();  // a phone may end the app now, and run nothing of it again
+    EXPECT_EQ(CountInFile(), 2u);
+}
+
 TEST_F(GroupClient, AKillInTheForegroundLosesNoEventThatWasQueued) {
     StartClient();
     QueueNumbered(2);
@@ -402,6 +410,26 @@ TEST_F(GroupClient, AFileTooLargeEverToBeReadIsSetAsideAndTheQueueHasAFileOfItsO
     EXPECT_EQ(std::filesystem::file_size(file.string() + ".damaged-1"), MaxFileBytes + 1);
     EXPECT_EQ(CountInFile(), 1u);
     EXPECT_THAT(Logged(LogLevel::Error), ElementsAre(HasSubstr("has been set aside as")));
+}
+
+TEST_F(GroupClient, AFileWithDamagedTextIsSetAsideAndWhatCanBeReadOfItGoes) {
+    std::vector<QueuedEvent> events;
+    for (int n = 0; n < 3; ++n) {
+        events.push_back({R"({"user_id":"u1","session_id":"s1"})", "match", Json{{"n", n}}.dump(), Keys, n});
+    }
+    std::string text = QueueFile::Serialize(events);
+    text.resize(text.size() - 10);  // cut in the last element
+    WriteFile(AppFile("Wendrix.data"), text);
+    StartClient();
+    RunFrames();
+    EXPECT_EQ(ReadFile(AppFile("Wendrix.data.damaged-1")), text);
+    EXPECT_EQ(CountInFile(), 2u);
+    Tick();
+    EXPECT_EQ(Sent(), (Packages{{0, 1}}));
+    EXPECT_THAT(Logged(LogLevel::Error),
+                ElementsAre(HasSubstr("The events' file is damaged: the events that could be read are kept, and it "
+                                      "has been set aside as"),
+                            EndsWith("1 stored events cannot be sent and have been dropped")));
 }
 
 TEST_F(GroupClient, OnceClosedItSendsAndWritesNothing) {

@@ -338,6 +338,25 @@ class Locking(InterruptionTest):
                 app.do("wait 1")
 
 
+class Pausing(InterruptionTest):
+    """A phone may end the app after its pause without running anything of it again."""
+
+    def test_a_kill_just_after_a_pause_keeps_the_events_that_it_queued(self):
+        with DataFolder() as folder:
+            # Keys switch the events service on; with no host, its packages go to the journal.
+            settings = folder.path / "settings.json"
+            settings.write_text(json.dumps({"group_events.production.api_key": "key",
+                                            "group_events.production.hmac_key": "secret"}))
+            settings.chmod(0o600)
+            with suppress(Ended), App(folder) as app:
+                app.do("play-taps 6", "wait 2", "pause")
+                app.process.kill()
+                app.do("wait 1")
+            # The session that the pause has ended waits in the events' file to be sent.
+            events = json.loads((folder.path / "app/files/Wendrix.data").read_text())
+            self.assertIn("session", [event["type"] for event in events])
+
+
 class SentOnce(InterruptionTest):
     """What goes once for each installation goes once, however the app is killed, and not again from a run that has
     given up on its stored records."""

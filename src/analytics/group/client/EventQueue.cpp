@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
-#include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -25,249 +24,239 @@ constexpr std::string_view FullQueueMessage = "The events' queue is full: its ol
 EventQueue::EventQueue(std::filesystem::path savePath, const WendrixLogger& logger, std::size_t longestFile)
     : _savePath(std::move(savePath)), _logger(logger), _longestFile(longestFile) {}
 
+bool EventQueue::Inbox::Put(std::shared_ptr<const Entry> entry) {
+    const std::scoped_lock lock(_mutex);
+    _entries.push_back(std::move(entry));
+    return !std::exchange(_isWriteDue, true);
+}
+
+bool EventQueue::Inbox::AskForWrite() {
+    const std::scoped_lock lock(_mutex);
+    return !std::exchange(_isWriteDue, true);
+}
+
+void EventQueue::Inbox::BeginWrite() {
+    const std::scoped_lock lock(_mutex);
+    _isWriteDue = false;
+}
+
+EventQueue::Entries EventQueue::Inbox::Take() {
+    const std::scoped_lock lock(_mutex);
+    return std::exchange(_entries, {});
+}
+
 template <class Edit>
-std::size_t EventQueue::Change(Edit edit, bool eventsLeave) {
+auto EventQueue::Change(Edit edit) {
     std::unique_lock lock(_mutex);
-    TakeIncoming();
-    if (_place == Place::Nowhere) return 0;
-    edit();
-    const bool isNowFull = MakeRoom();
-    _haveEventsLeft = _haveEventsLeft || eventsLeave;
-    const std::size_t count = _inFlight.size() + _events.size();
-    lock.unlock();
-    PostWrite();
-    if (isNowFull) _logger.Warning(FullQueueMessage);
-    return count;
-}
-
-void EventQueue::PostWrite() {
-    if (!_isWriteDue.exchange(true)) _writer.Post([this] { Write(); });
-}
-
-void EventQueue::TakeIncoming() {
-    Entries incoming;
-    {
-        const std::scoped_lock lock(_incomingMutex);
-        incoming.swap(_incoming);
+    Entries appended = _inbox.Take();
+    if (_state.standing != Standing::Closed) Add(_state.waiting, std::move(appended));
+    bool isNowFull = MakeRoom();  // before the edit sees the events, and again after what it adds
+    const auto finish = [&] {
+        isNowFull = MakeRoom() || isNowFull;
+        lock.unlock();
+        if (isNowFull) _logger.Warning(FullQueueMessage);
+    };
+    if constexpr (std::is_void_v<std::invoke_result_t<Edit, State&>>) {
+        edit(_state);
+        finish();
+    } else {
+        auto result = edit(_state);
+        finish();
+        return result;
     }
-    if (_place != Place::Nowhere) Add(_events, std::move(incoming));
 }
 
-void EventQueue::Write() {
+void EventQueue::AskForWrite() {
+    if (_inbox.AskForWrite()) _writer.Post([this] { Write(); });
+}
+
+std::optional<std::size_t> EventQueue::Write() {
     const std::scoped_lock file(_fileMutex);
-    std::unique_lock lock(_mutex);
-    _isWriteDue = false;  // before the appends are taken in, so that a later one asks for a write of its own
-    TakeIncoming();
-    const bool isNowFull = MakeRoom();
-    const bool haveEventsLeft = std::exchange(_haveEventsLeft, false);
-    const bool isStore = std::exchange(_isStoreDue, false);
-    const std::size_t count = _inFlight.size() + _events.size();
-    // Before the file has been read, writing it would lose what it holds; one that cannot be read is never written.
-    const bool mayWrite = _place != Place::Nowhere && !_isFileUnreadable &&
-                          (_place == Place::File || _hasReadFile || (haveEventsLeft && _fileHoldsEvents));
-    // Views only, so that the lock is held briefly: the entries stay until the write is over.
-    std::vector<std::string_view> elements;
-    if (mayWrite) {
-        elements.reserve(count);
-        for (const Entries* entries : {&_inFlight, &_events}) {
-            for (const Held& held : *entries) elements.push_back(held.element);
-        }
-        _isWriting = true;
-    }
-    lock.unlock();
-    if (isNowFull) _logger.Warning(FullQueueMessage);
-    if (!mayWrite) {
-        if (isStore) _logger.Info(fmt::format("{} events serialized", count));
-        return;
-    }
+    _inbox.BeginWrite();  // before the appends are taken in, so that a later one asks for a write of its own
+    const auto entries = TakeSnapshot();
+    if (!entries || !Put(*entries)) return std::nullopt;
+    return entries->size();
+}
 
-    std::optional<std::string> failure;
+std::optional<std::vector<std::shared_ptr<const EventQueue::Entry>>> EventQueue::TakeSnapshot() {
+    return Change([](const State& state) -> std::optional<std::vector<std::shared_ptr<const Entry>>> {
+        // Before the file has been read, writing it would lose what it holds; one that cannot be read is never written.
+        if (state.standing != Standing::Kept) return std::nullopt;
+        std::vector<std::shared_ptr<const Entry>> entries(state.inFlight.begin(), state.inFlight.end());
+        entries.insert(entries.end(), state.waiting.begin(), state.waiting.end());
+        return entries;
+    });
+}
+
+bool EventQueue::Put(const std::vector<std::shared_ptr<const Entry>>& entries) {
+    std::vector<std::string_view> elements;
+    elements.reserve(entries.size());
+    for (const auto& entry : entries) elements.push_back(entry->element);
     try {
         WriteFile(_savePath, QueueFile::JoinElements(elements));
     } catch (const std::filesystem::filesystem_error& error) {
-        failure = error.what();
+        if (_writeFailure.Fail()) {
+            _logger.Error(fmt::format("Failed to serialize events: {}", Log::Quote(error.what())));
+        }
+        return false;
     }
-    lock.lock();
-    _isWriting = false;
-    const Entries retired = std::exchange(_retired, {});
-    const bool wasFailing = std::exchange(_isWriteFailing, failure.has_value());
-    if (!failure) _fileHoldsEvents = count > 0;
-    lock.unlock();
-    if (failure && !wasFailing) _logger.Error(fmt::format("Failed to serialize events: {}", Log::Quote(*failure)));
-    if (isStore) _logger.Info(fmt::format("{} events serialized", failure ? 0 : count));
-}
-
-void EventQueue::Retire(Held& held) {
-    if (_isWriting) _retired.push_back(std::move(held));
+    _writeFailure.Succeed();
+    return true;
 }
 
 EventQueue::Entries EventQueue::MakeEntries(std::vector<QueuedEvent> events) {
     Entries entries;
     for (QueuedEvent& event : events) {
         std::string element = QueueFile::SerializeElement(event);
-        auto entry = std::make_shared<const Entry>(std::move(event), std::move(element));
-        entries.push_back({entry, entry->element});
+        entries.push_back(std::make_shared<const Entry>(std::move(event), std::move(element)));
     }
     return entries;
 }
 
 void EventQueue::Add(Entries& entries, Entries added, bool atFront) {
-    for (const Held& held : added) _length += held.element.size() + 1;
+    for (const auto& entry : added) _state.length += entry->element.size() + 1;
     entries.insert(atFront ? entries.begin() : entries.end(), std::make_move_iterator(added.begin()),
                    std::make_move_iterator(added.end()));
 }
 
 void EventQueue::Land(const Package& package) {
     for (const QueuedEvent& event : package) {
-        const auto found =
-            std::ranges::find(_inFlight, event, [](const Held& held) -> const QueuedEvent& { return held->event; });
-        if (found == _inFlight.end()) continue;
-        _length -= found->element.size() + 1;
-        Retire(*found);
-        _inFlight.erase(found);
+        const auto found = std::ranges::find(_state.inFlight, event,
+                                             [](const auto& entry) -> const QueuedEvent& { return entry->event; });
+        if (found == _state.inFlight.end()) continue;
+        _state.length -= (*found)->element.size() + 1;
+        _state.inFlight.erase(found);
     }
 }
 
 bool EventQueue::MakeRoom() {
     bool hasDropped = false;
-    while (_length + 1 > _longestFile && !_events.empty()) {
-        _length -= _events.front().element.size() + 1;
-        Retire(_events.front());
-        _events.pop_front();
+    while (_state.length + 1 > _longestFile && !_state.waiting.empty()) {
+        _state.length -= _state.waiting.front()->element.size() + 1;
+        _state.waiting.pop_front();
         hasDropped = true;
     }
-    return hasDropped && !std::exchange(_isFull, true);
+    return hasDropped && _isFull.Fail();
 }
 
 void EventQueue::Append(QueuedEvent event) {
-    std::vector<QueuedEvent> events;
-    events.push_back(std::move(event));
-    Entries entries = MakeEntries(std::move(events));
-    {
-        const std::scoped_lock lock(_incomingMutex);
-        _incoming.push_back(std::move(entries.front()));
+    std::string element = QueueFile::SerializeElement(event);
+    if (_inbox.Put(std::make_shared<const Entry>(std::move(event), std::move(element)))) {
+        _writer.Post([this] { Write(); });
     }
-    PostWrite();
 }
 
 Package EventQueue::Extract(std::size_t limit) {
-    std::unique_lock lock(_mutex);
-    TakeIncoming();
-    if (MakeRoom()) {
-        lock.unlock();
-        _logger.Warning(FullQueueMessage);
-        lock.lock();
-    }
-    if (_place != Place::Memory || _events.empty()) return {};
-    const auto differsFromFirst = [this](const Held& held) {
-        return held->event.globalParametersJson != _events.front()->event.globalParametersJson ||
-               held->event.keys.ApiKey != _events.front()->event.keys.ApiKey;
-    };
-    const auto end = std::find_if(_events.begin(), _events.begin() + std::min(limit, _events.size()), differsFromFirst);
-    Package package;
-    for (auto held = _events.begin(); held != end; ++held) package.push_back((*held)->event);
-    _inFlight.insert(_inFlight.end(), _events.begin(), end);
-    _events.erase(_events.begin(), end);
-    return package;
+    return Change([limit](State& state) {
+        Entries& waiting = state.waiting;
+        if (waiting.empty()) return Package();
+        const auto differsFromFirst = [&first = waiting.front()->event](const auto& entry) {
+            return entry->event.globalParametersJson != first.globalParametersJson ||
+                   entry->event.keys.ApiKey != first.keys.ApiKey;
+        };
+        const auto end =
+            std::find_if(waiting.begin(), waiting.begin() + std::min(limit, waiting.size()), differsFromFirst);
+        Package package;
+        for (auto entry = waiting.begin(); entry != end; ++entry) package.push_back((*entry)->event);
+        state.inFlight.insert(state.inFlight.end(), waiting.begin(), end);
+        waiting.erase(waiting.begin(), end);
+        return package;
+    });
 }
 
 void EventQueue::Launch(const Package& package) {
     Entries entries = MakeEntries(package);
-    Change([&] { Add(_inFlight, std::move(entries)); });
+    Change([&](State& state) {
+        if (state.standing != Standing::Closed) Add(state.inFlight, std::move(entries));
+    });
+    AskForWrite();
 }
 
 void EventQueue::Settle(const Package& package) {
-    Change(
-        [&] {
-            Land(package);
-            _isFull = false;  // the service is within reach again
-        },
-        /*eventsLeave=*/true);
+    Change([&](const State&) { Land(package); });
+    _isFull.Succeed();  // the service is within reach again
+    AskForWrite();
 }
 
 void EventQueue::PutBack(const Package& package) {
     Entries entries = MakeEntries(package);
-    Change([&] {
+    Change([&](State& state) {
         Land(package);
-        Add(_events, std::move(entries), /*atFront=*/true);
+        if (state.standing != Standing::Closed) Add(state.waiting, std::move(entries), /*atFront=*/true);
     });
+    AskForWrite();
 }
 
 void EventQueue::Store() {
     _logger.Info(fmt::format("Serializing events to {}", Log::Quote(_savePath.string())));
-    Change([this] {
-        _place = Place::File;
-        _isStoreDue = true;
-    });
+    _logger.Info(fmt::format("{} events serialized", Write().value_or(0)));
 }
 
 void EventQueue::Restore(const EnvironmentProperties& keys, bool mayBeMissing) {
     _logger.Info(fmt::format("Deserializing events from {}", Log::Quote(_savePath.string())));
+    const auto count = [](const State& state) { return state.Count(); };
     std::unique_lock file(_fileMutex);
-    std::unique_lock lock(_mutex);
-    // The events that were in the file are still here, and newer than the file if a write failed.
-    const bool isInFile = _place == Place::File;
-    if (_place == Place::Nowhere || isInFile) {
-        if (isInFile) _place = Place::Memory;
-        lock.unlock();
+    if (Change([](const State& state) { return state.standing != Standing::Unread; })) {
+        // Read already: the events that were in the file are still here, and newer than the file if a write failed.
         file.unlock();
-        const std::size_t count = Change([] {});
-        return _logger.Info(fmt::format("{} events deserialized", count));
+        return _logger.Info(fmt::format("{} events deserialized", Change(count)));
     }
-    lock.unlock();
-
-    const auto text = ReadQueueFile();
-    // A file that is there but cannot be read is left as it is, and the queue stays out of it.
-    std::error_code ignored;
-    const bool isUnreadable = !text && std::filesystem::exists(std::filesystem::symlink_status(_savePath, ignored));
-    QueueFile::Contents stored = text ? QueueFile::Deserialize(*text, keys) : QueueFile::Contents();
+    Reading reading = Read(keys);
     file.unlock();
-    const std::size_t droppedCount = stored.droppedCount;
-    Entries entries = MakeEntries(std::move(stored.events));
-    const std::size_t count = Change([&] {
-        _isFileUnreadable = isUnreadable;
-        _hasReadFile = !isUnreadable;
-        _fileHoldsEvents = !entries.empty();
-        Add(_events, std::move(entries));
+    Entries entries = MakeEntries(std::move(reading.events));
+    const std::size_t total = Change([&](State& state) {
+        if (state.standing != Standing::Unread) return state.Count();
+        state.standing = reading.standing;
+        Add(state.waiting, std::move(entries));
+        return state.Count();
     });
-    if (!text && !mayBeMissing) {
+    AskForWrite();
+    if (reading.isMissing && !mayBeMissing) {
         _logger.Warning(fmt::format("Failed to deserialize: File not found at {}", Log::Quote(_savePath.string())));
     }
-    if (droppedCount > 0) {
-        _logger.Error(fmt::format("{} stored events cannot be sent and have been dropped", droppedCount));
+    if (reading.droppedCount > 0) {
+        _logger.Error(fmt::format("{} stored events cannot be sent and have been dropped", reading.droppedCount));
     }
-    _logger.Info(fmt::format("{} events deserialized", count));
+    _logger.Info(fmt::format("{} events deserialized", total));
 }
 
-std::optional<std::string> EventQueue::ReadQueueFile() const {
+EventQueue::Reading EventQueue::Read(const EnvironmentProperties& keys) const {
+    std::string text;
     try {
-        return ReadFile(_savePath);
+        text = ReadFile(_savePath);
     } catch (const std::filesystem::filesystem_error& error) {
+        std::error_code ignored;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(_savePath, ignored))) {
+            return {.isMissing = true};
+        }
         // Too large to be read ever again: kept aside, so that the queue may have a file of its own once more.
-        if (error.code() != std::errc::file_too_large) return std::nullopt;
+        const bool isTooLarge = error.code() == std::errc::file_too_large;
+        if (isTooLarge && SetAside("The events' file is too large to be read and")) return {};
+        // A file that is there but cannot be read is left as it is, and the queue stays out of it.
+        return {.standing = Standing::LeftAlone};
     }
+    QueueFile::Contents stored = QueueFile::Deserialize(text, keys);
+    Reading reading{.events = std::move(stored.events), .droppedCount = stored.droppedCount};
+    // What could be read of a damaged text is kept, and the text itself too, beside the file that the queue writes.
+    if (stored.isDamaged && !SetAside("The events' file is damaged: the events that could be read are kept, and it")) {
+        reading.standing = Standing::LeftAlone;
+    }
+    return reading;
+}
+
+bool EventQueue::SetAside(std::string_view telling) const {
     try {
         const std::filesystem::path aside = SetAsideFile(_savePath);
-        _logger.Error(
-            fmt::format("The events' file is too large to be read and has been set aside as {}", aside.string()));
+        _logger.Error(fmt::format("{} has been set aside as {}", telling, aside.string()));
+        return true;
     } catch (const std::filesystem::filesystem_error& error) {
-        _logger.Error(
-            fmt::format("The events' file is too large to be read and cannot be set aside: {}", error.what()));
+        _logger.Error(fmt::format("{} cannot be set aside: {}", telling, error.what()));
+        return false;
     }
-    return std::nullopt;
 }
 
 void EventQueue::Close() {
-    {
-        const std::scoped_lock lock(_mutex);
-        _place = Place::Nowhere;
-        TakeIncoming();
-        for (Entries* entries : {&_inFlight, &_events}) {
-            for (Held& held : *entries) Retire(held);
-            entries->clear();
-        }
-        _length = 0;
-    }
+    Change([](State& state) { state = State{.standing = Standing::Closed}; });
     const std::scoped_lock file(_fileMutex);  // after a write that has begun
     std::error_code ignored;
     std::filesystem::remove(_savePath, ignored);

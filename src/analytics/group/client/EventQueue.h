@@ -1,7 +1,6 @@
 // The events that have not been sent yet, in memory and in the queue file.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <filesystem>
@@ -14,6 +13,7 @@
 
 #include "analytics/group/client/Package.h"
 #include "base/Files.h"
+#include "engine/app/FailureLatch.h"
 #include "engine/tasks/Worker.h"
 
 namespace Farrowby {
@@ -34,8 +34,7 @@ public:
 
     /// Makes room by dropping the oldest events that are not in flight, which is logged once until the service answers.
     void Append(QueuedEvent event);
-    /// The oldest events, as many as can share a package, now in flight. Empty when there are none, or they are in the
-    /// file.
+    /// The oldest events, as many as can share a package, now in flight. Empty when there are none.
     Package Extract(std::size_t limit);
     /// A package that goes out without waiting its turn is in flight as well.
     void Launch(const Package& package);
@@ -44,80 +43,103 @@ public:
     /// In front, in the package's order: it has to go again.
     void PutBack(const Package& package);
 
+    /// Writes the file on the caller's thread, for a pause: a phone may end the app after it without running anything
+    /// more, so what the queue holds is on disk when this returns.
     void Store();
-    /// Appends what the file holds, and leaves the file as it is. Once the events are in the file, it holds what is
-    /// here.
+    /// At the first call, appends what the file holds, and leaves the file as it is, or sets it aside where its text is
+    /// damaged; from then on the file holds what is here.
     void Restore(const EnvironmentProperties& keys, bool mayBeMissing);
 
     /// Drops the events, the file and all later events, and never touches the file again.
     void Close();
 
 private:
-    enum class Place { Memory, File, Nowhere };
+    /// Where the queue stands with its file, which alone decides whether it is written.
+    enum class Standing {
+        /// Not read yet: writing it would lose what it holds.
+        Unread,
+        /// Read, or missing: it holds what is here, soon after each change.
+        Kept,
+        /// There, but it cannot be read: it is never written, and the events are in memory only.
+        LeftAlone,
+        /// The events are dropped, and the file is never touched again.
+        Closed,
+    };
 
-    /// An event with its element of the file, made once.
+    /// An event with its element of the file, made once. Shared, so that a write holds what it writes without the lock.
     struct Entry {
         QueuedEvent event;
         std::string element;
     };
-    struct Held {
-        const Entry* operator->() const { return entry.get(); }
+    using Entries = std::deque<std::shared_ptr<const Entry>>;
 
-        std::shared_ptr<const Entry> entry;
-        /// The entry's, at hand, so that the writer's lock is not held while it visits every entry.
-        std::string_view element;
+    /// All that the queue's lock guards.
+    struct State {
+        std::size_t Count() const { return inFlight.size() + waiting.size(); }
+
+        Standing standing = Standing::Unread;
+        Entries inFlight;
+        Entries waiting;  // after those in flight, in the file as here
+        /// What the file takes for the events here.
+        std::size_t length = 0;
     };
-    using Entries = std::deque<Held>;
 
-    /// Gives the number of events that there are afterwards, those in flight included.
+    /// Where appends wait to be taken in, under a lock of their own, so that an append waits for no write.
+    class Inbox {
+    public:
+        /// Each gives whether a write has to be asked for: none is waiting to begin.
+        bool Put(std::shared_ptr<const Entry> entry);
+        bool AskForWrite();
+        /// A write begins: a change from now on asks for one of its own.
+        void BeginWrite();
+        Entries Take();
+
+    private:
+        std::mutex _mutex;
+        Entries _entries;
+        bool _isWriteDue = false;
+    };
+
+    /// What the file holds, as read at the launch.
+    struct Reading {
+        Standing standing = Standing::Kept;
+        std::vector<QueuedEvent> events;
+        std::size_t droppedCount = 0;
+        bool isMissing = false;
+    };
+
+    /// Under the lock, with what has been appended meanwhile taken in, and with room made; gives the edit's result.
     template <class Edit>
-    std::size_t Change(Edit edit, bool eventsLeave = false);
-    void PostWrite();
-    /// Under the lock: what has been appended since the last time, at the end.
-    void TakeIncoming();
-    /// On the writer's thread: what the queue holds now, in the file.
-    void Write();
+    auto Change(Edit edit);
+    void AskForWrite();
+    /// Gives the number of events on disk, or nothing when the file is not to be written or cannot be.
+    std::optional<std::size_t> Write();
+    /// Nothing unless the file holds what is here.
+    std::optional<std::vector<std::shared_ptr<const Entry>>> TakeSnapshot();
+    bool Put(const std::vector<std::shared_ptr<const Entry>>& entries);
+
     static Entries MakeEntries(std::vector<QueuedEvent> events);
     void Add(Entries& entries, Entries added, bool atFront = false);
-    /// Keeps an entry that leaves the queue until the write that may be reading it is over.
-    void Retire(Held& held);
     /// Takes each of the package's events out of those in flight, where it is there.
     void Land(const Package& package);
     /// Whether it has dropped events for the first time since the service last answered.
     bool MakeRoom();
-    /// Nothing when the file is missing or cannot be read; one too large to be read is set aside.
-    std::optional<std::string> ReadQueueFile() const;
+
+    Reading Read(const EnvironmentProperties& keys) const;
+    /// Gives whether the file has been renamed out of the way. The telling is the sentence's beginning, as "The file is
+    /// damaged and".
+    bool SetAside(std::string_view telling) const;
 
     const std::filesystem::path _savePath;
     const WendrixLogger& _logger;
     const std::size_t _longestFile;
 
-    std::mutex _fileMutex;  // held for a whole reading or writing of the file, and taken before the other
+    std::mutex _fileMutex;  // held for a whole reading, writing or removal of the file, and taken before the other
     std::mutex _mutex;
-    Place _place = Place::Memory;
-    Entries _inFlight;
-    Entries _events;  // while they are in the file, it holds these after those in flight
-    /// What the file takes for the events here.
-    std::size_t _length = 0;
-    bool _isFull = false;
-    bool _isWriting = false;
-    Entries _retired;
-    /// Whether events have left since the last write began, and whether a store is among the changes.
-    bool _haveEventsLeft = false;
-    bool _isStoreDue = false;
-    /// Whether the file, as last read or written, holds events: before it has been read, it follows their leaving only
-    /// then.
-    bool _fileHoldsEvents = false;
-    bool _hasReadFile = false;
-    bool _isFileUnreadable = false;
-    /// Logged once, until a write succeeds again.
-    bool _isWriteFailing = false;
-
-    /// Taken after the others, and only to hand over what it guards: an append waits for no write.
-    std::mutex _incomingMutex;
-    Entries _incoming;
-    /// A write has been asked for and has not begun.
-    std::atomic<bool> _isWriteDue = false;
+    State _state;
+    Inbox _inbox;
+    FailureLatch _isFull;  // since the service last answered
+    FailureLatch _writeFailure;
 
     Worker _writer;  // last, so that it stops before the rest goes
 };
