@@ -184,18 +184,21 @@ TEST_F(GroupOverHttps, SendsNothingUnderAWrongCertificateAndKeepsTheEventsForALa
                                                             created.Ticks() / TimeSpan::TicksPerMillisecond)));
 }
 
-TEST_F(GroupOverHttps, TriesAgainAfterATimeOutOrWhenNobodyListens) {
+TEST_F(GroupOverHttps, TriesAgainEverFurtherApartWhileNobodyAnswersAndTellsItOnce) {
+    const auto tries = [this] { return std::ranges::count(Logged(LogLevel::Info), "Wendrix: Making HTTP request"); };
     Profile.Services["Https"] = {{"TimeoutMilliseconds", 1000}};
     Serve({Server::Silence});
     QueueNumbered(1);
-    Tick(2);
+    Tick(3);  // the second try waits twice as long as the first
     EXPECT_EQ(Arrived(), (Packages{{0}, {0}}));
     EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr("did not answer within 1 s")).Times(1));
 
     Peer.reset();
     QueueNumbered(1);
-    Tick(2);
-    EXPECT_THAT(Logged(LogLevel::Info), Contains(HasSubstr("Unable to reach Wendrix server")).Times(2));
+    const auto triesBefore = tries();
+    Tick(7);  // at the interval once the service has answered, and then 10 s and 20 s apart
+    EXPECT_EQ(tries() - triesBefore, 3);
+    EXPECT_THAT(Logged(LogLevel::Info), Contains(HasSubstr("Unable to reach Wendrix server")).Times(1));
 }
 
 TEST_F(GroupOverHttps, QuitsPromptlyDuringARequestAndKeepsItsPackage) {

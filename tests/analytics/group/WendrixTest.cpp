@@ -94,7 +94,8 @@ TEST_F(GroupClient, APackageFromBeforeTheUserIdGoesBackWhileItIsPendingAndTheLog
                            .type = "match",
                            .json = R"({"n":0})",
                            .keys = Keys}};
-    Transmission(Client(), queue, package, nullptr, Keys).Run();
+    ServiceReach reach;
+    Transmission(Client(), queue, reach, package, nullptr, Keys).Run();
     EXPECT_THAT(Logged(LogLevel::Info), Contains(EndsWith(R"(because userId is pending: ["match" "{\"n\":0}"])")));
     EXPECT_EQ(queue.Extract(20), package);
 }
@@ -163,16 +164,19 @@ TEST_F(GroupClient, TheAnswerDecidesWhatIsReportedAndWhetherThePackageGoesAgain)
     EXPECT_THAT(Outcomes, ElementsAre(FailedToCreateEventBeforeTransmitting));
 }
 
+Platform::HttpsResponse RunsOut() {
+    throw Platform::AnswerTooLate("Timeout was reached", Platform::IHttpsClient::TransferLimit);
+}
+
 TEST_F(GroupClient, ATransferThatRunsOutIsLoggedOnceAndAPackageGoesAgain) {
-    const auto runsOut = []() -> Platform::HttpsResponse {
-        throw Platform::AnswerTooLate("Timeout was reached", Platform::IHttpsClient::TransferLimit);
-    };
     StartClient();
-    Service->Then(runsOut);
-    Service->Then(runsOut, "group_metrics");
+    Service->Then(RunsOut);
+    for (int metric = 0; metric < 2; ++metric) {
+        Service->Then(RunsOut, "group_metrics");
+        WendrixHealthMetricsReporter::SendCounterMetric("any", SampleRate::HundredPercent);
+    }
     QueueNumbered(1);
-    WendrixHealthMetricsReporter::SendCounterMetric("any", SampleRate::HundredPercent);
-    Tick(2);
+    Tick(3);  // the second try waits twice as long
     EXPECT_EQ(Sent(), (Packages{{0}, {0}}));
     EXPECT_THAT(Logged(LogLevel::Warning),
                 AllOf(Contains("The group events service, sent a package, did not answer within 30 s; going on without "
@@ -182,6 +186,45 @@ TEST_F(GroupClient, ATransferThatRunsOutIsLoggedOnceAndAPackageGoesAgain) {
                                "on without it.")
                           .Times(1)));
     EXPECT_THAT(Logged(LogLevel::Error), IsEmpty());
+}
+
+TEST_F(GroupClient, AServiceOutOfReachIsToldOnceUntilItAnswersAndTriedEverFurtherApart) {
+    const struct {
+        const char* what;
+        Platform::HttpsResponse (*fails)();
+        LogLevel level;
+        std::string_view line;
+    } cases[] = {
+        {"silent", RunsOut, LogLevel::Warning, "The group events service, sent a package, did not answer within 30 s"},
+        {"unreachable", []() -> Platform::HttpsResponse { throw Platform::HostUnreachable("Could not resolve host"); },
+         LogLevel::Info, "Unable to reach Wendrix server"},
+    };
+    for (const auto& c : cases) {
+        Service = std::make_shared<ScriptedService>();
+        Restart();
+        const auto told = [&] {
+            return std::ranges::count_if(Logged(c.level),
+                                         [&](const std::string& line) { return line.find(c.line) != line.npos; });
+        };
+        const auto toldBefore = told();
+        StartClient();
+        for (int attempt = 0; attempt < 4; ++attempt) Service->Then(c.fails);
+        QueueNumbered(1);
+        std::vector<int> triedAt;  // in seconds since the start
+        for (int second = 1; second <= 160; ++second) {
+            Running().Step(TimeSpan::FromSeconds(1));
+            if (Service->Requests().size() > triedAt.size()) triedAt.push_back(second);
+        }
+        EXPECT_THAT(triedAt, ElementsAre(5, 15, 35, 75, 155)) << c.what;
+        EXPECT_EQ(told() - toldBefore, 1) << c.what;
+
+        // Once answered, the service is tried at the interval again, and a new failure is told again.
+        Service->Then(c.fails);
+        QueueNumbered(1, 1);
+        Tick();
+        EXPECT_EQ(Service->Requests().size(), 6u) << c.what;
+        EXPECT_EQ(told() - toldBefore, 2) << c.what;
+    }
 }
 
 TEST_F(GroupClient, TheServersAnswerReachesTheLogQuotedSoThatItCannotForgeALine) {

@@ -1,5 +1,6 @@
 #include "analytics/group/client/Transmission.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -56,11 +57,28 @@ std::string ServiceAddress(std::string_view apiKey) {
     return domain.empty() ? "" : fmt::format("https://{}.{}", apiKey, domain);
 }
 
-Transmission::Transmission(const IWendrix& client, EventQueue& queue, Package package,
+TimeSpan ServiceReach::NextGap(TimeSpan interval) const {
+    TimeSpan gap = interval;
+    for (int miss = 0; miss < _misses && gap < LongestGap; ++miss) gap = gap + gap;
+    return std::min(gap, LongestGap);
+}
+
+bool ServiceReach::Miss() {
+    ++_misses;
+    return _latch.Fail();
+}
+
+void ServiceReach::Answer() {
+    _misses = 0;
+    _latch.Succeed();
+}
+
+Transmission::Transmission(const IWendrix& client, EventQueue& queue, ServiceReach& reach, Package package,
                            TransmitResponseCallback callback, const EnvironmentProperties& currentKeys)
     : _client(client),
       _logger(client.Logger()),
       _queue(queue),
+      _reach(reach),
       _package(std::move(package)),
       _callback(std::move(callback)),
       _keys(KeysOf(_package, currentKeys)) {}
@@ -73,21 +91,31 @@ void Transmission::Run() {
                                  Describe(_package)));
         return _queue.PutBack(_package);
     }
+    // Out of reach, the service is told of once until it answers, however often a package goes again meanwhile.
     try {
-        if (HandleResponse(Post())) _queue.Settle(_package);
+        const Platform::HttpsResponse answer = Post();
+        _reach.Answer();
+        if (HandleResponse(answer)) _queue.Settle(_package);
     } catch (const Platform::HostUnreachable&) {
-        _logger.Info(UnreachableMessage(_body));
+        if (_reach.Miss()) _logger.Info(UnreachableMessage(_body));
         Requeue();
     } catch (const Platform::AnswerTooLate& error) {
-        OutsideWait::LogSilence("The group events service, sent a package,", error.Limit);
+        if (_reach.Miss()) OutsideWait::LogSilence("The group events service, sent a package,", error.Limit);
+        Requeue();
+    } catch (const Platform::HttpsError& error) {
+        if (_reach.Miss()) LogFailure(error);
         Requeue();
     } catch (const std::exception& error) {
-        _logger.Error(
-            fmt::format("Exception caught during event transmission, going to requeue events from request body: {}. "
-                        "For more information check exception: {}",
-                        Log::Quote(_body), Log::Quote(WithoutKeys(error.what()))));
+        LogFailure(error);
         Requeue();
     }
+}
+
+void Transmission::LogFailure(const std::exception& error) const {
+    _logger.Error(
+        fmt::format("Exception caught during event transmission, going to requeue events from request body: {}. "
+                    "For more information check exception: {}",
+                    Log::Quote(_body), Log::Quote(WithoutKeys(error.what()))));
 }
 
 bool Transmission::Prepare() {

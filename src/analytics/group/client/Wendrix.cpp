@@ -198,11 +198,12 @@ void Wendrix::UpdateTimer() {
 }
 
 void Wendrix::ScheduleTick(const std::stop_token& token) {
+    // After the transmission, whose outcome says how soon the next one goes.
     const auto tick = [this, token] {
-        ScheduleTick(token);
         TimerExpired();
+        ScheduleTick(token);
     };
-    _worker.PostAfter(TransmissionInterval, tick, token);
+    _worker.PostAfter(_reach.NextGap(TransmissionInterval), tick, token);
 }
 
 void Wendrix::TimerExpired() {
@@ -210,14 +211,14 @@ void Wendrix::TimerExpired() {
     if (IsPendingUserId()) return _logger.Info("Cannot transmit yet because final userId hasn't been set.");
     Package package = _events.Extract(EventsPerPackage);
     if (package.empty()) return _logger.Verbose("There are no events to transmit");
-    Transmission(*this, _events, std::move(package), nullptr, Keys()).Run();
+    Transmission(*this, _events, _reach, std::move(package), nullptr, Keys()).Run();
 }
 
 void Wendrix::TransmitAtOnce(QueuedEvent event, TransmitResponseCallback callback) {
     Package package{std::move(event)};
     _events.Launch(package);
     _worker.Post([this, package = std::move(package), callback = std::move(callback)] {
-        if (!_isClosed) Transmission(*this, _events, package, callback, Keys()).Run();
+        if (!_isClosed) Transmission(*this, _events, _reach, package, callback, Keys()).Run();
     });
 }
 

@@ -11,6 +11,7 @@
 #include "analytics/group/client/EventQueue.h"
 #include "analytics/group/client/GlobalParameters.h"
 #include "analytics/group/client/IWendrix.h"
+#include "analytics/group/client/Transmission.h"
 #include "analytics/group/contents/ServerContentPersistence.h"
 #include "analytics/group/core/EventDispatcher.h"
 #include "base/Handle.h"
@@ -71,6 +72,7 @@ private:
     GlobalParameters _globalParameters;
 
     EventQueue _events;
+    ServiceReach _reach;
     std::optional<ServerContentPersistence> _serverContentPersistence;
     bool _started = false;
     std::atomic<bool> _isClosed = false;

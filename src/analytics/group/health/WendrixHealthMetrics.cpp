@@ -43,8 +43,11 @@ void WendrixHealthMetrics::SendEvent(std::string_view eventName, MetricType metr
         if (client.IsClosed()) return;
         try {
             PostAndPublish({.Service = "group_metrics", .Url = _configuration.endpoint, .Body = payload});
+            _silence.Succeed();
         } catch (const Platform::AnswerTooLate& error) {
-            OutsideWait::LogSilence("The group's health metrics service, sent a metric,", error.Limit);
+            if (_silence.Fail()) {
+                OutsideWait::LogSilence("The group's health metrics service, sent a metric,", error.Limit);
+            }
         } catch (const std::exception& error) {
             client.Logger().Verbose(fmt::format("A health metric was lost: {}", Log::Quote(error.what())));
         }

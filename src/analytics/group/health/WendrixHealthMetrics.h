@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Random.h"
+#include "engine/app/FailureLatch.h"
 #include "engine/tasks/Worker.h"
 
 namespace Farrowby {
@@ -60,7 +61,8 @@ private:
                         int value) const;
 
     const Configuration _configuration;
-    std::mutex _mutex;  // guards the generator
+    std::mutex _mutex;      // guards the generator
+    FailureLatch _silence;  // told once until a metric is answered
     Random _randomGenerator;
     Worker _worker;  // its own, so that a slow metrics host holds up nothing else
 };
