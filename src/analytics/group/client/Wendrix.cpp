@@ -11,6 +11,7 @@
 #include "analytics/group/health/WendrixHealthMetricsReporter.h"
 #include "base/Global.h"
 #include "base/Log.h"
+#include "base/ScopeExit.h"
 #include "base/text/Strings.h"
 #include "engine/app/Application.h"
 #include "engine/storage/PreferenceStore.h"
@@ -198,10 +199,10 @@ void Wendrix::UpdateTimer() {
 }
 
 void Wendrix::ScheduleTick(const std::stop_token& token) {
-    // After the transmission, whose outcome says how soon the next one goes.
+    // After the transmission, whose outcome says how soon the next one goes, however it ends.
     const auto tick = [this, token] {
+        const ScopeExit next([this, &token] { ScheduleTick(token); });
         TimerExpired();
-        ScheduleTick(token);
     };
     _worker.PostAfter(_reach.NextGap(TransmissionInterval), tick, token);
 }
