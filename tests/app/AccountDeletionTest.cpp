@@ -181,10 +181,10 @@ TEST_F(AccountDeletionTest, AMailThatTheServerWouldTakeOnlyAfterTheWaitIsEndedBe
     ASSERT_TRUE(IsVisible("Clearing Servers"));
     // The server keeps silent after the mail's end. The wait ends at its limit, and then the send; only after that is
     // the player told, so a server that takes the mail the moment the player is told finds no mail to take.
-    RunFor(1.1);
-    Worker::HoldClockForRequests(true);  // from here on the clock waits for the transfer to end
-    ASSERT_TRUE(RunUntil([] { return IsVisible("Deletion failed"); }, 1));
+    // The clock stays free, as a transfer that the stop did not end would hold it for good; the stop takes real time.
+    ASSERT_TRUE(RunUntil([] { return IsVisible("Deletion failed"); }, 20));
     slow.Release();
+    Worker::HoldClockForRequests(true);
     EXPECT_FALSE(exists(WipeFile()));
     EXPECT_EQ(Scenes::ActiveName(), "Game");
     Tap("Try again later");
