@@ -61,31 +61,110 @@ TEST(Files, ReadOnlyRegularFilesUnderTheCapAndSayWhyNot) {
 }
 
 TEST(Files, AFileOfTheAppsRefusesALinkInItsPlaceAndLeavesWhatItPointsTo) {
+    for (const bool isHard : {false, true}) {
+        std::string name = fs::temp_directory_path() / "files-XXXXXX";
+        const fs::path folder = mkdtemp(name.data());
+        const ScopeExit cleanUp([&] { fs::remove_all(folder); });
+        WriteFile(folder / "elsewhere", "another's\n");
+        const fs::path link = folder / "link";
+        if (isHard) {
+            fs::create_hard_link(folder / "elsewhere", link);
+        } else {
+            fs::create_symlink(folder / "elsewhere", link);
+        }
+
+        const LogLines log;
+        const std::function<void()> uses[] = {
+            [&] { ReadFile(link); },          [&] { RequireReadable(link); }, [&] { ReadFileEnd(link, 4); },
+            [&] { AppendToFile(link, "x"); }, [&] { CutFile(link, 0); },      [&] { FileSize(link); },
+        };
+        for (const auto& use : uses) EXPECT_THROW(use(), fs::filesystem_error) << isHard;
+        EXPECT_FALSE(TryReadFile(link)) << isHard;
+        EXPECT_EQ(log.Texts.size(), 7u) << isHard;
+        EXPECT_THAT(log.Texts, Each(HasSubstr("a link"))) << isHard;
+
+        EXPECT_EQ(ReadFile(folder / "elsewhere", MaxFileBytes, Links::Follow), "another's\n");
+        EXPECT_EQ(ReadFile(link, MaxFileBytes, Links::Follow), "another's\n");  // one that the user or the system names
+        WriteFile(link, "the app's");
+        EXPECT_FALSE(fs::is_symlink(link)) << "a write replaces the link";
+        EXPECT_EQ(ReadFile(folder / "elsewhere"), "another's\n") << isHard;
+        EXPECT_EQ(ReadFileEnd(link, 5), "app's");
+        CutFile(link, 3);
+        EXPECT_EQ(ReadFileEnd(link, 100), "the");
+    }
+}
+
+TEST(Files, AHeldFolderIsReachedAsItWasWhateverIsPutInItsPlaceAndNoLinkBelowItIsFollowed) {
+    std::string name = fs::temp_directory_path() / "files-XXXXXX";
+    const fs::path root = mkdtemp(name.data());
+    const ScopeExit cleanUp([&] { fs::remove_all(root); });
+    const fs::path own = root / "own", other = root / "other";
+    fs::create_directories(own / "deeper");
+    fs::create_directories(other / "deeper");
+    WriteFile(other / "journal", "another's\n");
+    WriteFile(other / "deeper/record", "another's");
+
+    HeldFolders held;
+    held.Hold(root, Links::Follow);  // as the data folder, which the user names
+    held.Hold(own);
+    fs::rename(own, root / "moved");
+    fs::create_directory_symlink(other, own);
+    AppendToFile(own / "journal", "the app's\n");
+    WriteFile(own / "deeper/record", "the app's");
+    EXPECT_EQ(SetAsideFile(own / "deeper/record"), own / "deeper/record.damaged-1");
+    EXPECT_EQ(ReadFile(root / "moved/journal"), "the app's\n");
+    EXPECT_EQ(ReadFile(root / "moved/deeper/record.damaged-1"), "the app's");
+    EXPECT_EQ(ReadFile(other / "journal"), "another's\n");
+    EXPECT_EQ(ReadFile(other / "deeper/record"), "another's");
+
+    // A folder below a held one is walked down to, refusing a link, and a held folder that is gone is held no more.
+    fs::rename(root / "moved/deeper", root / "moved/aside");
+    fs::create_directory_symlink(other / "deeper", root / "moved/deeper");
+    EXPECT_THROW(WriteFile(own / "deeper/record", "x"), fs::filesystem_error);
+    EXPECT_THROW(CreatePrivateFolders(own / "deeper/more"), fs::filesystem_error);
+    EXPECT_EQ(ReadFile(other / "deeper/record"), "another's");
+    EXPECT_FALSE(fs::exists(other / "deeper/more"));
+    fs::remove_all(root / "moved");
+    EXPECT_THROW(AppendToFile(own / "journal", "x"), fs::filesystem_error) << "a link in the place of the folder";
+    EXPECT_EQ(ReadFile(other / "journal"), "another's\n");
+}
+
+TEST(Files, OnlyTheExactFormOfADraftIsOne) {
+    const struct {
+        const char* name;
+        bool isDraft;
+    } cases[] = {
+        {"consent.json.draft-Qw3rT9", true},
+        {"x.draft-000000", true},
+        {"remote-config.json.before", false},  // of the form that earlier versions wrote, as the user's may be
+        {"notes.abcdef", false},
+        {"journal.jsonl.old123", false},
+        {"consent.json.draft-Qw3rT", false},
+        {"consent.json.draft-Qw3rT9x", false},
+        {"consent.json.draft-Qw3r.9", false},
+        {".draft-abcdef", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsDraft(c.name), c.isDraft) << c.name;
+    EXPECT_TRUE(IsDraftOf("a.json.draft-abc123", "a.json"));
+    EXPECT_FALSE(IsDraftOf("ba.json.draft-abc123", "a.json"));
+}
+
+TEST(Files, RemovingAFileClearsItsPlaceAndSetsAsideAFolderThatHoldsSomething) {
     std::string name = fs::temp_directory_path() / "files-XXXXXX";
     const fs::path folder = mkdtemp(name.data());
     const ScopeExit cleanUp([&] { fs::remove_all(folder); });
-    WriteFile(folder / "elsewhere", "another's\n");
-    fs::create_symlink(folder / "elsewhere", folder / "link");
-    const fs::path link = folder / "link";
+    WriteFile(folder / "file", "x");
+    fs::create_symlink(folder / "file", folder / "link");
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    fs::create_directory(folder / "empty");
+    fs::create_directories(folder / "full/inside");
 
-    const LogLines log;
-    const std::function<void()> uses[] = {
-        [&] { ReadFile(link); },          [&] { RequireReadable(link); }, [&] { ReadFileEnd(link, 4); },
-        [&] { AppendToFile(link, "x"); }, [&] { CutFile(link, 0); },
-    };
-    for (const auto& use : uses) EXPECT_THROW(use(), fs::filesystem_error);
-    EXPECT_FALSE(TryReadFile(link));
-    EXPECT_EQ(log.Texts.size(), 6u);
-    EXPECT_THAT(log.Texts, Each(HasSubstr("a link")));
-
-    EXPECT_EQ(ReadFile(folder / "elsewhere"), "another's\n");
-    EXPECT_EQ(ReadFile(link, MaxFileBytes, Links::Follow), "another's\n");  // one that the user or the system names
-    WriteFile(link, "the app's");
-    EXPECT_FALSE(fs::is_symlink(link)) << "a write replaces the link";
-    EXPECT_EQ(ReadFile(folder / "elsewhere"), "another's\n");
-    EXPECT_EQ(ReadFileEnd(link, 5), "app's");
-    CutFile(link, 3);
-    EXPECT_EQ(ReadFileEnd(link, 100), "the");
+    for (const char* removed : {"link", "file", "pipe", "empty", "full", "missing"}) {
+        EXPECT_NO_THROW(RemoveFile(folder / removed)) << removed;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / removed))) << removed;
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "full.damaged-1/inside"));
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder)), 1);
 }
 
 TEST(Files, AnAppendThatTheDiskCannotHoldLeavesNothing) {

@@ -41,16 +41,17 @@ void RequireWritable(const fs::path& folder) {
     if (access(folder.c_str(), W_OK) != 0) ThrowUnwritable(folder);
 }
 
-/// As a folder that there was no room to make is: it holds nothing. One that cannot be looked at may hide something.
+/// As a folder that there was no room to make is: it holds nothing of the app's. So does what stands in its place, a
+/// link or a file, which the app goes without. One that cannot be looked at may hide something.
 bool IsMissing(const fs::path& folder) {
     std::error_code error;
-    return fs::symlink_status(folder, error).type() == fs::file_type::not_found;
+    const fs::file_type type = fs::symlink_status(folder, error).type();
+    return type != fs::file_type::directory && type != fs::file_type::unknown;
 }
 
 /// What a write that was cut short left behind; `WriteFile` made it, and nothing else reads it. A folder that cannot be
 /// read could hide one, and the app's own files may be among them, so it stops the start.
-void RemoveDrafts(const fs::path& folder, bool withSubfolders, DraftForms forms,
-                  bool (*isKept)(const fs::path&) = nullptr) {
+void RemoveDrafts(const fs::path& folder, bool withSubfolders, bool (*isKept)(const fs::path&) = nullptr) {
     std::error_code error;
     if (IsMissing(folder)) return;
     fs::path reading = folder;
@@ -59,7 +60,8 @@ void RemoveDrafts(const fs::path& folder, bool withSubfolders, DraftForms forms,
         std::error_code ignored;
         // Only a folder that the walk enters can fail it; links are not entered.
         reading = fs::is_directory(entry->symlink_status(ignored)) ? entry->path() : entry->path().parent_path();
-        if (entry->is_regular_file(ignored) && IsDraft(entry->path(), forms) && !(isKept && isKept(entry->path()))) {
+        if (entry->symlink_status(ignored).type() == fs::file_type::regular && IsDraft(entry->path()) &&
+            !(isKept && isKept(entry->path()))) {
             fs::remove(entry->path(), ignored);
         }
     }
@@ -78,7 +80,7 @@ bool IsAttachmentOfAWholeTicket(const fs::path& file) {
 /// The drafts of one file of the app's beside it, known by their exact name, as the user's files may be there too.
 void RemoveDraftsOf(const fs::path& file) {
     std::error_code error;
-    if (IsMissing(file.parent_path())) return;
+    if (std::error_code ignored; !fs::is_directory(file.parent_path(), ignored)) return;  // the user's, perhaps a link
     for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
         std::error_code ignored;
         if (IsDraftOf(entry.path(), file) && entry.is_regular_file(ignored)) fs::remove(entry.path(), ignored);
@@ -90,6 +92,7 @@ void RemoveDraftsOf(const fs::path& file) {
 /// Support's tickets and their attachments, which earlier versions opened to others. Links are not entered, and one
 /// that cannot be read is left to `RemoveDrafts`, which names it.
 void MakeSubfoldersPrivate(const fs::path& folder) {
+    if (IsMissing(folder)) return;
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         std::error_code ignored;
@@ -97,10 +100,12 @@ void MakeSubfoldersPrivate(const fs::path& folder) {
     }
 }
 
-/// Whether a failure is that of a disk that is full, which the start can do without: the app starts, and tells the
-/// player when its progress cannot be kept.
-bool IsOutOfRoom(const std::error_code& error) {
-    return error == std::errc::no_space_on_device || error.value() == EDQUOT;
+/// Whether a folder cannot be made for a reason that the start can do without: the app starts, and tells the player
+/// when its progress cannot be kept. So it is on a disk that is full, and where something else stands in the folder's
+/// place, such as a file or a link, which is left as it is.
+bool CanDoWithout(const std::error_code& error) {
+    return error == std::errc::no_space_on_device || error.value() == EDQUOT || error == std::errc::not_a_directory ||
+           error == std::errc::too_many_symbolic_link_levels;
 }
 
 /// For what the start can do without on a disk that is full.
@@ -194,19 +199,26 @@ DataFolder::DataFolder(const fs::path& root, MakeFolders makeFolders)
     : _root(fs::absolute(root)), _makeFolders(makeFolders) {
     try {
         // The user may have named a link to a folder of theirs.
-        // One that there was no room to make holds nothing to guard, and nothing is written in it in this run.
-        if (fs::is_directory(_root) || CreateFolder(_root)) _lock.emplace(_root);
+        // One that there was no room to make holds nothing to guard, and nothing is written in it in this run. What the
+        // user named is no folder to do without.
+        std::error_code isMissing;
+        if (fs::exists(fs::status(_root, isMissing)) && !fs::is_directory(_root)) {
+            ThrowUnwritable(_root, std::make_error_code(std::errc::not_a_directory));
+        }
+        if (fs::is_directory(_root) || CreateFolder(_root)) {
+            _lock.emplace(_root);
+            _held.Hold(_root, Links::Follow);
+        }
         ReadSettings();
         CreateContents();
         // Only where the app writes: its own folders, and support's tickets below the outbox. None of them is a link.
         // The data folder itself may be one of the user's, so there only the drafts of the settings go.
         RemoveDraftsOf(SettingsFile());
         for (const fs::path& folder : {_root / "app", AppFiles(), AppCache(), DeviceFiles()}) {
-            RemoveDrafts(folder, false, DraftForms::Any);
+            RemoveDrafts(folder, false);
         }
         MakeSubfoldersPrivate(Outbox());
-        // What the outbox holds keeps the names that the player gave it, which may end like a draft of the old form.
-        RemoveDrafts(Outbox(), true, DraftForms::Current, IsAttachmentOfAWholeTicket);
+        RemoveDrafts(Outbox(), true, IsAttachmentOfAWholeTicket);
     } catch (const fs::filesystem_error& error) {
         ThrowUnwritable(_root, error.code());
     }
@@ -261,7 +273,15 @@ void DataFolder::Forget() {
 }
 
 void DataFolder::RemoveAppState() {
-    for (const std::string_view file : AppStateFiles) fs::remove(DeviceFiles() / file);
+    for (const std::string_view file : AppStateFiles) {
+        try {
+            RemoveFile(DeviceFiles() / file);
+        } catch (const fs::filesystem_error& error) {
+            // What stands in the place of the device's folder, and holds nothing of the app's.
+            if (error.code() != std::errc::too_many_symbolic_link_levels && error.code() != std::errc::not_a_directory)
+                throw;
+        }
+    }
 }
 
 bool DataFolder::PromiseRequest(std::string_view request) {
@@ -299,7 +319,6 @@ void DataFolder::CreateContents() {
     CreateOwnFolders({DeviceFiles(), Outbox()});
     const FoundPromise promise = ReadPromise();
     CreateAppFolders(promise.What != FoundPromise::Kind::None);
-    RequireRegularStore();
     if (!fs::exists(SettingsFile()) && TryToWrite(SettingsFile(), "{}\n", "The settings' empty file")) {
         _made.Add(SettingsFile());
     }
@@ -314,7 +333,9 @@ void DataFolder::CreateContents() {
 void DataFolder::CreateOwnFolders(std::initializer_list<fs::path> folders) {
     // Nothing is read or removed in a folder of the app's own before it is known to be no link.
     for (const fs::path& folder : folders) {
-        if (CreateFolder(folder)) RequireWritable(folder);
+        if (!CreateFolder(folder)) continue;
+        RequireWritable(folder);
+        _held.Hold(folder);
     }
 }
 
@@ -333,17 +354,6 @@ void DataFolder::CreateAppFolders(bool isWipePromised) {
     if (isAppDataGone) RemoveAppState();
 }
 
-void DataFolder::RequireRegularStore() const {
-    // The store opens whatever stands there, and would wait for ever on a pipe, or write through a link.
-    for (const fs::path& file : {Preferences(), fs::path(Preferences().string() + "-journal")}) {
-        std::error_code isMissing;
-        const fs::file_status status = fs::symlink_status(file, isMissing);
-        if (fs::exists(status) && !fs::is_regular_file(status)) {
-            throw SetupError(fmt::format("{:?} is not a regular file", file.string()));
-        }
-    }
-}
-
 void DataFolder::KeepPromise(const FoundPromise& promise) {
     if (promise.What == FoundPromise::Kind::None) return;
     if (promise.What == FoundPromise::Kind::Request) WriteFile(DeviceFiles() / RequestFile, promise.Request);
@@ -355,7 +365,7 @@ bool DataFolder::CreateFolder(const fs::path& folder) {
         for (fs::path& made : _makeFolders(folder)) _made.Add(std::move(made));
         return true;
     } catch (const fs::filesystem_error& error) {
-        if (!IsOutOfRoom(error.code())) throw;
+        if (!CanDoWithout(error.code())) throw;
         Log::Warning("The folder {} could not be made, and the app goes on without it: {}", Log::Quote(folder.string()),
                      error.code().message());
         return false;
@@ -369,9 +379,14 @@ std::string DataFolder::ReadOrMakeId(const fs::path& file) {
     if (fs::exists(fs::symlink_status(file))) {
         const auto text = TryReadFile(file);
         if (text && IsIdText(*text)) return text->substr(0, IdSize);
-        const fs::path aside = SetAsideFile(file);
-        Log::Warning("{} held no id of the form that the app writes; it is kept as {}, and a new id is made.",
-                     Log::Quote(file.filename().string()), Log::Quote(aside.filename().string()));
+        try {
+            const fs::path aside = SetAsideFile(file);
+            Log::Warning("{} held no id of the form that the app writes; it is kept as {}, and a new id is made.",
+                         Log::Quote(file.filename().string()), Log::Quote(aside.filename().string()));
+        } catch (const fs::filesystem_error& error) {
+            Log::Warning("{} held no id of the form that the app writes, and a new id is made: {}",
+                         Log::Quote(file.filename().string()), error.code().message());
+        }
     }
     std::random_device source;
     std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());

@@ -22,10 +22,11 @@ public:
     static std::filesystem::path DefaultRoot();
 
     /// Creates what is missing, and removes drafts that an interrupted write left in the folders where it writes.
-    /// Throws SetupError when the folder or one of its own cannot be written or is a link, when another copy of the
-    /// program has it, or when its settings are malformed; then it leaves nothing that it made.
-    /// A folder that there is no room to make is logged, and the app goes on without it: a write in it fails as on a
-    /// full disk.
+    /// Throws SetupError when the folder or one of its own cannot be written, when another copy of the program has it,
+    /// or when its settings are malformed; then it leaves nothing that it made.
+    /// A folder that there is no room to make, or in whose place something else stands (a file, a link), is logged,
+    /// and the app goes on without it: a write in it fails as on a full disk. The folders are held as they are now:
+    /// what is put in the place of one during the run is never followed.
     explicit DataFolder(const std::filesystem::path& root) : DataFolder(root, CreatePrivateFolders) {}
     /// Makes the folder and those missing above it as `CreatePrivateFolders` does, for a test to make it fail.
     using MakeFolders = std::vector<std::filesystem::path> (*)(const std::filesystem::path& folder);
@@ -74,7 +75,8 @@ public:
     /// from it, so that they are new once its data is wiped.
     const std::string& AppId() const { return _appId; }
 
-    /// Removes the files of `AppStateFiles`, which the stand-ins do not write again in this run.
+    /// Removes the files of `AppStateFiles`, which the stand-ins do not write again in this run; a folder in the place
+    /// of one is set aside.
     void Forget();
     bool HasForgotten() const { return _hasForgotten; }
     /// A promise that cannot be written is logged, and the app goes on without it.
@@ -131,7 +133,6 @@ private:
     FoundPromise ReadPromise() const;
     /// Makes a promised wipe first. A launch that finds the app's files gone forgets what the stand-ins keep for it.
     void CreateAppFolders(bool isWipePromised);
-    void RequireRegularStore() const;
     /// Keeps the request of a promise found at the start, and then lets the promise go.
     void KeepPromise(const FoundPromise& promise);
     /// Whether the folder is there: false when there is no room to make it.
@@ -141,6 +142,7 @@ private:
     std::filesystem::path _root;
     MakeFolders _makeFolders;
     std::optional<Lock> _lock;
+    HeldFolders _held;
     Made _made;  ///< Goes before the lock.
     std::map<std::string, std::string, std::less<>> _settings;
     std::string _deviceId;

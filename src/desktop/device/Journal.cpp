@@ -43,26 +43,33 @@ void Journal::Record(std::string_view service, std::string_view call, const Json
 
 void Journal::Append(std::string_view line) {
     const std::scoped_lock lock(_mutex);
-    // What a link points to is nobody's journal: the link is replaced, never followed.
-    if (std::error_code ignored; std::filesystem::is_symlink(_file, ignored)) std::filesystem::remove(_file);
     if (!_isLastLineWhole) CutPartialLine();
-    std::error_code isMissing;
-    const auto size = std::filesystem::file_size(_file, isMissing);
-    if (!isMissing && size + line.size() > _capacity) {
+    const auto size = OwnSize();
+    if (size && *size + line.size() > _capacity) {
         WriteFile(_file, LastLines(ReadFileEnd(_file, _capacity / 2 + 1), _capacity / 2));
     }
     AppendToFile(_file, line);
 }
 
+// What a link points to is nobody's journal, nor what another name of the file names: the link goes, never followed.
+std::optional<std::size_t> Journal::OwnSize() const {
+    try {
+        return FileSize(_file);
+    } catch (const std::filesystem::filesystem_error& error) {
+        if (error.code() != std::errc::too_many_symbolic_link_levels) throw;
+        RemoveFile(_file);
+        return std::nullopt;
+    }
+}
+
 // A run that was killed in the middle of a line leaves its start, which would run into the next record.
 void Journal::CutPartialLine() {
-    std::error_code isMissing;
-    const auto size = std::filesystem::file_size(_file, isMissing);
-    if (!isMissing && size > 0) {
+    const auto size = OwnSize();
+    if (size && *size > 0) {
         const std::string tail = ReadFileEnd(_file, _capacity);
         if (!tail.empty() && tail.back() != '\n') {
             const auto lineEnd = tail.rfind('\n');
-            CutFile(_file, lineEnd == std::string::npos ? 0 : size - tail.size() + lineEnd + 1);
+            CutFile(_file, lineEnd == std::string::npos ? 0 : *size - tail.size() + lineEnd + 1);
         }
     }
     _isLastLineWhole = true;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 #include "base/json/Json.h"
@@ -24,6 +25,8 @@ public:
 private:
     void Append(std::string_view line);
     void CutPartialLine();
+    /// Nothing when there is no journal yet.
+    std::optional<std::size_t> OwnSize() const;
 
     const std::filesystem::path _file;
     const std::size_t _capacity;

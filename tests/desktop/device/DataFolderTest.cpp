@@ -137,6 +137,31 @@ TEST(DataFolder, WhatTheStandInsKeepForTheAppGoesWithTheAppsData) {
     EXPECT_TRUE(fs::exists(device / "remote-config.json"));
 }
 
+TEST(DataFolder, AFolderInThePlaceOfARecordOfTheAppsIsSetAsideWithTheAppsData) {
+    for (const bool isWipe : {false, true}) {
+        const TemporaryFolder root;
+        const fs::path device = root.Path() / "device";
+        fs::create_directories(root.Path() / "app/files");
+        for (const std::string_view file : DataFolder::AppStateFiles) {
+            if (file != DataFolder::AppIdFile) fs::create_directories(device / file / "inside");
+        }
+        {
+            DataFolder folder(root.Path());
+            if (isWipe) {
+                EXPECT_TRUE(folder.PromiseWipe());
+            } else {
+                EXPECT_NO_THROW(folder.Forget());  // as the account is deleted
+            }
+        }
+        if (isWipe) EXPECT_NO_THROW(DataFolder{root.Path()});
+        for (const std::string_view file : DataFolder::AppStateFiles) {
+            if (file == DataFolder::AppIdFile) continue;
+            EXPECT_FALSE(fs::exists(device / file)) << file << isWipe;
+            EXPECT_TRUE(fs::is_directory(device / fmt::format("{}.damaged-1/inside", file))) << file << isWipe;
+        }
+    }
+}
+
 TEST(DataFolder, AnIdFileThatHoldsNoIdOfItsFormIsSetAsideAndANewIdMade) {
     const std::string wellFormed = "0123456789abcdef0123456789abcdef\n";
     const struct {
@@ -348,21 +373,6 @@ std::optional<std::string> RefusalOf(const fs::path& root) {
 
 }  // namespace
 
-TEST(DataFolder, RefusesOwnFoldersThatCannotBeWrittenAndLeavesNothingThatItMade) {
-    // The owner of a test's files may write them whatever their permissions, so what stands in the way is a file.
-    for (const char* blocked : {"app", "app/files", "device", "device/outbox"}) {
-        const TemporaryFolder home;
-        const fs::path root = home.Path() / "euchre";
-        fs::create_directories((root / blocked).parent_path());
-        WriteFile(root / blocked, "");
-        const auto before = Contents(home.Path());
-
-        EXPECT_THAT([&] { DataFolder{root}; }, testing::ThrowsMessage<SetupError>(testing::HasSubstr("cannot write")))
-            << blocked;
-        EXPECT_EQ(Contents(home.Path()), before) << blocked;
-    }
-}
-
 TEST(DataFolder, ADiskWithNoRoomForItsFilesStillLetsTheAppStart) {
     const TemporaryFolder home;
     const fs::path root = home.Path() / "euchre";
@@ -422,8 +432,8 @@ TEST(DataFolder, ADiskWithNoRoomForItsFoldersStillLetsTheAppStartAndOtherFaultsS
     }
 }
 
-TEST(DataFolder, RefusesAPipeOrADeviceInPlaceOfAFileThatItReads) {
-    for (const char* file : {"settings.json", "app/preferences.db", "app/preferences.db-journal"}) {
+TEST(DataFolder, RefusesAPipeOrADeviceInPlaceOfItsSettings) {
+    for (const char* file : {"settings.json"}) {
         for (const bool isPipe : {true, false}) {
             const TemporaryFolder home;
             const fs::path root = home.Path() / "euchre";
@@ -458,25 +468,30 @@ TEST(DataFolder, RemovesTheDraftsOfInterruptedWritesWhereItWritesThem) {
     const TemporaryFolder root;
     const fs::path drafts[] = {"settings.json.draft-a1B2c3", "app/files/Wendrix.data.draft-XyZ123",
                                "device/outbox/ticket.json.draft-000000",
-                               "device/consent.json.Qw3rT9",  // of the earlier form, where every name is the app's
                                "device/outbox/ticket-2/attachments/log.txt.draft-abcdef"};
-    const fs::path kept[] = {"app/files/notes.draft-1",
-                             "app/files/draft-abcdef",
-                             "device/consent.json",
-                             "device/downloads/photo.png.draft-abc123",
-                             "app/files/saved/game.json.draft-abc123",
-                             "app/files/photo.png",
-                             "app/files/.abcdef",
-                             "device/outbox/ticket-2/attachments/report.backup",
-                             "device/outbox/ticket-3/ticket.json",  // written once its attachments are whole
-                             "device/outbox/ticket-3/attachments/notes.draft-better",  // named by the player
-                             "device/outbox/shared.photos",
-                             "notes.backup",  // the folder may be one of the user's, named with --data-dir
-                             "photos.sqlite",
-                             "settings.json.before",  // as a draft of the earlier form was named
-                             "settings.json.Zx81Ab",
-                             "settings.json.draft-a1B2c3d",
-                             "settings.jsonx.draft-a1B2c3"};
+    const fs::path kept[] = {
+        "device/remote-config.json.before",  // of the earlier form of a draft, as the user's may be
+        "device/notes.abcdef",
+        "device/journal.jsonl.old123",
+        "device/consent.json.Qw3rT9",
+        "app/files/Wendrix.data.Ab12Cd",
+        "app/files/notes.draft-1",
+        "app/files/draft-abcdef",
+        "device/consent.json",
+        "device/downloads/photo.png.draft-abc123",
+        "app/files/saved/game.json.draft-abc123",
+        "app/files/photo.png",
+        "app/files/.abcdef",
+        "device/outbox/ticket-2/attachments/report.backup",
+        "device/outbox/ticket-3/ticket.json",                     // written once its attachments are whole
+        "device/outbox/ticket-3/attachments/notes.draft-better",  // named by the player
+        "device/outbox/shared.photos",
+        "notes.backup",  // the folder may be one of the user's, named with --data-dir
+        "photos.sqlite",
+        "settings.json.before",  // as a draft of the earlier form was named
+        "settings.json.Zx81Ab",
+        "settings.json.draft-a1B2c3d",
+        "settings.jsonx.draft-a1B2c3"};
     const auto place = [&](const fs::path& file) {
         fs::create_directories((root.Path() / file).parent_path());
         WriteFile(root.Path() / file, "{}");
@@ -489,15 +504,17 @@ TEST(DataFolder, RemovesTheDraftsOfInterruptedWritesWhereItWritesThem) {
     for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(root.Path() / file)) << file;
 }
 
-TEST(DataFolder, RefusesALinkInPlaceOfAFolderOrAStoreOfItsOwnAndLeavesWhatItPointsTo) {
+TEST(DataFolder, StartsWithoutAFolderOfItsOwnInWhosePlaceSomethingElseStandsAndLeavesIt) {
     const struct {
         const char* own;
-        const char* target;  ///< In the other folder.
+        const char* target;  ///< In the other folder; none for a file.
     } cases[] = {{"app", ""},
                  {"app/files", ""},
                  {"app/cache", ""},
                  {"device", ""},
                  {"device/outbox", ""},
+                 {"app", nullptr},
+                 {"device", nullptr},
                  {"app/preferences.db", "a.json.draft-abc123"},
                  {"app/preferences.db-journal", "missing"}};
     for (const auto& [own, target] : cases) {
@@ -510,11 +527,16 @@ TEST(DataFolder, RefusesALinkInPlaceOfAFolderOrAStoreOfItsOwnAndLeavesWhatItPoin
         for (const std::string_view file : DataFolder::AppStateFiles) WriteFile(outside / file, "{}");  // as a device
         const fs::path root = home.Path() / "euchre";
         fs::create_directories((root / own).parent_path());
-        fs::create_symlink(outside / target, root / own);
+        if (target) {
+            fs::create_symlink(outside / target, root / own);
+        } else {
+            WriteFile(root / own, "the user's");
+        }
         const auto before = Contents(outside);
 
-        EXPECT_THROW(DataFolder{root}, SetupError) << own;
+        EXPECT_NO_THROW(DataFolder{root}) << own;
         EXPECT_EQ(Contents(outside), before) << own;
+        EXPECT_EQ(target ? fs::is_symlink(root / own) : ReadFile(root / own) == "the user's", true) << own;
     }
 
     // The folder itself may be a link that the user made.
