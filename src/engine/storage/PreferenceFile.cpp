@@ -1,12 +1,18 @@
 #include "engine/storage/PreferenceFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/Files.h"
 #include "base/Log.h"
@@ -39,19 +45,68 @@ int WaitForLock(void* patience, int /*tries*/) {
     return 1;
 }
 
+/// Whether the name is that of a folder that the process holds open, which is what SQLite opens to flush the folder of
+/// a database that is named through it.
+bool IsHeldFolderName(std::string_view path) {
+    constexpr std::string_view prefix = "/proc/self/fd/";
+    return path.starts_with(prefix) && path.size() > prefix.size() &&
+           std::ranges::all_of(path.substr(prefix.size()), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// How SQLite opens every file: without blocking, so that a pipe in the place of the database or of its journal is
+/// refused rather than waited on for good, and refusing a link, a second name of the file, or anything but a regular
+/// file, as the app's other files do.
+int OpenOnlyRegular(const char* path, int flags, int mode) {
+    const bool isFolder = IsHeldFolderName(path);
+    const int descriptor = open(path, flags | O_NONBLOCK | (isFolder ? O_DIRECTORY : O_NOFOLLOW), mode);
+    if (descriptor < 0) {
+        if (errno == ELOOP) Log::Warning("Refusing the file {}: a link", Log::Quote(path));
+        return descriptor;
+    }
+    struct stat facts{};
+    const bool isKept = fstat(descriptor, &facts) == 0 && (isFolder || (S_ISREG(facts.st_mode) && facts.st_nlink == 1));
+    if (!isKept) {
+        close(descriptor);
+        Log::Warning("Refusing the file {}: {}", Log::Quote(path),
+                     S_ISREG(facts.st_mode) ? "a link, as it has another name" : "not a regular file");
+        errno = S_ISREG(facts.st_mode) ? ELOOP : EINVAL;
+        return -1;
+    }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
+/// The names that the connection gives are those of files in the folder that it holds open, and resolve as they stand.
+int KeepName(sqlite3_vfs*, const char* name, int size, char* whole) {
+    if (std::strlen(name) >= static_cast<std::size_t>(size)) return SQLITE_CANTOPEN;
+    std::strcpy(whole, name);
+    return SQLITE_OK;
+}
+
+/// SQLite's own way with files, but for how it opens them and names them. Its calls are the same for every database,
+/// and the preferences are the app's only one.
+const char* FolderVfs() {
+    static sqlite3_vfs vfs = [] {
+        sqlite3_vfs own = *sqlite3_vfs_find("unix");
+        own.zName = "app-folder";
+        own.xFullPathname = KeepName;
+        own.xSetSystemCall(&own, "open", reinterpret_cast<sqlite3_syscall_ptr>(OpenOnlyRegular));
+        return own;
+    }();
+    [[maybe_unused]] static const int registered = sqlite3_vfs_register(&vfs, 0);
+    return vfs.zName;
+}
+
 /// A transaction that is still open when the connection closes is rolled back.
 class Connection {
 public:
-    /// A link in the file's place is refused, as by every file that the app keeps, and at every opening, since one
-    /// may be put there during a run. SQLite refuses a link anywhere in the path, and the folder above may be a link
-    /// of the user's, so the folder goes as it resolves.
-    /// The patience must outlive the connection.
-    Connection(const fs::path& path, const LockPatience& lockPatience) {
+    /// The database is reached through its folder, opened as the app's files are, and held open while the connection
+    /// lives: so a link in the place of the file or of a folder above it is refused at every opening, and what is put
+    /// in the folder's place during a connection is never reached. The patience must outlive the connection.
+    Connection(const fs::path& path, const LockPatience& lockPatience) : _folder(fs::absolute(path).parent_path()) {
         sqlite3* database = nullptr;
-        const fs::path whole = fs::absolute(path);
-        const fs::path resolved = fs::canonical(whole.parent_path()) / whole.filename();
-        const int result =
-            sqlite3_open_v2(resolved.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+        const int result = sqlite3_open_v2(_folder.PathOf(path.filename().string()).c_str(), &database,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, FolderVfs());
         _database.reset(database);
         Check(result);
         sqlite3_busy_handler(database, WaitForLock, const_cast<LockPatience*>(&lockPatience));
@@ -77,6 +132,7 @@ public:
     }
 
 private:
+    OpenFolder _folder;  ///< Closed after the database.
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> _database{nullptr, sqlite3_close};
 };
 

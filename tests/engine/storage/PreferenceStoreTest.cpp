@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -521,6 +522,61 @@ TEST(PreferenceFile, ALinkPutInItsPlaceDuringARunIsNeverFollowedButAFolderOfTheU
     EXPECT_THROW(file.Read(), std::runtime_error);
     EXPECT_EQ(PreferenceFile(other).Read(), others);
     EXPECT_TRUE(fs::is_symlink(path));
+}
+
+TEST(PreferenceFile, WhatElseStandsInThePlaceOfTheFileOrItsJournalIsRefusedAtOnceAndLeftAsItIs) {
+    using Put = void (*)(const fs::path& file, const fs::path& others);
+    const struct {
+        const char* what;
+        Put put;
+    } cases[] = {
+        {"a pipe", [](const fs::path& file, const fs::path&) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a pipe as its journal",
+         [](const fs::path& file, const fs::path&) {
+             PreferenceFile(file).Write({{"kept", 1}});
+             ASSERT_EQ(mkfifo((file.string() + "-journal").c_str(), 0600), 0);
+         }},
+        {"a second name of another's database",
+         [](const fs::path& file, const fs::path& others) { fs::create_hard_link(others, file); }},
+        {"a folder", [](const fs::path& file, const fs::path&) { fs::create_directories(file / "inside"); }},
+    };
+    for (const auto& c : cases) {
+        const TemporaryFolder folder;
+        const fs::path path = folder.Path() / "preferences.db";
+        const fs::path others = folder.Path() / "other.db";
+        PreferenceFile(others).Write({{"other's", 2}});
+        c.put(path, others);
+        const std::string othersBytes = ReadFile(others, MaxFileBytes, Links::Follow);
+
+        const PreferenceFile file(path, TimeSpan::FromMilliseconds(50));
+        EXPECT_THROW(file.Read(), std::runtime_error) << c.what;
+        EXPECT_THROW(file.Write({{"new", 3}}), std::runtime_error) << c.what;
+        EXPECT_EQ(ReadFile(others, MaxFileBytes, Links::Follow), othersBytes) << c.what;
+        EXPECT_FALSE(fs::exists(path.string() + ".damaged-1")) << c.what << ": none of it is the app's to set aside";
+    }
+}
+
+TEST(PreferenceFile, IsReachedThroughItsFolderAsItWasHeldWhateverIsPutInThePlaceOfTheFolder) {
+    const TemporaryFolder folder;
+    const fs::path app = folder.Path() / "app";
+    const fs::path path = app / "preferences.db";
+    fs::create_directory(app);
+    HeldFolders held;
+    held.Hold(app);
+    const PreferenceFile file(path);
+    file.Write({{"kept", 1}});
+
+    fs::rename(app, folder.Path() / "moved");
+    fs::create_directory(folder.Path() / "other");
+    const PreferenceFile::Entries others{{"other's", 2}};
+    PreferenceFile(folder.Path() / "other/preferences.db").Write(others);
+    fs::create_directory_symlink(folder.Path() / "other", app);
+    file.Write({{"new", 3}});
+
+    EXPECT_EQ(PreferenceFile(folder.Path() / "other/preferences.db").Read(), others);
+    const PreferenceFile::Entries written{{"new", 3}};
+    EXPECT_EQ(PreferenceFile(folder.Path() / "moved/preferences.db").Read(), written);
+    EXPECT_EQ(file.Read(), written);
 }
 
 TEST_F(PreferenceStoreTest, NothingComesBackOnceSealed) {
