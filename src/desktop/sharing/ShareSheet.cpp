@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Files.h"
+#include "base/Log.h"
 #include "engine/graphics/Texture.h"
 #include "engine/window/Clipboard.h"
 #include "kit/Content.h"
@@ -38,11 +39,22 @@ void AddPreview(SceneObject& column, const SharedPicture& picture) {
     Kit::FixHeight(preview, PreviewHeight);
 }
 
-void HandOver(const Device& device, const ShareRequest& request) {
+/// Whether all of it was handed over: a picture that cannot be saved is told, and the share has failed.
+bool HandOver(const Device& device, const ShareRequest& request) {
     Clipboard::SetText(request.Text);
-    if (!request.Picture) return;
-    WriteFile(device.Folder.Outbox() / std::filesystem::path(request.Picture->FileName).filename(),
-              request.Picture->Png);
+    if (!request.Picture) return true;
+    try {
+        WriteFile(device.Folder.Outbox() / std::filesystem::path(request.Picture->FileName).filename(),
+                  request.Picture->Png);
+        return true;
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Warning("The shared picture could not be saved: {}", error.what());
+        device.Dialogs.Show({.Title = "Not shared",
+                             .Message = "The text was copied, but the picture could not be saved in device/outbox, "
+                                        "in the game's data folder.",
+                             .Buttons = {{"OK"}}});
+        return false;
+    }
 }
 
 }  // namespace
@@ -71,8 +83,7 @@ void ShowShareSheet(const Device& device, const ShareRequest& request, const Han
                            {"file", request.Picture ? request.Picture->FileName : ""}});
 
     const auto copy = [&device, request, onResult] {
-        HandOver(device, request);
-        onResult(ShareResult::Shared);
+        onResult(HandOver(device, request) ? ShareResult::Shared : ShareResult::NotShared);
     };
     const auto cancel = [onResult] { onResult(ShareResult::NotShared); };
     Dialog dialog{.Title = TitleOf(request),
