@@ -1,4 +1,5 @@
-// Turns SIGINT, SIGTERM and SIGHUP into a request to quit, for as long as it lives.
+// Turns SIGINT, SIGTERM and SIGHUP into a request to quit, for as long as it lives, and ends the program if a quit
+// takes longer than any of its waits may.
 #pragma once
 
 #include <array>
@@ -12,9 +13,12 @@ public:
     ~QuitSignals();
 
     bool HasArrived() const;
+    /// For a quit that came another way; a quit signal starts it by itself.
+    void StartDeadline();
 
 private:
     static constexpr std::array Signals = {SIGINT, SIGTERM, SIGHUP};
 
     std::array<struct sigaction, Signals.size()> _previous{};
+    struct sigaction _previousAlarm{};
 };

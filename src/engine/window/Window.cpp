@@ -43,6 +43,9 @@ public:
         return !IsOver();
     }
 
+    /// The engine stops once the loop is over, and may wait for its threads.
+    void StartQuitDeadline() { _signals.StartDeadline(); }
+
     Vec2 Size() const { return _presenter.Size(); }
     int PresentedFrames() const { return _presenter.PresentedFrames(); }
     Texture Picture() const { return _presenter.Picture(); }
@@ -107,6 +110,7 @@ Window::~Window() = default;
 
 void Window::Run(Engine& engine) {
     while (RunOnce(engine)) continue;
+    _loop->StartQuitDeadline();
 }
 
 bool Window::RunOnce(Engine& engine) {
