@@ -57,6 +57,7 @@ bool IsHeldFolderName(std::string_view path) {
 /// refused rather than waited on for good, and refusing a link, a second name of the file, or anything but a regular
 /// file, as the app's other files do.
 int OpenOnlyRegular(const char* path, int flags, int mode) {
+    if (std::string_view(path) == "/dev/urandom") return open(path, flags, mode);  // what SQLite seeds its chance from
     const bool isFolder = IsHeldFolderName(path);
     const int descriptor = open(path, flags | O_NONBLOCK | (isFolder ? O_DIRECTORY : O_NOFOLLOW), mode);
     if (descriptor < 0) {
