@@ -3,8 +3,11 @@
 import json
 import os
 import random
+import shutil
+import sqlite3
 import subprocess
 import unittest
+from contextlib import closing
 from typing import NamedTuple
 
 import damage
@@ -158,10 +161,36 @@ class DamagedData(RobustnessTest):
         self.check_all(self.check, cases)
 
 
-class InPlaceOfFiles(RobustnessTest):
-    """A pipe that nobody writes, or a device without end, stands where the app reads a file."""
+def told_not_saved(app):
+    return "Progress not saved" in {item["text"] for item in app.do("dump")["items"]}
 
-    REFUSED_AT_START = {"settings.json", DATABASE}
+
+def contents(folder):
+    return {path: path.read_bytes() for path in sorted(folder.rglob("*")) if path.is_file()}
+
+
+def put_in_place(path, stand_in, elsewhere):
+    """A pipe, a device, a folder that holds something, or a second name of a copy of the file in another's folder."""
+    if stand_in == "hard link":
+        other = elsewhere / path.name
+        shutil.copyfile(path, other)
+        path.unlink()
+        os.link(other, path)
+        return
+    path.unlink()
+    if stand_in == "pipe":
+        os.mkfifo(path)
+    elif stand_in == "folder":
+        (path / "inside").mkdir(parents=True)
+    else:
+        path.symlink_to(stand_in)
+
+
+class InPlaceOfFiles(RobustnessTest):
+    """Something other than the app's own file stands where the app reads one: a pipe that nobody writes, a device
+    without end, a folder, or another's file under a second name."""
+
+    REFUSED_AT_START = {"settings.json"}
 
     @classmethod
     def setUpClass(cls):
@@ -176,16 +205,17 @@ class InPlaceOfFiles(RobustnessTest):
 
     def check(self, case):
         name, stand_in = case
-        with DataFolder(self.sound) as folder:
-            path = folder.path / name
-            path.unlink()
-            if stand_in == "pipe":
-                os.mkfifo(path)
-            else:
-                path.symlink_to(stand_in)
+        with DataFolder(self.sound) as folder, DataFolder() as elsewhere:
+            put_in_place(folder.path / name, stand_in, elsewhere.path)
+            before = contents(elsewhere.path)
             if name not in self.REFUSED_AT_START:
                 with App(folder, device="tester") as app:
-                    app.do("wait 2", "play-taps 2", "pause")
+                    app.do("wait 2")
+                    if name == DATABASE:  # the player is told, and the start goes on without its stored records
+                        self.assertTrue(told_not_saved(app))
+                        app.do("wait 12")
+                    app.do("play-taps 2", "pause")
+                self.assertEqual(contents(elsewhere.path), before)
                 return
             run = subprocess.run([PROGRAMS / "euchre-drive", "--data-dir", folder.path], stdin=subprocess.DEVNULL,
                                  capture_output=True, text=True, timeout=PATIENCE_SECONDS)
@@ -194,14 +224,72 @@ class InPlaceOfFiles(RobustnessTest):
 
     def test_it_is_refused_and_never_waited_on(self):
         self.assertIn(DATABASE, self.files)
-        cases = {f"{name}: {how}": (name, how) for name in self.files for how in ("pipe", "/dev/zero")}
+        stand_ins = ("pipe", "/dev/zero", "folder", "hard link")
+        cases = {f"{name}: {how}": (name, how) for name in self.files for how in stand_ins}
+        self.check_all(self.check, cases)
+
+
+class PutInPlaceDuringARun(RobustnessTest):
+    """What is put in the place of the app's files and folders while it runs is neither followed nor waited on: another's
+    files are left as they are, what cannot be kept is told, and the game goes on."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.sound = cls.enterClassContext(DataFolder())
+        # With the events service on, its queue is written in app/files while the game is played.
+        keys = {"group_events.production.api_key": "key", "group_events.production.hmac_key": "secret"}
+        (cls.sound.path / "settings.json").write_text(json.dumps(keys))
+        with App(cls.sound, device="tester") as app:
+            app.do("play-taps 2", "wait 2", "pause")
+
+    @staticmethod
+    def others_files(elsewhere):
+        """Files of another's, of the names that the app writes."""
+        (elsewhere / "journal.jsonl").write_text('{"another\'s": 1}\npart of a line')
+        for name in ("Wendrix.data", "Image.png", "ticket.json"):
+            (elsewhere / name).write_text("another's")
+        with closing(sqlite3.connect(elsewhere / "other.db")) as database, database:
+            database.execute("CREATE TABLE preferences (key TEXT PRIMARY KEY, value)")
+            database.execute("INSERT INTO preferences VALUES ('another''s', 1)")
+
+    def check(self, case):
+        what, told = case
+        with DataFolder(self.sound) as folder, DataFolder() as elsewhere:
+            self.others_files(elsewhere.path)
+            before = contents(elsewhere.path)
+            with App(folder, device="tester") as app:
+                app.do("play-taps 2", "wait 1")
+                what(folder.path, elsewhere.path)
+                app.do("pause", "resume", "wait 1")  # a pause writes the play time, whatever else has changed
+                self.assertEqual(told_not_saved(app), told)
+                app.do("play-hands 1", "pause")
+            self.assertEqual(contents(elsewhere.path), before)
+
+    def test_nothing_put_there_is_followed_or_waited_on(self):
+        def hard_link(own, other):
+            return lambda data, elsewhere: (os.unlink(data / own), os.link(elsewhere / other, data / own))
+
+        def swapped(own):
+            def swap(data, elsewhere):
+                os.rename(data / own, data / f"{own}.moved")
+                os.symlink(elsewhere, data / own)
+            return swap
+
+        cases = {
+            "the journal, hard-linked to another's file": (hard_link("device/journal.jsonl", "journal.jsonl"), False),
+            "the preferences, hard-linked to another's": (hard_link(DATABASE, "other.db"), True),
+            "a pipe as the preferences' journal": (lambda data, _: os.mkfifo(data / f"{DATABASE}-journal"), True),
+            **{f"{own} swapped for a link": (swapped(own), False)
+               for own in ("app", "app/files", "app/cache", "device", "device/outbox")},
+        }
         self.check_all(self.check, cases)
 
 
 class LinkInPlaceOfTheAppsId(RobustnessTest):
-    """The crash reporter gets the installation's own id, never the text of a file that a link in its place names."""
+    """The crash reporter gets the installation's own id, never the text of a file that a link in its place names, or
+    that a second name of the file is."""
 
-    def test_the_link_is_set_aside_and_left_unread(self):
+    def check(self, is_hard):
         another_id = "feedface" * 4 + "\n"
         with DataFolder() as folder, DataFolder() as elsewhere:
             with App(folder, device="tester") as app:
@@ -209,7 +297,10 @@ class LinkInPlaceOfTheAppsId(RobustnessTest):
             own, another = folder.path / "device/app-id", elsewhere.path / "app-id"
             another.write_text(another_id)
             own.unlink()
-            own.symlink_to(another)
+            if is_hard:
+                os.link(another, own)
+            else:
+                own.symlink_to(another)
             (folder.path / "device/journal.jsonl").unlink()
             with App(folder, device="tester") as app:
                 app.do("wait 2", "pause")
@@ -218,8 +309,12 @@ class LinkInPlaceOfTheAppsId(RobustnessTest):
                    if call["call"] == "set_custom_key" and call["details"]["key"] == "firebase-installation-id"]
             self.assertNotIn(f"installation-{another_id.strip()}", ids)
             self.assertEqual(ids, [f"installation-{own.read_text().strip()}"])
-            self.assertTrue((folder.path / "device/app-id.damaged-1").is_symlink())
+            aside = folder.path / "device/app-id.damaged-1"
+            self.assertTrue(aside.is_symlink() or aside.stat().st_ino == another.stat().st_ino)
             self.assertEqual(another.read_text(), another_id)
+
+    def test_the_link_is_set_aside_and_left_unread(self):
+        self.check_all(self.check, {"a symbolic link": False, "a hard link": True})
 
 
 if __name__ == "__main__":

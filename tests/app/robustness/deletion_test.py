@@ -10,10 +10,12 @@ import re
 import signal
 import unittest
 from contextlib import suppress
+from pathlib import Path
 
 from harness import GAME, App, DataFolder, Ended, RobustnessTest, size, traced
 
-WIPING_CALLS = ["unlink", "rmdir", "rename"]
+WIPING_CALLS = ["unlink", "unlinkat", "rmdir", "rename", "renameat"]
+RENAMES = {"rename", "renameat"}  # a file of the app's is renamed within its folder, by its name there
 MAIL = "device/outbox/mail-1.eml"
 PROMISE = "device/app-wipe"  # the request until the mail is taken, then the wipe, which the next launch ends with
 REQUEST = "device/deletion-request"  # kept by a launch that wipes for a request's promise, until it has sent it
@@ -60,7 +62,7 @@ class KilledDeletion(RobustnessTest):
         main = log.split()[0]
         calls = [found.groups() for found in re.finditer(rf"^{main}\s+(\w+)\((.*)$", log, re.MULTILINE)]
         names = [call for call, _ in calls]
-        mailed = [call == "rename" and '.eml") = 0' in rest for call, rest in calls]
+        mailed = [call in RENAMES and '.eml") = 0' in rest for call, rest in calls]
         return [((call, names[: n + 1].count(call)), sum(mailed[:n]), rest) for n, (call, rest) in enumerate(calls)]
 
     @staticmethod
@@ -68,7 +70,8 @@ class KilledDeletion(RobustnessTest):
         """The calls from the one that puts the request's promise on disk: those until the app knows that the request
         is out, and those after."""
         renamed = [n for n, ((call, _), _, rest) in enumerate(calls)
-                   if call == "rename" and any(f'{file}") = 0' in rest for file in (MAIL, PROMISE))]
+                   if call in RENAMES and any(f'"{Path(file).name}") = 0' in rest or f'/{file}") = 0' in rest
+                                              for file in (MAIL, PROMISE))]
         promised, sent = renamed[0], renamed[-1]
         numbered = [moment for moment, _, _ in calls]
         return numbered[promised : sent + 1], numbered[sent + 1 :]
@@ -87,7 +90,7 @@ class KilledDeletion(RobustnessTest):
             assert run(launch, cls.device, TO_FINISH, traced(log, ",".join(WIPING_CALLS))) == 0
             calls = cls.calls(log.read_text())
         sent = max(n for n, ((call, _), _, rest) in enumerate(calls)
-                   if (call == "rename" and '.eml") = 0' in rest) or (call == "unlink" and f'{REQUEST}") = 0' in rest))
+                   if (call in RENAMES and '.eml") = 0' in rest) or (call == "unlink" and f'{REQUEST}") = 0' in rest))
         return folder, [(step, mails + launched) for step, launched, _ in calls[: sent + 1]]
 
     @staticmethod

@@ -2,6 +2,7 @@
 
 import collections
 import json
+import os
 import random
 import signal
 import sqlite3
@@ -10,11 +11,12 @@ import threading
 import time
 import unittest
 from contextlib import closing, contextmanager, suppress
+from pathlib import Path
 
-from harness import (GAME, SETTINGS, STATISTICS, App, DataFolder, Display, Ended, RobustnessTest, decode, encode,
-                     kill_when, size, traced)
+from harness import (GAME, PROGRAMS, SETTINGS, STATISTICS, App, DataFolder, Display, Ended, RobustnessTest, decode,
+                     encode, kill_when, size, traced)
 
-WRITING_CALLS = ["pwrite64", "fsync", "fdatasync", "unlink", "rename"]
+WRITING_CALLS = ["pwrite64", "fsync", "fdatasync", "unlink", "unlinkat", "rename", "renameat"]
 
 
 def moves(game):
@@ -355,6 +357,34 @@ class Pausing(InterruptionTest):
             # The session that the pause has ended waits in the events' file to be sent.
             events = json.loads((folder.path / "app/files/Wendrix.data").read_text())
             self.assertIn("session", [event["type"] for event in events])
+
+
+class QuitWhileAThreadWaits(InterruptionTest):
+    """The game in its window is asked to quit while the store's thread waits on a disk that does not answer."""
+
+    HELD_SECONDS = 45  # longer than a quit may take
+
+    def test_a_termination_signal_ends_it_in_bounded_time(self):
+        with DataFolder() as folder, Display() as display:
+            with App(folder) as app:
+                app.do("play-taps 2", "wait 2", "pause")
+            log = folder.path / "calls"
+            # The tracer holds the thread, and the program's end with it, until the delay is over.
+            held = traced(log, "fdatasync", f"fdatasync:delay_enter={self.HELD_SECONDS}s:when=1")
+            game = subprocess.Popen([*held, PROGRAMS / "euchre", "--data-dir", folder.path], stderr=subprocess.PIPE,
+                                    text=True, env=display.env)
+            with game:
+                while "fdatasync(" not in (log.read_text() if log.exists() else ""):
+                    self.assertIsNone(game.poll())
+                    time.sleep(0.1)
+                began = time.monotonic()
+                traced_game = int(Path(f"/proc/{game.pid}/task/{game.pid}/children").read_text().split()[0])
+                os.kill(traced_game, signal.SIGTERM)
+                game.wait(self.HELD_SECONDS + 30)
+                errors = game.stderr.read()
+            self.assertIn("asked to quit, and is ended now", errors)
+            self.assertEqual(game.returncode, 1)
+            self.assertLess(time.monotonic() - began, self.HELD_SECONDS + 10)
 
 
 class SentOnce(InterruptionTest):
