@@ -465,11 +465,13 @@ class SentOnce(InterruptionTest):
         with DataFolder() as folder:
             self.settle(folder)
             self.assert_each_sent_once(folder)
-            # A file that can never be opened, so that the launch gives up on it.
-            unreadable = traced(folder.path / "calls", "openat", "openat:error=EACCES", folder.path / "app/preferences.db")
-            with App(folder, seed=3, under=unreadable) as app:
+            # A file that can never be opened, so that the launch gives up on it: a folder in its place.
+            stored = folder.path / "app/preferences.db"
+            stored.rename(folder.path / "kept.db")
+            (stored / "inside").mkdir(parents=True)
+            with App(folder, seed=3) as app:
                 app.do("wait 12", "play-taps 6", "wait 12")
-            self.assertIn("(INJECTED)", (folder.path / "calls").read_text())
+            self.assertTrue((stored / "inside").is_dir())
             self.assert_each_sent_once(folder)
 
 
