@@ -101,11 +101,12 @@ void MakeSubfoldersPrivate(const fs::path& folder) {
 }
 
 /// Whether a folder cannot be made for a reason that the start can do without: the app starts, and tells the player
-/// when its progress cannot be kept. So it is on a disk that is full, and where something else stands in the folder's
-/// place, such as a file or a link, which is left as it is.
-bool CanDoWithout(const std::error_code& error) {
-    return error == std::errc::no_space_on_device || error.value() == EDQUOT || error == std::errc::not_a_directory ||
-           error == std::errc::too_many_symbolic_link_levels;
+/// when its progress cannot be kept. So it is on a disk that is full, and, for a folder of the app's own inside the
+/// data folder, where something else stands in its place, such as a file or a link, which is left as it is. What the
+/// user named as the data folder must be one.
+bool CanDoWithout(const std::error_code& error, bool isOwn) {
+    const bool isTaken = error == std::errc::not_a_directory || error == std::errc::too_many_symbolic_link_levels;
+    return error == std::errc::no_space_on_device || error.value() == EDQUOT || (isOwn && isTaken);
 }
 
 /// For what the start can do without on a disk that is full.
@@ -199,13 +200,8 @@ DataFolder::DataFolder(const fs::path& root, MakeFolders makeFolders)
     : _root(fs::absolute(root)), _makeFolders(makeFolders) {
     try {
         // The user may have named a link to a folder of theirs.
-        // One that there was no room to make holds nothing to guard, and nothing is written in it in this run. What the
-        // user named is no folder to do without.
-        std::error_code isMissing;
-        if (fs::exists(fs::status(_root, isMissing)) && !fs::is_directory(_root)) {
-            ThrowUnwritable(_root, std::make_error_code(std::errc::not_a_directory));
-        }
-        if (fs::is_directory(_root) || CreateFolder(_root)) {
+        // One that there was no room to make holds nothing to guard, and nothing is written in it in this run.
+        if (fs::is_directory(_root) || CreateFolder(_root, false)) {
             _lock.emplace(_root);
             _held.Hold(_root, Links::Follow);
         }
@@ -333,7 +329,7 @@ void DataFolder::CreateContents() {
 void DataFolder::CreateOwnFolders(std::initializer_list<fs::path> folders) {
     // Nothing is read or removed in a folder of the app's own before it is known to be no link.
     for (const fs::path& folder : folders) {
-        if (!CreateFolder(folder)) continue;
+        if (!CreateFolder(folder, true)) continue;
         RequireWritable(folder);
         _held.Hold(folder);
     }
@@ -360,12 +356,12 @@ void DataFolder::KeepPromise(const FoundPromise& promise) {
     fs::remove_all(DeviceFiles() / WipeFile);  // last, so that a launch that ends before this wipes again
 }
 
-bool DataFolder::CreateFolder(const fs::path& folder) {
+bool DataFolder::CreateFolder(const fs::path& folder, bool isOwn) {
     try {
         for (fs::path& made : _makeFolders(folder)) _made.Add(std::move(made));
         return true;
     } catch (const fs::filesystem_error& error) {
-        if (!CanDoWithout(error.code())) throw;
+        if (!CanDoWithout(error.code(), isOwn)) throw;
         Log::Warning("The folder {} could not be made, and the app goes on without it: {}", Log::Quote(folder.string()),
                      error.code().message());
         return false;

@@ -135,8 +135,9 @@ private:
     void CreateAppFolders(bool isWipePromised);
     /// Keeps the request of a promise found at the start, and then lets the promise go.
     void KeepPromise(const FoundPromise& promise);
-    /// Whether the folder is there: false when there is no room to make it.
-    bool CreateFolder(const std::filesystem::path& folder);
+    /// Whether the folder is there: false when there is no room to make it, or when something else stands in the place
+    /// of one of the app's own, which `isOwn` says that it is.
+    bool CreateFolder(const std::filesystem::path& folder, bool isOwn);
     std::string ReadOrMakeId(const std::filesystem::path& file);
 
     std::filesystem::path _root;
