@@ -96,7 +96,6 @@ private:
     const std::filesystem::path& _path;
 };
 
-/// Not a `Global`: the folders are held by the data folder's owner, which outlives the engine and its slots.
 struct HeldFolder {
     std::filesystem::path Path;
     int Descriptor;
@@ -107,6 +106,7 @@ struct HeldRegistry {
     std::vector<HeldFolder> Folders;
 };
 
+/// Not a `Global`: the folders are held by the data folder's owner, which outlives the engine and its slots.
 HeldRegistry& Held() {
     static HeldRegistry registry;
     return registry;
@@ -310,6 +310,12 @@ std::filesystem::path SetAsideFile(const std::filesystem::path& path) {
         if (renamed == 0) return path.string() + suffix;
         if (errno != EEXIST) ThrowErrno("Cannot set aside", path);
     }
+}
+
+void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const Place was(from);
+    const Place is(to);
+    if (renameat(was.Folder(), was.Name(), is.Folder(), is.Name()) != 0) ThrowErrno("Cannot rename", from);
 }
 
 std::optional<std::size_t> FileSize(const std::filesystem::path& path) {

@@ -74,6 +74,9 @@ void CutFile(const std::filesystem::path& path, std::size_t size);
 /// Renames a damaged file to the first free name NAME.damaged-N beside it, where it is kept, and gives that name.
 std::filesystem::path SetAsideFile(const std::filesystem::path& path);
 
+/// Renames a file of the app's, reached as `ReadFile` reaches one, and the link in its place if there is one.
+void RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
 /// The size of a file that `ReadFile` would read, whatever its size, or nothing when it is missing; refused as there.
 std::optional<std::size_t> FileSize(const std::filesystem::path& path);
 

@@ -233,15 +233,20 @@ void PreferenceFile::Write(const Entries& entries, const LockPatience& patience)
 void PreferenceFile::Delete() const {
     if (!fs::exists(_path.parent_path())) return;
     const std::string name = _path.filename();
-    for (const fs::path& file : fs::directory_iterator(_path.parent_path())) {
+    const OpenFolder folder(_path.parent_path());  // so that nothing put in the folder's place is deleted
+    for (const fs::path& file : fs::directory_iterator(folder.PathOf(""))) {
         const std::string other = file.filename();
-        if (other == name || other == name + "-journal" || other.starts_with(name + ".damaged-")) fs::remove(file);
+        if (other == name || other == name + "-journal" || other.starts_with(name + ".damaged-")) {
+            RemoveFile(_path.parent_path() / other);
+        }
     }
 }
 
 void PreferenceFile::SetAside(const std::exception& damage) const {
     const fs::path aside = SetAsideFile(_path);
-    std::error_code none;
-    fs::rename(_path.string() + "-journal", aside.string() + "-journal", none);
+    try {
+        RenameFile(_path.string() + "-journal", aside.string() + "-journal");
+    } catch (const fs::filesystem_error&) {  // there is no journal
+    }
     Log::Error("The preferences are damaged ({}) and have been set aside as {}", damage.what(), aside.string());
 }

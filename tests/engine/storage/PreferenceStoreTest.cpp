@@ -577,6 +577,9 @@ TEST(PreferenceFile, IsReachedThroughItsFolderAsItWasHeldWhateverIsPutInThePlace
     const PreferenceFile::Entries written{{"new", 3}};
     EXPECT_EQ(PreferenceFile(folder.Path() / "moved/preferences.db").Read(), written);
     EXPECT_EQ(file.Read(), written);
+    file.Delete();
+    EXPECT_FALSE(fs::exists(folder.Path() / "moved/preferences.db"));
+    EXPECT_EQ(PreferenceFile(folder.Path() / "other/preferences.db").Read(), others);
 }
 
 TEST_F(PreferenceStoreTest, NothingComesBackOnceSealed) {
