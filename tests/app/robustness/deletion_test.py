@@ -190,5 +190,26 @@ class KilledDeletion(RobustnessTest):
             self.assert_kept(folder)
 
 
+class FolderInPlaceOfARecord(RobustnessTest):
+    """A folder that holds something stands where a service keeps a record for the game: the deletion and the launches
+    after it go on, and the folder is set aside."""
+
+    def check(self, name):
+        with DataFolder() as folder:
+            with App(folder) as app:
+                app.do("play-taps 8", "wait 2", "pause")
+            record = folder.path / "device" / name
+            record.unlink(missing_ok=True)
+            (record / "inside").mkdir(parents=True)
+            self.assertEqual(run(folder, "phone", TO_DELETE), 0)
+            with App(folder) as app:
+                app.do("wait 2", "play-taps 2")
+            self.assertTrue((folder.path / "device" / f"{name}.damaged-1/inside").is_dir())
+
+    def test_the_deletion_and_the_next_launch_go_on(self):
+        names = ["attribution.json", "consent.json", "notifications.json", "remote-config-cache.json"]
+        self.check_all(self.check, {name: name for name in names})
+
+
 if __name__ == "__main__":
     unittest.main()
