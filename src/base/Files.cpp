@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/DamagedName.h"
 #include "base/Log.h"
 
 namespace {
@@ -135,10 +136,9 @@ void CutFile(const std::filesystem::path& path, std::size_t size) {
 }
 
 std::filesystem::path SetAsideFile(const std::filesystem::path& path) {
-    std::filesystem::path aside;
-    for (int number = 1; aside.empty() || std::filesystem::exists(std::filesystem::symlink_status(aside)); ++number) {
-        aside = path.string() + ".damaged-" + std::to_string(number);
-    }
+    const std::filesystem::path aside = FirstFreeDamagedName(path.string(), [](const std::string& name) {
+        return std::filesystem::exists(std::filesystem::symlink_status(name));
+    });
     std::filesystem::rename(path, aside);
     return aside;
 }

@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include "base/DamagedName.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/tasks/OutsideWait.h"
@@ -15,6 +16,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+/// SQLite's journal beside the file, and beside each of its damaged copies.
+constexpr std::string_view Journal = "-journal";
 
 class Damaged : public std::runtime_error {
 public:
@@ -178,13 +182,15 @@ void PreferenceFile::Delete() const {
     const std::string name = _path.filename();
     for (const fs::path& file : fs::directory_iterator(_path.parent_path())) {
         const std::string other = file.filename();
-        if (other == name || other == name + "-journal" || other.starts_with(name + ".damaged-")) fs::remove(file);
+        const std::string_view copy =
+            std::string_view(other).substr(0, other.size() - (other.ends_with(Journal) ? Journal.size() : 0));
+        if (copy == name || IsDamagedNameOf(copy, name)) fs::remove(file);
     }
 }
 
 void PreferenceFile::SetAside(const std::exception& damage) const {
     const fs::path aside = SetAsideFile(_path);
     std::error_code none;
-    fs::rename(_path.string() + "-journal", aside.string() + "-journal", none);
+    fs::rename(_path.string() + std::string(Journal), aside.string() + std::string(Journal), none);
     Log::Error("The preferences are damaged ({}) and have been set aside as {}", damage.what(), aside.string());
 }
