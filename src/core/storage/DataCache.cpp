@@ -85,16 +85,16 @@ void DataCache::SaveInt(std::string_view id, int value) {
     Store().SetInt(id, value);
 }
 
-int DataCache::GetInt(std::string_view id) {
-    return Store().GetInt(id);
+int DataCache::GetInt(std::string_view id, PreferenceStore::Range<int> range) {
+    return Store().GetInt(id, range);
 }
 
 void DataCache::SaveLong(std::string_view id, std::int64_t value) {
     Store().SetLong(id, value);
 }
 
-std::int64_t DataCache::GetLong(std::string_view id) {
-    return Store().GetLong(id);
+std::int64_t DataCache::GetLong(std::string_view id, PreferenceStore::Range<std::int64_t> range) {
+    return Store().GetLong(id, range);
 }
 
 bool DataCache::WriteToDisk() {

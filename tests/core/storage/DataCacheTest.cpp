@@ -51,9 +51,31 @@ TEST_F(DataCacheTest, MissingAndEmptyEntriesReadAsNothingAndDamagedOnesThrow) {
     EXPECT_TRUE(DataCache::HasData("empty"));
     EXPECT_EQ(DataCache::LoadString("empty"), std::nullopt);
     EXPECT_FALSE(DataCache::LoadData<Tally>("missing"));
-    EXPECT_EQ(DataCache::GetLong("raw"), 0);
     EXPECT_THROW(DataCache::LoadString("raw"), FormatError);
     EXPECT_THROW(DataCache::LoadData<Tally>("broken"), FormatError);
+}
+
+TEST_F(DataCacheTest, ALongOrIntThatIsNoNumberInItsRangeIsSetAsideAndToldOnce) {
+    const struct {
+        const char* key;
+        const char* stored;
+        std::int64_t read;
+    } longs[] = {
+        {"garbage", "abc", 0},
+        {"empty", "", 0},
+        {"negative", "-5", 0},
+        {"ticks", " 42", 42},
+    };
+    for (const auto& c : longs) PreferenceStore::SetString(c.key, c.stored);
+    PreferenceStore::SetInt("a number, not its text", 5);
+    PreferenceStore::SetFloat("int as float", 1.5F);
+    for (const auto& c : longs) EXPECT_EQ(DataCache::GetLong(c.key, {.Min = 0}), c.read) << c.key;
+    EXPECT_EQ(DataCache::GetLong("a number, not its text"), 0);
+    EXPECT_EQ(DataCache::GetInt("int as float", {0, 1}), 0);
+    EXPECT_THAT(Logged(LogLevel::Warning), SizeIs(5));
+    for (const auto& c : longs) EXPECT_EQ(DataCache::GetLong(c.key, {.Min = 0}), c.read) << c.key;
+    EXPECT_THAT(Logged(LogLevel::Warning), SizeIs(5)) << "each is told once";
+    EXPECT_EQ(PreferenceStore::GetString("garbage.damaged-1"), "abc");
 }
 
 TEST_F(DataCacheTest, ABadMemberTakesItsDefaultAndIsLoggedOnceSinceTheRepairIsStoredAtOnce) {
