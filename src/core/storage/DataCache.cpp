@@ -89,6 +89,10 @@ int DataCache::GetInt(std::string_view id, PreferenceStore::Range<int> range) {
     return Store().GetInt(id, range);
 }
 
+std::optional<int> DataCache::FindInt(std::string_view id, PreferenceStore::Range<int> range) {
+    return PreferenceStore::FindInt(id, range);
+}
+
 void DataCache::SaveLong(std::string_view id, std::int64_t value) {
     Store().SetLong(id, value);
 }

@@ -70,6 +70,8 @@ public:
     static void SaveInt(std::string_view id, int value);
     /// 0 when missing. A value of another form, or outside the range, is set aside and logged, and reads as 0 too.
     static int GetInt(std::string_view id, PreferenceStore::Range<int> range = {});
+    /// Nothing when missing, or when damaged and set aside as by `GetInt`.
+    static std::optional<int> FindInt(std::string_view id, PreferenceStore::Range<int> range = {});
     static void SaveLong(std::string_view id, std::int64_t value);
     /// 0 when missing. As `GetInt`, a value that is not a number in the range is set aside.
     static std::int64_t GetLong(std::string_view id, PreferenceStore::Range<std::int64_t> range = {});
