@@ -30,13 +30,14 @@ public:
     }
 };
 
-/// A list that cannot be read is replaced by an empty one.
+/// A list that cannot be read is set aside, as any record is, so that it is told once, and an empty one takes its
+/// place.
 DataCache::IdsList UsableIdsList() {
     try {
         return DataCache::GetIdsList().value_or(DataCache::IdsList());
     } catch (const FormatError& error) {
-        Log::Error("The data cache's key list is unreadable and starts anew: {}", error.what());
-        DataCache::SaveData(KeyListKey, DataCache::IdsList(), false);
+        Log::Error("The data cache's key list is unreadable ({}), and has been set aside as \"{}\"; it starts anew.",
+                   error.what(), Store().SetAside(KeyListKey));
         return {};
     }
 }

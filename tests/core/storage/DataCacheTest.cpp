@@ -136,15 +136,27 @@ TEST_F(DataCacheTest, ListsKeysOnceInTheOrderOfTheirFirstSave) {
     EXPECT_FALSE(DataCache::HasData("b"));
 }
 
-TEST_F(DataCacheTest, AnUnreadableKeyListStartsAnew) {
-    PreferenceStore::SetString("data_cache_keylist", "not Base64!");
-    DataCache::SaveString("a", "text");
-    EXPECT_EQ(StoredKeyList(), R"({"Ids":["a"]})");
-
-    PreferenceStore::SetString("data_cache_keylist", ToBase64("[1"));
-    DataCache::RemoveData("a");
-    EXPECT_EQ(StoredKeyList(), R"({"Ids":[]})");
-    EXPECT_THAT(Logged(LogLevel::Error), SizeIs(2));
+TEST_F(DataCacheTest, AnUnreadableKeyListIsSetAsideOnceAndStartsAnew) {
+    const std::function<void()> damages[] = {
+        [] { PreferenceStore::SetString("data_cache_keylist", "not Base64!"); },
+        [] { PreferenceStore::SetString("data_cache_keylist", ToBase64("[1")); },
+        [] { PreferenceStore::SetString("data_cache_keylist", ""); },
+        [] { PreferenceStore::SetInt("data_cache_keylist", 5); },
+    };
+    for (int number = 1; const auto& damage : damages) {
+        SCOPED_TRACE(number);
+        PreferenceStore::DeleteKey("data_cache_keylist");
+        damage();
+        const std::size_t logged = Logged(LogLevel::Error).size();
+        DataCache::SaveString("a", "text");
+        DataCache::RemoveData("a");
+        DataCache::SaveString("b", "text");
+        Restart();
+        DataCache::SaveString("c", "text");
+        EXPECT_EQ(Logged(LogLevel::Error).size(), logged + 1);
+        EXPECT_EQ(StoredKeyList(), R"({"Ids":["b","c"]})");
+        EXPECT_TRUE(PreferenceStore::HasKey(fmt::format("data_cache_keylist.damaged-{}", number++)));
+    }
 }
 
 TEST_F(DataCacheTest, TryDeserializeLogsOneLineInsteadOfThrowing) {
