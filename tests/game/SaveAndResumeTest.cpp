@@ -213,6 +213,37 @@ TEST_F(SaveAndResume, ADamagedGameIsLoggedWithTheCheckItFailsAndANewOneStarts) {
     }
 }
 
+TEST_F(SaveAndResume, AFinishedRoundThatLacksWhatItsEndDecidedIsDamage) {
+    StartPlaying();
+    SkipToEndOfHand();
+    ASSERT_FALSE(CurrentGame().CurrentRound().IsTie);
+    Controller().StartNewRoundFromFinishRound();
+    SkipToBidding();
+    const Json sound = ToJson(CurrentGame());
+    ASSERT_EQ(sound["History"]["Rounds"].size(), 2U);
+    const Json& bids = sound["History"]["Rounds"][0]["Bids"];
+    const auto asked = std::ranges::find_if(bids, [](const Json& bid) { return bid["HasAskedOrderedUpChoice"]; });
+    ASSERT_NE(asked, bids.end());
+    const std::string answer = Format("/History/Rounds/0/Bids/{0}/BidDecision", asked - bids.begin());
+
+    Relaunch(sound.dump());
+    EXPECT_FALSE(CurrentGame().IsRoundInShufflingState()) << "taken up as it was";
+    EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
+    // Each of these the score or the statistics count on: without the bidders, both teams would get the defenders'
+    // points.
+    for (const std::string path :
+         {"/History/Rounds/0/Bidders", "/History/Rounds/0/Winner", "/History/Rounds/0/Tricks/0/StarterSeat",
+          "/History/Rounds/0/Tricks/4/WinnerSeat", answer.c_str()}) {
+        Json damaged = sound;
+        damaged[Json::json_pointer(path)] = nullptr;
+        const std::size_t logged = Logged(LogLevel::Error).size();
+        Relaunch(damaged.dump());
+        EXPECT_TRUE(CurrentGame().IsRoundInShufflingState()) << path;
+        ASSERT_GT(Logged(LogLevel::Error).size(), logged) << path;
+        EXPECT_THAT(Logged(LogLevel::Error).back(), HasSubstr("lacks what its play has decided")) << path;
+    }
+}
+
 TEST_F(SaveAndResume, OtherDamagedRecordsStartFromTheirDefaults) {
     const auto keys = {"save-preferences", "ai_difficulty_manager", "statistics-euchre"};
     for (const char* key : keys) DataCache::SaveString(key, "{\"");
