@@ -224,18 +224,25 @@ TEST_F(SaveAndResume, AFinishedRoundThatLacksWhatItsEndDecidedIsDamage) {
     const Json& bids = sound["History"]["Rounds"][0]["Bids"];
     const auto asked = std::ranges::find_if(bids, [](const Json& bid) { return bid["HasAskedOrderedUpChoice"]; });
     ASSERT_NE(asked, bids.end());
-    const std::string answer = Format("/History/Rounds/0/Bids/{0}/BidDecision", asked - bids.begin());
+    const std::string bid = Format("/History/Rounds/0/Bids/{0}", asked - bids.begin());
 
     Relaunch(sound.dump());
     EXPECT_FALSE(CurrentGame().IsRoundInShufflingState()) << "taken up as it was";
     EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
     // Each of these the score or the statistics count on: without the bidders, both teams would get the defenders'
     // points.
-    for (const std::string path :
-         {"/History/Rounds/0/Bidders", "/History/Rounds/0/Winner", "/History/Rounds/0/Tricks/0/StarterSeat",
-          "/History/Rounds/0/Tricks/4/WinnerSeat", answer.c_str()}) {
+    const std::vector<std::vector<std::pair<std::string, Json>>> damages = {
+        {{"/History/Rounds/0/Bidders", nullptr}},
+        {{"/History/Rounds/0/Winner", nullptr}},
+        {{"/History/Rounds/0/Tricks/0/StarterSeat", nullptr}},
+        {{"/History/Rounds/0/Tricks/4/WinnerSeat", nullptr}},
+        {{bid + "/BidDecision", nullptr}},  // asked about the up card, and no answer
+        {{bid + "/HasAskedTrumpChoice", true}, {bid + "/TrumpDecision", nullptr}},
+    };
+    for (const auto& changes : damages) {
+        const std::string& path = changes.back().first;
         Json damaged = sound;
-        damaged[Json::json_pointer(path)] = nullptr;
+        for (const auto& [member, value] : changes) damaged[Json::json_pointer(member)] = value;
         const std::size_t logged = Logged(LogLevel::Error).size();
         Relaunch(damaged.dump());
         EXPECT_TRUE(CurrentGame().IsRoundInShufflingState()) << path;

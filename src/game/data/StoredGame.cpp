@@ -61,12 +61,15 @@ bool HasRounds(const Game& game) {
     return game.History().Size() > 0;
 }
 
-/// A seat that was asked about the up card has answered, and each trick but the one in play has been won. A round that
-/// has points knows who bid, since its score counts on that.
+/// A seat that was asked, about the up card or about trump, has answered, and each trick but the one in play has been
+/// won. A round that has points knows who bid, since its score counts on that.
 bool HasWhatItsPlaySoFarDecided(const ConstRoundPtr& round) {
     const auto tricks = round->Tricks();
     const bool isScored = round->BiddersScore > 0 || round->DefendersScore > 0;
-    return all_of(round->Bids, [](const BidInfo& bid) { return !bid.HasAskedOrderedUpChoice || bid.BidDecision; }) &&
+    const auto hasAnswered = [](const BidInfo& bid) {
+        return (!bid.HasAskedOrderedUpChoice || bid.BidDecision) && (!bid.HasAskedTrumpChoice || bid.TrumpDecision);
+    };
+    return all_of(round->Bids, hasAnswered) &&
            all_of(tricks, [](const ConstTrickPtr& trick) { return trick->StarterSeat.has_value(); }) &&
            std::all_of(tricks.begin(), tricks.end() - std::min<std::ptrdiff_t>(1, std::ssize(tricks)),
                        [](const ConstTrickPtr& trick) { return trick->WinnerSeat.has_value(); }) &&
