@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/DamagedName.h"
 #include "base/Log.h"
 #include "base/ScopeExit.h"
 
@@ -299,15 +300,14 @@ void CutFile(const std::filesystem::path& path, std::size_t size) {
 std::filesystem::path SetAsideFile(const std::filesystem::path& path) {
     const Place place(path);
     for (int number = 1;; ++number) {
-        const std::string suffix = ".damaged-" + std::to_string(number);
-        const std::string aside = place.NameWith(suffix);
+        const std::string aside = DamagedName(place.Name(), number);
         int renamed = renameat2(place.Folder(), place.Name(), place.Folder(), aside.c_str(), RENAME_NOREPLACE);
         if (renamed != 0 && errno == EINVAL) {  // a file system that cannot rename without replacing
             struct stat facts{};
             if (fstatat(place.Folder(), aside.c_str(), &facts, AT_SYMLINK_NOFOLLOW) == 0) continue;
             renamed = renameat(place.Folder(), place.Name(), place.Folder(), aside.c_str());
         }
-        if (renamed == 0) return path.string() + suffix;
+        if (renamed == 0) return DamagedName(path.string(), number);
         if (errno != EEXIST) ThrowErrno("Cannot set aside", path);
     }
 }

@@ -213,6 +213,44 @@ TEST_F(SaveAndResume, ADamagedGameIsLoggedWithTheCheckItFailsAndANewOneStarts) {
     }
 }
 
+TEST_F(SaveAndResume, AFinishedRoundThatLacksWhatItsEndDecidedIsDamage) {
+    StartPlaying();
+    SkipToEndOfHand();
+    ASSERT_FALSE(CurrentGame().CurrentRound().IsTie);
+    Controller().StartNewRoundFromFinishRound();
+    SkipToBidding();
+    const Json sound = ToJson(CurrentGame());
+    ASSERT_EQ(sound["History"]["Rounds"].size(), 2U);
+    const Json& bids = sound["History"]["Rounds"][0]["Bids"];
+    const auto asked = std::ranges::find_if(bids, [](const Json& bid) { return bid["HasAskedOrderedUpChoice"]; });
+    ASSERT_NE(asked, bids.end());
+    const std::string bid = Format("/History/Rounds/0/Bids/{0}", asked - bids.begin());
+
+    Relaunch(sound.dump());
+    EXPECT_FALSE(CurrentGame().IsRoundInShufflingState()) << "taken up as it was";
+    EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
+    // Each of these the score or the statistics count on: without the bidders, both teams would get the defenders'
+    // points.
+    const std::vector<std::vector<std::pair<std::string, Json>>> damages = {
+        {{"/History/Rounds/0/Bidders", nullptr}},
+        {{"/History/Rounds/0/Winner", nullptr}},
+        {{"/History/Rounds/0/Tricks/0/StarterSeat", nullptr}},
+        {{"/History/Rounds/0/Tricks/4/WinnerSeat", nullptr}},
+        {{bid + "/BidDecision", nullptr}},  // asked about the up card, and no answer
+        {{bid + "/HasAskedTrumpChoice", true}, {bid + "/TrumpDecision", nullptr}},
+    };
+    for (const auto& changes : damages) {
+        const std::string& path = changes.back().first;
+        Json damaged = sound;
+        for (const auto& [member, value] : changes) damaged[Json::json_pointer(member)] = value;
+        const std::size_t logged = Logged(LogLevel::Error).size();
+        Relaunch(damaged.dump());
+        EXPECT_TRUE(CurrentGame().IsRoundInShufflingState()) << path;
+        ASSERT_GT(Logged(LogLevel::Error).size(), logged) << path;
+        EXPECT_THAT(Logged(LogLevel::Error).back(), HasSubstr("lacks what its play has decided")) << path;
+    }
+}
+
 TEST_F(SaveAndResume, OtherDamagedRecordsStartFromTheirDefaults) {
     const auto keys = {"save-preferences", "ai_difficulty_manager", "statistics-euchre"};
     for (const char* key : keys) DataCache::SaveString(key, "{\"");

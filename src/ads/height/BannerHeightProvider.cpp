@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/Log.h"
 #include "base/Maths.h"
 #include "core/native/Native.h"
 #include "engine/app/Screen.h"
@@ -22,13 +21,9 @@ BannerHeightProvider::BannerHeightProvider(IAds& ads, Configuration::IConfigurat
     : _ads(ads), _mediator(mediator) {
     const bool startsAtZero = configurations.Get<Configurations::AdsConfiguration>().StartWithZeroHeightFooter;
     const int firstHeight = startsAtZero ? 0 : TruncateToInt(Utilities::Native::AdDefaultHeightInPx());
-    _footerHeight = PreferenceStore::GetInt(CachedFooterHeightKey, firstHeight);
-    if (_footerHeight < 0 || _footerHeight > std::max(Screen::Width(), Screen::Height())) {
-        Log::Warning("The stored footer height of {} pixels fits no screen of this device, and is not used.",
-                     _footerHeight);
-        _footerHeight = firstHeight;
-    }
-    _footerHeight = Bounded(_footerHeight);
+    // A height that fits no screen of this device is damage, set aside and told once.
+    const int mostHeight = std::max(Screen::Width(), Screen::Height());
+    _footerHeight = Bounded(PreferenceStore::GetInt(CachedFooterHeightKey, firstHeight, {0, mostHeight}));
     _mediator.Send(FooterHeightChanged(_footerHeight));
     _mediator.Listen(this, &BannerHeightProvider::OnAdLoaded);
 }

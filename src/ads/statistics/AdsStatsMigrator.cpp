@@ -70,7 +70,7 @@ void MigrateCounts(std::string_view fileName, std::string_view oldKey, std::stri
 }  // namespace
 
 void AdsStatsMigrator::Migrate(std::string_view desiredImpressionsKeyv3, std::string_view impressionKeyv3) {
-    if (DataCache::GetInt(VersionKey) == AdsStatsVersion) {
+    if (DataCache::GetInt(VersionKey, {.Min = 0}) == AdsStatsVersion) {
         if (PreferenceStore::HadKeyAtLaunch(VersionKey)) RemoveOldFiles();
         return;
     }

@@ -28,7 +28,7 @@ BreadcrumbsController::BreadcrumbsController(IRemoteConfig& remoteConfig) {
     constexpr std::array switches{BreadcrumbsEnabled, BreadcrumbsOnTopOfLogs};
     for (const std::string_view key : switches) Report(key, false);
     for (const std::string_view key : switches) {
-        if (PreferenceStore::GetInt(key) != 0) Report(key, true);
+        if (PreferenceStore::GetInt(key, 0, {0, 1}) != 0) Report(key, true);
     }
     RemoteConfigExtensions::ExecuteAndHook<BreadcrumbsData>(remoteConfig, BreadcrumbsData::BreadcrumbsRc,
                                                             &ApplyRemoteConfig, "Breadcrumbs");

@@ -53,8 +53,7 @@ std::string CustomEventLib::ValidateConditionName(std::string_view name) {
 }
 
 std::optional<int> CustomEventLib::GetStoredVersion() {
-    if (!PreferenceStore::HasKey(VersionPrefs)) return std::nullopt;
-    return PreferenceStore::GetInt(VersionPrefs);
+    return PreferenceStore::FindInt(VersionPrefs, {.Min = 0});
 }
 
 void CustomEventLib::SaveData(const Record& record) {

@@ -20,9 +20,10 @@ SampleFiltering::SampleFiltering(Firebase::RemoteConfig::IRemoteConfig& remoteCo
 }
 
 float SampleFiltering::LoadSampleRate() {
-    if (!PreferenceStore::HasKey(SampleRatePrefsKey))
-        PreferenceStore::SetFloat(SampleRatePrefsKey, GenerateSampleRate());
-    return PreferenceStore::GetFloat(SampleRatePrefsKey);
+    if (const auto stored = PreferenceStore::FindFloat(SampleRatePrefsKey, {0, 1})) return *stored;
+    const float rate = GenerateSampleRate();
+    PreferenceStore::SetFloat(SampleRatePrefsKey, rate);
+    return rate;
 }
 
 float SampleFiltering::GenerateSampleRate() {

@@ -102,7 +102,7 @@ InfoProvider::InfoProvider(Version emulatedFirstVersion, IMediator& mediator,
     : _mediator(mediator), _currentVersion(Version::Parse(Application::Facts().Version)) {
     std::optional<Version> installed = LoadInstalledVersion();
     if (!installed && CheckForExistingInstallation(emulatedFirstVersion, cel)) installed = emulatedFirstVersion;
-    BringHistoriesInStep(installed);
+    BringHistoriesInStep();
     _launchType = DecideLaunchType(installed);
     MediatorExtensions::LogCrashlytics(_mediator, "InstallationInfo Provider initialized.");
 }
@@ -130,35 +130,22 @@ bool InfoProvider::CheckForExistingInstallation(Version emulatedFirstVersion,
     return true;
 }
 
-void InfoProvider::BringHistoriesInStep(std::optional<Version> installed) {
-    std::size_t length = std::max(Versions().size(), FirstRuns().size());
-    const bool isDamaged = _isVersionHistoryDamaged || _isFirstRunHistoryDamaged;
-    // Both lost all their entries: the history starts again from this version at this launch, as a first run's does,
-    // which is where an update puts it.
-    if (length == 0 && installed == _currentVersion && isDamaged) length = 1;
-    const bool isInStep = Versions().size() == FirstRuns().size();
-    if (isInStep && Versions().size() == length && !isDamaged) return;
-    // Damage is reported once, as it is mended once, however short each list came out.
-    if (!isInStep || isDamaged) ReportHistoriesOutOfStep();
-
-    // The shorter list has lost entries, most often all of them, while the longer one still holds its own. What is
-    // known fills the gap: the version that ran last, and the time of this launch rather than none. A damaged list is
-    // written anew with what it kept, so that the damage is met only once.
-    if (Versions().size() < length || _isVersionHistoryDamaged) {
-        Versions().resize(length, installed.value_or(_currentVersion));
-        StoredVersions.Save(_mediator, Versions());
-    }
-    if (FirstRuns().size() < length || _isFirstRunHistoryDamaged) {
-        FirstRuns().resize(length, Clock::LocalNow());
-        StoredFirstRuns.Save(_mediator, FirstRuns());
-    }
+void InfoProvider::BringHistoriesInStep() {
+    Versions();  // loaded, with what was lost noted
+    if (!_isVersionHistoryDamaged && !_isFirstRunHistoryDamaged) return;
+    // What is left goes in pairs, and is written anew, so that the damage is met only once. Nothing is made up for
+    // what was lost: the history grows again with the next version that runs.
+    StoredVersions.Save(_mediator, Versions());
+    StoredFirstRuns.Save(_mediator, FirstRuns());
 }
 
-void InfoProvider::ReportHistoriesOutOfStep() const {
-    const std::string lengths = Format("VersionHistory({0}) and FirstRunHistory({1}) lengths do not match.\n",
-                                       Versions().size(), FirstRuns().size());
+void InfoProvider::ReportHistoriesOutOfStep(std::size_t versionCount, std::size_t firstRunCount,
+                                            const std::vector<Version>& versions,
+                                            const std::vector<DateTime>& firstRuns) const {
+    const std::string lengths =
+        Format("VersionHistory({0}) and FirstRunHistory({1}) lengths do not match.\n", versionCount, firstRunCount);
     MediatorExtensions::LogCrashlytics(
-        _mediator, lengths + Format("History: {0}\nFirstRun: {1}\n", Join("|", Versions()), Join("|", FirstRuns())));
+        _mediator, lengths + Format("History: {0}\nFirstRun: {1}\n", Join("|", versions), Join("|", firstRuns)));
     MediatorExtensions::LogException(_mediator,
                                      std::runtime_error("Version and FirstRun history lengths do not match"));
 }
@@ -211,28 +198,32 @@ void InfoProvider::LoadHistories() const {
     const auto firstRuns = StoredFirstRuns.Load(_mediator, _isFirstRunHistoryDamaged);
     _versionHistory.emplace();
     _firstRunHistory.emplace();
-    // No entry of a list that cannot be read can be read, so every entry of the other goes with it.
-    if (!versions || !firstRuns) {
-        if ((versions && !versions->empty()) || (firstRuns && !firstRuns->empty())) {
-            Log::Warning("The stored {0} goes with the unreadable {1}, and the history starts again from this version.",
-                         versions ? StoredVersions.Name : StoredFirstRuns.Name,
-                         versions ? StoredFirstRuns.Name : StoredVersions.Name);
+    const std::size_t versionCount = versions ? versions->size() : 0, firstRunCount = firstRuns ? firstRuns->size() : 0;
+    // Entries pair up by their places. Those are lost with a list that cannot be read at all, and with lists whose
+    // lengths differ, which pair no entry for certain: both are then set aside, and the history starts again.
+    if (!versions || !firstRuns || versionCount != firstRunCount) {
+        for (const auto& [name, key] : {std::pair(StoredVersions.Name, StoredVersions.Key),
+                                        std::pair(StoredFirstRuns.Name, StoredFirstRuns.Key)}) {
+            if (!DataCache::HasData(key)) continue;
+            DataCache::SetAside(key, std::runtime_error(Format("{0} has {1} entries and {2} {3}.", StoredVersions.Name,
+                                                               versionCount, StoredFirstRuns.Name, firstRunCount)));
         }
+        ReportHistoriesOutOfStep(versionCount, firstRunCount, Readable(versions), Readable(firstRuns));
         _isVersionHistoryDamaged = _isFirstRunHistoryDamaged = true;
         return;
     }
     // An entry that cannot be read takes the one at its place in the other list with it, which no longer belongs to
     // anything; both lists are then written anew.
     bool isPairLost = false;
-    for (std::size_t i = 0; i < std::max(versions->size(), firstRuns->size()); ++i) {
-        const bool hasVersion = i < versions->size(), hasFirstRun = i < firstRuns->size();
-        if ((hasVersion && !(*versions)[i]) || (hasFirstRun && !(*firstRuns)[i])) {
+    for (std::size_t i = 0; i < versionCount; ++i) {
+        if (!(*versions)[i] || !(*firstRuns)[i]) {
             isPairLost = true;
             continue;
         }
-        if (hasVersion) _versionHistory->push_back(*(*versions)[i]);
-        if (hasFirstRun) _firstRunHistory->push_back(*(*firstRuns)[i]);
+        _versionHistory->push_back(*(*versions)[i]);
+        _firstRunHistory->push_back(*(*firstRuns)[i]);
     }
+    if (isPairLost) ReportHistoriesOutOfStep(versionCount, firstRunCount, Readable(versions), Readable(firstRuns));
     _isVersionHistoryDamaged = _isVersionHistoryDamaged || isPairLost;
     _isFirstRunHistoryDamaged = _isFirstRunHistoryDamaged || isPairLost;
 }

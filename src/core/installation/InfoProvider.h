@@ -1,6 +1,7 @@
 // Decides what kind of launch this is, and keeps the stored histories.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,9 @@
 namespace TessoraCore::InstallationInfo {
 
 /// All is decided in the constructor. A history keeps the entries that read, less those whose partner in the other
-/// cannot be read, and one that cannot be read at all is logged and counts as empty. Histories whose lengths differ are
-/// reported, and the shorter is filled in, before the launch adds to them; damaged ones are written anew at once.
+/// cannot be read, and both are written anew at once. Histories whose entries cannot be paired, as when one cannot be
+/// read at all or their lengths differ, are set aside as damaged and start again empty: nothing is made up for what
+/// was lost. Damage is reported once.
 class InfoProvider {
 public:
     static constexpr std::string_view InstalledVersionKey = "inst_info_installed_version";
@@ -35,8 +37,10 @@ public:
 private:
     std::optional<Version> LoadInstalledVersion() const;
     bool CheckForExistingInstallation(Version emulatedFirstVersion, const CustomEventsLib::ICustomEventLib& cel);
-    void BringHistoriesInStep(std::optional<Version> installed);
-    void ReportHistoriesOutOfStep() const;
+    void BringHistoriesInStep();
+    /// With the lengths as stored, and the entries that could be read.
+    void ReportHistoriesOutOfStep(std::size_t versionCount, std::size_t firstRunCount,
+                                  const std::vector<Version>& versions, const std::vector<DateTime>& firstRuns) const;
     LaunchTypes DecideLaunchType(std::optional<Version> installed);
     void UpdateVersionInfo();
     void CheckSavedData() const;

@@ -14,8 +14,9 @@ InstallationInfo::InstallationInfo(Mediator::IMediator& mediator, CustomEventsLi
     : _mediator(mediator), _provider(EmulatedFirstVersion, mediator, customEventLib) {
     MediatorExtensions::LogCrashlytics(_mediator, InfoString());
     _mediator.Send(Firebase::Crashlytics::CustomKey(std::string(LaunchTypeKey), EnumName(LaunchType())));
-    const Version firstVersion = VersionHistory().empty() ? CurrentVersion() : VersionHistory().front();
-    _mediator.Send(Analytics::UserProperty(std::string(FirstInstallVersionKey), firstVersion.ToString()));
+    // A history that has started again after damage knows no first version until one runs.
+    if (VersionHistory().empty()) return;
+    _mediator.Send(Analytics::UserProperty(std::string(FirstInstallVersionKey), VersionHistory().front().ToString()));
 }
 
 DateTime InstallationInfo::FirstInstallationDateTime() const {

@@ -65,8 +65,18 @@ void LocalizationController::Initialize() {
         Apply(GetDeviceSupportedLanguage());
         return;
     }
+    const bool isText = PreferenceStore::HoldsText(StoredLanguageKey);
+    const Language stored =
+        isText ? GetLanguageFromISOLanguageCode(PreferenceStore::GetString(StoredLanguageKey)) : Language::Unknown;
+    if (stored == Language::Unknown) {
+        // No choice stores a code that names no language: it is damage, set aside so that it is told once, and the
+        // device's language is followed as though nothing had been chosen.
+        PreferenceStore::SetAsideAsDamaged(StoredLanguageKey, "where a language's code belongs");
+        Apply(GetDeviceSupportedLanguage());
+        return;
+    }
     try {
-        Apply(GetLanguageFromISOLanguageCode(PreferenceStore::GetString(StoredLanguageKey)));
+        Apply(stored);
     } catch (const std::exception&) {
         Apply(DeviceLanguage());
     }

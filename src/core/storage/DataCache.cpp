@@ -30,13 +30,14 @@ public:
     }
 };
 
-/// A list that cannot be read is replaced by an empty one.
+/// A list that cannot be read is set aside, as any record is, so that it is told once, and an empty one takes its
+/// place.
 DataCache::IdsList UsableIdsList() {
     try {
         return DataCache::GetIdsList().value_or(DataCache::IdsList());
     } catch (const FormatError& error) {
-        Log::Error("The data cache's key list is unreadable and starts anew: {}", error.what());
-        DataCache::SaveData(KeyListKey, DataCache::IdsList(), false);
+        Log::Error("The data cache's key list is unreadable ({}), and has been set aside as \"{}\"; it starts anew.",
+                   error.what(), Store().SetAside(KeyListKey));
         return {};
     }
 }
@@ -85,16 +86,20 @@ void DataCache::SaveInt(std::string_view id, int value) {
     Store().SetInt(id, value);
 }
 
-int DataCache::GetInt(std::string_view id) {
-    return Store().GetInt(id);
+int DataCache::GetInt(std::string_view id, PreferenceStore::Range<int> range) {
+    return Store().GetInt(id, range);
+}
+
+std::optional<int> DataCache::FindInt(std::string_view id, PreferenceStore::Range<int> range) {
+    return PreferenceStore::FindInt(id, range);
 }
 
 void DataCache::SaveLong(std::string_view id, std::int64_t value) {
     Store().SetLong(id, value);
 }
 
-std::int64_t DataCache::GetLong(std::string_view id) {
-    return Store().GetLong(id);
+std::int64_t DataCache::GetLong(std::string_view id, PreferenceStore::Range<std::int64_t> range) {
+    return Store().GetLong(id, range);
 }
 
 bool DataCache::WriteToDisk() {

@@ -10,6 +10,7 @@
 
 #include "base/Describe.h"
 #include "base/json/Serialization.h"
+#include "engine/storage/PreferenceStore.h"
 #include "framework/TryDeserialize.h"
 
 namespace TessoraCore::Storage::DataCache::Scripts {
@@ -67,11 +68,13 @@ public:
     static void SetAside(std::string_view id, const std::exception& damage);
 
     static void SaveInt(std::string_view id, int value);
-    /// 0 when missing.
-    static int GetInt(std::string_view id);
+    /// 0 when missing. A value of another form, or outside the range, is set aside and logged, and reads as 0 too.
+    static int GetInt(std::string_view id, PreferenceStore::Range<int> range = {});
+    /// Nothing when missing, or when damaged and set aside as by `GetInt`.
+    static std::optional<int> FindInt(std::string_view id, PreferenceStore::Range<int> range = {});
     static void SaveLong(std::string_view id, std::int64_t value);
-    /// 0 when missing or not a number.
-    static std::int64_t GetLong(std::string_view id);
+    /// 0 when missing. As `GetInt`, a value that is not a number in the range is set aside.
+    static std::int64_t GetLong(std::string_view id, PreferenceStore::Range<std::int64_t> range = {});
 
     static std::optional<IdsList> GetIdsList();
 

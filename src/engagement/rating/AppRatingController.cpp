@@ -75,7 +75,7 @@ void AppRatingController::LoadPendingFeedback() {
 
 void AppRatingController::MigrateLegacyData() {
     _controllerData = {.HasSubmittedAFakeReview = true,
-                       .LastTimeUserTriedToRate = DataCache::GetLong(AppRatingControllerPreMigration)};
+                       .LastTimeUserTriedToRate = DataCache::GetLong(AppRatingControllerPreMigration, {.Min = 0})};
     SaveData();  // first, so that no moment is without either record
     DataCache::RemoveData(AppRatingControllerPreMigration);
 }

@@ -46,8 +46,8 @@ void InAppUpdateController::ApplyRemoteConfig(const InAppUpdateConfigData& confi
     if (_inAppUpdateStrategy || !config.ShouldInitialize) return;
 
     _inAppUpdateStrategy = std::make_unique<InAppUpdateStrategy>(
-        [](std::string_view key) { return PreferenceStore::GetInt(key); }, PreferenceStore::SetInt,
-        PreferenceStore::HasKey, PreferenceStore::DeleteKey, config.DaysToShow);
+        [](std::string_view key) { return PreferenceStore::GetInt(key, 0, InAppUpdateStrategy::RangeOf(key)); },
+        PreferenceStore::SetInt, PreferenceStore::HasKey, PreferenceStore::DeleteKey, config.DaysToShow);
     _inAppUpdateStrategy->SetupData();
 
     _platform = _createPlatform(*_runner, _mediator);
@@ -59,7 +59,7 @@ void InAppUpdateController::ApplyRemoteConfig(const InAppUpdateConfigData& confi
 
 void InAppUpdateController::OnCheckIfUpdateAvailable(bool isAvailable, int newVersion) {
     if (!isAvailable) return DeleteData();
-    if (PreferenceStore::GetInt(LastCheckedVersionKey, newVersion) < newVersion) DeleteData();
+    if (PreferenceStore::GetInt(LastCheckedVersionKey, newVersion, {.Min = 0}) < newVersion) DeleteData();
 
     PreferenceStore::SetInt(LastCheckedVersionKey, newVersion);
     const DateTime now = _timeProvider->Now();

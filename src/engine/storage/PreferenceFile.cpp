@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/DamagedName.h"
 #include "base/Files.h"
 #include "base/Log.h"
 #include "engine/tasks/OutsideWait.h"
@@ -21,6 +22,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+/// SQLite's journal beside the file, and beside each of its damaged copies.
+constexpr std::string_view Journal = "-journal";
 
 class Damaged : public std::runtime_error {
 public:
@@ -236,16 +240,16 @@ void PreferenceFile::Delete() const {
     const OpenFolder folder(_path.parent_path());  // so that nothing put in the folder's place is deleted
     for (const fs::path& file : fs::directory_iterator(folder.PathOf(""))) {
         const std::string other = file.filename();
-        if (other == name || other == name + "-journal" || other.starts_with(name + ".damaged-")) {
-            RemoveFile(_path.parent_path() / other);
-        }
+        const std::string_view copy =
+            std::string_view(other).substr(0, other.size() - (other.ends_with(Journal) ? Journal.size() : 0));
+        if (copy == name || IsDamagedNameOf(copy, name)) RemoveFile(_path.parent_path() / other);
     }
 }
 
 void PreferenceFile::SetAside(const std::exception& damage) const {
     const fs::path aside = SetAsideFile(_path);
     try {
-        RenameFile(_path.string() + "-journal", aside.string() + "-journal");
+        RenameFile(_path.string() + std::string(Journal), aside.string() + std::string(Journal));
     } catch (const fs::filesystem_error&) {  // there is no journal
     }
     Log::Error("The preferences are damaged ({}) and have been set aside as {}", damage.what(), aside.string());

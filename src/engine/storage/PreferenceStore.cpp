@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -14,8 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/format.h>
-
+#include "base/DamagedName.h"
 #include "base/Global.h"
 #include "base/Log.h"
 #include "engine/app/Application.h"
@@ -98,14 +99,6 @@ enum class Phase {
     Sealed,
 };
 
-/// A key under which damage was set aside, "KEY.damaged-N", which nothing reads.
-bool IsSetAside(std::string_view key) {
-    const auto mark = key.rfind(".damaged-");
-    if (mark == key.npos) return false;
-    const std::string_view number = key.substr(mark + std::string_view(".damaged-").size());
-    return !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 /// Whether the engine's start waits for the file.
 bool IsUnread(Phase phase) {
     return phase == Phase::Reading || phase == Phase::Unread;
@@ -148,6 +141,13 @@ private:
 struct Store;
 void TryToRead(Store& store, TimeSpan patience);
 
+/// A stored value as the log shows it.
+std::string Describe(const PreferenceFile::Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return "the text " + Log::Quote(*text);
+    if (const auto* number = std::get_if<float>(&value); number && std::isnan(*number)) return "nothing";
+    return std::visit([](const auto& number) { return fmt::format("{}", number); }, value);
+}
+
 struct Store {
     Store() {
         if (Application::Facts().PreferencesPath.empty()) return;
@@ -186,29 +186,31 @@ struct Store {
         Enter(Phase::OutOfReach);
     }
 
-    /// An integer beyond the range of an `int` reads as the fallback, and is no value that the app writes: it is
-    /// damage, and is set aside as a record that cannot be read is, with its value as stored, so that it is told once.
+    /// An integer beyond the range of an `int` is no value that the app writes: it is damage, and is set aside as a
+    /// record that cannot be read is, with its value as stored, so that it is told once.
     void TakeUp(PreferenceFile::Entries stored) {
         Entries = std::move(stored);
         std::vector<std::string> damaged;
         for (const auto& [key, value] : Entries) {
             KeysAtLaunch.insert(key);
             const auto* number = std::get_if<std::int64_t>(&value);
-            if (number && !std::in_range<int>(*number) && !IsSetAside(key)) damaged.push_back(key);
+            if (number && !std::in_range<int>(*number) && !IsDamagedName(key)) damaged.push_back(key);
         }
-        for (const std::string& key : damaged) {
-            const std::int64_t number = std::get<std::int64_t>(Entries.at(key));
-            Log::Warning(
-                "The stored \"{}\" holds {}, beyond the range of an integer, and has been set aside as \"{}\".", key,
-                number, SetAside(key));
-        }
+        for (const std::string& key : damaged) SetAsideAsDamaged(key, "beyond the range of an integer");
+    }
+
+    void SetAsideAsDamaged(std::string_view key, std::string_view problem) {
+        const auto entry = Entries.find(key);
+        if (entry == Entries.end()) return;
+        const std::string value = Describe(entry->second);
+        Log::Warning(R"(The stored "{}" holds {}, {}, and has been set aside as "{}".)", key, value, problem,
+                     SetAside(key));
     }
 
     /// Moves the entry, as stored, to the first free "KEY.damaged-N", and gives that key.
     std::string SetAside(std::string_view key) {
-        std::string aside;
-        for (int number = 1; aside.empty() || Entries.contains(aside); ++number)
-            aside = fmt::format("{}.damaged-{}", key, number);
+        const std::string aside =
+            FirstFreeDamagedName(key, [this](const std::string& name) { return Entries.contains(name); });
         auto entry = Entries.extract(std::string(key));
         if (entry.empty()) return aside;
         entry.key() = aside;
@@ -255,12 +257,18 @@ Store& Current() {
     return Global<Store>::Get();
 }
 
-template <class T>
-T Get(std::string_view key, T fallback) {
-    const auto& entries = Current().Entries;
-    const auto entry = entries.find(key);
-    const T* value = entry == entries.end() ? nullptr : std::get_if<T>(&entry->second);
-    return value ? *value : fallback;
+/// The value of the key as `T`, stored as `Stored`. Damage is set aside.
+template <class T, class Stored>
+std::optional<T> Find(std::string_view key, PreferenceStore::Range<T> range) {
+    Store& store = Current();
+    const auto entry = store.Entries.find(key);
+    if (entry == store.Entries.end()) return std::nullopt;
+    const Stored* value = std::get_if<Stored>(&entry->second);
+    if (value && std::isfinite(static_cast<double>(*value)) && *value >= range.Min && *value <= range.Max) {
+        return static_cast<T>(*value);
+    }
+    store.SetAsideAsDamaged(key, range.Expected());
+    return std::nullopt;
 }
 
 void Set(std::string_view key, PreferenceFile::Value value) {
@@ -352,16 +360,26 @@ void WriteChanges(Store& store) {
 }  // namespace
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) {
-    return Get(key, std::string(fallback));
+    const auto& entries = Current().Entries;
+    const auto entry = entries.find(key);
+    const auto* text = entry == entries.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    return text ? *text : std::string(fallback);
 }
 
-int PreferenceStore::GetInt(std::string_view key, int fallback) {
-    const std::int64_t value = Get<std::int64_t>(key, fallback);
-    return std::in_range<int>(value) ? static_cast<int>(value) : fallback;
+int PreferenceStore::GetInt(std::string_view key, int fallback, Range<int> range) {
+    return FindInt(key, range).value_or(fallback);
 }
 
-float PreferenceStore::GetFloat(std::string_view key, float fallback) {
-    return Get(key, fallback);
+float PreferenceStore::GetFloat(std::string_view key, float fallback, Range<float> range) {
+    return FindFloat(key, range).value_or(fallback);
+}
+
+std::optional<int> PreferenceStore::FindInt(std::string_view key, Range<int> range) {
+    return Find<int, std::int64_t>(key, range);
+}
+
+std::optional<float> PreferenceStore::FindFloat(std::string_view key, Range<float> range) {
+    return Find<float, float>(key, range);
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
@@ -408,6 +426,10 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 
 std::string PreferenceStore::SetAside(std::string_view key) {
     return Current().SetAside(key);
+}
+
+void PreferenceStore::SetAsideAsDamaged(std::string_view key, std::string_view problem) {
+    Current().SetAsideAsDamaged(key, problem);
 }
 
 void PreferenceStore::DeleteAll() {

@@ -1,24 +1,52 @@
 // The app's persistent values, by key.
 #pragma once
 
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "base/Event.h"
 #include "engine/tasks/Task.h"
+
+/// The values that a numeric key may hold, both ends included. A float must be finite too.
+template <class T>
+struct KeyRange {
+    T Min = std::numeric_limits<T>::lowest();
+    T Max = std::numeric_limits<T>::max();
+
+    /// What a value that falls outside should have been, as the log says it.
+    std::string Expected() const {
+        const char* type = std::is_integral_v<T> ? "an integer" : "a number";
+        if (Min == std::numeric_limits<T>::lowest() && Max == std::numeric_limits<T>::max()) {
+            return fmt::format("where {} belongs", type);
+        }
+        return fmt::format("where {} from {} to {} belongs", type, Min, Max);
+    }
+};
 
 /// What changes in a frame is written at its end in one transaction, on a thread of the store's own, so that a kill at
 /// any moment finds on disk the state of some frame's end. A write that fails, as on a full disk or against a file that
 /// another program keeps locked, is tried again every second. A file that could not be read at the launch is never
 /// written over: it is read again every second, on the store's thread, and the engine's start waits for it. An entry
-/// has one type, and read as another it gives the fallback; so does a stored integer beyond the range of `GetInt`,
-/// which is logged once at the launch and kept as it is. Main thread only.
+/// has one type. A number read as one of another type, or outside the range that its key allows, is damage: it is set
+/// aside as "KEY.damaged-N", which nothing reads, and logged, so that it is told once, and the read gives the
+/// fallback. So is a stored integer beyond the range of an `int`, at the launch. Main thread only.
 class PreferenceStore {
 public:
+    template <class T>
+    using Range = KeyRange<T>;
+
     static std::string GetString(std::string_view key, std::string_view fallback = {});
-    static int GetInt(std::string_view key, int fallback = 0);
-    static float GetFloat(std::string_view key, float fallback = 0);
+    static int GetInt(std::string_view key, int fallback = 0, Range<int> range = {});
+    static float GetFloat(std::string_view key, float fallback = 0, Range<float> range = {});
+    /// Nothing when the key is missing, or was damaged and has just been set aside.
+    static std::optional<int> FindInt(std::string_view key, Range<int> range = {});
+    static std::optional<float> FindFloat(std::string_view key, Range<float> range = {});
 
     static void SetString(std::string_view key, std::string_view value);
     static void SetInt(std::string_view key, int value);
@@ -41,6 +69,8 @@ public:
     /// Moves the key's value, whatever its type and width, to the first free "KEY.damaged-N", which nothing reads, and
     /// gives that key.
     static std::string SetAside(std::string_view key);
+    /// Sets the value aside and logs it, with what is wrong with it, as "the stored KEY holds VALUE, PROBLEM".
+    static void SetAsideAsDamaged(std::string_view key, std::string_view problem);
     static void DeleteAll();
 
     /// Writes all changes or none, at once, or, during a frame, with the rest of the frame's at its end. Gives whether

@@ -61,8 +61,32 @@ bool HasRounds(const Game& game) {
     return game.History().Size() > 0;
 }
 
+/// A seat that was asked, about the up card or about trump, has answered, and each trick but the one in play has been
+/// won. A round that has points knows who bid, since its score counts on that.
+bool HasWhatItsPlaySoFarDecided(const ConstRoundPtr& round) {
+    const auto tricks = round->Tricks();
+    const bool isScored = round->BiddersScore > 0 || round->DefendersScore > 0;
+    const auto hasAnswered = [](const BidInfo& bid) {
+        return (!bid.HasAskedOrderedUpChoice || bid.BidDecision) && (!bid.HasAskedTrumpChoice || bid.TrumpDecision);
+    };
+    return all_of(round->Bids, hasAnswered) &&
+           all_of(tricks, [](const ConstTrickPtr& trick) { return trick->StarterSeat.has_value(); }) &&
+           std::all_of(tricks.begin(), tricks.end() - std::min<std::ptrdiff_t>(1, std::ssize(tricks)),
+                       [](const ConstTrickPtr& trick) { return trick->WinnerSeat.has_value(); }) &&
+           (!isScored || round->Bidders);
+}
+
+/// A round that has been played out, other than a misdeal, has all its tricks, and what its end decided.
+bool IsPlayedOut(const ConstRoundPtr& round) {
+    return round->IsTie ||
+           (round->Bidders && round->Winner && round->IsComplete() &&
+            all_of(round->Tricks(), [](const ConstTrickPtr& trick) { return trick->WinnerSeat.has_value(); }));
+}
+
 bool HasSoundRounds(const Game& game) {
-    return all_of(game.History().Rounds(), IsSoundRound);
+    const auto rounds = game.History().Rounds();
+    return all_of(rounds, IsSoundRound) && all_of(rounds, HasWhatItsPlaySoFarDecided) &&
+           (rounds.empty() || std::all_of(rounds.begin(), rounds.end() - 1, IsPlayedOut));
 }
 
 int CardsPlayedBy(Seat seat, const Round& round) {
@@ -145,7 +169,8 @@ std::optional<std::string> FindDamage(const Game& game) {
         {HasSoundHands, "The hands are not one for each seat in seat order, or hold a card that is none."},
         {HasSoundSeats, "A seat of the dealer's record is none."},
         {HasRounds, "It has no round."},
-        {HasSoundRounds, "A round has a score, a bid, a card or a trick that makes no sense."},
+        {HasSoundRounds,
+         "A round has a score, a bid, a card or a trick that makes no sense, or lacks what its play has decided."},
         {CanEnterItsState, "Its state cannot be entered at this point of its round."},
         {CanFinishItsRound, "A seat has too many or too few cards, or has played too often, to finish the round."},
     };

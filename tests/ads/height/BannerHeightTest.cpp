@@ -38,23 +38,28 @@ TEST_F(BannerHeight, TheFirstBannerCorrectsItAndTheNextLaunchStartsFromThere) {
     EXPECT_EQ(CreateProvider().FooterHeight(), 168);
 }
 
-TEST_F(BannerHeight, AStoredHeightThatFitsNoScreenIsNotUsedAndOneTallerThanABannerMayBeIsBounded) {
+TEST_F(BannerHeight, AStoredHeightThatFitsNoScreenIsSetAsideAndOneTallerThanABannerMayBeIsBounded) {
     constexpr int Most = 576;  // of a screen 1920 pixels high
     const struct {
         int stored;
         int height;
+        bool isSetAside;
     } cases[] = {
-        {-1, 150},    {std::numeric_limits<int>::min(), 150},
-        {1921, 150},  {std::numeric_limits<int>::max(), 150},
-        {1920, Most}, {Most + 1, Most},
-        {Most, Most}, {0, 0},
+        {-1, 150, true},     {std::numeric_limits<int>::min(), 150, true},
+        {1921, 150, true},   {std::numeric_limits<int>::max(), 150, true},
+        {1920, Most, false}, {Most + 1, Most, false},
+        {Most, Most, false}, {0, 0, false},
     };
     for (const auto& c : cases) {
         Restart();
+        PreferenceStore::DeleteAll();
         Heights.clear();
         PreferenceStore::SetInt(BannerHeightProvider::CachedFooterHeightKey, c.stored);
         EXPECT_EQ(CreateProvider().FooterHeight(), c.height) << c.stored;
         EXPECT_THAT(Heights, ElementsAre(c.height)) << c.stored;
+        // So the next launch has nothing to tell.
+        EXPECT_EQ(PreferenceStore::HasKey(BannerHeightProvider::CachedFooterHeightKey), !c.isSetAside) << c.stored;
+        EXPECT_EQ(PreferenceStore::HasKey("Game_LastFooterHeight.damaged-1"), c.isSetAside) << c.stored;
     }
 }
 

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "analytics/filtering/GroupAndSampleFilter.h"
 #include "engine/storage/PreferenceStore.h"
 #include "framework/contracts/attribution/CrossPromoMessages.h"
@@ -60,6 +63,19 @@ TEST_F(GroupAndSampleFilterTest, TheThresholdIsDrawnOnce) {
     Options.Seed = 2;
     Restart();
     EXPECT_EQ(Create<SampleFiltering>(Remote(), Bus()).DeviceSamplingThreshold(), drawn);
+}
+
+TEST_F(GroupAndSampleFilterTest, AStoredThresholdThatIsNoNumberFrom0To1IsSetAsideAndDrawnAnew) {
+    for (const float stored : {-1.0F, 1.5F, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        SCOPED_TRACE(stored);
+        PreferenceStore::DeleteAll();
+        PreferenceStore::SetFloat("analytics_sample_rate", stored);
+        const float threshold = Create<SampleFiltering>(Remote(), Bus()).DeviceSamplingThreshold();
+        EXPECT_GE(threshold, 0);
+        EXPECT_LE(threshold, 1);
+        EXPECT_EQ(PreferenceStore::GetFloat("analytics_sample_rate", -1), threshold);
+        EXPECT_TRUE(PreferenceStore::HasKey("analytics_sample_rate.damaged-1"));
+    }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ INT32 = [2**31 - 1, -(2**31), -1]
 EXTREMES = [*INT32, 2**63 - 1, -(2**63), 3e38]
 EXTREME_DATES = ["0001-01-01T00:00:00Z", "9999-12-31T23:59:59Z"]
 OTHER_TYPES = [None, 7, "text", [[], None], {"a": {}}]
+# What may stand where the preferences keep a number, beside numbers out of its range.
+OTHER_ENTRIES = {"half": 1.5, "text": "1", "blob": b"\x01", "null": None, "infinity": float("inf")}
 
 
 def _parse(content):
@@ -64,7 +66,8 @@ def members(content):
         elif isinstance(value, bool):
             others = [not value]
         elif isinstance(value, str):
-            others = EXTREME_DATES if value[:4].isdigit() else ["", 1, 99]  # enumerations are read from numbers too
+            # Enumerations are read from numbers too, and a member that may be empty from null.
+            others = EXTREME_DATES if value[:4].isdigit() else ["", 1, 99, None]
         else:
             others = [None, type(value)()]
         copies |= {f"{'.'.join(map(str, path))} = {other!r}": _replace(content, [path], other) for other in others}
@@ -84,6 +87,7 @@ def entry(value, damage):
             copies |= {date: date for date in EXTREME_DATES}
     else:
         copies = {f"the number {n}": type(value)(n) for n in INT32}
+        copies |= {f"the entry {name}": other for name, other in OTHER_ENTRIES.items()}
     if damage is whole:
         copies |= {"raw garbage": GARBAGE, "a float": 3e38}
         copies |= {"an integer": 1, "raw cut off": value[:-3]} if isinstance(value, str) else {}

@@ -161,6 +161,37 @@ class DamagedData(RobustnessTest):
         self.check_all(self.check, cases)
 
 
+class ToldOnce(RobustnessTest):
+    """A damaged value is set aside, as it was stored, by the launch that meets it, and the next has nothing to tell."""
+
+    DAMAGED = {
+        "targeted_ads": 1.5,
+        "notifications_endround_events": -(2**31),
+        "analytics_sample_rate": None,
+        "Game_LastFooterHeight": 100000,
+        "LocalizationCurrentLanguage": "",
+        "data_cache_keylist": "",
+    }
+
+    def test_each_is_set_aside_at_the_first_launch(self):
+        profile = json.loads((ROOT / "assets/devices/tester.json").read_text()) | {"ApiLevel": 33}
+        with DataFolder() as folder:
+            (folder.path / "profile.json").write_text(json.dumps(profile))
+            with App(folder, device=folder.path / "profile.json") as app:
+                app.do("wait 2", "pause")
+            folder.store(self.DAMAGED)
+            told = []
+            for _ in range(2):
+                with App(folder, device=folder.path / "profile.json", log="warn") as app:
+                    app.do("wait 2", "play-hands 1", "pause")
+                told.append([key for key in self.DAMAGED if any(f'"{key}.damaged-' in line for line in app.said)])
+            stored = folder.preferences()
+        self.assertEqual(told, [list(self.DAMAGED), []])
+        for key, value in self.DAMAGED.items():
+            self.assertIn(f"{key}.damaged-1", stored)
+            self.assertEqual(stored[f"{key}.damaged-1"], value, key)
+
+
 def told_not_saved(app):
     return "Progress not saved" in {item["text"] for item in app.do("dump")["items"]}
 

@@ -125,11 +125,13 @@ class Ended(AssertionError):
 class App:
     """One run. Leaving the `with` block quits it, and fails if any error has reached the frame loop."""
 
-    def __init__(self, folder, seed=1, device="phone", day=10, under=()):
+    def __init__(self, folder, seed=1, device="phone", day=10, under=(), log=None):
+        """With `log`, a level such as "warn", the app's log from that level on is among what it says."""
         options = ["--data-dir", folder.path, "--device", device, "--seed", str(seed)]
         self._remarks = []
         self.process = subprocess.Popen(
             [*under, PROGRAMS / "euchre-drive", *options, "--now", f"2026-03-{day}T12:00:00Z"],
+            env=os.environ | {"EUCHRE_LOG": log} if log else None,
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, bufsize=0,
             restore_signals=False)  # SIGXFSZ stays ignored, so a write beyond a size limit fails as on a full disk
         self._lines = open(self.process.stdout.fileno(), errors="replace", closefd=False)
@@ -148,6 +150,11 @@ class App:
         self._watch.cancel()
         if not failure and self.process.returncode != 0:
             raise Ended(self._report("quitting"))
+
+    @property
+    def said(self):
+        """What the run has written beside its answers, its log among it; all of it once the run has ended."""
+        return list(self._remarks)
 
     def do(self, *commands):
         """Gives the answer to the last one."""

@@ -99,55 +99,53 @@ TEST_F(InstallationInfoTest, AnUnreadableInstalledVersionIsRepairedFromTheHistor
     EXPECT_THAT(Logged(LogLevel::Error), SizeIs(1));
 }
 
-TEST_F(InstallationInfoTest, HistoriesOutOfStepAreReportedAndFilledInOnce) {
-    // Installed with 1.2 on the 8th and updated to 1.2.1 on the 9th; launched on the 10th.
+TEST_F(InstallationInfoTest, HistoriesWhoseEntriesCannotBePairedAreSetAsideAndNothingIsMadeUp) {
+    // Installed with 0.8, updated to 0.8.5 and then to 0.9, on the 6th, 7th and 8th of March; launched on the 10th.
+    const char* const threeRuns = "[1772798400,1772884800,1772971200]";
     const struct {
-        std::string_view key;
-        const char* stored;
+        const char* versions;  // none for a missing key
+        const char* firstRuns;
         const char* version;
-        std::string_view versions;
-        std::string_view firstRuns;
-        DateTime installedAt;
+        std::string_view keptVersions;
+        std::string_view keptFirstRuns;
+        const char* firstVersion;  // none when none is known
     } cases[] = {
-        {InfoProvider::VersionHistoryKey, R"(["1.2"])", "1.3", R"(["1.2","1.2.1","1.3"])",
-         "[1772971200,1773057600,1773144000]", DateTime(2026, 3, 8, 12)},
-        {InfoProvider::FirstRunHistoryKey, "[1772971200]", "1.3", R"(["1.2","1.2.1","1.3"])",
-         "[1772971200,1773144000,1773144000]", DateTime(2026, 3, 8, 12)},
-        // An entry that cannot be read costs itself and its partner; the list that is then the shorter is filled in.
-        {InfoProvider::VersionHistoryKey, R"(["one"])", "1.2.1", R"(["1.2.1"])", "[1773057600]",
-         DateTime(2026, 3, 9, 12)},
-        {InfoProvider::VersionHistoryKey, R"(["one"])", "1.3", R"(["1.2.1","1.3"])", "[1773057600,1773144000]",
-         DateTime(2026, 3, 9, 12)},
-        {InfoProvider::FirstRunHistoryKey, R"(["x"])", "1.2.1", R"(["1.2.1"])", "[1773144000]",
-         DateTime(2026, 3, 10, 12)},
-        {InfoProvider::VersionHistoryKey, R"(["1.2",""])", "1.2.1", R"(["1.2"])", "[1772971200]",
-         DateTime(2026, 3, 8, 12)},
-        {InfoProvider::FirstRunHistoryKey, "[1772971200,1e15]", "1.2.1", R"(["1.2"])", "[1772971200]",
-         DateTime(2026, 3, 8, 12)},
-        {InfoProvider::FirstRunHistoryKey, "[1772971200,-1]", "1.2.1", R"(["1.2"])", "[1772971200]",
-         DateTime(2026, 3, 8, 12)},
-        // A list that cannot be read at all takes every entry of the other with it: the history starts again.
-        {InfoProvider::VersionHistoryKey, "x{", "1.3", R"(["1.3"])", "[1773144000]", DateTime(2026, 3, 10, 12)},
-        {InfoProvider::FirstRunHistoryKey, "x{", "1.2.1", R"(["1.2.1"])", "[1773144000]", DateTime(2026, 3, 10, 12)},
+        {"null", threeRuns, "0.9", "[]", "[]", nullptr},
+        {"[]", threeRuns, "0.9", "[]", "[]", nullptr},
+        {nullptr, threeRuns, "0.9", "[]", "[]", nullptr},
+        {R"(["0.8","0.9"])", threeRuns, "1.0.0", R"(["1.0.0"])", "[1773144000]", "1.0.0"},
+        {R"(["0.8",7,"0.9"])", "[1772798400,1772884800]", "0.9", "[]", "[]", nullptr},
+        {R"(["0.8","0.8.5","0.9"])", "null", "0.9", "[]", "[]", nullptr},
+        // A list that cannot be read at all pairs nothing either.
+        {"x{", threeRuns, "1.0.0", R"(["1.0.0"])", "[1773144000]", "1.0.0"},
+        {R"(["0.8","0.8.5","0.9"])", "[1772798400,", "0.9", "[]", "[]", nullptr},
     };
     for (const auto& c : cases) {
-        const std::string label = Format("{0} {1} at {2}", c.key, c.stored, c.version);
+        SCOPED_TRACE(Format("{0} {1} at {2}", c.versions ? c.versions : "(none)", c.firstRuns, c.version));
         PreferenceStore::DeleteAll();
-        Clock::SetNow(DateTime(2026, 3, 8, 12));
-        Launch("1.2");
-        Clock::SetNow(DateTime(2026, 3, 9, 12));
-        Launch("1.2.1");
-        DataCache::SaveString(c.key, c.stored);
+        DataCache::SaveString(InfoProvider::InstalledVersionKey, "0.9");
+        if (c.versions) DataCache::SaveString(InfoProvider::VersionHistoryKey, c.versions);
+        DataCache::SaveString(InfoProvider::FirstRunHistoryKey, c.firstRuns);
         Clock::SetNow(DateTime(2026, 3, 10, 12));
-
-        const Info& info = Launch(c.version);
-        EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), SizeIs(1)) << label;
-        EXPECT_EQ(info.FirstInstallationDateTime(), c.installedAt) << label;
-        EXPECT_EQ(DataCache::LoadString(InfoProvider::VersionHistoryKey), c.versions) << label;
-        EXPECT_EQ(DataCache::LoadString(InfoProvider::FirstRunHistoryKey), c.firstRuns) << label;
+        const std::size_t logged = Logged(LogLevel::Error).size();
+        Sent.clear();
 
         Launch(c.version);
-        EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), testing::IsEmpty()) << label;
+        EXPECT_EQ(DataCache::LoadString(InfoProvider::VersionHistoryKey).value_or("[]"), c.keptVersions);
+        EXPECT_EQ(DataCache::LoadString(InfoProvider::FirstRunHistoryKey).value_or("[]"), c.keptFirstRuns);
+        EXPECT_EQ(PreferenceStore::HasKey(std::string(InfoProvider::VersionHistoryKey) + ".damaged-1"),
+                  c.versions != nullptr);
+        EXPECT_EQ(DataCache::LoadString(std::string(InfoProvider::FirstRunHistoryKey) + ".damaged-1"), c.firstRuns)
+            << "kept as it was";
+        EXPECT_EQ(Sent.contains("first_install_version"), c.firstVersion != nullptr);
+        if (c.firstVersion) EXPECT_EQ(Sent["first_install_version"], c.firstVersion);
+        EXPECT_GT(Logged(LogLevel::Error).size(), logged) << "in the log";
+        EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), SizeIs(1)) << "and to the crash reporter";
+
+        const std::size_t told = Logged(LogLevel::Error).size() + Logged(LogLevel::Warning).size();
+        Launch(c.version);
+        EXPECT_EQ(Logged(LogLevel::Error).size() + Logged(LogLevel::Warning).size(), told) << "once";
+        EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), testing::IsEmpty());
     }
 }
 
@@ -165,12 +163,7 @@ TEST_F(InstallationInfoTest, AnEntryThatCannotBeReadTakesItsPartnerWithIt) {
         {R"(["0.8","0.8.5","0.9"])", R"([1772798400,"x",1772971200])", R"(["0.8","0.9","1.0.0"])",
          "[1772798400,1772971200,1773144000]", "0.8"},
         {R"(["","0.9"])", "[1772798400,1772971200]", R"(["0.9","1.0.0"])", "[1772971200,1773144000]", "0.9"},
-        // Beyond the end of the shorter list, the longer one's entry is kept or lost alone.
-        {R"(["0.8",7,"0.9"])", "[1772798400,1772884800]", R"(["0.8","0.9","1.0.0"])",
-         "[1772798400,1773144000,1773144000]", "0.8"},
-        // No entry of a list that cannot be read at all can be read, so the history starts again from this version.
-        {"x{", "[1772798400,1772884800,1772971200]", R"(["1.0.0"])", "[1773144000]", "1.0.0"},
-        {R"(["0.8","0.8.5","0.9"])", "[1772798400,", R"(["1.0.0"])", "[1773144000]", "1.0.0"},
+        {R"(["0.8","0.9"])", "[1772798400,-1]", R"(["0.8","1.0.0"])", "[1772798400,1773144000]", "0.8"},  // before 1970
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.versions);
@@ -195,8 +188,8 @@ TEST_F(InstallationInfoTest, HistoriesDamagedBothAreRepairedAndReportedOnce) {
         std::string_view repairedVersions;
         std::string_view repairedFirstRuns;
     } cases[] = {
-        {R"("1.2")", "[", R"(["1.2"])", "[1773144000]"},
         {R"(["1.2",7])", R"([1772971200,"x"])", R"(["1.2"])", "[1772971200]"},
+        {R"(["1.2",7])", R"([1772971200,"x",1772971300])", "[]", "[]"},  // the other's last entry no longer pairs
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.versions);
@@ -212,14 +205,13 @@ TEST_F(InstallationInfoTest, HistoriesDamagedBothAreRepairedAndReportedOnce) {
         EXPECT_GT(Logged(LogLevel::Error).size() + Logged(LogLevel::Warning).size(), logged);
         EXPECT_EQ(DataCache::LoadString(InfoProvider::VersionHistoryKey), c.repairedVersions);
         EXPECT_EQ(DataCache::LoadString(InfoProvider::FirstRunHistoryKey), c.repairedFirstRuns);
-        EXPECT_EQ(Sent["first_install_version"], "1.2");
         EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), SizeIs(1)) << "the damage is reported";
 
         const std::size_t reported = Logged(LogLevel::Error).size() + Logged(LogLevel::Warning).size();
         const Info& again = Launch("1.2");
         EXPECT_EQ(Logged(LogLevel::Error).size() + Logged(LogLevel::Warning).size(), reported);
         EXPECT_THAT(Bus().TryGetHistoryOf<Mediator::LogException>(), testing::IsEmpty());
-        EXPECT_THAT(again.VersionHistory(), SizeIs(1));
+        EXPECT_EQ(again.VersionHistory().size(), c.repairedVersions == "[]" ? 0U : 1U);
     }
 }
 

@@ -84,6 +84,28 @@ TEST_F(Localization, AStoredCodeThatNamesNoLanguageIsLoggedQuoted) {
                 Contains(R"(No language found for ISO code:"zz\n01:00:00.000 error FORGED LINE")"));
 }
 
+TEST_F(Localization, AStoredCodeThatNamesNoLanguageIsSetAsideAndToldOnceAndTheDevicesLanguageIsFollowed) {
+    Options.Device.Language = "de";
+    const std::function<void()> damages[] = {
+        [] { PreferenceStore::SetString("LocalizationCurrentLanguage", "zz"); },
+        [] { PreferenceStore::SetString("LocalizationCurrentLanguage", ""); },
+        [] { PreferenceStore::SetInt("LocalizationCurrentLanguage", 7); },
+    };
+    for (int number = 1; const auto& damage : damages) {
+        SCOPED_TRACE(number);
+        damage();
+        Restart();
+        const std::size_t told = Logged(LogLevel::Warning).size();
+        Controller::Initialize();  // as the shell's start does again
+        Restart();
+        EXPECT_EQ(Controller::CurrentLanguage(), Language::German);
+        EXPECT_EQ(Logged(LogLevel::Warning).size(), told);
+        EXPECT_FALSE(PreferenceStore::HasKey("LocalizationCurrentLanguage"));
+        EXPECT_TRUE(PreferenceStore::HasKey(fmt::format("LocalizationCurrentLanguage.damaged-{}", number++)));
+    }
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(testing::HasSubstr(R"(holds the text "", where a language's)")));
+}
+
 TEST_F(Localization, LookupsFallBackToEnglishAndThenToTheCallersText) {
     Controller::ChangeLanguage(Language::German);
     EXPECT_EQ(Controller::Get("deal"), "Deal");

@@ -51,9 +51,31 @@ TEST_F(DataCacheTest, MissingAndEmptyEntriesReadAsNothingAndDamagedOnesThrow) {
     EXPECT_TRUE(DataCache::HasData("empty"));
     EXPECT_EQ(DataCache::LoadString("empty"), std::nullopt);
     EXPECT_FALSE(DataCache::LoadData<Tally>("missing"));
-    EXPECT_EQ(DataCache::GetLong("raw"), 0);
     EXPECT_THROW(DataCache::LoadString("raw"), FormatError);
     EXPECT_THROW(DataCache::LoadData<Tally>("broken"), FormatError);
+}
+
+TEST_F(DataCacheTest, ALongOrIntThatIsNoNumberInItsRangeIsSetAsideAndToldOnce) {
+    const struct {
+        const char* key;
+        const char* stored;
+        std::int64_t read;
+    } longs[] = {
+        {"garbage", "abc", 0},
+        {"empty", "", 0},
+        {"negative", "-5", 0},
+        {"ticks", " 42", 42},
+    };
+    for (const auto& c : longs) PreferenceStore::SetString(c.key, c.stored);
+    PreferenceStore::SetInt("a number, not its text", 5);
+    PreferenceStore::SetFloat("int as float", 1.5F);
+    for (const auto& c : longs) EXPECT_EQ(DataCache::GetLong(c.key, {.Min = 0}), c.read) << c.key;
+    EXPECT_EQ(DataCache::GetLong("a number, not its text"), 0);
+    EXPECT_EQ(DataCache::GetInt("int as float", {0, 1}), 0);
+    EXPECT_THAT(Logged(LogLevel::Warning), SizeIs(5));
+    for (const auto& c : longs) EXPECT_EQ(DataCache::GetLong(c.key, {.Min = 0}), c.read) << c.key;
+    EXPECT_THAT(Logged(LogLevel::Warning), SizeIs(5)) << "each is told once";
+    EXPECT_EQ(PreferenceStore::GetString("garbage.damaged-1"), "abc");
 }
 
 TEST_F(DataCacheTest, ABadMemberTakesItsDefaultAndIsLoggedOnceSinceTheRepairIsStoredAtOnce) {
@@ -114,15 +136,27 @@ TEST_F(DataCacheTest, ListsKeysOnceInTheOrderOfTheirFirstSave) {
     EXPECT_FALSE(DataCache::HasData("b"));
 }
 
-TEST_F(DataCacheTest, AnUnreadableKeyListStartsAnew) {
-    PreferenceStore::SetString("data_cache_keylist", "not Base64!");
-    DataCache::SaveString("a", "text");
-    EXPECT_EQ(StoredKeyList(), R"({"Ids":["a"]})");
-
-    PreferenceStore::SetString("data_cache_keylist", ToBase64("[1"));
-    DataCache::RemoveData("a");
-    EXPECT_EQ(StoredKeyList(), R"({"Ids":[]})");
-    EXPECT_THAT(Logged(LogLevel::Error), SizeIs(2));
+TEST_F(DataCacheTest, AnUnreadableKeyListIsSetAsideOnceAndStartsAnew) {
+    const std::function<void()> damages[] = {
+        [] { PreferenceStore::SetString("data_cache_keylist", "not Base64!"); },
+        [] { PreferenceStore::SetString("data_cache_keylist", ToBase64("[1")); },
+        [] { PreferenceStore::SetString("data_cache_keylist", ""); },
+        [] { PreferenceStore::SetInt("data_cache_keylist", 5); },
+    };
+    for (int number = 1; const auto& damage : damages) {
+        SCOPED_TRACE(number);
+        PreferenceStore::DeleteKey("data_cache_keylist");
+        damage();
+        const std::size_t logged = Logged(LogLevel::Error).size();
+        DataCache::SaveString("a", "text");
+        DataCache::RemoveData("a");
+        DataCache::SaveString("b", "text");
+        Restart();
+        DataCache::SaveString("c", "text");
+        EXPECT_EQ(Logged(LogLevel::Error).size(), logged + 1);
+        EXPECT_EQ(StoredKeyList(), R"({"Ids":["b","c"]})");
+        EXPECT_TRUE(PreferenceStore::HasKey(fmt::format("data_cache_keylist.damaged-{}", number++)));
+    }
 }
 
 TEST_F(DataCacheTest, TryDeserializeLogsOneLineInsteadOfThrowing) {

@@ -178,6 +178,17 @@ TEST_F(Reminders, AStoredCountOfOpeningsBelowZeroStartsFromZero) {
     EXPECT_THAT(Properties(), ElementsAre("tk_open_app_by_notif=1"));
 }
 
+TEST_F(Reminders, ACountOfRoundsBelowNoneIsSetAsideAndTheCountStartsAgain) {
+    Profile.ApiLevel = 33;
+    DataCache::SaveInt("notifications_endround_events", std::numeric_limits<int>::min());
+    Launch();
+    EndRounds(6);
+    EXPECT_FALSE(IsAsking());
+    EndRounds(1);
+    EXPECT_TRUE(IsAsking());
+    EXPECT_TRUE(DataCache::HasData("notifications_endround_events.damaged-1"));
+}
+
 TEST_F(Reminders, TheRequestComesAtTheSeventhRoundAndItsAnswerIsReported) {
     const struct {
         std::string_view answer;

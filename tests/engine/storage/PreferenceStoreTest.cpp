@@ -147,6 +147,64 @@ TEST_F(PreferenceStoreTest, IntegersAreReadAtFullWidthAndOnesBeyondAnIntAreSetAs
     }
 }
 
+TEST_F(PreferenceStoreTest, ANumberOfAnotherFormOrOutsideItsKeysRangeIsSetAsideAtItsFirstReadAndToldOnce) {
+    using Range = PreferenceStore::Range<int>;
+    const struct {
+        std::string_view key;
+        std::string_view stored;  // as another program writes it
+        Range range;
+        int read;
+        bool isSetAside;
+    } ints[] = {
+        {"half", "1.5", {0, 1}, -1, true},    {"text", "'1'", {0, 1}, -1, true},
+        {"blob", "X'01'", {}, -1, true},      {"null", "NULL", {}, -1, true},
+        {"infinite", "9e999", {}, -1, true},  {"below", "-2147483648", {0, 100}, -1, true},
+        {"above", "101", {0, 100}, -1, true}, {"at the ends", "100", {0, 100}, 100, false},
+        {"any int", "-7", {}, -7, false},
+    };
+    const struct {
+        std::string_view key;
+        std::string_view stored;
+        float read;
+        bool isSetAside;
+    } floats[] = {
+        {"rate", "0.25", 0.25F, false},   {"rate null", "NULL", -1, true}, {"rate inf", "9e999", -1, true},
+        {"rate below", "-1.0", -1, true}, {"rate above", "1.5", -1, true}, {"rate int", "1", -1, true},
+    };
+    PreferenceStore::SetInt("so that the file has its table", 1);
+    Quit();
+    const auto database = Lock();
+    const auto insert = [&database](std::string_view key, std::string_view value) {
+        const std::string sql = fmt::format("INSERT INTO preferences VALUES ('{}', {})", key, value);
+        ASSERT_EQ(sqlite3_exec(database.get(), sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    };
+    for (const auto& c : ints) insert(c.key, c.stored);
+    for (const auto& c : floats) insert(c.key, c.stored);
+    ASSERT_EQ(sqlite3_exec(database.get(), "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    Restart();
+    std::size_t setAside = 0;
+    for (const auto& c : ints) {
+        EXPECT_EQ(PreferenceStore::GetInt(c.key, -1, c.range), c.read) << c.key;
+        EXPECT_EQ(PreferenceStore::HasKey(std::string(c.key) + ".damaged-1"), c.isSetAside) << c.key;
+        setAside += c.isSetAside ? 1 : 0;
+    }
+    for (const auto& c : floats) {
+        EXPECT_EQ(PreferenceStore::GetFloat(c.key, -1, {0, 1}), c.read) << c.key;
+        EXPECT_EQ(PreferenceStore::HasKey(std::string(c.key) + ".damaged-1"), c.isSetAside) << c.key;
+        setAside += c.isSetAside ? 1 : 0;
+    }
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr(R"("half" holds 1.5, where an integer from 0 to 1)")));
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr(R"("rate null" holds nothing, where a number)")));
+    EXPECT_EQ(Logged(LogLevel::Warning).size(), setAside);
+
+    Restart();  // the next launch reads the same keys, and finds nothing to tell
+    for (const auto& c : ints) EXPECT_EQ(PreferenceStore::GetInt(c.key, -1, c.range), c.read) << c.key;
+    for (const auto& c : floats) EXPECT_EQ(PreferenceStore::GetFloat(c.key, -1, {0, 1}), c.read) << c.key;
+    EXPECT_EQ(Logged(LogLevel::Warning).size(), setAside);
+    EXPECT_EQ(OnDisk().at("text.damaged-1"), PreferenceFile::Value(std::string("1"))) << "kept as it was";
+}
+
 TEST_F(PreferenceStoreTest, IsWrittenInTheBackgroundAndAfterTheLastHandlerButOnlyWhenChanged) {
     PreferenceStore::SetInt("a", 1);
     Running().SendToBackground();

@@ -54,6 +54,28 @@ TEST_F(ConsentManagerTest, TheCountryAndTheStoredTermsDecideWhereTargetedAdsStar
     }
 }
 
+TEST_F(ConsentManagerTest, AStoredAnswerThatIsNeitherYesNorNoIsSetAsideAndCountsAsNone) {
+    for (const char* country : {"US", "BR"}) {
+        SCOPED_TRACE(country);
+        RestartIn(country);
+        PreferenceStore::DeleteAll();
+        DataCache::SaveInt("consent3_terms", 1);
+        const ConsentManager& none = CreateManager();
+        const bool isGiven = none.Ads()->IsConsentGiven(), isAnswered = none.Ads()->IsConsentAnswered();
+
+        RestartIn(country);
+        PreferenceStore::DeleteAll();
+        DataCache::SaveInt("consent3_terms", 1);
+        PreferenceStore::SetFloat("targeted_ads", 1.5F);
+        const std::size_t told = Logged(LogLevel::Warning).size();
+        const ConsentManager& consent = CreateManager();
+        EXPECT_EQ(consent.Ads()->IsConsentGiven(), isGiven);
+        EXPECT_EQ(consent.Ads()->IsConsentAnswered(), isAnswered);
+        EXPECT_TRUE(PreferenceStore::HasKey("targeted_ads.damaged-1"));
+        EXPECT_EQ(Logged(LogLevel::Warning).size(), told + 1);
+    }
+}
+
 TEST_F(ConsentManagerTest, OnlyTheFirstAnswerIsReportedAndItEndsTheWait) {
     RestartIn("CA");
     const auto& events = Record<AnalyticsEvent>();

@@ -29,7 +29,7 @@ bool IsVipEvent(std::string_view eventType) {
 }
 
 bool TakeFirstRun() {
-    const bool isFirstRun = PreferenceStore::GetInt(FirstRunKey) == 0;
+    const bool isFirstRun = PreferenceStore::GetInt(FirstRunKey, 0, {0, 1}) == 0;
     if (isFirstRun) PreferenceStore::SetInt(FirstRunKey, 1);
     return isFirstRun;
 }

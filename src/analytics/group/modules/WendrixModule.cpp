@@ -22,14 +22,13 @@ void StoreForNextLaunch(const WendrixData& data) {
 }
 
 bool IsSwitchedOn() {
-    return !DataCache::HasData(Wendrix::ShouldInitializeKey) || DataCache::GetInt(Wendrix::ShouldInitializeKey) == 1;
+    return DataCache::FindInt(Wendrix::ShouldInitializeKey, {0, 1}).value_or(1) == 1;
 }
 
 WendrixEnvironment StoredEnvironmentOr(WendrixEnvironment configured) {
-    if (!DataCache::HasData(Wendrix::EnvironmentKey)) return configured;
-    const int stored = DataCache::GetInt(Wendrix::EnvironmentKey);
-    if (stored == 0) return WendrixEnvironment::Staging;
-    return stored == 1 ? WendrixEnvironment::Production : configured;
+    const auto stored = DataCache::FindInt(Wendrix::EnvironmentKey, {0, 1});
+    if (!stored) return configured;
+    return *stored == 0 ? WendrixEnvironment::Staging : WendrixEnvironment::Production;
 }
 
 EnvironmentProperties ChooseKeys(const WendrixConfiguration& configuration, bool isStaging) {

@@ -30,8 +30,8 @@ Platform::INotificationService& Service() {
 
 /// Ticks that are no date read as "never".
 DateTime StoredTime(std::string_view key) {
-    const std::int64_t ticks = DataCache::GetLong(key);
-    return ticks >= 0 && ticks <= DateTime::MaxValue().Ticks() ? DateTime::FromTicks(ticks) : DateTime::MinValue();
+    const std::int64_t ticks = DataCache::GetLong(key, {0, DateTime::MaxValue().Ticks()});
+    return DateTime::FromTicks(ticks);
 }
 
 std::string IconName(const std::string& wanted, const std::vector<NamedNotificationsIcon>& icons,
@@ -61,7 +61,7 @@ void AndroidLocalNotificationsPlatform::Initialize(IMediator&, bool isHandledMan
     Utils::ClearSavedStatus();
     if (Utils::IsBelowAndroid13() || PermissionStatus() == PermissionStatus::Allowed) return CreateChannel();
 
-    _triggerEventsReceived = DataCache::GetInt(EndRoundEventsKey);
+    _triggerEventsReceived = DataCache::GetInt(EndRoundEventsKey, {.Min = 0});
     _lastRequestDateTime = StoredTime(LastRequestDateTimeKey);
     _roundsToWait = configuration.RoundsPlayedBeforePermissionRequest;
 }

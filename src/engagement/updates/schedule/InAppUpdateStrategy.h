@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/storage/PreferenceStore.h"
+
 namespace Tessora::Modules::InAppUpdates {
 
 class IInAppUpdateStrategy {
@@ -24,6 +26,9 @@ public:
     static constexpr std::string_view AlreadyUsedIndex = "InAppUpdates-UsedIndex";
     /// How many days late that step came, which the later ones are put off by.
     static constexpr std::string_view SurplusDaysAfterPopupShown = "InAppUpdates-SurplusDays";
+
+    /// What each of those keys may hold: a step from none (-1) on, and days late.
+    static KeyRange<int> RangeOf(std::string_view key) { return {.Min = key == AlreadyUsedIndex ? -1 : 0}; }
 
     /// Gives 0 for a missing key.
     using Getter = std::function<int(std::string_view key)>;

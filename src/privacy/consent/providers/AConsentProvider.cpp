@@ -6,11 +6,12 @@
 namespace Tessora::Modules::Consent::Providers {
 
 bool AConsentProvider::IsDataInitialized() const {
-    return DataCache::HasData(DataPrefsKey());
+    // An answer that is neither yes nor no is none: it is set aside, and told, at the first question.
+    return DataCache::FindInt(DataPrefsKey(), {0, 1}).has_value();
 }
 
 bool AConsentProvider::Initialize(bool isTermsFirstLaunch) {
-    _isConsentGiven = DataCache::GetInt(DataPrefsKey()) == 1;
+    _isConsentGiven = DataCache::GetInt(DataPrefsKey(), {0, 1}) == 1;
     _isConsentAnswered = !isTermsFirstLaunch || IsDataInitialized();
     return false;
 }
