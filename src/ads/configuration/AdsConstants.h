@@ -24,4 +24,9 @@ constexpr bool IsSoundRevenue(std::int64_t microDollars) {
     return microDollars >= 0 && microDollars < 1'000'000'000'000;
 }
 
+/// The same range, for a sum kept in dollars.
+inline bool IsSoundDollars(const Decimal& dollars) {
+    return dollars >= Decimal() && dollars < Decimal(1'000'000);
+}
+
 }  // namespace TessoraCore::Ads::AdsConstants

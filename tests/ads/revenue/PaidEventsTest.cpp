@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "ads/revenue/PaidEventsAggregatorController.h"
 #include "ads/revenue/aggregators/Inter25Files.h"
 #include "ads/statistics/AdsStats.h"
@@ -312,6 +315,52 @@ TEST_F(PaidEventsTest, ADamagedFileIsReportedAndKeepsWhatCameBeforeTheFault) {
         EXPECT_EQ(Saved().Revenue, c.revenue);
         EXPECT_EQ(Saved().Triggers, 1);
         EXPECT_FALSE(exists(File("inter25")));
+    }
+}
+
+TEST_F(PaidEventsTest, AnInter25ValueBeyondItsRangeStartsFromZeroAndIsLoggedOnce) {
+    // The file's layout: four little-endian words of the revenue, then the triggers.
+    const auto file = [](std::array<std::uint32_t, 4> words, std::int32_t triggers) {
+        std::string bytes;
+        for (const std::uint32_t word : words) {
+            for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(word >> shift);
+        }
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += static_cast<char>(static_cast<std::uint32_t>(triggers) >> shift);
+        return bytes;
+    };
+    const struct {
+        std::string bytes;
+        std::vector<std::string> sent;
+        Inter25Values saved;
+    } cases[] = {
+        // 7.92e28 dollars, and enough triggers: only the new payment goes
+        {file({0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0}, 1000),
+         {"Firebase tk_inter25_last24hr value=0.0001 currency=USD",
+          "Facebook fb_mobile_level_achieved value=0.0001 currency=USD"},
+         {}},
+        {file({1'000'000, 0, 0, 0}, 3), {}, {Decimal(1, 4), 4}},        // a million dollars
+        {file({5, 0, 0, 0x80000000}, 3), {}, {Decimal(1, 4), 4}},       // below zero
+        {file({3, 0, 0, 0}, -1), {}, {Decimal(30'001, 4), 1}},          // a count below zero
+        {file({3, 0, 0, 0}, 0x7FFFFFFF), {}, {Decimal(30'001, 4), 1}},  // a count that no play reaches
+        {file({5, 0, 0, 0x80000000}, -1), {}, {Decimal(1, 4), 1}},      // both, told in one line
+    };
+    const auto told = [this] {
+        return std::ranges::count_if(Logged(LogLevel::Warning),
+                                     [](const std::string& line) { return line.find("inter25") != std::string::npos; });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        WriteFile(File("inter25.dat"), c.bytes);
+        const auto toldBefore = told();
+        Relaunch(R"({"EnabledAggregators":[2],"Inter25TriggerCount":25,"Inter25Threshold":0.0001,
+                     "Inter25ToFacebook":true})");
+        EXPECT_EQ(told(), toldBefore + 1);
+        Pay(Interstitial, 100);
+        EXPECT_EQ(Sent(), c.sent);
+        EXPECT_EQ(Saved().Revenue, c.saved.Revenue);
+        EXPECT_EQ(Saved().Triggers, c.saved.Triggers);
+        EXPECT_THAT(*Errors, IsEmpty());
     }
 }
 

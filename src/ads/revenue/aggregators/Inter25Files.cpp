@@ -5,11 +5,14 @@
 #include <boost/endian/conversion.hpp>
 
 #include "ads/configuration/AdsConstants.h"
+#include "base/Counts.h"
 #include "base/Errors.h"
+#include "base/Log.h"
 
 namespace Tessora::Modules::Advertisement::Events::PaidEvents::Aggregators {
 namespace {
 
+using TessoraCore::Ads::AdsConstants::IsSoundDollars;
 using TessoraCore::Ads::AdsConstants::MicroDollarsToDollars;
 
 constexpr auto Little = boost::endian::order::little;
@@ -43,6 +46,17 @@ void ReadInter25(std::string_view bytes, Inter25Values& values) {
     for (std::uint32_t& word : words) word = Take<std::uint32_t>(bytes);
     values.Revenue = Decimal::FromWords(words);
     values.Triggers = Take<std::int32_t>(bytes);
+
+    // Values that no play can reach are damage: each starts over, and the file is told of once.
+    const bool isRevenueSound = IsSoundDollars(values.Revenue);
+    const bool isCountSound = IsSoundCount(values.Triggers);
+    if (isRevenueSound && isCountSound) return;
+    if (!isRevenueSound) values.Revenue = {};
+    if (!isCountSound) values.Triggers = 0;
+    Log::Warning("[LTV] The inter25 file held {} beyond its range, which starts from zero.",
+                 isRevenueSound ? "a count"
+                 : isCountSound ? "a revenue"
+                                : "a revenue and a count");
 }
 
 Inter25Values ReadLegacyInter25(std::string_view bytes) {

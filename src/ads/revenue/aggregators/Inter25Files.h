@@ -19,7 +19,8 @@ BOOST_DESCRIBE_STRUCT(Inter25Values, (), (Revenue, Triggers))
 /// 20 bytes: the revenue's four words, then the triggers.
 std::string WriteInter25(const Inter25Values& values);
 
-/// Throws FormatError, and `values` then holds what came before the fault.
+/// Throws FormatError, and `values` then holds what came before the fault. A value out of its range (revenue as
+/// `IsSoundDollars`, the triggers as `IsSoundCount`) takes its default, and is logged.
 void ReadInter25(std::string_view bytes, Inter25Values& values);
 
 /// The older file: a 4-byte count, then for each impression its micro-dollars (8 bytes), its time (8) and whether it
