@@ -16,7 +16,7 @@ bool CustomInterstitialShowEvents::RegisterEvent(const std::string& eventName) {
     const auto target = TargetEventCounters.find(eventName);
     if (target == TargetEventCounters.end()) return false;
     int& count = _cache.EventCounters[eventName];
-    if (count < target->second) ++count;  // a stored count may be any number
+    if (count < target->second) ++count;  // the target may have come down since the count was stored
     const bool isDue = count >= target->second;
     if (isDue) count = 0;
     Save();

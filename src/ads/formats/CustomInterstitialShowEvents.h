@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ads/configuration/InterstitialPacing.h"
+#include "base/Counts.h"
 #include "base/Describe.h"
 #include "framework/bus/IMediator.h"
 
@@ -28,8 +29,13 @@ public:
     const EventCounts TargetEventCounters;
 
 private:
+    /// A count that cannot be is left out, and starts again from none.
+    struct StoredCounts : EventCounts {
+        static bool Accepts(const std::string& /*name*/, int count) { return IsSoundCount(count); }
+    };
+
     struct Data {
-        EventCounts EventCounters;
+        StoredCounts EventCounters;
 
         BOOST_DESCRIBE_CLASS(Data, (), (EventCounters), (), ())
     };

@@ -104,18 +104,30 @@ TEST_F(Interstitial, EachGateHoldsItBack) {
 }
 
 TEST_F(Interstitial, ANamedEventShowsEveryNthTimeEvenWithDamagedCounts) {
-    UseNetwork({{"HasFill", false}});
-    DataCache::SaveString("CustomInterstitialShowEvents", "{broken");
-    const auto& reported = Record<TessoraCore::Mediator::LogException>();
-    Start(R"({"InterstitialEvents": {"x": 3}, "MinSecondsBetweenInterstitials": 0})");
-    EXPECT_EQ(reported.size(), 1u);
+    const struct {
+        std::string_view stored;
+        std::size_t reported;
+    } cases[] = {
+        {"{broken", 1},
+        {R"({"EventCounters":{"x":-5}})", 0},          // below any count: it would hold the ad back
+        {R"({"EventCounters":{"x":2000000000}})", 0},  // beyond any play: it would bring the ad at once
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Restart();
+        UseNetwork({{"HasFill", false}});
+        DataCache::SaveString("CustomInterstitialShowEvents", std::string(c.stored));
+        const auto& reported = Record<TessoraCore::Mediator::LogException>();
+        Start(R"({"InterstitialEvents": {"x": 3}, "MinSecondsBetweenInterstitials": 0})");
+        EXPECT_EQ(reported.size(), c.reported);
 
-    std::vector<int> passed;
-    for (int request = 1; request <= 9; ++request) {
-        if (PassesPacing(std::string("x"))) passed.push_back(request);
+        std::vector<int> passed;
+        for (int request = 1; request <= 9; ++request) {
+            if (PassesPacing(std::string("x"))) passed.push_back(request);
+        }
+        EXPECT_THAT(passed, ElementsAre(3, 6, 9));
+        EXPECT_FALSE(PassesPacing(std::string("unknown")));
     }
-    EXPECT_THAT(passed, ElementsAre(3, 6, 9));
-    EXPECT_FALSE(PassesPacing(std::string("unknown")));
 }
 
 TEST_F(Interstitial, ANamedEventsCountIsKeptAcrossLaunchesAndItsAdWaitsUntilTheClearedCountIsOnDisk) {

@@ -26,9 +26,11 @@ using TessoraCore::Analytics::AnalyticsEvent;
 using TessoraCore::Facebook::LogPurchase;
 using TessoraCore::GlobalEvents::OnApplicationQuit;
 using TessoraCore::Mediator::LogException;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 class LtvOfStats final : public TessoraCore::CustomEventsLib::ICustomEventLib {
@@ -239,6 +241,19 @@ TEST_F(PaidEventsTest, ATotalBeyondAnyPlayersRevenueStartsFromZero) {
         EXPECT_THAT(Sent(), IsEmpty());
         EXPECT_THAT(purchases, IsEmpty());
         EXPECT_EQ(DataCache::LoadString("fb_ad_revenue_agg"), R"({"TotalMicros":7})");
+    }
+}
+
+TEST_F(PaidEventsTest, AnInterstitialCountThatNoPlayReachesStartsFromZero) {
+    for (const auto* count : {"-5", "2000000000"}) {  // one would hold the report back, the other send it at once
+        SCOPED_TRACE(count);
+        DataCache::SaveString("inter_based_ltv_sender_data", Format(R"({{"InterstitialCount":{0}}})", count));
+        Relaunch(R"({"EnabledAggregators": [3]})");
+        Pay(Interstitial, 1000, "Alpha", 9);
+        EXPECT_THAT(Sent(), Not(Contains(HasSubstr("inter10_shown_ltv"))));
+        EXPECT_EQ(DataCache::LoadString("inter_based_ltv_sender_data"), R"({"InterstitialCount":9})");
+        Pay(Interstitial, 1000);
+        EXPECT_THAT(Sent(), Contains(HasSubstr("inter10_shown_ltv")));
     }
 }
 

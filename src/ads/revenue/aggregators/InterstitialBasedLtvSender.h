@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ads/revenue/IPaidEventsAggregator.h"
+#include "base/Counts.h"
 #include "engine/tasks/TaskScope.h"
 #include "framework/bus/IMediator.h"
 #include "framework/contracts/customevents/ICustomEventLib.h"
@@ -20,6 +21,8 @@ public:
         static constexpr std::string_view DataKey = "inter_based_ltv_sender_data";
 
         int InterstitialCount = 0;  ///< Since the last report.
+
+        static bool Accepts(const FieldNote& /*note*/, std::same_as<int> auto count) { return IsSoundCount(count); }
 
         BOOST_DESCRIBE_CLASS(AggregatorData, (), (InterstitialCount), (), ())
     };
