@@ -63,6 +63,11 @@ void TextControl::SetValueFont(FontWeight weight) {
     Restyle(*_valueText, [weight](TextStyle& style) { style.Weight = weight; });
 }
 
+TextControl& TextControl::SetValuePlain() {
+    Restyle(*_valueText, [](TextStyle& style) { style.IsRich = false; });
+    return *this;
+}
+
 void TextControl::AddParts() {
     Object().Get<RowLayout>().Edit().ChildAlignment = Alignment::TopLeft;
     _labelText = Kit::AddText(Object(), "", Kit::TextRole::Caption);

@@ -22,6 +22,8 @@ public:
     void SetValueText(TextSource getValue);
     void SetValueTextAlignment(TextAlign align, VerticalAlign vertical = VerticalAlign::Top);
     void SetValueFont(FontWeight weight);
+    /// Draws the value as it is written, with no tags: for what came from outside, which may carry any text.
+    TextControl& SetValuePlain();
     Label& LabelText() const { return *_labelText; }
 
 protected:

@@ -45,7 +45,10 @@ void DebugMenuPage::BuildPage() {
     if (!remoteConfig) return;
     for (const std::string& key : _refs->RcViewKeys) {
         const std::string value = remoteConfig->GetString(key);
-        if (!value.empty()) AddCollapsible("RC: " + key, false, {AddLongText("", Prettify(value))});
+        if (value.empty()) continue;
+        TextControl& shown = AddLongText("", Prettify(value));
+        shown.SetValuePlain();  // a remote value may hold any text
+        AddCollapsible("RC: " + key, false, {shown});
     }
 }
 

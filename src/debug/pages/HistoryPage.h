@@ -25,11 +25,12 @@ protected:
     /// A live list of one family of messages.
     template <class Family>
     void AddTracker(std::string label) {
+        // The messages carry remote values, and event names of any text.
         AddLongText(std::move(label), [this] {
             std::string text;
             Formatter.AppendData<Family>(text);
             return text;
-        });
+        }).SetValuePlain();
     }
 
     Mediator::Debug::MediatorDataFormatter Formatter;

@@ -59,19 +59,19 @@ std::string MediatorDataFormatter::RemainingEvents(const Groups& groups, std::op
     std::string text;
     for (const MessageType& type : _mediator.Listeners()) {
         if ((family && !type.Is(*family)) || groups.contains(type.Id.Name())) continue;
-        text += Format("<color=red>[{0}]{1}</color>\n", type.IsTracked() ? '+' : '-', FilterEventName(type.Id.Name()));
+        text += Format("[{0}]{1}\n", type.IsTracked() ? '+' : '-', FilterEventName(type.Id.Name()));
     }
     return text;
 }
 
 std::string MediatorDataFormatter::Heading(std::string_view name) const {
-    return Format(ShowAllExistingEvents ? "<b><color=green>{0}</color></b>\n" : "<b>{0}</b>\n", FilterEventName(name));
+    return Format("{0}\n", FilterEventName(name));
 }
 
 std::string MediatorDataFormatter::EntryLines(const Entry& entry) const {
     std::string lines = Format("-{0}\n", TimeOnly::FromDateTime(entry.RecordedAt));
     if (!ShouldLogEventData) return lines;
-    if (entry.Message.Data) lines += Format("--<i>{0}</i>\n", *entry.Message.Data);
+    if (entry.Message.Data) lines += Format("--{0}\n", *entry.Message.Data);
     for (const auto& [name, value] : entry.Message.Fields) lines += Format("--{0}: {1}\n", name, value);
     return lines;
 }

@@ -1,4 +1,4 @@
-// Writes what the bus remembers as rich text, for the developer pages.
+// Writes what the bus remembers as plain text, for the developer pages: the messages carry text from outside.
 #pragma once
 
 #include <optional>

@@ -18,18 +18,17 @@ TEST(PostBidding, ReadsByTheKindOfMediation) {
     const Waterfall units = {{0.5f, "high"}, {1.25f, "low"}};
     const WaterfallAdUnitSet waterfalls{
         .banner = units, .rewarded = units, .rewardedPerNetwork = {{"idle", {}}, {"net", {{2, "own"}}}}};
-    const std::string floors = "<b>Ad Unit ID:</b> high\n<b>Floor prices:</b> 0.5, 1.25\n";
+    const std::string floors = "Ad Unit ID: high\nFloor prices: 0.5, 1.25\n";
 
     using enum AdsMediationType;
     const std::tuple<AdsMediationType, AdType, std::string> cases[] = {
         {Max, AdType::Footer, "Not a post-bidding mediation"},
         {PBMax, AdType::Mrec, "No waterfall ad units found.\n"},
         {PBMax, AdType::Footer,
-         "<b>Ad Unit (1):</b>\n--ID: high\n--Floor price: 500\n<b>Ad Unit (2):</b>\n--ID: low\n--Floor price: 1250\n"},
+         "Ad Unit (1):\n--ID: high\n--Floor price: 500\nAd Unit (2):\n--ID: low\n--Floor price: 1250\n"},
         {PBMaxFloor, AdType::Footer, floors + "No per-network waterfall ad units found.\n"},
         {PBMaxFloor, AdType::Rewarded,
-         floors + "\n<b>Per-Network Waterfalls:</b>\n<b>Network:</b> net\n<b>Ad Unit ID:</b> own\n"
-                  "<b>Floor prices:</b> 2\n"},
+         floors + "\nPer-Network Waterfalls:\nNetwork: net\nAd Unit ID: own\nFloor prices: 2\n"},
     };
     for (const auto& [mediation, format, text] : cases) EXPECT_EQ(PostBiddingText(mediation, waterfalls, format), text);
 }

@@ -43,6 +43,25 @@ TEST_F(AnalyticsPages, TheKeysAreListedAgainWhenTheFetchEnds) {
     EXPECT_EQ(Clipboard::Text(), "{\n  \"MinDaysSinceInstall\": 2\n}");
 }
 
+TEST_F(AnalyticsPages, RemoteTextIsDrawnAsItIsWritten) {
+    const auto drawnPlain = [] {
+        std::vector<bool> plain;
+        for (const Label* label : Page().FindAllBelow<Label>()) {
+            if (label->Text().find("forged") != std::string::npos) plain.push_back(!label->Style().IsRich);
+        }
+        return plain;
+    };
+    Serve({{"Note", "<br>forged line<color=red>"}});
+    Start();
+    Module<IMediator>().Send(TessoraCore::Analytics::AnalyticsEvent("<br>forged<b>"));
+
+    OpenPage("Remote Config");
+    Tap("Note");
+    EXPECT_THAT(drawnPlain(), ElementsAre(true));
+    OpenPage("Analytics");
+    EXPECT_THAT(drawnPlain(), AllOf(Not(IsEmpty()), Each(true)));
+}
+
 TEST_F(AnalyticsPages, TheSamplingCanBeOverriddenAndTheEventsSearched) {
     Start();
     Module<IMediator>().Send(TessoraCore::Analytics::AnalyticsEvent("needle"));

@@ -38,13 +38,13 @@ TEST_F(BusText, ListsByTimeOrByType) {
     SendAt(4, AnalyticsEvent("game_end"));
     SendAt(5, FooterHeightChanged(90));
     Formatter->NameFilters = {"Footer", "Changed"};
-    EXPECT_EQ(All(), "<b>Height</b>\n-09:05:03\n\n<b>game_end</b>\n-09:05:04\n\n<b>Height</b>\n-09:05:05\n\n");
+    EXPECT_EQ(All(), "Height\n-09:05:03\n\ngame_end\n-09:05:04\n\nHeight\n-09:05:05\n\n");
 
     Formatter->ShouldGroupByType = Formatter->ShouldLogEventData = true;
     EXPECT_EQ(All(),
-              "<b>Height</b>\n-09:05:03\n--NewHeight: 50\n-09:05:05\n--NewHeight: 90\n\n"
-              "<b>game_end</b>\n-09:05:04\n--<i>" +
-                  AnalyticsEvent("game_end").Data() + "</i>\n\n");
+              "Height\n-09:05:03\n--NewHeight: 50\n-09:05:05\n--NewHeight: 90\n\n"
+              "game_end\n-09:05:04\n--" +
+                  AnalyticsEvent("game_end").Data() + "\n\n");
 }
 
 TEST_F(BusText, SearchesTheFullNameForEveryPart) {
@@ -67,8 +67,8 @@ TEST_F(BusText, NamesTheTypesThatAreHeardButNotRecorded) {
     SendAt(0, FooterHeightChanged(50));
     Formatter->ShowAllExistingEvents = true;
     EXPECT_EQ(All(),
-              "<b><color=green>FooterHeightChanged</color></b>\n-09:05:00\n\n"
-              "<color=red>[+]SoundStateChanged</color>\n<color=red>[-]OpenMoreGamesPanel</color>\n");
+              "FooterHeightChanged\n-09:05:00\n\n"
+              "[+]SoundStateChanged\n[-]OpenMoreGamesPanel\n");
 }
 
 TEST_F(BusText, KeepsToOneFamily) {
@@ -79,7 +79,7 @@ TEST_F(BusText, KeepsToOneFamily) {
 
     SendAt(1, AnalyticsEvent("game_end"));
     Formatter->AppendData<IAnalyticsEvent>(text);
-    EXPECT_EQ(text, "<b>game_end</b>\n-09:05:01\n\n");
+    EXPECT_EQ(text, "game_end\n-09:05:01\n\n");
 }
 
 }  // namespace

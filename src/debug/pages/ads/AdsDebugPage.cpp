@@ -143,8 +143,10 @@ AdsDebugPage::Rows AdsDebugPage::AddRewardedRows() {
 }
 
 void AdsDebugPage::AddFormatSection(AdType format, Rows rows) {
-    rows.emplace_back(AddLongText("Current Ad Unit Ids", [this, format] { return _report.UnitIds(format); }));
-    rows.emplace_back(AddLongText("PostBidding Data", _report.PostBidding(format)));
+    // The units come with the remote settings, which may hold any text.
+    rows.emplace_back(
+        AddLongText("Current Ad Unit Ids", [this, format] { return _report.UnitIds(format); }).SetValuePlain());
+    rows.emplace_back(AddLongText("PostBidding Data", _report.PostBidding(format)).SetValuePlain());
     rows.emplace_back(AddLongText("Ad Bans", [this, format] { return _report.Bans(format); }));
     if (format == AdType::Interstitial) {
         rows.emplace_back(AddLongText("Configs", [this] { return _report.Probabilities(); }));

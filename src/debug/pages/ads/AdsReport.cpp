@@ -95,7 +95,7 @@ std::string AdsReport::Stats(AdType format) const {
 
 std::string AdsReport::UnitIds(AdType format) const {
     const FormatState state = StateOf(_ads, format);
-    return Format("<b>Ad Unit ID:</b> {0}\n<b>Amazon Ad Unit ID:</b> {1}\n", state.UnitId,
+    return Format("Ad Unit ID: {0}\nAmazon Ad Unit ID: {1}\n", state.UnitId,
                   state.AmazonUnitId.empty() ? "Requests disabled for this type" : state.AmazonUnitId);
 }
 

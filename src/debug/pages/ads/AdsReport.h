@@ -8,7 +8,7 @@
 
 namespace Tessora::Modules::Advertisement {
 
-/// Each function reads the modules as they are now, and gives rich text.
+/// Each function reads the modules as they are now, and gives rich text; what came with the remote settings is plain.
 class AdsReport {
 public:
     AdsReport(const Ads& ads, Mediation::MediationManager& mediation, const AdsStats& stats,

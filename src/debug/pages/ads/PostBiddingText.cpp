@@ -31,7 +31,7 @@ std::string UnitLines(std::span<const WaterfallAdUnit> units) {
     std::string lines;
     int number = 0;
     for (const WaterfallAdUnit& unit : units) {
-        lines += Format("<b>Ad Unit ({0}):</b>\n--ID: {1}\n--Floor price: {2}\n", ++number, unit.adUnit,
+        lines += Format("Ad Unit ({0}):\n--ID: {1}\n--Floor price: {2}\n", ++number, unit.adUnit,
                         unit.floorPrice * impressionsPerCpm);
     }
     return lines;
@@ -41,14 +41,14 @@ std::string UnitLines(std::span<const WaterfallAdUnit> units) {
 std::string FloorLines(std::span<const WaterfallAdUnit> units) {
     std::vector<float> prices;
     for (const WaterfallAdUnit& unit : units) prices.push_back(unit.floorPrice);
-    return Format("<b>Ad Unit ID:</b> {0}\n<b>Floor prices:</b> {1}\n", units.front().adUnit, Join(", ", prices));
+    return Format("Ad Unit ID: {0}\nFloor prices: {1}\n", units.front().adUnit, Join(", ", prices));
 }
 
 std::string NetworkLines(std::span<const WaterfallPerNetwork> networks) {
     if (networks.empty()) return "No per-network waterfall ad units found.\n";
-    std::string lines = "\n<b>Per-Network Waterfalls:</b>\n";
+    std::string lines = "\nPer-Network Waterfalls:\n";
     for (const auto& [network, waterfall] : networks) {
-        if (!waterfall.empty()) lines += Format("<b>Network:</b> {0}\n", network) + FloorLines(waterfall);
+        if (!waterfall.empty()) lines += Format("Network: {0}\n", network) + FloorLines(waterfall);
     }
     return lines;
 }

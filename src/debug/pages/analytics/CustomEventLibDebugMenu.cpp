@@ -34,7 +34,7 @@ void CustomEventLibDebugMenu::BuildPage() {
     AddCounterButtons();
     AddButton("Force Check Triggers", [this] { _library.CheckTriggers(); });
     AddLongText("Data", [this] { return CounterLines(); });
-    AddLongText("Events", [this] { return EventLines(); });
+    AddLongText("Events", [this] { return EventLines(); }).SetValuePlain();  // the names come with the remote settings
     if (Native::IsIos()) AddIosMigration();
 }
 
@@ -77,18 +77,18 @@ std::string CustomEventLibDebugMenu::CounterLines() const {
 std::string CustomEventLibDebugMenu::EventLines() const {
     const auto& waiting = _library.Data().WaitingToBeSentEvents;
     const auto& fired = _library.Data().TriggeredConditions;
-    const std::string pending = ToYellow("Pending");
-    const std::string triggered = ToGreen("Triggered");
+    const std::string pending = "Pending";
+    const std::string triggered = "Triggered";
 
     std::string lines;
     const auto add = [&lines](const std::string& name, const std::string& state) {
-        lines += Format("{0} {1}\n", Bold(name), state);
+        lines += Format("{0} {1}\n", name, state);
     };
     for (const std::string& name : waiting) add(name, pending);
     for (const std::string& name : fired) add(name, triggered);
     for (const ComposedRule& rule : _library.Configuration().Conditions) {
         const auto isAmong = [&rule](const auto& names) { return std::ranges::count(names, rule.Name) > 0; };
-        add(rule.Name, isAmong(waiting) ? pending : isAmong(fired) ? triggered : ToGray("Not Triggered"));
+        add(rule.Name, isAmong(waiting) ? pending : isAmong(fired) ? triggered : "Not Triggered");
     }
     return lines;
 }

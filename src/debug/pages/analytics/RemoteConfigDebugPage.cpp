@@ -88,10 +88,16 @@ void RemoteConfigDebugPage::AddKey(const std::string& key) {
         }
     };
     const std::string pretty = Prettify(value);
-    _keyRows.emplace_back(AddButton(key, toggleDetails));
+    Controls::ButtonControl& keyButton = AddButton(key, toggleDetails);
+    TextStyle plain = keyButton.LabelText->Style();
+    plain.IsRich = false;  // so is a key
+    keyButton.LabelText->SetStyle(plain);
+    _keyRows.emplace_back(keyButton);
     _keyRows.emplace_back(AddButton("Copy", [pretty] { Clipboard::SetText(pretty); }));
     _keyRows.back()->Pose().SetLocalScale({CopyButtonScale, CopyButtonScale, 1});
-    _keyRows.emplace_back(AddLongText("", Format("Source: {0}\n\n{1}", SourceText(source), pretty)));
+    TextControl& details = AddLongText(Format("Source: {0}", SourceText(source)), pretty);
+    details.SetValuePlain();  // a remote value may hold any text, tags too
+    _keyRows.emplace_back(details);
     toggleDetails();
 }
 

@@ -11,7 +11,7 @@ void MediatorDebugPage::BuildPage() {
         std::string text;
         Formatter.AppendAllMediatorData(text);
         return text;
-    });
+    }).SetValuePlain();  // the messages carry remote values, and event names of any text
 }
 
 }  // namespace TessoraCore::Mediator
