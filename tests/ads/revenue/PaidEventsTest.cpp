@@ -281,6 +281,17 @@ TEST_F(PaidEventsTest, TheLegacyFileIsSummedAndReplaced) {
     EXPECT_FALSE(exists(File("inter25")));
 }
 
+TEST_F(PaidEventsTest, AMigratedSumBeyondItsRangeStartsFromZeroAndIsLogged) {
+    WriteFile(File("inter25"), "\1\0\0\0"s + LegacyRecord("\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x7F", true));
+    Relaunch(OnlyInter25);
+    EXPECT_EQ(Saved().Revenue, Decimal());
+    EXPECT_EQ(Saved().Triggers, 1);
+    EXPECT_EQ(std::ranges::count_if(Logged(LogLevel::Warning),
+                                    [](const std::string& line) { return line.find("inter25") != std::string::npos; }),
+              1);
+    EXPECT_FALSE(exists(File("inter25")));
+}
+
 TEST_F(PaidEventsTest, TheLegacyFileStaysUntilWhatReplacesItHasBeenWritten) {
     WriteFile(File("inter25"), "\1\0\0\0"s + LegacyRecord("\xB8\x0B", true));
     {

@@ -32,6 +32,19 @@ void Append(std::string& bytes, Integer value) {
     bytes.append(std::begin(stored), std::end(stored));
 }
 
+/// Values that no play can reach are damage: each starts over, and the file is told of once.
+void StartOverBeyondRange(Inter25Values& values) {
+    const bool isRevenueSound = IsSoundDollars(values.Revenue);
+    const bool isCountSound = IsSoundCount(values.Triggers);
+    if (isRevenueSound && isCountSound) return;
+    if (!isRevenueSound) values.Revenue = {};
+    if (!isCountSound) values.Triggers = 0;
+    Log::Warning("[LTV] The inter25 file held {} beyond its range, which starts from zero.",
+                 isRevenueSound ? "a count"
+                 : isCountSound ? "a revenue"
+                                : "a revenue and a count");
+}
+
 }  // namespace
 
 std::string WriteInter25(const Inter25Values& values) {
@@ -47,16 +60,7 @@ void ReadInter25(std::string_view bytes, Inter25Values& values) {
     values.Revenue = Decimal::FromWords(words);
     values.Triggers = Take<std::int32_t>(bytes);
 
-    // Values that no play can reach are damage: each starts over, and the file is told of once.
-    const bool isRevenueSound = IsSoundDollars(values.Revenue);
-    const bool isCountSound = IsSoundCount(values.Triggers);
-    if (isRevenueSound && isCountSound) return;
-    if (!isRevenueSound) values.Revenue = {};
-    if (!isCountSound) values.Triggers = 0;
-    Log::Warning("[LTV] The inter25 file held {} beyond its range, which starts from zero.",
-                 isRevenueSound ? "a count"
-                 : isCountSound ? "a revenue"
-                                : "a revenue and a count");
+    StartOverBeyondRange(values);
 }
 
 Inter25Values ReadLegacyInter25(std::string_view bytes) {
@@ -69,6 +73,7 @@ Inter25Values ReadLegacyInter25(std::string_view bytes) {
         Take<std::uint64_t>(bytes);  // the time
         if (Take<std::uint8_t>(bytes) != 0) ++values.Triggers;
     }
+    StartOverBeyondRange(values);
     return values;
 }
 
