@@ -217,6 +217,7 @@ TEST_F(SaveAndResume, AFinishedRoundThatLacksWhatItsEndDecidedIsDamage) {
     StartPlaying();
     SkipToEndOfHand();
     ASSERT_FALSE(CurrentGame().CurrentRound().IsTie);
+    const Json ended = ToJson(CurrentGame());  // its one round played out, and the last
     Controller().StartNewRoundFromFinishRound();
     SkipToBidding();
     const Json sound = ToJson(CurrentGame());
@@ -231,17 +232,22 @@ TEST_F(SaveAndResume, AFinishedRoundThatLacksWhatItsEndDecidedIsDamage) {
     EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
     // Each of these the score or the statistics count on: without the bidders, both teams would get the defenders'
     // points.
-    const std::vector<std::vector<std::pair<std::string, Json>>> damages = {
-        {{"/History/Rounds/0/Bidders", nullptr}},
-        {{"/History/Rounds/0/Winner", nullptr}},
-        {{"/History/Rounds/0/Tricks/0/StarterSeat", nullptr}},
-        {{"/History/Rounds/0/Tricks/4/WinnerSeat", nullptr}},
-        {{bid + "/BidDecision", nullptr}},  // asked about the up card, and no answer
-        {{bid + "/HasAskedTrumpChoice", true}, {bid + "/TrumpDecision", nullptr}},
+    const struct {
+        const Json& stored;
+        std::vector<std::pair<std::string, Json>> changes;
+    } damages[] = {
+        {sound, {{"/History/Rounds/0/Bidders", nullptr}}},
+        {sound, {{"/History/Rounds/0/Winner", nullptr}}},
+        {ended, {{"/History/Rounds/0/Winner", nullptr}}},
+        {ended, {{"/History/Rounds/0/Bidders", nullptr}}},
+        {sound, {{"/History/Rounds/0/Tricks/0/StarterSeat", nullptr}}},
+        {sound, {{"/History/Rounds/0/Tricks/4/WinnerSeat", nullptr}}},
+        {sound, {{bid + "/BidDecision", nullptr}}},  // asked about the up card, and no answer
+        {sound, {{bid + "/HasAskedTrumpChoice", true}, {bid + "/TrumpDecision", nullptr}}},
     };
-    for (const auto& changes : damages) {
+    for (const auto& [stored, changes] : damages) {
         const std::string& path = changes.back().first;
-        Json damaged = sound;
+        Json damaged = stored;
         for (const auto& [member, value] : changes) damaged[Json::json_pointer(member)] = value;
         const std::size_t logged = Logged(LogLevel::Error).size();
         Relaunch(damaged.dump());

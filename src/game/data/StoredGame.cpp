@@ -62,7 +62,7 @@ bool HasRounds(const Game& game) {
 }
 
 /// A seat that was asked, about the up card or about trump, has answered, and each trick but the one in play has been
-/// won. A round that has points knows who bid, since its score counts on that.
+/// won. A round that has points knows who bid and who won it, since its score counts on both.
 bool HasWhatItsPlaySoFarDecided(const ConstRoundPtr& round) {
     const auto tricks = round->Tricks();
     const bool isScored = round->BiddersScore > 0 || round->DefendersScore > 0;
@@ -73,7 +73,7 @@ bool HasWhatItsPlaySoFarDecided(const ConstRoundPtr& round) {
            all_of(tricks, [](const ConstTrickPtr& trick) { return trick->StarterSeat.has_value(); }) &&
            std::all_of(tricks.begin(), tricks.end() - std::min<std::ptrdiff_t>(1, std::ssize(tricks)),
                        [](const ConstTrickPtr& trick) { return trick->WinnerSeat.has_value(); }) &&
-           (!isScored || round->Bidders);
+           (!isScored || (round->Bidders && round->Winner));
 }
 
 /// A round that has been played out, other than a misdeal, has all its tricks, and what its end decided.
