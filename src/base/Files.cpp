@@ -10,6 +10,7 @@
 #include <ranges>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -327,15 +328,96 @@ std::optional<std::size_t> FileSize(const std::filesystem::path& path) {
     }
 }
 
-void RemoveFile(const std::filesystem::path& path) {
-    const std::optional<Place> place = [&path]() -> std::optional<Place> {
-        try {
-            return std::optional<Place>(std::in_place, path);
-        } catch (const std::filesystem::filesystem_error& error) {
-            if (error.code() == std::errc::no_such_file_or_directory) return std::nullopt;  // nor is its folder there
-            throw;
+namespace {
+
+/// Nothing when the file's folder is not there, and so neither is the file.
+std::optional<Place> PlaceIfThere(const std::filesystem::path& path) {
+    try {
+        return std::optional<Place>(std::in_place, path);
+    } catch (const std::filesystem::filesystem_error& error) {
+        if (error.code() == std::errc::no_such_file_or_directory) return std::nullopt;
+        throw;
+    }
+}
+
+/// Removes all that the open folder holds. A link below it is removed and never followed, and a folder below it is
+/// opened only when it is no link, so nothing outside is reached whatever is swapped in during the removal.
+void RemoveContents(int folder, const std::filesystem::path& whole) {
+    std::vector<std::string> names;
+    {
+        const int listed = fcntl(folder, F_DUPFD_CLOEXEC, 0);
+        DIR* const listing = listed < 0 ? nullptr : fdopendir(listed);
+        if (!listing) {
+            if (listed >= 0) close(listed);
+            ThrowErrno("Cannot remove", whole);
         }
-    }();
+        const ScopeExit closeListing([listing] { closedir(listing); });
+        while (const dirent* entry = readdir(listing)) {
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") names.emplace_back(name);
+        }
+    }
+    for (const std::string& name : names) {
+        const std::filesystem::path inner = whole / name;
+        if (unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT) continue;
+        if (errno != EISDIR) ThrowErrno("Cannot remove", inner);
+        const int descriptor = OpenSubfolder(folder, name, inner);
+        {
+            const ScopeExit closeInner([descriptor] { close(descriptor); });
+            RemoveContents(descriptor, inner);
+        }
+        if (unlinkat(folder, name.c_str(), AT_REMOVEDIR) != 0 && errno != ENOENT) ThrowErrno("Cannot remove", inner);
+    }
+}
+
+/// A descriptor of the folder when it is itself held and still there.
+std::optional<int> OpenHeld(const std::filesystem::path& folder) {
+    const std::filesystem::path normal = Normal(folder);
+    const std::scoped_lock lock(Held().Mutex);
+    for (const HeldFolder& held : Held().Folders) {
+        struct stat facts{};
+        if (held.Path != normal || fstat(held.Descriptor, &facts) != 0 || facts.st_nlink == 0) continue;
+        const int descriptor = fcntl(held.Descriptor, F_DUPFD_CLOEXEC, 0);
+        if (descriptor < 0) ThrowErrno("Cannot open the folder", folder);
+        return descriptor;
+    }
+    return std::nullopt;
+}
+
+bool IsSameFile(int descriptor, int folder, const char* name) {
+    struct stat held{}, named{};
+    return fstat(descriptor, &held) == 0 && fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+void RemoveFolder(const std::filesystem::path& folder) {
+    const std::optional<Place> place = PlaceIfThere(folder);
+    if (!place) return;
+    if (const std::optional<int> held = OpenHeld(folder)) {
+        // The app's data is in the folder as it was held, wherever it is now; what stands at its name is cleared as a
+        // file's place is.
+        const ScopeExit closeHeld([&held] { close(*held); });
+        RemoveContents(*held, folder);
+        if (!IsSameFile(*held, place->Folder(), place->Name())) {
+            RemoveFile(folder);
+            return;
+        }
+    } else {
+        if (unlinkat(place->Folder(), place->Name(), 0) == 0 || errno == ENOENT) return;  // a link or a file
+        if (errno != EISDIR) ThrowErrno("Cannot remove", folder);
+        const int descriptor = OpenSubfolder(place->Folder(), place->Name(), folder);
+        const ScopeExit closeFolder([descriptor] { close(descriptor); });
+        RemoveContents(descriptor, folder);
+    }
+    if (unlinkat(place->Folder(), place->Name(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
+        ThrowErrno("Cannot remove", folder);
+    }
+}
+
+void RemoveFile(const std::filesystem::path& path) {
+    const std::optional<Place> place = PlaceIfThere(path);
     if (!place) return;
     if (unlinkat(place->Folder(), place->Name(), 0) == 0 || errno == ENOENT) return;
     if (errno != EISDIR) ThrowErrno("Cannot remove", path);

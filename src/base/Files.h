@@ -84,6 +84,11 @@ std::optional<std::size_t> FileSize(const std::filesystem::path& path);
 /// sets aside a folder that holds something, which may be another's, as `SetAsideFile` does. Nothing is there after.
 void RemoveFile(const std::filesystem::path& path);
 
+/// Removes a folder of the app's and all that it holds, reached as its files are; nothing is done when it is not there.
+/// A held folder is emptied as it was held, wherever it has been moved since, and what stands at its name instead is
+/// cleared as `RemoveFile` clears a file's place. A link in its place or below it is removed, never followed.
+void RemoveFolder(const std::filesystem::path& folder);
+
 /// Replaces the file in one step: whatever happens, it holds all of the old bytes or all of the new ones.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 

@@ -167,6 +167,39 @@ TEST(Files, RemovingAFileClearsItsPlaceAndSetsAsideAFolderThatHoldsSomething) {
     EXPECT_EQ(std::ranges::distance(fs::directory_iterator(folder)), 1);
 }
 
+TEST(Files, RemovingAHeldFolderEmptiesItAsItWasHeldAndLeavesWhatIsSwappedInAbove) {
+    // Each swaps a folder of the app's for a link to another's of the same form.
+    for (const char* swapped : {"app", "app/files"}) {
+        std::string name = fs::temp_directory_path() / "files-XXXXXX";
+        const fs::path root = mkdtemp(name.data());
+        const ScopeExit cleanUp([&] { fs::remove_all(root); });
+        const fs::path app = root / "app", other = root / "other";
+        fs::create_directories(app / "files/deeper");
+        fs::create_directories(other / "files/deeper");
+        for (const fs::path& folder : {app, other}) {
+            WriteFile(folder / "files/record", "x");
+            WriteFile(folder / "files/deeper/record", "x");
+        }
+        fs::create_directory_symlink(other / "files", app / "files/link");
+        HeldFolders held;
+        held.Hold(root, Links::Follow);
+        held.Hold(app);
+        held.Hold(app / "files");
+
+        fs::rename(root / swapped, root / "moved");
+        fs::create_directory_symlink(other / fs::path(swapped).lexically_relative("app"), root / swapped);
+        RemoveFolder(app / "files");
+        EXPECT_EQ(ReadFile(other / "files/record"), "x") << swapped;
+        EXPECT_EQ(ReadFile(other / "files/deeper/record"), "x") << swapped;
+        if (swapped == std::string_view("app")) {
+            EXPECT_FALSE(fs::exists(root / "moved/files"));
+        } else {
+            EXPECT_TRUE(fs::is_empty(root / "moved")) << "emptied where it was moved to";
+            EXPECT_FALSE(fs::exists(fs::symlink_status(app / "files"))) << "and the link in its place removed";
+        }
+    }
+}
+
 TEST(Files, AnAppendThatTheDiskCannotHoldLeavesNothing) {
     std::string name = fs::temp_directory_path() / "files-XXXXXX";
     const fs::path folder = mkdtemp(name.data());

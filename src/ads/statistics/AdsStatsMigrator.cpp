@@ -39,9 +39,11 @@ std::filesystem::path OldFile(std::string_view name) {
 /// together; a file that is left over then goes at a later launch.
 void RemoveOldFiles() {
     for (const char* name : OldFiles) {
-        std::error_code failure;
-        std::filesystem::remove(OldFile(name), failure);
-        if (failure) Log::Error("The migrated ad statistics file {} was not deleted: {}", name, failure.message());
+        try {
+            RemoveFile(OldFile(name));
+        } catch (const std::filesystem::filesystem_error& error) {
+            Log::Error("The migrated ad statistics file {} was not deleted: {}", name, error.code().message());
+        }
     }
 }
 

@@ -21,7 +21,7 @@ void ConfigCacheOverrideController::SaveValue(int hours) const {
 }
 
 void ConfigCacheOverrideController::DeleteValue() const {
-    std::filesystem::remove(_filePath);
+    RemoveFile(_filePath);
 }
 
 }  // namespace Tessora::Modules::Firebase::RemoteConfig_

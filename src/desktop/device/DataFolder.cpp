@@ -285,9 +285,11 @@ bool DataFolder::PromiseRequest(std::string_view request) {
 }
 
 void DataFolder::DropRequest() {
-    std::error_code error;
-    fs::remove(DeviceFiles() / WipeFile, error);
-    if (error) Log::Warning("The request to delete the app's data could not be taken back: {}", error.message());
+    try {
+        RemoveFile(DeviceFiles() / WipeFile);
+    } catch (const fs::filesystem_error& error) {
+        Log::Warning("The request to delete the app's data could not be taken back: {}", error.code().message());
+    }
 }
 
 bool DataFolder::PromiseWipe() {
@@ -296,9 +298,11 @@ bool DataFolder::PromiseWipe() {
 
 void DataFolder::DropPendingRequest() {
     _pendingRequest.reset();
-    std::error_code error;
-    fs::remove(DeviceFiles() / RequestFile, error);
-    if (error) Log::Warning("The sent request to delete the app's data could not be dropped: {}", error.message());
+    try {
+        RemoveFile(DeviceFiles() / RequestFile);
+    } catch (const fs::filesystem_error& error) {
+        Log::Warning("The sent request to delete the app's data could not be dropped: {}", error.code().message());
+    }
 }
 
 bool DataFolder::Promise(std::string_view promise, std::string_view what) {
@@ -344,7 +348,7 @@ DataFolder::FoundPromise DataFolder::ReadPromise() const {
 }
 
 void DataFolder::CreateAppFolders(bool isWipePromised) {
-    if (isWipePromised) fs::remove_all(_root / "app");
+    if (isWipePromised) RemoveFolder(_root / "app");
     const bool isAppDataGone = !fs::exists(AppFiles());
     CreateOwnFolders({_root / "app", AppFiles(), AppCache()});
     if (isAppDataGone) RemoveAppState();
@@ -353,7 +357,7 @@ void DataFolder::CreateAppFolders(bool isWipePromised) {
 void DataFolder::KeepPromise(const FoundPromise& promise) {
     if (promise.What == FoundPromise::Kind::None) return;
     if (promise.What == FoundPromise::Kind::Request) WriteFile(DeviceFiles() / RequestFile, promise.Request);
-    fs::remove_all(DeviceFiles() / WipeFile);  // last, so that a launch that ends before this wipes again
+    RemoveFolder(DeviceFiles() / WipeFile);  // last, so that a launch that ends before this wipes again
 }
 
 bool DataFolder::CreateFolder(const fs::path& folder, bool isOwn) {

@@ -60,8 +60,11 @@ void WriteTicket(const fs::path& folder, const Json& ticket, const std::vector<f
         WriteFile(folder / DataFolder::TicketFile, WriteJson(ticket, JsonLayout::Pretty));  // last
     } catch (const fs::filesystem_error& error) {
         Log::Warning(error.what());
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        try {
+            RemoveFolder(folder);
+        } catch (const fs::filesystem_error& failure) {
+            Log::Warning(failure.what());
+        }
         throw ServiceError("The message could not be written to the outbox.");
     }
 }

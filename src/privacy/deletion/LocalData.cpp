@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Files.h"
 #include "engine/app/Application.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/tasks/Wait.h"
@@ -55,8 +56,12 @@ Task<> DeleteDirectorySafely(std::filesystem::path path) {
     if (path.empty()) co_return;
     for (int attempt = 1;; ++attempt) {
         std::error_code failure;
-        std::filesystem::remove_all(path, failure);
-        if (!failure) co_return;
+        try {
+            RemoveFolder(path);
+            co_return;
+        } catch (const std::filesystem::filesystem_error& error) {
+            failure = error.code();
+        }
         if (attempt == Attempts || !MayPass(failure)) {
             throw std::runtime_error(
                 fmt::format("Failed to delete directory: {} ({})", path.string(), failure.message()));

@@ -23,8 +23,8 @@ public:
 Task<> DeleteLocalData();
 
 /// Deletes a folder with all in it, in up to three attempts when access is denied or input or output fails; any other
-/// failure ends it at once. A symbolic link is deleted, never followed. An empty path and a missing folder are no
-/// failure.
+/// failure ends it at once. A symbolic link is deleted, never followed, and a folder of the app's is reached as it was
+/// held at the launch, whatever has been swapped in above it since. An empty path and a missing folder are no failure.
 Task<> DeleteDirectorySafely(std::filesystem::path path);
 
 }  // namespace Tessora::Modules::DeleteAccount

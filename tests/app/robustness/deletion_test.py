@@ -5,6 +5,7 @@ once a launch that finishes such a deletion is killed at any moment, and the req
 import email
 import email.policy
 import json
+import os
 import random
 import re
 import signal
@@ -209,6 +210,37 @@ class FolderInPlaceOfARecord(RobustnessTest):
     def test_the_deletion_and_the_next_launch_go_on(self):
         names = ["attribution.json", "consent.json", "notifications.json", "remote-config-cache.json"]
         self.check_all(self.check, {name: name for name in names})
+
+
+class SwappedDuringARun(RobustnessTest):
+    """A folder of the app's swapped for a link to another's while the app runs: the account's deletion empties the
+    app's own folders as they were at the launch, and leaves the other's files as they are."""
+
+    def check(self, swapped):
+        with DataFolder() as folder, DataFolder() as elsewhere:
+            # With the events service on, its queue in app/files is removed as the deletion ends.
+            keys = {"group_events.production.api_key": "key", "group_events.production.hmac_key": "secret"}
+            (folder.path / "settings.json").write_text(json.dumps(keys))
+            with App(folder) as app:
+                app.do("play-taps 8", "wait 2", "pause")
+            for kept in ("files/keep/precious.txt", "files/Wendrix.data", "cache/c.txt"):
+                for owner in (elsewhere.path, folder.path / "app"):
+                    (owner / kept).parent.mkdir(parents=True, exist_ok=True)
+                    (owner / kept).write_text("another's" if owner == elsewhere.path else "the app's")
+            before = {path: path.read_bytes() for path in elsewhere.path.rglob("*") if path.is_file()}
+            moved = folder.path / f"{swapped}.moved"
+            with suppress(Ended), App(folder) as app:
+                app.do("wait 1")
+                os.rename(folder.path / swapped, moved)
+                os.symlink(elsewhere.path / Path(swapped).relative_to("app"), folder.path / swapped)
+                for step in TO_DELETE:
+                    app.do(*step.split("\n"))
+            self.assertEqual({path: path.read_bytes() for path in elsewhere.path.rglob("*") if path.is_file()}, before)
+            own = [moved / "files", moved / "cache"] if swapped == "app" else [moved]
+            self.assertEqual([path for path in own if path.exists() and any(path.iterdir())], [])
+
+    def test_the_deletion_follows_no_link_put_in_place_of_a_folder(self):
+        self.check_all(self.check, {swapped: swapped for swapped in ("app", "app/files", "app/cache")})
 
 
 if __name__ == "__main__":

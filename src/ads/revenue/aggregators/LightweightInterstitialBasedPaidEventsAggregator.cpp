@@ -35,8 +35,11 @@ bool Try(IMediator& mediator, std::string_view failure, const auto& step) {
 }
 
 void RemoveLegacyFile(const fs::path& file) {
-    std::error_code failure;
-    if (!fs::remove(file, failure)) Log::Error("[LTV] The migrated file was not deleted: {}", failure.message());
+    try {
+        RemoveFile(file);
+    } catch (const fs::filesystem_error& error) {
+        Log::Error("[LTV] The migrated file was not deleted: {}", error.code().message());
+    }
 }
 
 }  // namespace

@@ -118,8 +118,8 @@ std::optional<Converter::Record> Converter::ConvertFromObsoletDataToLatest() {
 }
 
 void Converter::ClearObsoletData() {
-    std::filesystem::remove(ConditionsFile());
-    std::filesystem::remove(EventsFile());
+    RemoveFile(ConditionsFile());
+    RemoveFile(EventsFile());
     for (const auto& path : Enumerators<PrefsPath>) PreferenceStore::DeleteKey(path.Name);
 }
 

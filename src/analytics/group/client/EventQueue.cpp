@@ -258,8 +258,11 @@ bool EventQueue::SetAside(std::string_view telling) const {
 void EventQueue::Close() {
     Change([](State& state) { state = State{.standing = Standing::Closed}; });
     const std::scoped_lock file(_fileMutex);  // after a write that has begun
-    std::error_code ignored;
-    std::filesystem::remove(_savePath, ignored);
+    try {
+        RemoveFile(_savePath);
+    } catch (const std::filesystem::filesystem_error& error) {
+        _logger.Warning(fmt::format("The events' file could not be removed: {}", error.what()));
+    }
 }
 
 }  // namespace Farrowby
