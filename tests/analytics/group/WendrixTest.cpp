@@ -330,6 +330,9 @@ TEST_F(GroupClient, AStopLeavesOnDiskWhatItKeepsBeforeItReturns) {
     QueueNumbered(2);
     Client().Stop();  // a phone may end the app now, and run nothing of it again
     EXPECT_EQ(CountInFile(), 2u);
+    QueueNumbered(1, 2);  // while it is stopped, and so at a stop that finds it stopped already
+    Client().Stop();
+    EXPECT_EQ(CountInFile(), 3u);
 }
 
 TEST_F(GroupClient, AKillInTheForegroundLosesNoEventThatWasQueued) {

@@ -94,7 +94,11 @@ void Wendrix::Start() {
 
 void Wendrix::Stop() {
     _logger.Info("Wendrix stopping");
-    if (!std::exchange(_started, false)) return _logger.Warning("Wendrix was already stopped, exiting");
+    if (!std::exchange(_started, false)) {
+        // What was queued since the last stop is on disk too when this one returns.
+        if (IsSetup()) _events.Store();
+        return _logger.Warning("Wendrix was already stopped, exiting");
+    }
     UpdateTimer();
     _events.Store();
     _logger.Info("Wendrix stopped");
