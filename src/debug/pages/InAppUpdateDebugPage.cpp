@@ -11,7 +11,7 @@ namespace Tessora::Modules::InAppUpdates {
 namespace {
 
 int LastCheckedVersion() {
-    return PreferenceStore::GetInt(InAppUpdateController::LastCheckedVersionKey);
+    return InAppUpdateController::LastCheckedVersion().value_or(0);
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ std::optional<DateTime> InAppUpdateController::LastUpdateDetectedDate() {
     return DateTime::Parse(PreferenceStore::GetString(LastUpdateDetectedDateKey)).ToUniversalTime();
 }
 
+std::optional<int> InAppUpdateController::LastCheckedVersion() {
+    return PreferenceStore::FindInt(LastCheckedVersionKey, {.Min = 0});
+}
+
 void InAppUpdateController::ApplyRemoteConfig(const InAppUpdateConfigData& config) {
     if (_inAppUpdateStrategy || !config.ShouldInitialize) return;
 
@@ -59,7 +63,7 @@ void InAppUpdateController::ApplyRemoteConfig(const InAppUpdateConfigData& confi
 
 void InAppUpdateController::OnCheckIfUpdateAvailable(bool isAvailable, int newVersion) {
     if (!isAvailable) return DeleteData();
-    if (PreferenceStore::GetInt(LastCheckedVersionKey, newVersion, {.Min = 0}) < newVersion) DeleteData();
+    if (LastCheckedVersion().value_or(newVersion) < newVersion) DeleteData();
 
     PreferenceStore::SetInt(LastCheckedVersionKey, newVersion);
     const DateTime now = _timeProvider->Now();

@@ -43,6 +43,8 @@ public:
     const TimeProviders::IDateTimeProvider& TimeProvider() const { return *_timeProvider; }
     /// When the available version was first seen, in UTC. Throws FormatError for a damaged marker.
     static std::optional<DateTime> LastUpdateDetectedDate();
+    /// The version that the last check found, none when it is missing or damaged.
+    static std::optional<int> LastCheckedVersion();
 
 protected:
     using PlatformFactory = std::unique_ptr<IPlatform> (*)(Component& runner, IMediator& mediator);

@@ -79,4 +79,13 @@ TEST_F(EngagementPages, UpdatesShowEveryRowWhenTheStoredDetectionDateCannotBeRea
                                   HasSubstr("Current update state")));
 }
 
+TEST_F(EngagementPages, UpdatesShowACheckedVersionOutOfItsRangeAsNone) {
+    using Tessora::Modules::InAppUpdates::InAppUpdateController;
+    Start();
+    PreferenceStore::SetInt(InAppUpdateController::LastCheckedVersionKey, -5);
+    OpenPage("InAppUpdate");
+    EXPECT_THAT(PageText(), HasSubstr("Last Checked Version 0"));
+    EXPECT_THAT(Logged(LogLevel::Warning), Contains(HasSubstr(InAppUpdateController::LastCheckedVersionKey)));
+}
+
 }  // namespace
