@@ -9,7 +9,6 @@
 
 #include "base/Files.h"
 #include "base/Log.h"
-#include "base/ScopeExit.h"
 
 namespace {
 
@@ -17,10 +16,22 @@ namespace fs = std::filesystem;
 using testing::Each;
 using testing::HasSubstr;
 
+/// A fresh folder, removed with all that it holds.
+struct Scratch {
+    Scratch() {
+        std::string name = fs::temp_directory_path() / "files-XXXXXX";
+        Path = mkdtemp(name.data());
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() { fs::remove_all(Path); }
+
+    fs::path Path;
+};
+
 TEST(Files, WritesReplaceWholeFilesAndFailuresLeaveNothingBehind) {
-    std::string name = fs::temp_directory_path() / "files-XXXXXX";
-    const fs::path folder = mkdtemp(name.data());
-    const ScopeExit cleanUp([&] { fs::remove_all(folder); });
+    const Scratch scratch;
+    const fs::path& folder = scratch.Path;
 
     const std::string large(40'000, '\0');
     WriteFile(folder / "a", "old");
@@ -43,9 +54,8 @@ struct LogLines : Trackable {
 };
 
 TEST(Files, ReadOnlyRegularFilesUnderTheCapAndSayWhyNot) {
-    std::string name = fs::temp_directory_path() / "files-XXXXXX";
-    const fs::path folder = mkdtemp(name.data());
-    const ScopeExit cleanUp([&] { fs::remove_all(folder); });
+    const Scratch scratch;
+    const fs::path& folder = scratch.Path;
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
     WriteFile(folder / "large", "12345");
 
@@ -62,9 +72,8 @@ TEST(Files, ReadOnlyRegularFilesUnderTheCapAndSayWhyNot) {
 
 TEST(Files, AFileOfTheAppsRefusesALinkInItsPlaceAndLeavesWhatItPointsTo) {
     for (const bool isHard : {false, true}) {
-        std::string name = fs::temp_directory_path() / "files-XXXXXX";
-        const fs::path folder = mkdtemp(name.data());
-        const ScopeExit cleanUp([&] { fs::remove_all(folder); });
+        const Scratch scratch;
+        const fs::path& folder = scratch.Path;
         WriteFile(folder / "elsewhere", "another's\n");
         const fs::path link = folder / "link";
         if (isHard) {
@@ -95,9 +104,8 @@ TEST(Files, AFileOfTheAppsRefusesALinkInItsPlaceAndLeavesWhatItPointsTo) {
 }
 
 TEST(Files, AHeldFolderIsReachedAsItWasWhateverIsPutInItsPlaceAndNoLinkBelowItIsFollowed) {
-    std::string name = fs::temp_directory_path() / "files-XXXXXX";
-    const fs::path root = mkdtemp(name.data());
-    const ScopeExit cleanUp([&] { fs::remove_all(root); });
+    const Scratch scratch;
+    const fs::path& root = scratch.Path;
     const fs::path own = root / "own", other = root / "other";
     fs::create_directories(own / "deeper");
     fs::create_directories(other / "deeper");
@@ -150,9 +158,8 @@ TEST(Files, OnlyTheExactFormOfADraftIsOne) {
 }
 
 TEST(Files, RemovingAFileClearsItsPlaceAndSetsAsideAFolderThatHoldsSomething) {
-    std::string name = fs::temp_directory_path() / "files-XXXXXX";
-    const fs::path folder = mkdtemp(name.data());
-    const ScopeExit cleanUp([&] { fs::remove_all(folder); });
+    const Scratch scratch;
+    const fs::path& folder = scratch.Path;
     WriteFile(folder / "file", "x");
     fs::create_symlink(folder / "file", folder / "link");
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
@@ -170,9 +177,8 @@ TEST(Files, RemovingAFileClearsItsPlaceAndSetsAsideAFolderThatHoldsSomething) {
 TEST(Files, RemovingAHeldFolderEmptiesItAsItWasHeldAndLeavesWhatIsSwappedInAbove) {
     // Each swaps a folder of the app's for a link to another's of the same form.
     for (const char* swapped : {"app", "app/files"}) {
-        std::string name = fs::temp_directory_path() / "files-XXXXXX";
-        const fs::path root = mkdtemp(name.data());
-        const ScopeExit cleanUp([&] { fs::remove_all(root); });
+        const Scratch scratch;
+        const fs::path& root = scratch.Path;
         const fs::path app = root / "app", other = root / "other";
         fs::create_directories(app / "files/deeper");
         fs::create_directories(other / "files/deeper");
@@ -201,9 +207,8 @@ TEST(Files, RemovingAHeldFolderEmptiesItAsItWasHeldAndLeavesWhatIsSwappedInAbove
 }
 
 TEST(Files, AnAppendThatTheDiskCannotHoldLeavesNothing) {
-    std::string name = fs::temp_directory_path() / "files-XXXXXX";
-    const fs::path folder = mkdtemp(name.data());
-    const ScopeExit cleanUp([&] { fs::remove_all(folder); });
+    const Scratch scratch;
+    const fs::path& folder = scratch.Path;
     WriteFile(folder / "lines", "first\n");
 
     // A file size limit stands in for a full disk: the write stops part of the way.
