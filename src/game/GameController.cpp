@@ -153,7 +153,9 @@ void GameController::FinishGame(bool isWin) {
 
     InterruptGame();
     Round& round = game->MutableCurrentRound();
-    round.SetBidderTeam(isWin ? TeamType::Us : TeamType::Them);
+    const TeamType winner = isWin ? TeamType::Us : TeamType::Them;
+    round.SetBidderTeam(winner);
+    round.Winner = winner;  // a stored round with points names its winner
     round.BiddersScore = Rules::MaxScore;
     EuchreGameEvents::Instance()->FinishGame(*game);
 }
