@@ -474,9 +474,6 @@ void AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
     }
 }
 
-namespace {
-
-/// As `std::filesystem::exists`, reached as a file of the app's is; what cannot be looked at may be there.
 bool IsThere(const std::filesystem::path& path) {
     if (IsHeld(path)) return true;
     try {
@@ -487,6 +484,8 @@ bool IsThere(const std::filesystem::path& path) {
         return true;
     }
 }
+
+namespace {
 
 /// Makes the folder, or gives why not.
 std::error_code MakeFolder(const std::filesystem::path& folder) {

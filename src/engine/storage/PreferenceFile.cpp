@@ -216,7 +216,7 @@ TimeSpan LockPatience::Left() const {
 PreferenceFile::PreferenceFile(fs::path path) : PreferenceFile(std::move(path), OutsideWait::LockLimit) {}
 
 PreferenceFile::Entries PreferenceFile::Read(const LockPatience& patience) const {
-    if (!fs::exists(_path)) return {};
+    if (!IsThere(_path)) return {};
     try {
         return ReadEntries(_path, patience);
     } catch (const Damaged& damage) {
@@ -235,7 +235,7 @@ void PreferenceFile::Write(const Entries& entries, const LockPatience& patience)
 }
 
 void PreferenceFile::Delete() const {
-    if (!fs::exists(_path.parent_path())) return;
+    if (!IsThere(_path.parent_path())) return;
     const std::string name = _path.filename();
     const OpenFolder folder(_path.parent_path());  // so that nothing put in the folder's place is deleted
     for (const fs::path& file : fs::directory_iterator(folder.PathOf(""))) {

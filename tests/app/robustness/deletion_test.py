@@ -213,10 +213,11 @@ class FolderInPlaceOfARecord(RobustnessTest):
 
 
 class SwappedDuringARun(RobustnessTest):
-    """A folder of the app's swapped for a link to another's while the app runs: the account's deletion empties the
-    app's own folders as they were at the launch, and leaves the other's files as they are."""
+    """A folder of the app's swapped for a link to another's, or moved away, while the app runs: the account's deletion
+    empties the app's own folders as they were at the launch, and leaves the other's files as they are."""
 
-    def check(self, swapped):
+    def check(self, case):
+        swapped, is_linked = case
         with DataFolder() as folder, DataFolder() as elsewhere:
             # With the events service on, its queue in app/files is removed as the deletion ends.
             keys = {"group_events.production.api_key": "key", "group_events.production.hmac_key": "secret"}
@@ -232,15 +233,18 @@ class SwappedDuringARun(RobustnessTest):
             with suppress(Ended), App(folder) as app:
                 app.do("wait 1")
                 os.rename(folder.path / swapped, moved)
-                os.symlink(elsewhere.path / Path(swapped).relative_to("app"), folder.path / swapped)
+                if is_linked:
+                    os.symlink(elsewhere.path / Path(swapped).relative_to("app"), folder.path / swapped)
                 for step in TO_DELETE:
                     app.do(*step.split("\n"))
             self.assertEqual({path: path.read_bytes() for path in elsewhere.path.rglob("*") if path.is_file()}, before)
             own = [moved / "files", moved / "cache"] if swapped == "app" else [moved]
             self.assertEqual([path for path in own if path.exists() and any(path.iterdir())], [])
+            self.assertEqual(list(moved.glob("preferences.db*")), [])
 
     def test_the_deletion_follows_no_link_put_in_place_of_a_folder(self):
-        self.check_all(self.check, {swapped: swapped for swapped in ("app", "app/files", "app/cache")})
+        cases = {f"{swapped} swapped for a link": (swapped, True) for swapped in ("app", "app/files", "app/cache")}
+        self.check_all(self.check, {**cases, "app moved away": ("app", False)})
 
 
 if __name__ == "__main__":

@@ -313,6 +313,26 @@ class Locking(InterruptionTest):
             self.assert_counts_agree_with_the_game(stored)
             self.assertGreater(hands(stored), hands(before))
 
+    def test_a_folder_swapped_while_the_launch_waits_for_a_lock_is_not_followed(self):
+        """The reading that waits for the lock goes on in the folder as it was at the launch, and finds what it holds."""
+        with DataFolder(self.start) as folder, DataFolder() as elsewhere:
+            before = folder.preferences()
+            release = self.lock(folder, 8)  # past the first reading's wait, so that the next one reads the file
+            with App(folder) as app:
+                app.do("wait 0.1", "tap OK")
+                os.rename(folder.path / "app", folder.path / "app.moved")
+                os.symlink(elsewhere.path, folder.path / "app")
+                release.join()
+                app.do("wait 2")
+                self.assert_resumes(app, decode(before[GAME]))
+                app.do("play-hands 1", "pause")
+            (folder.path / "app").unlink()
+            os.rename(folder.path / "app.moved", folder.path / "app")
+            stored = folder.preferences()
+            self.assertEqual(list(elsewhere.path.iterdir()), [])
+            self.assertEqual(stored.get("kept-from-before"), "yes")
+            self.assert_statistics_kept(before, stored)
+
     def test_a_full_disk_after_a_long_lock_is_told_again(self):
         def told(app):
             return "Progress not saved" in {item["text"] for item in app.do("dump")["items"]}

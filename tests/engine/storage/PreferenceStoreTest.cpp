@@ -615,29 +615,44 @@ TEST(PreferenceFile, WhatElseStandsInThePlaceOfTheFileOrItsJournalIsRefusedAtOnc
 }
 
 TEST(PreferenceFile, IsReachedThroughItsFolderAsItWasHeldWhateverIsPutInThePlaceOfTheFolder) {
-    const TemporaryFolder folder;
-    const fs::path app = folder.Path() / "app";
-    const fs::path path = app / "preferences.db";
-    fs::create_directory(app);
-    HeldFolders held;
-    held.Hold(app);
-    const PreferenceFile file(path);
-    file.Write({{"kept", 1}});
-
-    fs::rename(app, folder.Path() / "moved");
-    fs::create_directory(folder.Path() / "other");
     const PreferenceFile::Entries others{{"other's", 2}};
-    PreferenceFile(folder.Path() / "other/preferences.db").Write(others);
-    fs::create_directory_symlink(folder.Path() / "other", app);
-    file.Write({{"new", 3}});
+    // What stands at the folder's name once it has been moved. Where a path finds no file, it reads none and deletes
+    // none.
+    const struct {
+        const char* standing;
+        bool hasOthersFile;
+        bool isLinked;
+    } cases[] = {
+        {"a link to another's folder with such a file", true, true},
+        {"a link to another's empty folder", false, true},
+        {"nothing", false, false},
+    };
+    for (const auto& [what, hasOthersFile, isLinked] : cases) {
+        const TemporaryFolder folder;
+        const fs::path app = folder.Path() / "app";
+        const fs::path path = app / "preferences.db";
+        fs::create_directory(app);
+        HeldFolders held;
+        held.Hold(app);
+        const PreferenceFile file(path);
+        file.Write({{"kept", 1}});
 
-    EXPECT_EQ(PreferenceFile(folder.Path() / "other/preferences.db").Read(), others);
-    const PreferenceFile::Entries written{{"new", 3}};
-    EXPECT_EQ(PreferenceFile(folder.Path() / "moved/preferences.db").Read(), written);
-    EXPECT_EQ(file.Read(), written);
-    file.Delete();
-    EXPECT_FALSE(fs::exists(folder.Path() / "moved/preferences.db"));
-    EXPECT_EQ(PreferenceFile(folder.Path() / "other/preferences.db").Read(), others);
+        fs::rename(app, folder.Path() / "moved");
+        fs::create_directory(folder.Path() / "other");
+        if (hasOthersFile) PreferenceFile(folder.Path() / "other/preferences.db").Write(others);
+        if (isLinked) fs::create_directory_symlink(folder.Path() / "other", app);
+        EXPECT_EQ(file.Read(), (PreferenceFile::Entries{{"kept", 1}})) << what;
+        file.Write({{"new", 3}});
+
+        const PreferenceFile::Entries written{{"new", 3}};
+        EXPECT_EQ(PreferenceFile(folder.Path() / "moved/preferences.db").Read(), written) << what;
+        EXPECT_EQ(file.Read(), written) << what;
+        file.Delete();
+        EXPECT_FALSE(fs::exists(folder.Path() / "moved/preferences.db")) << what;
+        const fs::path othersFile = folder.Path() / "other/preferences.db";
+        EXPECT_EQ(fs::exists(othersFile), hasOthersFile) << what;
+        if (hasOthersFile) EXPECT_EQ(PreferenceFile(othersFile).Read(), others);
+    }
 }
 
 TEST_F(PreferenceStoreTest, NothingComesBackOnceSealed) {
