@@ -218,6 +218,8 @@ TEST_F(SaveAndResume, AFinishedRoundThatLacksWhatItsEndDecidedIsDamage) {
     SkipToEndOfHand();
     ASSERT_FALSE(CurrentGame().CurrentRound().IsTie);
     const Json ended = ToJson(CurrentGame());  // its one round played out, and the last
+    Json threeTricks = ended["History"]["Rounds"][0]["Tricks"];
+    threeTricks.erase(threeTricks.begin() + 3, threeTricks.end());
     Controller().StartNewRoundFromFinishRound();
     SkipToBidding();
     const Json sound = ToJson(CurrentGame());
@@ -240,6 +242,9 @@ TEST_F(SaveAndResume, AFinishedRoundThatLacksWhatItsEndDecidedIsDamage) {
         {sound, {{"/History/Rounds/0/Winner", nullptr}}},
         {ended, {{"/History/Rounds/0/Winner", nullptr}}},
         {ended, {{"/History/Rounds/0/Bidders", nullptr}}},
+        {ended, {{"/History/Rounds/0/Tricks/4/WinnerSeat", nullptr}}},
+        {ended, {{"/History/Rounds/0/Tricks", threeTricks}}},
+        {ended, {{"/History/Rounds/0/IsTie", true}}},
         {sound, {{"/History/Rounds/0/Tricks/0/StarterSeat", nullptr}}},
         {sound, {{"/History/Rounds/0/Tricks/4/WinnerSeat", nullptr}}},
         {sound, {{bid + "/BidDecision", nullptr}}},  // asked about the up card, and no answer

@@ -61,11 +61,14 @@ bool HasRounds(const Game& game) {
     return game.History().Size() > 0;
 }
 
+bool IsScored(const ConstRoundPtr& round) {
+    return round->BiddersScore > 0 || round->DefendersScore > 0;
+}
+
 /// A seat that was asked, about the up card or about trump, has answered, and each trick but the one in play has been
-/// won. A round that has points knows who bid and who won it, since its score counts on both.
+/// won. A round that has points knows who bid and who won it, since its score counts on both, and was not dealt again.
 bool HasWhatItsPlaySoFarDecided(const ConstRoundPtr& round) {
     const auto tricks = round->Tricks();
-    const bool isScored = round->BiddersScore > 0 || round->DefendersScore > 0;
     const auto hasAnswered = [](const BidInfo& bid) {
         return (!bid.HasAskedOrderedUpChoice || bid.BidDecision) && (!bid.HasAskedTrumpChoice || bid.TrumpDecision);
     };
@@ -73,7 +76,7 @@ bool HasWhatItsPlaySoFarDecided(const ConstRoundPtr& round) {
            all_of(tricks, [](const ConstTrickPtr& trick) { return trick->StarterSeat.has_value(); }) &&
            std::all_of(tricks.begin(), tricks.end() - std::min<std::ptrdiff_t>(1, std::ssize(tricks)),
                        [](const ConstTrickPtr& trick) { return trick->WinnerSeat.has_value(); }) &&
-           (!isScored || (round->Bidders && round->Winner));
+           (!IsScored(round) || (round->Bidders && round->Winner && !round->IsTie));
 }
 
 /// A round that has been played out, other than a misdeal, has all its tricks, and what its end decided.
@@ -83,10 +86,13 @@ bool IsPlayedOut(const ConstRoundPtr& round) {
             all_of(round->Tricks(), [](const ConstTrickPtr& trick) { return trick->WinnerSeat.has_value(); }));
 }
 
+/// Every round before the last has been played out, and so has the last once it has points, since its points come as
+/// its play ends; only a game that has ended may have ended its last round sooner, as the developer's finish does.
 bool HasSoundRounds(const Game& game) {
     const auto rounds = game.History().Rounds();
     return all_of(rounds, IsSoundRound) && all_of(rounds, HasWhatItsPlaySoFarDecided) &&
-           (rounds.empty() || std::all_of(rounds.begin(), rounds.end() - 1, IsPlayedOut));
+           (rounds.empty() || (std::all_of(rounds.begin(), rounds.end() - 1, IsPlayedOut) &&
+                               (!IsScored(rounds.back()) || IsPlayedOut(rounds.back()) || !game.IsGameInProgress())));
 }
 
 int CardsPlayedBy(Seat seat, const Round& round) {
