@@ -108,11 +108,15 @@ InfoProvider::InfoProvider(Version emulatedFirstVersion, IMediator& mediator,
 }
 
 std::optional<Version> InfoProvider::LoadInstalledVersion() const {
-    if (!DataCache::HasData(InstalledVersionKey)) return std::nullopt;
-    try {
-        return Version::Parse(DataCache::LoadString(InstalledVersionKey).value_or(""));
-    } catch (const FormatError& error) {
-        Log::Error("The installed version is unreadable: {}", error.what());
+    if (DataCache::HasData(InstalledVersionKey)) {
+        try {
+            return Version::Parse(DataCache::LoadString(InstalledVersionKey).value_or(""));
+        } catch (const FormatError& error) {
+            Log::Error("The installed version is unreadable: {}", error.what());
+        }
+    } else if (!Versions().empty()) {
+        // Not an installation from before the history, which would have none.
+        Log::Error("The installed version is missing, though its history is kept.");
     }
     if (Versions().empty()) return std::nullopt;
     SaveInstalledVersion(Versions().back());

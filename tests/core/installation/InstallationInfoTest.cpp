@@ -90,13 +90,24 @@ TEST_F(InstallationInfoTest, ADateBefore1970IsMovedUpToIt) {
     EXPECT_EQ(DataCache::LoadString(InfoProvider::FirstRunHistoryKey), "[0,1773144000]");
 }
 
-TEST_F(InstallationInfoTest, AnUnreadableInstalledVersionIsRepairedFromTheHistory) {
-    Launch("1.2");
-    PreferenceStore::SetString(InfoProvider::InstalledVersionKey, "not Base64!");
+TEST_F(InstallationInfoTest, AnUnreadableOrMissingInstalledVersionIsRepairedFromTheHistory) {
+    for (const bool isMissing : {false, true}) {
+        SCOPED_TRACE(isMissing ? "missing" : "unreadable");
+        PreferenceStore::DeleteAll();
+        Launch("1.2");
+        if (isMissing) {
+            PreferenceStore::DeleteKey(InfoProvider::InstalledVersionKey);
+            StoreOldInstallation(DateTime(2020, 5, 1, 0, 0, 0, DateTimeKind::Utc));  // which the history has outgrown
+        } else {
+            PreferenceStore::SetString(InfoProvider::InstalledVersionKey, "not Base64!");
+        }
+        const std::size_t logged = Logged(LogLevel::Error).size();
 
-    EXPECT_EQ(Launch("1.2").LaunchType(), LaunchTypes::Normal);
-    EXPECT_EQ(DataCache::LoadString(InfoProvider::InstalledVersionKey), "1.2");
-    EXPECT_THAT(Logged(LogLevel::Error), SizeIs(1));
+        EXPECT_EQ(Launch("1.2").LaunchType(), LaunchTypes::Normal);
+        EXPECT_EQ(DataCache::LoadString(InfoProvider::InstalledVersionKey), "1.2");
+        EXPECT_EQ(DataCache::LoadString(InfoProvider::VersionHistoryKey), R"(["1.2"])");
+        EXPECT_EQ(Logged(LogLevel::Error).size(), logged + 1);
+    }
 }
 
 TEST_F(InstallationInfoTest, HistoriesWhoseEntriesCannotBePairedAreSetAsideAndNothingIsMadeUp) {
