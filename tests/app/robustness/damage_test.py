@@ -4,15 +4,16 @@ import json
 import os
 import random
 import shutil
+import signal
 import sqlite3
 import subprocess
 import unittest
-from contextlib import closing
+from contextlib import closing, suppress
 from typing import NamedTuple
 
 import damage
-from harness import (GAME, PATIENCE_SECONDS, PROGRAMS, ROOT, SETTINGS, STATISTICS, App, DataFolder, RobustnessTest,
-                     encode, seeds, size)
+from harness import (GAME, PATIENCE_SECONDS, PROGRAMS, ROOT, SETTINGS, STATISTICS, App, DataFolder, Ended,
+                     RobustnessTest, encode, seeds, size)
 
 DATABASE = "app/preferences.db"
 PLAYERS_RECORDS = [*SETTINGS, GAME, "ai_difficulty_manager", "consent3_terms"]
@@ -314,6 +315,34 @@ class PutInPlaceDuringARun(RobustnessTest):
                for own in ("app", "app/files", "app/cache", "device", "device/outbox")},
         }
         self.check_all(self.check, cases)
+
+
+class LinkInPlaceOfTheEventsQueue(RobustnessTest):
+    """A link in the place of the events' queue at the launch is set aside, never followed, and what the run queues is
+    on disk in a file of the queue's own, so that a kill loses none of it."""
+
+    def check(self, link):
+        with DataFolder() as folder, DataFolder() as elsewhere:
+            keys = {"group_events.production.api_key": "key", "group_events.production.hmac_key": "secret"}
+            (folder.path / "settings.json").write_text(json.dumps(keys))
+            with App(folder, device="tester") as app:
+                app.do("play-taps 2", "wait 2", "pause")
+            own, another = folder.path / "app/files/Wendrix.data", elsewhere.path / "Wendrix.data"
+            another.write_text("another's")
+            own.unlink()
+            link(another, own)
+            with suppress(Ended), App(folder, device="tester") as app:
+                app.do("play-taps 4", "pause")
+                app.process.kill()
+            self.assertEqual(app.process.returncode, -signal.SIGKILL)
+            aside = folder.path / "app/files/Wendrix.data.damaged-1"
+            self.assertTrue(aside.is_symlink() or aside.exists() and aside.stat().st_ino == another.stat().st_ino)
+            self.assertEqual(another.read_text(), "another's")
+            self.assertGreater(len(json.loads(own.read_text())), 0)
+
+    def test_the_link_is_set_aside_and_the_queue_kept_in_a_file_of_its_own(self):
+        self.check_all(self.check, {"a symbolic link": lambda other, own: own.symlink_to(other),
+                                    "a hard link": lambda other, own: os.link(other, own)})
 
 
 class LinkInPlaceOfTheAppsId(RobustnessTest):
