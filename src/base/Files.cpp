@@ -474,19 +474,18 @@ void AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
     }
 }
 
-namespace {
-
-/// As `std::filesystem::exists`, reached as a file of the app's is; what cannot be looked at may be there.
 bool IsThere(const std::filesystem::path& path) {
     if (IsHeld(path)) return true;
     try {
         const Place place(path);
         struct stat facts{};
-        return fstatat(place.Folder(), place.Name(), &facts, 0) == 0 || errno != ENOENT;
+        return fstatat(place.Folder(), place.Name(), &facts, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
     } catch (const std::filesystem::filesystem_error&) {
         return true;
     }
 }
+
+namespace {
 
 /// Makes the folder, or gives why not.
 std::error_code MakeFolder(const std::filesystem::path& folder) {

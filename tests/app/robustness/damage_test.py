@@ -317,6 +317,40 @@ class PutInPlaceDuringARun(RobustnessTest):
         self.check_all(self.check, cases)
 
 
+class KeptTwiceInASwappedOutbox(RobustnessTest):
+    """The outbox swapped for a link to an empty folder during a run: what the phone keeps there once more goes beside
+    what an earlier run kept, in the outbox as it was at the launch, under a name of its own."""
+
+    MENU = ["play-taps 8", "wait 1", "tap Settings", "wait 1"]
+
+    def check(self, case):
+        first, then, pattern, call, name = case
+        with DataFolder() as folder, DataFolder() as elsewhere:
+            outbox, moved = folder.path / "device/outbox", folder.path / "device/outbox.moved"
+            with App(folder) as app:
+                app.do(*self.MENU, *first)
+            with App(folder) as app:
+                app.do(*self.MENU)
+                os.rename(outbox, moved)
+                os.symlink(elsewhere.path, outbox)
+                app.do(*then)
+            kept = sorted(path.name for path in moved.glob(pattern))
+            named = [name(entry["details"]) for entry in folder.journal() if (entry["service"], entry["call"]) == call]
+            self.assertEqual(len(kept), 2)
+            self.assertEqual(sorted(named), kept)
+            self.assertEqual(list(elsewhere.path.iterdir()), [])
+
+    def test_nothing_kept_there_before_is_written_over(self):
+        mail = ["tap Legal", "wait 1", "tap Delete Account", "wait 1", "tap Delete", "until Account deleted", "wait 2"]
+        ticket = ["tap Contact Us", "wait 3", "tap SupportMessage", "type Hello", "tap Send", "until Close"]
+        signed = [*ticket[:2], "tap SupportName", "type Ann", "tap SupportEmail", "type ann@example.com", *ticket[2:]]
+        self.check_all(self.check, {
+            "an account deletion's mail": (mail, mail, "mail-*.eml", ("mail", "send"), lambda details: details["file"]),
+            # the form keeps the name and the address for the next ticket
+            "a support ticket": (signed, ticket, "ticket-*", ("support", "ticket"), lambda details: f"ticket-{details['id']}"),
+        })
+
+
 class LinkInPlaceOfTheEventsQueue(RobustnessTest):
     """A link in the place of the events' queue at the launch is set aside, never followed, and what the run queues is
     on disk in a file of the queue's own, so that a kill loses none of it."""
