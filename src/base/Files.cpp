@@ -479,7 +479,7 @@ bool IsThere(const std::filesystem::path& path) {
     try {
         const Place place(path);
         struct stat facts{};
-        return fstatat(place.Folder(), place.Name(), &facts, 0) == 0 || errno != ENOENT;
+        return fstatat(place.Folder(), place.Name(), &facts, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
     } catch (const std::filesystem::filesystem_error&) {
         return true;
     }

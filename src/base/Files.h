@@ -106,6 +106,10 @@ bool IsDraftOf(const std::filesystem::path& draft, const std::filesystem::path& 
 /// place is refused, never followed.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
+/// Whether anything stands at the name, a link even to nothing, reached as a file of the app's is, so that a free name
+/// is looked for where the file will be written; what cannot be looked at may be there.
+bool IsThere(const std::filesystem::path& path);
+
 /// Makes the folder, and those missing above it, private to the user, and gives those that it made, the outermost
 /// first. A folder above it that is already there keeps its mode, since the user may have named it; the folder itself
 /// is the app's own, and is made private as `MakePrivate` says. A link or a file where the folder should be is

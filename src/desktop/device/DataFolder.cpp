@@ -167,6 +167,30 @@ bool IsIdText(std::string_view text) {
     return text.size() == IdSize + 1 && text.back() == '\n' && std::ranges::all_of(text.substr(0, IdSize), isDigit);
 }
 
+/// Whether a file of the app's stands at the name of a deletion's request or of its promise. The app writes them only
+/// through `WriteFile`, each a whole regular file with one name, so a folder, a link of either kind, a pipe or a device
+/// there is another's: it is set aside as a damaged file is, and asks for nothing. A file of the app's that cannot be
+/// read may hold damaged bytes, and is there all the same.
+bool IsRequestThere(const fs::path& file) {
+    if (IsMissing(file.parent_path())) return false;
+    try {
+        return FileSize(file).has_value();
+    } catch (const fs::filesystem_error& error) {
+        const bool isOthers = error.code() == std::errc::too_many_symbolic_link_levels ||
+                              error.code() == std::errc::invalid_argument;  // no regular file
+        if (!isOthers) return true;
+    }
+    try {
+        const fs::path aside = SetAsideFile(file);
+        Log::Warning("{} was no file of the app's, and asks for nothing; it is kept as {}.",
+                     Log::Quote(file.filename().string()), Log::Quote(aside.filename().string()));
+    } catch (const fs::filesystem_error& error) {
+        Log::Warning("{} is no file of the app's, and asks for nothing: {}", Log::Quote(file.filename().string()),
+                     error.code().message());
+    }
+    return false;
+}
+
 }  // namespace
 
 DataFolder::Lock::Lock(const fs::path& folder) {
@@ -327,7 +351,7 @@ void DataFolder::CreateContents() {
     KeepPromise(promise);
     // One that cannot be read still asks for a deletion, and goes with the app's own ids.
     const fs::path request = DeviceFiles() / RequestFile;
-    if (fs::exists(request)) _pendingRequest = TryReadFile(request).value_or("");
+    if (IsRequestThere(request)) _pendingRequest = TryReadFile(request).value_or("");
 }
 
 void DataFolder::CreateOwnFolders(std::initializer_list<fs::path> folders) {
@@ -341,7 +365,7 @@ void DataFolder::CreateOwnFolders(std::initializer_list<fs::path> folders) {
 
 DataFolder::FoundPromise DataFolder::ReadPromise() const {
     const fs::path wipe = DeviceFiles() / WipeFile;
-    if (!fs::exists(fs::symlink_status(wipe))) return {};
+    if (!IsRequestThere(wipe)) return {};
     const auto text = TryReadFile(wipe);
     if (!text) return {.What = FoundPromise::Kind::Request};
     return {.What = text->empty() ? FoundPromise::Kind::Wipe : FoundPromise::Kind::Request, .Request = *text};

@@ -50,7 +50,7 @@ Task<> Mailer::OnWorker(std::function<void()> transfer) {
 
 void Mailer::KeepInOutbox(const std::string& subject, std::string_view text) const {
     std::filesystem::path file;
-    for (int number = 1; file.empty() || exists(file); ++number) {
+    for (int number = 1; file.empty() || IsThere(file); ++number) {
         file = _device.Folder.Outbox() / fmt::format("mail-{}.eml", number);
     }
     WriteFile(file, text);

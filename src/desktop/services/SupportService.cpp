@@ -116,7 +116,7 @@ Task<std::optional<fs::path>> SupportService::PickFile() {
 Task<Platform::TicketReceipt> SupportService::SendTicket(Json ticket, std::vector<fs::path> attachments) {
     co_await AwaitServer(_behaviour.Tickets);
     std::int64_t id = 1;
-    while (fs::exists(fs::symlink_status(TicketFolder(id)))) ++id;  // a link, even one to nothing, is in the way
+    while (IsThere(TicketFolder(id))) ++id;
     WriteTicket(TicketFolder(id), ticket, attachments);
     _device.Journal.Record("support", "ticket", {{"id", id}, {"attachments", attachments.size()}});
     co_return Platform::TicketReceipt{

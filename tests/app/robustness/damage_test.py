@@ -4,15 +4,16 @@ import json
 import os
 import random
 import shutil
+import signal
 import sqlite3
 import subprocess
 import unittest
-from contextlib import closing
+from contextlib import closing, suppress
 from typing import NamedTuple
 
 import damage
-from harness import (GAME, PATIENCE_SECONDS, PROGRAMS, ROOT, SETTINGS, STATISTICS, App, DataFolder, RobustnessTest,
-                     encode, seeds, size)
+from harness import (GAME, PATIENCE_SECONDS, PROGRAMS, ROOT, SETTINGS, STATISTICS, App, DataFolder, Ended,
+                     RobustnessTest, encode, seeds, size)
 
 DATABASE = "app/preferences.db"
 PLAYERS_RECORDS = [*SETTINGS, GAME, "ai_difficulty_manager", "consent3_terms"]
@@ -314,6 +315,68 @@ class PutInPlaceDuringARun(RobustnessTest):
                for own in ("app", "app/files", "app/cache", "device", "device/outbox")},
         }
         self.check_all(self.check, cases)
+
+
+class KeptTwiceInASwappedOutbox(RobustnessTest):
+    """The outbox swapped for a link to an empty folder during a run: what the phone keeps there once more goes beside
+    what an earlier run kept, in the outbox as it was at the launch, under a name of its own."""
+
+    MENU = ["play-taps 8", "wait 1", "tap Settings", "wait 1"]
+
+    def check(self, case):
+        first, then, pattern, call, name = case
+        with DataFolder() as folder, DataFolder() as elsewhere:
+            outbox, moved = folder.path / "device/outbox", folder.path / "device/outbox.moved"
+            with App(folder) as app:
+                app.do(*self.MENU, *first)
+            with App(folder) as app:
+                app.do(*self.MENU)
+                os.rename(outbox, moved)
+                os.symlink(elsewhere.path, outbox)
+                app.do(*then)
+            kept = sorted(path.name for path in moved.glob(pattern))
+            named = [name(entry["details"]) for entry in folder.journal() if (entry["service"], entry["call"]) == call]
+            self.assertEqual(len(kept), 2)
+            self.assertEqual(sorted(named), kept)
+            self.assertEqual(list(elsewhere.path.iterdir()), [])
+
+    def test_nothing_kept_there_before_is_written_over(self):
+        mail = ["tap Legal", "wait 1", "tap Delete Account", "wait 1", "tap Delete", "until Account deleted", "wait 2"]
+        ticket = ["tap Contact Us", "wait 3", "tap SupportMessage", "type Hello", "tap Send", "until Close"]
+        signed = [*ticket[:2], "tap SupportName", "type Ann", "tap SupportEmail", "type ann@example.com", *ticket[2:]]
+        self.check_all(self.check, {
+            "an account deletion's mail": (mail, mail, "mail-*.eml", ("mail", "send"), lambda details: details["file"]),
+            # the form keeps the name and the address for the next ticket
+            "a support ticket": (signed, ticket, "ticket-*", ("support", "ticket"), lambda details: f"ticket-{details['id']}"),
+        })
+
+
+class LinkInPlaceOfTheEventsQueue(RobustnessTest):
+    """A link in the place of the events' queue at the launch is set aside, never followed, and what the run queues is
+    on disk in a file of the queue's own, so that a kill loses none of it."""
+
+    def check(self, link):
+        with DataFolder() as folder, DataFolder() as elsewhere:
+            keys = {"group_events.production.api_key": "key", "group_events.production.hmac_key": "secret"}
+            (folder.path / "settings.json").write_text(json.dumps(keys))
+            with App(folder, device="tester") as app:
+                app.do("play-taps 2", "wait 2", "pause")
+            own, another = folder.path / "app/files/Wendrix.data", elsewhere.path / "Wendrix.data"
+            another.write_text("another's")
+            own.unlink()
+            link(another, own)
+            with suppress(Ended), App(folder, device="tester") as app:
+                app.do("play-taps 4", "pause")
+                app.process.kill()
+            self.assertEqual(app.process.returncode, -signal.SIGKILL)
+            aside = folder.path / "app/files/Wendrix.data.damaged-1"
+            self.assertTrue(aside.is_symlink() or aside.exists() and aside.stat().st_ino == another.stat().st_ino)
+            self.assertEqual(another.read_text(), "another's")
+            self.assertGreater(len(json.loads(own.read_text())), 0)
+
+    def test_the_link_is_set_aside_and_the_queue_kept_in_a_file_of_its_own(self):
+        self.check_all(self.check, {"a symbolic link": lambda other, own: own.symlink_to(other),
+                                    "a hard link": lambda other, own: os.link(other, own)})
 
 
 class LinkInPlaceOfTheAppsId(RobustnessTest):

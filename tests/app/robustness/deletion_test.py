@@ -212,6 +212,38 @@ class FolderInPlaceOfARecord(RobustnessTest):
         self.check_all(self.check, {name: name for name in names})
 
 
+class NoRequestOfTheApps(RobustnessTest):
+    """The app writes a deletion's request and its promise only as whole regular files of one name each: a folder, a
+    link or a pipe at such a name at the launch is another's, and is set aside; nothing is wiped, and nothing mailed."""
+
+    STAND_INS = {
+        "a folder": lambda own, _: (own / "inside").mkdir(parents=True),
+        "a symbolic link": lambda own, other: own.symlink_to(other),
+        "a hard link": lambda own, other: os.link(other, own),
+        "a pipe": lambda own, _: os.mkfifo(own),
+    }
+
+    def check(self, case):
+        name, stand_in = case
+        with DataFolder() as folder, DataFolder() as elsewhere:
+            with App(folder) as app:
+                app.do("play-taps 8", "wait 2", "pause")
+            app_id = (folder.path / "device/app-id").read_text()
+            another = elsewhere.path / "request"
+            another.write_text(json.dumps({"PlayerId": "another", "BundleId": "com.example.another"}))
+            self.STAND_INS[stand_in](folder.path / name, another)
+            with App(folder) as app:
+                app.do("wait 5", "play-taps 2", "pause")
+            self.assertEqual((folder.path / "device/app-id").read_text(), app_id, "a wipe makes a new one")
+            self.assertEqual(KilledDeletion.mails(folder), [])
+            self.assertEqual([call for call in folder.journal() if call["service"] == "mail"], [])
+            self.assertTrue(os.path.lexists(folder.path / f"{name}.damaged-1"))
+            self.assertEqual(json.loads(another.read_text())["PlayerId"], "another")
+
+    def test_it_is_set_aside_and_asks_for_nothing(self):
+        self.check_all(self.check, {f"{name}: {how}": (name, how) for name in (PROMISE, REQUEST) for how in self.STAND_INS})
+
+
 class SwappedDuringARun(RobustnessTest):
     """A folder of the app's swapped for a link to another's, or moved away, while the app runs: the account's deletion
     empties the app's own folders as they were at the launch, and leaves the other's files as they are."""

@@ -288,36 +288,20 @@ TEST(DataFolder, APromisedRequestIsWipedForByTheNextLaunchUnlessItWasTakenBack) 
 }
 
 TEST(DataFolder, APromiseThatCannotBeReadIsWipedForAndStillAsksForTheDeletion) {
-    // What the app's own reading refuses, whoever runs the test.
-    const struct {
-        const char* what;
-        void (*place)(const fs::path& wipe);
-    } cases[] = {
-        {"a regular file too large to read",
-         [](const fs::path& wipe) {
-             WriteFile(wipe, "");
-             fs::resize_file(wipe, MaxFileBytes + 1);  // sparse
-         }},
-        {"a link",
-         [](const fs::path& wipe) {
-             WriteFile(wipe.string() + ".elsewhere", "another request");
-             fs::create_symlink(wipe.string() + ".elsewhere", wipe);
-         }},
-    };
-    for (const auto& [what, place] : cases) {
-        const TemporaryFolder root;
-        {
-            const DataFolder folder(root.Path());
-            WriteFile(folder.Preferences(), "kept");
-        }
-        const fs::path wipe = root.Path() / "device" / DataFolder::WipeFile;
-        place(wipe);
-        ASSERT_FALSE(TryReadFile(wipe)) << what;
+    const TemporaryFolder root;
+    {
         const DataFolder folder(root.Path());
-        EXPECT_FALSE(fs::exists(folder.Preferences())) << what;
-        EXPECT_FALSE(fs::exists(fs::symlink_status(wipe))) << what;
-        EXPECT_EQ(folder.PendingRequest(), std::optional<std::string>("")) << what;  // to go with the app's own ids
+        WriteFile(folder.Preferences(), "kept");
     }
+    // A regular file that the app's own reading refuses, whoever runs the test.
+    const fs::path wipe = root.Path() / "device" / DataFolder::WipeFile;
+    WriteFile(wipe, "");
+    fs::resize_file(wipe, MaxFileBytes + 1);  // sparse
+    ASSERT_FALSE(TryReadFile(wipe));
+    const DataFolder folder(root.Path());
+    EXPECT_FALSE(fs::exists(folder.Preferences()));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(wipe)));
+    EXPECT_EQ(folder.PendingRequest(), std::optional<std::string>(""));  // to go with the app's own ids
 }
 
 TEST(DataFolder, APendingRequestOutlastsItsWipeUntilItIsDroppedAndIsWipedForOnce) {

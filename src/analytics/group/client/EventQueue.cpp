@@ -229,9 +229,12 @@ EventQueue::Reading EventQueue::Read(const EnvironmentProperties& keys) const {
         if (!std::filesystem::exists(std::filesystem::symlink_status(_savePath, ignored))) {
             return {.isMissing = true};
         }
-        // Too large to be read ever again: kept aside, so that the queue may have a file of its own once more.
+        // Too large to be read ever again, or a link, of either kind, which is no file of the queue's and is never
+        // followed: kept aside, so that the queue may have a file of its own once more.
         const bool isTooLarge = error.code() == std::errc::file_too_large;
         if (isTooLarge && SetAside("The events' file is too large to be read and")) return {};
+        const bool isLink = error.code() == std::errc::too_many_symbolic_link_levels;
+        if (isLink && SetAside("A link in the place of the events' file")) return {};
         // A file that is there but cannot be read is left as it is, and the queue stays out of it.
         return {.standing = Standing::LeftAlone};
     }

@@ -47,7 +47,7 @@ public:
     /// more, so what the queue holds is on disk when this returns.
     void Store();
     /// At the first call, appends what the file holds, and leaves the file as it is, or sets it aside where its text is
-    /// damaged; from then on the file holds what is here.
+    /// damaged or a link stands in its place; from then on the file holds what is here.
     void Restore(const EnvironmentProperties& keys, bool mayBeMissing);
 
     /// Drops the events, the file and all later events, and never touches the file again.
