@@ -80,9 +80,6 @@ void RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
 /// The size of a file that `ReadFile` would read, whatever its size, or nothing when it is missing; refused as there.
 std::optional<std::size_t> FileSize(const std::filesystem::path& path);
 
-/// As `std::filesystem::exists`, reached as a file of the app's is; what cannot be looked at may be there.
-bool IsThere(const std::filesystem::path& path);
-
 /// Clears the place of a file of the app's: removes the file, or a link, a pipe or an empty folder in its place, and
 /// sets aside a folder that holds something, which may be another's, as `SetAsideFile` does. Nothing is there after.
 void RemoveFile(const std::filesystem::path& path);
