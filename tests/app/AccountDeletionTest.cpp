@@ -384,8 +384,10 @@ TEST_F(AccountDeletionTest, AWipeThatFailsSaysSoOverTheQuitSceneAndTheNextLaunch
     const fs::path root = Device().Folder.Root();
     const fs::path app = root / "app";
     const fs::path moved = app.string() + "-moved";
-    fs::rename(app, moved);
-    fs::create_directory_symlink(app, app);  // a loop, through which nothing can be reached
+    fs::copy(app, moved, fs::copy_options::recursive);
+    // The app's own folder gone, so held no more, and a loop in its place, through which nothing can be reached.
+    fs::remove_all(app);
+    fs::create_directory_symlink(app, app);
     Tap("Delete");
     RunFor(1);
     EXPECT_EQ(Scenes::ActiveName(), "QuitApp");
@@ -416,7 +418,7 @@ TEST_F(AccountDeletionTest, AWipeThatTheDeviceCannotPromiseIsNotPromisedToThePla
     OpenPopup();
     const fs::path root = Device().Folder.Root();
     const fs::path app = root / "app";
-    fs::rename(app, app.string() + "-moved");
+    fs::remove_all(app);
     fs::create_directory_symlink(app, app);
     fs::create_directory(root / "device" / Desktop::DataFolder::WipeFile);  // in the way of the promise
     Tap("Delete");
