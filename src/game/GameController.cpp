@@ -155,7 +155,8 @@ void GameController::FinishGame(bool isWin) {
     Round& round = game->MutableCurrentRound();
     const TeamType winner = isWin ? TeamType::Us : TeamType::Them;
     round.SetBidderTeam(winner);
-    round.Winner = winner;  // a stored round with points names its winner
+    round.SetTie(false);    // the cards may have been about to be dealt again
+    round.Winner = winner;  // a stored round with points names its winner, and was not dealt again
     round.BiddersScore = Rules::MaxScore;
     EuchreGameEvents::Instance()->FinishGame(*game);
 }

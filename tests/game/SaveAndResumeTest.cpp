@@ -387,12 +387,17 @@ TEST_F(SaveAndResume, ASettingOrStatisticThatCannotBeReadLosesOnlyItself) {
 }
 
 TEST_F(SaveAndResume, AFinishedGameIsNotResumed) {
-    StartPlaying();
-    Controller().FinishGame(true);
-    Restart();
-    StartPlaying();
-    EXPECT_EQ(CurrentGame().GetScore(TeamType::Us), 0);
-    EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
+    for (const bool isRedealing : {false, true}) {
+        SCOPED_TRACE(isRedealing ? "finished while the cards are dealt again" : "finished in play");
+        Restart();
+        StartPlaying();
+        if (isRedealing) CurrentGame().MutableCurrentRound().SetTie(true);  // as once every seat has passed twice
+        Controller().FinishGame(true);
+        Restart();
+        StartPlaying();
+        EXPECT_EQ(CurrentGame().GetScore(TeamType::Us), 0);
+        EXPECT_THAT(Logged(LogLevel::Error), testing::IsEmpty());
+    }
 }
 
 }  // namespace
