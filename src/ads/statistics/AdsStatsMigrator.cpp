@@ -50,7 +50,7 @@ void RemoveOldFiles() {
 /// A file wins over a key.
 std::optional<OldCounts> TakeOldCounts(std::string_view fileName, std::string_view oldKey) {
     const auto file = OldFile(fileName);
-    if (!std::filesystem::exists(file)) return DataCache::LoadData<OldCounts>(oldKey);
+    if (!IsThere(file)) return DataCache::LoadData<OldCounts>(oldKey);
 
     const std::string text = ReadFile(file);
     OldCounts counts;

@@ -179,7 +179,7 @@ PreferenceFile::Entries ReadEntries(const fs::path& path, const LockPatience& lo
 
 void WriteEntries(const fs::path& path, const LockPatience& lockPatience, const PreferenceFile::Entries& entries) {
     CreatePrivateFolders(path.parent_path());
-    if (!fs::exists(path)) AppendToFile(path, "");  // SQLite would make it readable by everyone
+    if (!IsThere(path)) AppendToFile(path, "");  // SQLite would make it readable by everyone
 
     const Connection connection(path, lockPatience);
     connection.Run(

@@ -14,7 +14,7 @@ from contextlib import closing, contextmanager, suppress
 from pathlib import Path
 
 from harness import (GAME, PROGRAMS, SETTINGS, STATISTICS, App, DataFolder, Display, Ended, RobustnessTest, decode,
-                     encode, kill_when, size, traced)
+                     encode, kill_when, seeds, size, traced)
 
 WRITING_CALLS = ["pwrite64", "fsync", "fdatasync", "unlink", "unlinkat", "rename", "renameat"]
 
@@ -332,6 +332,41 @@ class Locking(InterruptionTest):
             self.assertEqual(list(elsewhere.path.iterdir()), [])
             self.assertEqual(stored.get("kept-from-before"), "yes")
             self.assert_statistics_kept(before, stored)
+
+    def migrate_after_a_swap(self, old):
+        with DataFolder(self.start) as folder, DataFolder() as elsewhere:
+            files = folder.path / "app/files"
+            if old == "inter25":
+                (files / "inter25").write_bytes(seeds("inter25")["legacy"])
+                texts = {"ad_revenue_params": json.dumps({"EnabledAggregators": [2]})}
+                (folder.path / "device/remote-config.json").write_text(json.dumps(texts))
+                cache = {"Fetched": texts, "Activated": texts}
+                (folder.path / "device/remote-config-cache.json").write_text(json.dumps(cache))
+            else:
+                with closing(sqlite3.connect(folder.path / "app/preferences.db")) as database, database:
+                    database.execute("DELETE FROM preferences WHERE key IN ('AdsStatsVersion', 'impressions_data_v3')")
+                (files / "impressionsData.json").write_text('{"keys":[0],"values":[5]}')
+            (elsewhere.path / "files").mkdir()
+            release = self.lock(folder, 8)
+            with App(folder) as app:
+                app.do("wait 0.1", "tap OK")
+                os.rename(folder.path / "app", folder.path / "app.moved")
+                os.symlink(elsewhere.path, folder.path / "app")
+                release.join()
+                app.do("wait 2", "pause")
+            (folder.path / "app").unlink()
+            os.rename(folder.path / "app.moved", folder.path / "app")
+            self.assertEqual(list((elsewhere.path / "files").iterdir()), [])
+            if old == "inter25":
+                self.assertEqual([path.name for path in files.iterdir()], ["inter25.dat"])
+            else:
+                self.assertEqual([path.name for path in files.iterdir()], [])
+                self.assertEqual(decode(folder.preferences()["impressions_data_v3"])["Interstitial"], 5)
+
+    def test_what_a_launch_migrates_after_a_folder_was_swapped_is_the_apps_own(self):
+        """The old files that the launch's reading moves into the store are looked for in the folder as it was at the
+        launch, not by a path that the swap has turned elsewhere."""
+        self.check_all(self.migrate_after_a_swap, {"the revenue sums": "inter25", "the impression counts": "impressions"})
 
     def test_a_full_disk_after_a_long_lock_is_told_again(self):
         def told(app):

@@ -617,17 +617,19 @@ TEST(PreferenceFile, WhatElseStandsInThePlaceOfTheFileOrItsJournalIsRefusedAtOnc
 TEST(PreferenceFile, IsReachedThroughItsFolderAsItWasHeldWhateverIsPutInThePlaceOfTheFolder) {
     const PreferenceFile::Entries others{{"other's", 2}};
     // What stands at the folder's name once it has been moved. Where a path finds no file, it reads none and deletes
-    // none.
+    // none; where it finds another's, the app's own is not made.
     const struct {
         const char* standing;
         bool hasOthersFile;
         bool isLinked;
+        bool hasOwnFile = true;
     } cases[] = {
         {"a link to another's folder with such a file", true, true},
+        {"the same, and the app's own file gone", true, true, false},
         {"a link to another's empty folder", false, true},
         {"nothing", false, false},
     };
-    for (const auto& [what, hasOthersFile, isLinked] : cases) {
+    for (const auto& [what, hasOthersFile, isLinked, hasOwnFile] : cases) {
         const TemporaryFolder folder;
         const fs::path app = folder.Path() / "app";
         const fs::path path = app / "preferences.db";
@@ -641,7 +643,10 @@ TEST(PreferenceFile, IsReachedThroughItsFolderAsItWasHeldWhateverIsPutInThePlace
         fs::create_directory(folder.Path() / "other");
         if (hasOthersFile) PreferenceFile(folder.Path() / "other/preferences.db").Write(others);
         if (isLinked) fs::create_directory_symlink(folder.Path() / "other", app);
-        EXPECT_EQ(file.Read(), (PreferenceFile::Entries{{"kept", 1}})) << what;
+        if (!hasOwnFile) fs::remove(folder.Path() / "moved/preferences.db");
+        const PreferenceFile::Entries kept =
+            hasOwnFile ? PreferenceFile::Entries{{"kept", 1}} : PreferenceFile::Entries();
+        EXPECT_EQ(file.Read(), kept) << what;
         file.Write({{"new", 3}});
 
         const PreferenceFile::Entries written{{"new", 3}};

@@ -51,8 +51,8 @@ Inter25Values Aggregator::AggregatorData::LoadData(const fs::path& dataPath, IMe
             data = *migrated;
             SaveData(dataPath, data, mediator);
             // Only once what replaces it is on disk; otherwise the next launch migrates it again.
-            if (fs::exists(dataPath / FileName)) RemoveLegacyFile(dataPath / LegacyFileName);
-        } else if (fs::exists(dataPath / FileName)) {
+            if (IsThere(dataPath / FileName)) RemoveLegacyFile(dataPath / LegacyFileName);
+        } else if (IsThere(dataPath / FileName)) {
             ReadInter25(ReadFile(dataPath / FileName), data);
         }
     });
@@ -66,10 +66,9 @@ bool Aggregator::AggregatorData::SaveData(const fs::path& dataPath, const Inter2
 
 std::optional<Inter25Values> Aggregator::AggregatorData::TryMigrateData(const fs::path& dataPath, IMediator& mediator) {
     const fs::path file = dataPath / LegacyFileName;
-    std::error_code failure;
-    if (!fs::is_regular_file(file, failure)) return std::nullopt;
+    if (!IsThere(file)) return std::nullopt;
     // A launch has migrated it already but could not delete it, and the sums have moved on since.
-    if (fs::exists(dataPath / FileName, failure)) {
+    if (IsThere(dataPath / FileName)) {
         RemoveLegacyFile(file);
         return std::nullopt;
     }

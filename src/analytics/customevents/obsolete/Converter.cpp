@@ -35,7 +35,7 @@ std::filesystem::path EventsFile() {
 
 template <class Dictionary>
 Dictionary Load(const std::filesystem::path& file, std::string_view failure) {
-    if (!std::filesystem::exists(file)) return {};
+    if (!IsThere(file)) return {};
     try {
         return DeserializeJson<Dictionary>(ReadFile(file));
     } catch (const std::exception&) {

@@ -225,10 +225,7 @@ EventQueue::Reading EventQueue::Read(const EnvironmentProperties& keys) const {
     try {
         text = ReadFile(_savePath);
     } catch (const std::filesystem::filesystem_error& error) {
-        std::error_code ignored;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(_savePath, ignored))) {
-            return {.isMissing = true};
-        }
+        if (!IsThere(_savePath)) return {.isMissing = true};
         // Too large to be read ever again, or a link, of either kind, which is no file of the queue's and is never
         // followed: kept aside, so that the queue may have a file of its own once more.
         const bool isTooLarge = error.code() == std::errc::file_too_large;
