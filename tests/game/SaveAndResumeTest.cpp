@@ -218,6 +218,7 @@ TEST_F(SaveAndResume, AFinishedRoundThatLacksWhatItsEndDecidedIsDamage) {
     SkipToEndOfHand();
     ASSERT_FALSE(CurrentGame().CurrentRound().IsTie);
     const Json ended = ToJson(CurrentGame());  // its one round played out, and the last
+    const Json otherWinner = ended["History"]["Rounds"][0]["Winner"] == "Us" ? "Them" : "Us";
     Json threeTricks = ended["History"]["Rounds"][0]["Tricks"];
     threeTricks.erase(threeTricks.begin() + 3, threeTricks.end());
     Controller().StartNewRoundFromFinishRound();
@@ -245,6 +246,10 @@ TEST_F(SaveAndResume, AFinishedRoundThatLacksWhatItsEndDecidedIsDamage) {
         {ended, {{"/History/Rounds/0/Tricks/4/WinnerSeat", nullptr}}},
         {ended, {{"/History/Rounds/0/Tricks", threeTricks}}},
         {ended, {{"/History/Rounds/0/IsTie", true}}},
+        // Points and a winner that its tricks do not give.
+        {sound, {{"/History/Rounds/0/Winner", otherWinner}}},
+        {ended, {{"/History/Rounds/0/BiddersScore", 1}, {"/History/Rounds/0/DefendersScore", 2}}},
+        {sound, {{"/History/Rounds/0/BiddersScore", 3}, {"/History/Rounds/0/DefendersScore", 0}}},
         {sound, {{"/History/Rounds/0/Tricks/0/StarterSeat", nullptr}}},
         {sound, {{"/History/Rounds/0/Tricks/4/WinnerSeat", nullptr}}},
         {sound, {{bid + "/BidDecision", nullptr}}},  // asked about the up card, and no answer

@@ -86,13 +86,30 @@ bool IsPlayedOut(const ConstRoundPtr& round) {
             all_of(round->Tricks(), [](const ConstTrickPtr& trick) { return trick->WinnerSeat.has_value(); }));
 }
 
+/// A round that has been played out has the winner and the points that its tricks give it.
+bool ScoresAsItsTricksGive(const ConstRoundPtr& round) {
+    if (round->IsTie || !round->Bidders || !round->IsComplete()) return true;
+    const int us = round->GetTrickAmountForTeam(TeamType::Us);
+    const int them = round->GetTrickAmountForTeam(TeamType::Them);
+    const int bidderTricks = round->GetTrickAmountForTeam(*round->Bidders);
+    const bool isAlone = round->IsTeamGoingAlone(*round->Bidders);
+    return round->Winner == (us > them ? TeamType::Us : TeamType::Them) &&
+           round->BiddersScore == Rules::GetScoreForBidderTeam(bidderTricks, isAlone) &&
+           round->DefendersScore == Rules::GetScoreForDefenderTeam(bidderTricks, isAlone);
+}
+
 /// Every round before the last has been played out, and so has the last once it has points, since its points come as
-/// its play ends; only a game that has ended may have ended its last round sooner, as the developer's finish does.
+/// its play ends, with what its tricks give. Only a game that has ended may have ended its last round sooner, or with
+/// other points, as the developer's finish does.
 bool HasSoundRounds(const Game& game) {
     const auto rounds = game.History().Rounds();
-    return all_of(rounds, IsSoundRound) && all_of(rounds, HasWhatItsPlaySoFarDecided) &&
-           (rounds.empty() || (std::all_of(rounds.begin(), rounds.end() - 1, IsPlayedOut) &&
-                               (!IsScored(rounds.back()) || IsPlayedOut(rounds.back()) || !game.IsGameInProgress())));
+    if (!all_of(rounds, IsSoundRound) || !all_of(rounds, HasWhatItsPlaySoFarDecided)) return false;
+    if (rounds.empty()) return true;
+    if (!std::all_of(rounds.begin(), rounds.end() - 1, IsPlayedOut)) return false;
+    if (!game.IsGameInProgress()) return true;
+    const bool isLastScored = IsScored(rounds.back());
+    return std::all_of(rounds.begin(), rounds.end() - (isLastScored ? 0 : 1),
+                       [](const ConstRoundPtr& round) { return IsPlayedOut(round) && ScoresAsItsTricksGive(round); });
 }
 
 int CardsPlayedBy(Seat seat, const Round& round) {
