@@ -52,7 +52,14 @@ std::optional<OldCounts> TakeOldCounts(std::string_view fileName, std::string_vi
     const auto file = OldFile(fileName);
     if (!IsThere(file)) return DataCache::LoadData<OldCounts>(oldKey);
 
-    const std::string text = ReadFile(file);
+    std::string text;
+    try {
+        text = ReadFile(file);
+    } catch (const std::filesystem::filesystem_error& error) {
+        // A link of either kind is none of the app's files, is never followed, and goes with them.
+        if (error.code() != std::errc::too_many_symbolic_link_levels) throw;
+        return DataCache::LoadData<OldCounts>(oldKey);
+    }
     OldCounts counts;
     if (!text.empty()) counts = DeserializeJson<DictionaryOfTKAdTypeInt>(text);
     return counts;

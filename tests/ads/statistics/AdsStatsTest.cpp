@@ -96,6 +96,22 @@ TEST_F(AdsStatsTest, MigratesAnOldFileBeforeAnOldKey) {
     EXPECT_FALSE(DataCache::HasData("desired_impressions_data") || DataCache::HasData("impressions_data"));
 }
 
+TEST_F(AdsStatsTest, ALinkInThePlaceOfAnOldFileIsPassedOverAndGoesWithTheOldFiles) {
+    const std::filesystem::path others = File("others.json");
+    WriteFile(others, R"({"keys":[0],"values":[9]})");
+    std::filesystem::create_symlink(others, File("desiredImpressionsData.json"));
+    std::filesystem::create_symlink(File("nowhere"), File("impressionsData.json"));
+    DataCache::SaveString("impressions_data", R"({"RewardedVideo":4})");
+    Relaunch();
+    EXPECT_EQ(DataCache::GetInt("AdsStatsVersion"), 3) << "migrated";
+    EXPECT_EQ(DataCache::LoadString("impressions_data_v3"), R"({"Rewarded":4})");
+    EXPECT_EQ(DataCache::LoadString("desired_impressions_data_v3").value_or("{}"), "{}");
+    for (const char* name : {"desiredImpressionsData.json", "impressionsData.json"}) {
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(File(name)))) << name;
+    }
+    EXPECT_EQ(ReadFile(others), R"({"keys":[0],"values":[9]})");
+}
+
 TEST_F(AdsStatsTest, AnOldFileGoesOnlyOnceItsCountsAreOnDisk) {
     WriteFile(File("impressionsData.json"), R"({"keys":[0],"values":[5]})");
     {
