@@ -176,8 +176,10 @@ bool IsRequestThere(const fs::path& file) {
     try {
         return FileSize(file).has_value();
     } catch (const fs::filesystem_error& error) {
+        // A link, or no regular file: a socket cannot even be opened.
         const bool isOthers = error.code() == std::errc::too_many_symbolic_link_levels ||
-                              error.code() == std::errc::invalid_argument;  // no regular file
+                              error.code() == std::errc::invalid_argument ||
+                              error.code() == std::errc::no_such_device_or_address;
         if (!isOthers) return true;
     }
     try {

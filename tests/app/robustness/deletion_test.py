@@ -9,6 +9,7 @@ import os
 import random
 import re
 import signal
+import socket
 import unittest
 from contextlib import suppress
 from pathlib import Path
@@ -214,13 +215,15 @@ class FolderInPlaceOfARecord(RobustnessTest):
 
 class NoRequestOfTheApps(RobustnessTest):
     """The app writes a deletion's request and its promise only as whole regular files of one name each: a folder, a
-    link or a pipe at such a name at the launch is another's, and is set aside; nothing is wiped, and nothing mailed."""
+    link, a pipe or a socket at such a name at the launch is another's, and is set aside; nothing is wiped, and nothing
+    mailed."""
 
     STAND_INS = {
         "a folder": lambda own, _: (own / "inside").mkdir(parents=True),
         "a symbolic link": lambda own, other: own.symlink_to(other),
         "a hard link": lambda own, other: os.link(other, own),
         "a pipe": lambda own, _: os.mkfifo(own),
+        "a socket": lambda own, _: socket.socket(socket.AF_UNIX).bind(str(own)),
     }
 
     def check(self, case):
