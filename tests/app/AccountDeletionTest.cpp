@@ -181,8 +181,9 @@ TEST_F(AccountDeletionTest, AMailThatTheServerWouldTakeOnlyAfterTheWaitIsEndedBe
     ASSERT_TRUE(IsVisible("Clearing Servers"));
     // The server keeps silent after the mail's end. The wait ends at its limit, and then the send; only after that is
     // the player told, so a server that takes the mail the moment the player is told finds no mail to take.
-    // The clock stays free, as a transfer that the stop did not end would hold it for good; the stop takes real time.
-    ASSERT_TRUE(RunUntil([] { return IsVisible("Deletion failed"); }, 20));
+    // The clock stays free, as a transfer that the stop did not end would hold it for good; the stop takes real time,
+    // in which a loaded machine runs many frames.
+    ASSERT_TRUE(RunUntil([] { return IsVisible("Deletion failed"); }, 120));
     slow.Release();
     Worker::HoldClockForRequests(true);
     EXPECT_FALSE(exists(WipeFile()));

@@ -161,9 +161,12 @@ class Writing(InterruptionTest):
                     taken, status = visit.play(folder, kill_after=moment)
                     moment /= 2
             else:
-                call, number = chance.choice(visit.writes)
-                killer = traced(folder.path / "calls", call, f"{call}:signal=KILL:when={number}")
-                taken, status = visit.play(folder, killer)
+                call, number, status = *chance.choice(visit.writes), 0
+                while status == 0 and number > 0:  # this run made fewer of those calls than the one that was learnt
+                    folder.restore(visit.start)
+                    killer = traced(folder.path / "calls", call, f"{call}:signal=KILL:when={number}")
+                    taken, status = visit.play(folder, killer)
+                    number //= 2
             self.assertEqual(status, -signal.SIGKILL)
             self.assert_starts_from(folder, *visit.saves[taken : taken + 2])
 
